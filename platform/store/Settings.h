@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <variant>
+#include <vector>
+
+// A stored value: each key holds either a 32-bit integer or a string.
+using SettingValue = std::variant<int, QString>;
+
+// The persistent key-value store that holds the match state. Reads never fail: a missing key, or a
+// key of the other type, reads as 0 or the empty string. A write is visible to the next read at
+// once; commit() makes the writes so far durable (the Stage calls it at the end of every frame and
+// at suspend or quit).
+class Settings
+{
+public:
+    virtual ~Settings() = default;
+
+    virtual int getInt(const QString &key) const = 0;
+    virtual void setInt(const QString &key, int value) = 0;
+    virtual QString getString(const QString &key) const = 0;
+    virtual void setString(const QString &key, const QString &value) = 0;
+    virtual void deleteAll() = 0;
+
+    // What the key holds, for the scene driver and tests; empty when missing.
+    virtual std::optional<SettingValue> find(const QString &key) const = 0;
+    // Every key, sorted.
+    virtual std::vector<QString> keys() const = 0;
+
+    virtual void commit() = 0;
+};
