@@ -1,0 +1,11 @@
+#include "app/AppScenes.h"
+
+Stage::SceneCatalog appScenes()
+{
+    return {};
+}
+
+QString firstScene()
+{
+    return QStringLiteral("Splash");
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/services/Calendar.h"
+
+class DesktopCalendar : public Calendar
+{
+public:
+    QDate today() const override { return QDate::currentDate(); }
+};

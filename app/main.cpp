@@ -1,0 +1,63 @@
+// The composition root: builds the desktop services and the Stage, wires them, and runs.
+#include "app/AppScenes.h"
+#include "app/desktop/DesktopAndroidBridge.h"
+#include "app/desktop/DesktopAppControl.h"
+#include "app/desktop/DesktopAudio.h"
+#include "app/desktop/DesktopCalendar.h"
+#include "app/desktop/DesktopDevice.h"
+#include "app/desktop/DesktopLog.h"
+#include "app/desktop/DesktopNetwork.h"
+#include "app/desktop/DesktopShareSheet.h"
+#include "app/desktop/DesktopTextCase.h"
+#include "app/desktop/DesktopWebOpener.h"
+#include "app/desktop/UnavailableAdNetwork.h"
+#include "platform/engine/FrameTimer.h"
+#include "platform/engine/Stage.h"
+#include "platform/store/SqliteSettings.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QStandardPaths>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(RallymarkPlugin)
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication application(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("Rallymark"));
+    QGuiApplication::setOrganizationName(QStringLiteral("Rallymark"));
+
+    DesktopLog log;
+    SqliteSettings settings(
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/settings.sqlite", log);
+    DesktopAudio audio;
+    DesktopAppControl appControl;
+    DesktopNetwork network;
+    DesktopWebOpener web;
+    DesktopDevice device;
+    DesktopCalendar calendar;
+    DesktopTextCase textCase;
+    DesktopShareSheet shareSheet;
+    DesktopAndroidBridge android(log);
+    UnavailableAdNetwork ads;
+
+    Stage stage({settings, log, audio, appControl, network, web, device, calendar, textCase,
+                 shareSheet, android, ads},
+                appScenes(), QSize(450, 800));
+    // Writes not yet committed are made durable whenever the app may be stopped.
+    QObject::connect(&application, &QGuiApplication::applicationStateChanged,
+                     [&stage, &settings](Qt::ApplicationState state) {
+                         stage.postFocus(state == Qt::ApplicationActive);
+                         if (state != Qt::ApplicationActive)
+                             settings.commit();
+                     });
+    QObject::connect(&application, &QCoreApplication::aboutToQuit, [&settings] { settings.commit(); });
+
+    stage.window().show();
+    stage.loadSceneNow(firstScene());
+    FrameTimer frames(stage);
+    frames.start();
+    return QGuiApplication::exec();
+}

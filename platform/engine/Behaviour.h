@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/services/Services.h"
+// moc in Qt 6.4 cannot parse the standard coroutine headers; it needs none of these names.
+#ifndef Q_MOC_RUN
+#include "platform/engine/Routine.h"
+#include "platform/engine/Waits.h"
+#endif
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+#include <list>
+
+class QQuickItem;
+class Scheduler;
+class Stage;
+
+// The base of every screen controller: declared inside the item it serves, it gets the engine's
+// hooks (created, enabled each time its object becomes shown, the per-frame step, the application
+// focus) and owns the timed routines it starts. A routine ends, even mid-wait, when the object is
+// hidden (itself or through a parent) or destroyed.
+class Behaviour : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("the base of the screen controllers")
+
+public:
+    explicit Behaviour(QObject *parent = nullptr);
+    ~Behaviour() override;
+
+    // The item this controller is declared in.
+    QQuickItem *object() const;
+    // Its object is shown in the hierarchy: only then does it get per-frame steps and focus events.
+    bool isActive() const;
+    bool isAttached() const { return stage_ != nullptr; }
+
+    Stage &stage() const { return *stage_; }
+    Scheduler &scheduler() const;
+    Services &services() const;
+
+protected:
+    virtual void created() {}
+    virtual void enabled() {}
+    virtual void update(double deltaSeconds) { Q_UNUSED(deltaSeconds); }
+    virtual void applicationFocus(bool hasFocus) { Q_UNUSED(hasFocus); }
+
+    // Runs the routine at once up to its first wait. An inactive object starts nothing.
+    void start(Routine routine);
+    void stopAllRoutines();
+    std::size_t routineCount() const { return routines_.size(); }
+
+private:
+    friend class Stage;
+    friend class Scheduler;
+
+    void attach(Stage &stage);
+    void detach();
+    void resumeRoutine(Routine::Handle handle);
+    void objectVisibilityChanged();
+
+    Stage *stage_ = nullptr;
+    bool wasActive_ = false;
+    // Last member: the routines go first when the controller is destroyed.
+    std::list<Routine> routines_;
+};

@@ -1,0 +1,325 @@
+#include "platform/engine/Stage.h"
+
+#include "platform/engine/Behaviour.h"
+#include "platform/services/Audio.h"
+#include "platform/services/Log.h"
+#include "platform/store/Settings.h"
+#include "platform/widgets/HandlerWidget.h"
+#include "platform/widgets/Sound.h"
+
+#include <QKeyEvent>
+#include <QMetaMethod>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <algorithm>
+
+namespace {
+
+// Scenes are laid out on this portrait canvas and scaled to the window with the aspect kept.
+constexpr qreal canvasWidth = 1080;
+constexpr qreal canvasHeight = 1920;
+
+template <typename T> QList<T *> objectsOfType(QObject *root)
+{
+    QList<T *> found;
+    if (auto *self = qobject_cast<T *>(root))
+        found.append(self);
+    found.append(root->findChildren<T *>());
+    return found;
+}
+
+bool isBackKey(const QEvent *event)
+{
+    const int key = static_cast<const QKeyEvent *>(event)->key();
+    return key == Qt::Key_Escape || key == Qt::Key_Back;
+}
+
+} // namespace
+
+Stage::Stage(Services services, SceneCatalog scenes, QSize windowSize, QObject *parent)
+    : QObject(parent), services_(services), scenes_(std::move(scenes)),
+      window_(std::make_unique<QQuickWindow>())
+{
+    // Qt 6.4 does not look for modules in the resources by itself.
+    engine_.addImportPath(QStringLiteral("qrc:/"));
+    window_->setTitle(QStringLiteral("Rallymark"));
+    window_->setColor(QColor(0x0b, 0x14, 0x26));
+    window_->resize(windowSize);
+    window_->installEventFilter(this);
+
+    canvas_ = new QQuickItem(window_->contentItem());
+    canvas_->setSize({canvasWidth, canvasHeight});
+    canvas_->setTransformOrigin(QQuickItem::TopLeft);
+    canvas_->setClip(true);
+    sceneLayer_ = new QQuickItem(canvas_);
+    sceneLayer_->setSize(canvas_->size());
+    keptLayer_ = new QQuickItem(canvas_);
+    keptLayer_->setSize(canvas_->size());
+    connect(window_.get(), &QWindow::widthChanged, this, &Stage::layoutCanvas);
+    connect(window_.get(), &QWindow::heightChanged, this, &Stage::layoutCanvas);
+    layoutCanvas();
+}
+
+Stage::~Stage()
+{
+    unloadScene();
+    for (const QPointer<Behaviour> &behaviour : keptBehaviours_) {
+        if (behaviour)
+            behaviour->detach();
+    }
+    services_.settings.commit();
+    // The items belong to the window's content item; delete them while the engine still exists.
+    window_.reset();
+}
+
+void Stage::layoutCanvas()
+{
+    const qreal scale = std::min(window_->width() / canvasWidth, window_->height() / canvasHeight);
+    canvas_->setScale(scale);
+    canvas_->setPosition({(window_->width() - canvasWidth * scale) / 2,
+                          (window_->height() - canvasHeight * scale) / 2});
+}
+
+void Stage::log(const QString &line)
+{
+    services_.log.line(line);
+}
+
+void Stage::loadScene(const QString &name)
+{
+    pendingScene_ = name;
+}
+
+bool Stage::loadSceneNow(const QString &name)
+{
+    const QUrl url = scenes_.value(name);
+    if (url.isEmpty()) {
+        log(QStringLiteral("Scene not found: %1").arg(name));
+        return false;
+    }
+    QQmlComponent component(&engine_, url, QQmlComponent::PreferSynchronous);
+    if (!component.isReady()) {
+        log(QStringLiteral("Scene %1 cannot be loaded: %2").arg(name, component.errorString()));
+        return false;
+    }
+    unloadScene();
+    QObject *created = component.beginCreate(engine_.rootContext());
+    auto *root = qobject_cast<QQuickItem *>(created);
+    if (!root) {
+        delete created;
+        log(QStringLiteral("Scene %1 has no visual root").arg(name));
+        return false;
+    }
+    root->setParent(sceneLayer_);
+    root->setParentItem(sceneLayer_);
+    component.completeCreate();
+    sceneRoot_ = root;
+    sceneName_ = name;
+    attachScene(root);
+    emit sceneLoaded(name);
+    return true;
+}
+
+void Stage::unloadScene()
+{
+    for (const QPointer<Behaviour> &behaviour : sceneBehaviours_) {
+        if (behaviour)
+            behaviour->detach();
+    }
+    sceneBehaviours_.clear();
+    delete sceneRoot_.data();
+    sceneRoot_ = nullptr;
+    sceneName_.clear();
+}
+
+void Stage::attachScene(QQuickItem *root)
+{
+    problems_.clear();
+    nameObjects(root);
+    for (HandlerWidget *widget : objectsOfType<HandlerWidget>(root))
+        bindHandler(widget);
+    const QList<Sound *> sounds = objectsOfType<Sound>(root);
+    for (Sound *sound : sounds)
+        connect(sound, &Sound::playRequested, this, [this, sound] { services_.audio.play(*sound); });
+
+    const QList<Behaviour *> behaviours = objectsOfType<Behaviour>(root);
+    for (Behaviour *behaviour : behaviours) {
+        checkReferences(behaviour);
+        behaviour->attach(*this);
+        sceneBehaviours_.emplace_back(behaviour);
+    }
+    for (const QPointer<Behaviour> &behaviour : std::vector(sceneBehaviours_)) {
+        if (behaviour && behaviour->isAttached())
+            behaviour->created();
+    }
+    for (const QPointer<Behaviour> &behaviour : std::vector(sceneBehaviours_)) {
+        if (behaviour && behaviour->isAttached() && behaviour->isActive())
+            behaviour->enabled();
+    }
+    for (Sound *sound : sounds) {
+        if (sound && sound->isShownInHierarchy())
+            sound->sceneStarted();
+    }
+    for (const QString &problem : std::as_const(problems_))
+        log(problem);
+}
+
+void Stage::nameObjects(QQuickItem *root)
+{
+    // A widget without an objectName is known by its id in the scene, for the driver and logs.
+    for (QObject *object : objectsOfType<QObject>(root)) {
+        if (!object->objectName().isEmpty())
+            continue;
+        if (const QQmlContext *context = qmlContext(object))
+            object->setObjectName(context->nameForObject(object));
+    }
+}
+
+void Stage::bindHandler(HandlerWidget *widget)
+{
+    if (widget->handler().isEmpty())
+        return;
+    QObject *target = widget->target();
+    const QString where = widget->objectName().isEmpty() ? widget->handler() : widget->objectName();
+    if (!target) {
+        problems_.append(QStringLiteral("%1: handler %2 has no target").arg(where, widget->handler()));
+        return;
+    }
+    const QByteArray signature = QMetaObject::normalizedSignature(widget->handler().toUtf8() + "()");
+    const int index = target->metaObject()->indexOfMethod(signature.constData());
+    if (index < 0) {
+        problems_.append(QStringLiteral("%1: %2 has no handler %3")
+                             .arg(where, QString::fromUtf8(target->metaObject()->className()),
+                                  widget->handler()));
+        return;
+    }
+    const QMetaMethod method = target->metaObject()->method(index);
+    connect(widget, &HandlerWidget::fired, target, [target, method] { method.invoke(target); });
+}
+
+void Stage::checkReferences(Behaviour *behaviour)
+{
+    const QMetaObject *type = behaviour->metaObject();
+    const int optionalIndex = type->indexOfClassInfo("optionalReferences");
+    const QStringList optional = optionalIndex < 0
+        ? QStringList()
+        : QString::fromUtf8(type->classInfo(optionalIndex).value()).split(u' ', Qt::SkipEmptyParts);
+    for (int i = Behaviour::staticMetaObject.propertyCount(); i < type->propertyCount(); ++i) {
+        const QMetaProperty property = type->property(i);
+        if (!(property.metaType().flags() & QMetaType::PointerToQObject))
+            continue;
+        if (property.read(behaviour).value<QObject *>() || optional.contains(property.name()))
+            continue;
+        problems_.append(QStringLiteral("%1.%2 is unset")
+                             .arg(QString::fromUtf8(type->className()),
+                                  QString::fromUtf8(property.name())));
+    }
+}
+
+void Stage::keepAlive(QQuickItem *item)
+{
+    item->setParent(keptLayer_);
+    item->setParentItem(keptLayer_);
+    for (Behaviour *behaviour : objectsOfType<Behaviour>(item)) {
+        std::erase(sceneBehaviours_, behaviour);
+        keptBehaviours_.emplace_back(behaviour);
+    }
+}
+
+void Stage::removeObject(QQuickItem *item)
+{
+    for (Behaviour *behaviour : objectsOfType<Behaviour>(item)) {
+        behaviour->detach();
+        std::erase(sceneBehaviours_, behaviour);
+        std::erase(keptBehaviours_, behaviour);
+    }
+    item->setVisible(false);
+    item->setParentItem(nullptr);
+    removals_.emplace_back(item);
+}
+
+QList<Behaviour *> Stage::behaviours() const
+{
+    QList<Behaviour *> all;
+    for (const auto *list : {&sceneBehaviours_, &keptBehaviours_}) {
+        for (const QPointer<Behaviour> &behaviour : *list) {
+            if (behaviour && behaviour->isAttached())
+                all.append(behaviour);
+        }
+    }
+    return all;
+}
+
+QList<QQuickItem *> Stage::roots() const
+{
+    QList<QQuickItem *> roots{keptLayer_};
+    if (sceneRoot_)
+        roots.prepend(sceneRoot_);
+    return roots;
+}
+
+void Stage::post(std::function<void()> input)
+{
+    inputs_.push_back(std::move(input));
+}
+
+void Stage::postFocus(bool hasFocus)
+{
+    post([this, hasFocus] { deliverFocus(hasFocus); });
+}
+
+void Stage::deliverFocus(bool hasFocus)
+{
+    for (const QPointer<Behaviour> behaviour : behaviours()) {
+        if (behaviour && behaviour->isAttached() && behaviour->isActive())
+            behaviour->applicationFocus(hasFocus);
+    }
+}
+
+void Stage::runFrame(Ticks elapsed)
+{
+    scheduler_.beginFrame(elapsed);
+    for (const std::function<void()> &input : std::exchange(inputs_, {}))
+        input();
+    const double deltaSeconds = secondsFromTicks(elapsed);
+    for (const QPointer<Behaviour> behaviour : behaviours()) {
+        if (behaviour && behaviour->isAttached() && behaviour->isActive())
+            behaviour->update(deltaSeconds);
+    }
+    scheduler_.resumeDueWaits();
+    // Drawing: the window renders on its own; a capture in an end-of-frame routine draws the
+    // frame as it stands now.
+    scheduler_.resumeEndOfFrameWaits();
+    finishFrame();
+}
+
+void Stage::runVirtualFrames(int count)
+{
+    for (int i = 0; i < count; ++i)
+        runFrame(ticksPerVirtualFrame);
+}
+
+void Stage::finishFrame()
+{
+    for (const QPointer<QQuickItem> &item : std::exchange(removals_, {}))
+        delete item.data();
+    if (!pendingScene_.isEmpty())
+        loadSceneNow(std::exchange(pendingScene_, {}));
+    services_.settings.commit();
+}
+
+QImage Stage::grabScreen()
+{
+    return window_->grabWindow().convertToFormat(QImage::Format_RGB888);
+}
+
+bool Stage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == window_.get() && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
+        && isBackKey(event) && !static_cast<QKeyEvent *>(event)->isAutoRepeat())
+        backHeld_ = event->type() == QEvent::KeyPress;
+    return QObject::eventFilter(watched, event);
+}

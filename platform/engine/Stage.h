@@ -1,0 +1,107 @@
+#pragma once
+
+#include "platform/engine/Scheduler.h"
+#include "platform/engine/Ticks.h"
+#include "platform/services/Services.h"
+
+#include <QHash>
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class Behaviour;
+class HandlerWidget;
+class QQuickWindow;
+
+// Owns the window, the QML engine, the frame loop and the current scene. One frame runs, always in
+// this order: input, the per-frame step of every active controller, due routines, drawing,
+// end-of-frame routines, removals and a requested scene load, and the store's commit.
+class Stage : public QObject
+{
+    Q_OBJECT
+
+public:
+    using SceneCatalog = QHash<QString, QUrl>;
+
+    Stage(Services services, SceneCatalog scenes, QSize windowSize, QObject *parent = nullptr);
+    ~Stage() override;
+
+    QQuickWindow &window() const { return *window_; }
+    QQmlEngine &engine() { return engine_; }
+    Services &services() { return services_; }
+    Scheduler &scheduler() { return scheduler_; }
+
+    // Loads at the end of the current frame; an unknown or broken scene is logged and the current
+    // one stays.
+    void loadScene(const QString &name);
+    // Loads outside a frame, at once: how the app and the driver start.
+    bool loadSceneNow(const QString &name);
+    QString sceneName() const { return sceneName_; }
+    QQuickItem *sceneRoot() const { return sceneRoot_; }
+    // What was wrong with the last scene's references and handler bindings.
+    const QStringList &problems() const { return problems_; }
+
+    // Moves an object out of the scene so that it survives every later load.
+    void keepAlive(QQuickItem *item);
+    // Takes an object out at once (hidden, its controllers stopped); it is deleted at frame end.
+    void removeObject(QQuickItem *item);
+    // Every live controller, scene and kept-alive, in tree order.
+    QList<Behaviour *> behaviours() const;
+    // The scene's root and the layer of kept-alive objects: where every live widget is found.
+    QList<QQuickItem *> roots() const;
+
+    void runFrame(Ticks elapsed);
+    void runVirtualFrames(int count);
+
+    // Input is delivered at the start of the next frame.
+    void post(std::function<void()> input);
+    void postFocus(bool hasFocus);
+    void setBackHeld(bool held) { backHeld_ = held; }
+    bool isBackHeld() const { return backHeld_; }
+
+    // The window as drawn now, 24-bit RGB.
+    QImage grabScreen();
+
+signals:
+    void sceneLoaded(const QString &name);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void layoutCanvas();
+    void unloadScene();
+    void attachScene(QQuickItem *root);
+    void nameObjects(QQuickItem *root);
+    void bindHandler(HandlerWidget *widget);
+    void checkReferences(Behaviour *behaviour);
+    void deliverFocus(bool hasFocus);
+    void finishFrame();
+    void log(const QString &line);
+
+    Services services_;
+    SceneCatalog scenes_;
+    QQmlEngine engine_;
+    std::unique_ptr<QQuickWindow> window_;
+    QQuickItem *canvas_ = nullptr;
+    QQuickItem *sceneLayer_ = nullptr;
+    QQuickItem *keptLayer_ = nullptr;
+    Scheduler scheduler_;
+
+    QPointer<QQuickItem> sceneRoot_;
+    QString sceneName_;
+    QString pendingScene_;
+    QStringList problems_;
+    std::vector<QPointer<Behaviour>> sceneBehaviours_;
+    std::vector<QPointer<Behaviour>> keptBehaviours_;
+    std::vector<QPointer<QQuickItem>> removals_;
+    std::vector<std::function<void()>> inputs_;
+    bool backHeld_ = false;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// What kind of machine the app runs on, and where it may keep temporary files.
+class Device
+{
+public:
+    virtual ~Device() = default;
+    // True on a desktop preview, where requests that only a phone can serve are skipped.
+    virtual bool isDesktopPreview() const = 0;
+    virtual QString cacheFolder() const = 0;
+};

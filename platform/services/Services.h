@@ -1,0 +1,32 @@
+#pragma once
+
+class AdNetwork;
+class AndroidBridge;
+class AppControl;
+class Audio;
+class Calendar;
+class Device;
+class Log;
+class Network;
+class Settings;
+class ShareSheet;
+class TextCase;
+class WebOpener;
+
+// The platform services a scene can use, built by the composition root (the app's main, the
+// scene driver or a test) and handed to the Stage.
+struct Services
+{
+    Settings &settings;
+    Log &log;
+    Audio &audio;
+    AppControl &app;
+    Network &network;
+    WebOpener &web;
+    Device &device;
+    Calendar &calendar;
+    TextCase &textCase;
+    ShareSheet &shareSheet;
+    AndroidBridge &android;
+    AdNetwork &ads;
+};

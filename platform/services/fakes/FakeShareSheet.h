@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/services/ShareSheet.h"
+#include "platform/services/fakes/EventRecorder.h"
+
+class FakeShareSheet : public ShareSheet
+{
+public:
+    explicit FakeShareSheet(EventRecorder &recorder) : recorder_(recorder) {}
+    void share(const QString &filePath, const QString &subject, const QString &text) override
+    {
+        recorder_.record(
+            {{"type", "share"}, {"file", filePath}, {"subject", subject}, {"text", text}});
+    }
+
+private:
+    EventRecorder &recorder_;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/services/WebOpener.h"
+#include "platform/services/fakes/EventRecorder.h"
+
+class FakeWebOpener : public WebOpener
+{
+public:
+    explicit FakeWebOpener(EventRecorder &recorder) : recorder_(recorder) {}
+    void open(const QUrl &address) override
+    {
+        recorder_.record({{"type", "url"}, {"url", address.toString()}});
+    }
+
+private:
+    EventRecorder &recorder_;
+};

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/store/MemorySettings.h"
+#include "platform/store/SqliteStatement.h"
+
+#include <QString>
+
+#include <memory>
+
+struct sqlite3;
+
+// An open, checked settings file and the statements the store runs against it for its whole life.
+class SqliteDatabase
+{
+public:
+    struct Opened
+    {
+        std::unique_ptr<SqliteDatabase> database; // null when the file cannot be used
+        MemorySettings rows;                      // everything the file held
+        bool corrupt = false;                     // the file is damaged, not merely out of reach
+        QString problem;                          // why the file cannot be used
+    };
+
+    // Opens the file, creating it when missing, checks it and reads every row.
+    static Opened open(const QString &path);
+
+    ~SqliteDatabase();
+    SqliteDatabase(const SqliteDatabase &) = delete;
+    SqliteDatabase &operator=(const SqliteDatabase &) = delete;
+
+    // Stores values in one transaction, after emptying the table when clearFirst is set. Nothing
+    // is changed when it fails; lastError() then tells why.
+    bool write(bool clearFirst, const SettingMap &values);
+    QString lastError() const { return m_lastError; }
+
+private:
+    struct Closer
+    {
+        void operator()(sqlite3 *connection) const;
+    };
+    using Connection = std::unique_ptr<sqlite3, Closer>;
+
+    explicit SqliteDatabase(Connection connection);
+    static Opened refused(sqlite3 *connection, int result);
+    int prepared() const;
+    int readAll(MemorySettings &rows);
+    int transaction(bool clearFirst, const SettingMap &values);
+
+    // Declared first so that it is closed after every statement is finalized.
+    Connection m_connection;
+    SqliteStatement m_begin;
+    SqliteStatement m_commit;
+    SqliteStatement m_rollback;
+    SqliteStatement m_clear;
+    SqliteStatement m_store;
+    QString m_lastError;
+};

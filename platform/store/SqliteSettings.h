@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/store/MemorySettings.h"
+
+#include <memory>
+
+class Log;
+class SqliteDatabase;
+
+// Settings kept in an SQLite file. Reads come from memory; writes wait for commit(), which stores
+// them in one transaction. Trouble with the file never reaches the caller: a corrupt file is moved
+// aside and replaced, an unusable one leaves the store in memory only, and a failed commit is kept
+// and tried again at the next one. Each goes to the log once.
+class SqliteSettings : public Settings
+{
+public:
+    SqliteSettings(const QString &path, Log &log);
+    // Commits what is pending.
+    ~SqliteSettings() override;
+
+    // Where the app keeps its store.
+    static QString defaultPath();
+
+    int getInt(const QString &key) const override;
+    void setInt(const QString &key, int value) override;
+    QString getString(const QString &key) const override;
+    void setString(const QString &key, const QString &value) override;
+    void deleteAll() override;
+
+    std::optional<SettingValue> find(const QString &key) const override;
+    std::vector<QString> keys() const override;
+
+    void commit() override;
+
+private:
+    std::unique_ptr<SqliteDatabase> open(const QString &path);
+    std::unique_ptr<SqliteDatabase> replaceCorrupt(const QString &path, const QString &problem);
+
+    Log &m_log;
+    MemorySettings m_cache;
+    // The writes since the last successful commit, and whether they start by emptying the file.
+    MemorySettings m_pending;
+    bool m_clearPending = false;
+    bool m_failing = false;
+    // Null when the store lives in memory only.
+    std::unique_ptr<SqliteDatabase> m_database;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/widgets/HandlerWidget.h"
+
+#include <QColor>
+
+// A button. It always catches the taps that land on it, as a finger on a phone would be stopped by
+// it, but only acts on them while it is interactable and switched on.
+class Button : public HandlerWidget
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool interactable READ isInteractable WRITE setInteractable NOTIFY stateChanged)
+    Q_PROPERTY(bool switchedOn READ isSwitchedOn WRITE setSwitchedOn NOTIFY stateChanged)
+    Q_PROPERTY(QColor outline READ outline WRITE setOutline NOTIFY stateChanged)
+
+public:
+    using HandlerWidget::HandlerWidget;
+    bool isInteractable() const { return interactable_; }
+    void setInteractable(bool interactable);
+    bool isSwitchedOn() const { return switchedOn_; }
+    void setSwitchedOn(bool on);
+    QColor outline() const { return outline_; }
+    void setOutline(const QColor &colour);
+    bool acceptsTaps() const { return interactable_ && switchedOn_; }
+    QString kind() const override { return QStringLiteral("button"); }
+
+    // Called by the component's pointer area when a tap lands on the button.
+    Q_INVOKABLE void tap();
+
+signals:
+    void stateChanged();
+    void tapped();
+
+private:
+    bool interactable_ = true;
+    bool switchedOn_ = true;
+    QColor outline_{255, 255, 255, 255};
+};

@@ -1,0 +1,43 @@
+import QtQuick
+import Rallymark
+import "Theme.js" as Theme
+
+// A button: its outline colour is the code's, and it looks dimmed while it cannot be tapped.
+Button {
+    id: root
+    property alias caption: captionText.text
+    property alias fill: face.color
+    property alias pixelSize: captionText.font.pixelSize
+
+    implicitWidth: 280
+    implicitHeight: 140
+
+    Rectangle {
+        id: face
+        anchors.fill: parent
+        radius: 28
+        color: Theme.surface
+        border.color: root.outline
+        border.width: 6
+        opacity: root.interactable ? 1.0 : 0.45
+    }
+    Text {
+        id: captionText
+        anchors.fill: parent
+        anchors.margins: 16
+        textFormat: Text.PlainText
+        color: Theme.text
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.bodySize
+        font.bold: true
+        fontSizeMode: Text.Fit
+        minimumPixelSize: Theme.smallestSize
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        opacity: face.opacity
+    }
+    MouseArea {
+        anchors.fill: parent
+        onClicked: root.tap()
+    }
+}

@@ -1,0 +1,53 @@
+import QtQuick
+import Rallymark
+import "Theme.js" as Theme
+
+// A one-line text field with its hint. The user's edits go to the field's handler; when the app
+// changes the text (upper-casing it), the cursor stays where the user put it.
+TextField {
+    id: root
+    implicitWidth: 720
+    implicitHeight: 140
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 20
+        color: Theme.surface
+        border.color: input.activeFocus ? Theme.accent : Theme.mutedText
+        border.width: 4
+    }
+    TextInput {
+        id: input
+        anchors.fill: parent
+        anchors.leftMargin: 32
+        anchors.rightMargin: 32
+        verticalAlignment: TextInput.AlignVCenter
+        color: Theme.text
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.bodySize
+        clip: true
+        inputMethodHints: Qt.ImhNoPredictiveText
+        onTextEdited: root.userEdit(text)
+    }
+    Connections {
+        target: root
+        function onTextChanged() {
+            if (input.text === root.text)
+                return
+            const cursor = input.cursorPosition
+            input.text = root.text
+            input.cursorPosition = Math.min(cursor, input.text.length)
+        }
+    }
+    Text {
+        anchors.fill: input
+        verticalAlignment: Text.AlignVCenter
+        visible: input.text.length === 0
+        text: root.hint
+        textFormat: Text.PlainText
+        color: Theme.mutedText
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.bodySize
+        elide: Text.ElideRight
+    }
+}

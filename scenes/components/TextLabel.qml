@@ -1,0 +1,31 @@
+import QtQuick
+import Rallymark
+import "Theme.js" as Theme
+
+// A label draws its text as plain text, shrunk to fit rather than clipped.
+Label {
+    id: root
+    property alias color: content.color
+    property alias pixelSize: content.font.pixelSize
+    property alias bold: content.font.bold
+    property alias horizontalAlignment: content.horizontalAlignment
+    property alias elide: content.elide
+
+    implicitWidth: content.implicitWidth
+    implicitHeight: content.implicitHeight
+
+    Text {
+        id: content
+        anchors.fill: parent
+        text: root.text
+        textFormat: Text.PlainText
+        color: Theme.text
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.bodySize
+        fontSizeMode: Text.Fit
+        minimumPixelSize: Theme.smallestSize
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+    }
+}

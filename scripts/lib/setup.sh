@@ -1,0 +1,40 @@
+# Shared by scripts/run and scripts/test: the Debian packages the project needs, installed when
+# missing, and the configure-and-build step.
+
+rallymark_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+
+rallymark_packages=(
+    cmake g++ make pkg-config
+    qt6-base-dev qt6-declarative-dev qt6-declarative-dev-tools qt6-multimedia-dev
+    qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtqml-workerscript
+    qml6-module-qtmultimedia libqt6svg6
+    libsqlite3-dev libgtest-dev libgmock-dev
+    fonts-roboto fonts-dejavu-core sox
+    xvfb xauth
+)
+
+install_missing_packages() {
+    local missing=()
+    local package
+    for package in "${rallymark_packages[@]}"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" \
+            || missing+=("$package")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=""
+    if [ "$(id -u)" -ne 0 ]; then
+        command -v sudo >/dev/null || { echo "Run as root, or install: ${missing[*]}" >&2; return 1; }
+        sudo=sudo
+    fi
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# build DIR [cmake options...]
+build() {
+    local dir=$1
+    shift
+    cmake -S "$rallymark_root" -B "$dir" -DCMAKE_BUILD_TYPE=Debug "$@"
+    cmake --build "$dir" -j "$(nproc)"
+}

@@ -1,0 +1,151 @@
+#include "tests/support/TestScenes.h"
+
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+
+namespace {
+
+class SceneDriverTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { driver = driverOn(QStringLiteral("Engine")); }
+    QJsonObject execute(const QString &line) { return driver->execute(line); }
+    QString error(const QString &line) { return execute(line)["error"].toString(); }
+
+    std::unique_ptr<SceneDriver> driver;
+};
+
+} // namespace
+
+TEST_F(SceneDriverTest, TapPressesAShownButtonAndReportsOneThatCannotBePressed)
+{
+    EXPECT_TRUE(execute("tap countButton")["ok"].toBool());
+    EXPECT_EQ(error("tap coveredButton"), "coveredButton is covered at its centre");
+    EXPECT_EQ(error("tap dimmedButton"), "dimmedButton is not interactable");
+    EXPECT_EQ(error("tap counter"), "counter is not a button");
+    EXPECT_EQ(error("tap countClick"), "countClick is ambiguous: 3 widgets bound to that handler");
+    run(*driver, "wait 0.3");
+    EXPECT_EQ(execute("dump counter")["text"], "1") << "only the shown, uncovered button acted";
+
+    driver->stage().sceneRoot()->findChild<Widget *>("holder")->hide();
+    EXPECT_EQ(error("tap countButton"), "countButton is not shown");
+}
+
+TEST_F(SceneDriverTest, TypeIsTheUsersEditCutToTheFieldsLimit)
+{
+    EXPECT_EQ(execute("type nameField abcdefgh")["text"], "abcde");
+    EXPECT_EQ(execute("type nameField AB\U0001F44D\U0001F44D")["text"].toString(), QString("AB\U0001F44D"))
+        << "a surrogate pair is never split";
+    EXPECT_EQ(execute("type nameField  two ")["text"], " two ") << "the rest of the line, spaces kept";
+    EXPECT_EQ(execute("type nameField")["text"], "");
+    EXPECT_EQ(error("type counter x"), "counter is not a text field");
+}
+
+TEST_F(SceneDriverTest, NamesResolveByControllerFieldObjectNameAndChildSteps)
+{
+    EXPECT_EQ(execute("dump rows/0")["name"], "firstRowLabel");
+    EXPECT_EQ(execute("dump rows/1")["text"], "second");
+    EXPECT_EQ(error("dump rows/2"), "rows has no widget child 2");
+    EXPECT_EQ(error("dump rows/x"), "rows has no widget child x");
+    EXPECT_EQ(error("dump EngineProbe.counterLabel"), "EngineProbe is ambiguous: 2 controllers");
+    EXPECT_EQ(error("dump Nobody.field"), "no controller Nobody in the scene");
+    EXPECT_EQ(error("dump nothing"), "no widget named nothing");
+
+    auto single = driverOn(QStringLiteral("Broken"));
+    EXPECT_EQ(single->execute("dump EngineProbe.btnClickSound")["name"], "click");
+}
+
+TEST_F(SceneDriverTest, DumpReportsTheFieldsOfEachKind)
+{
+    const QJsonObject button = execute("dump countButton");
+    EXPECT_EQ(button["kind"], "button");
+    EXPECT_EQ(button["interactable"], true);
+    EXPECT_EQ(button["enabled"], true);
+    EXPECT_EQ(button["outline"].toArray(), (QJsonArray{255, 255, 255, 255}));
+    EXPECT_EQ(button["shown"], true);
+    EXPECT_EQ(button["visible"], true);
+    EXPECT_EQ(button["scale"], 1.0);
+    EXPECT_EQ(execute("dump tick")["kind"], "image");
+    EXPECT_EQ(execute("dump tick")["enabled"], false);
+    EXPECT_EQ(execute("dump click")["kind"], "sound");
+    EXPECT_EQ(execute("dump nameField")["kind"], "field");
+    EXPECT_EQ(execute("dump holder")["kind"], "panel");
+
+    driver->stage().sceneRoot()->findChild<Widget *>("outer")->hide();
+    const QJsonObject hidden = execute("dump holder");
+    EXPECT_EQ(hidden["shown"], true);
+    EXPECT_EQ(hidden["visible"], false);
+}
+
+TEST_F(SceneDriverTest, TheStoreCommandsReadAndWriteTypedKeys)
+{
+    EXPECT_EQ(execute("get Set"), (QJsonObject{{"ok", true}, {"key", "Set"}, {"type", "missing"}, {"value", QJsonValue()}}));
+    run(*driver, "set-int Set 5");
+    run(*driver, "set-str Team1Name  Two words ");
+    EXPECT_EQ(execute("get Set")["value"], 5);
+    EXPECT_EQ(execute("get Set")["type"], "int");
+    EXPECT_EQ(execute("get Team1Name")["value"], " Two words ");
+    EXPECT_EQ(execute("get Team1Name")["type"], "string");
+    EXPECT_EQ(execute("store")["keys"].toObject(), (QJsonObject{{"Set", 5}, {"Team1Name", " Two words "}}));
+    EXPECT_FALSE(execute("set-int Set 2147483648")["ok"].toBool());
+    EXPECT_FALSE(execute("set-int Set five")["ok"].toBool());
+    EXPECT_EQ(execute("get Set")["value"], 5);
+}
+
+TEST_F(SceneDriverTest, LogHandsOverWhatTheFakesRecordedSinceTheLastLog)
+{
+    run(*driver, "tap countButton");
+    run(*driver, "scene Engine");
+    const QJsonArray events = execute("log")["events"].toArray();
+    QStringList types;
+    for (const QJsonValue &event : events)
+        types.append(event["type"].toString());
+    EXPECT_TRUE(types.contains("scene"));
+    EXPECT_TRUE(types.contains("sound"));
+    EXPECT_TRUE(types.contains("log"));
+    EXPECT_TRUE(execute("log")["events"].toArray().isEmpty());
+}
+
+TEST_F(SceneDriverTest, TheFakesStartReachableFocusedOnTodayWithAdsLoading)
+{
+    EXPECT_TRUE(driver->network().isReachable());
+    EXPECT_EQ(driver->calendar().today(), QDate::currentDate());
+    EXPECT_EQ(driver->ads().mode(), FakeAdNetwork::Mode::Auto);
+
+    run(*driver, "network off");
+    run(*driver, "date 2026-12-23");
+    run(*driver, "ads hold");
+    EXPECT_FALSE(driver->network().isReachable());
+    EXPECT_EQ(driver->calendar().today(), QDate(2026, 12, 23));
+    EXPECT_EQ(driver->ads().mode(), FakeAdNetwork::Mode::Hold);
+    EXPECT_EQ(error("ads close"), "no interstitial is shown");
+}
+
+TEST_F(SceneDriverTest, ScreenshotWritesAPngOfTheWindow)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("shot.png");
+    run(*driver, "screenshot " + path);
+    const QImage image(path);
+    EXPECT_EQ(image.size(), QSize(1080, 1920));
+    EXPECT_FALSE(execute("screenshot " + folder.filePath("missing/shot.png"))["ok"].toBool());
+}
+
+TEST_F(SceneDriverTest, AnyBadLineGetsAnErrorAndTheDriverGoesOn)
+{
+    const QStringList badLines{"", "   ", "fly", "tap", "tap ///", "dump /0", "type", "back x", "back -1",
+                               "wait nan", "wait inf", "wait 1e12", "frames -3", "frames 1.5",
+                               "focus sideways", "network maybe", "date 2026-02-30", "date", "ads never",
+                               "get", "set-int", "set-int Set", "set-str", "screenshot", "scene",
+                               "scene ../../etc/passwd", QString(QChar(0)), QString(100'000, u'x'),
+                               "tap \U0001F44D", "dump a.b.c/1/2"};
+    for (const QString &line : badLines) {
+        const QJsonObject answer = execute(line);
+        EXPECT_FALSE(answer["ok"].toBool()) << line.left(40).toStdString();
+        EXPECT_FALSE(answer["error"].toString().isEmpty()) << line.left(40).toStdString();
+    }
+    EXPECT_TRUE(execute("tap countButton")["ok"].toBool());
+}

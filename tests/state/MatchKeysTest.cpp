@@ -1,0 +1,32 @@
+#include "state/MatchKeys.h"
+#include "tests/store/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+TEST(MatchKeys, FamiliesAreSpelledAsTheStoreHasAlwaysSpelledThem)
+{
+    const std::pair<QString, QString> cases[] = {
+        {MatchKey::setScoreKey(3, 1), u"Set31"_s},
+        {MatchKey::setScoreKey(1, 1), u"Set11"_s},
+        {MatchKey::hourKey(5, 5), u"hour55"_s},
+        {MatchKey::minKey(3, 2), u"min32"_s},
+        {MatchKey::secKey(5, 4), u"sec54"_s},
+        {MatchKey::runningScoreKey(3, Team::B), u"finalSet3BDisplayScore"_s},
+        {MatchKey::runningScoreKey(1, Team::A), u"finalSet1ADisplayScore"_s},
+        {MatchKey::currentLineupKey(Team::B, 7), u"TeamBName7"_s},
+        {MatchKey::currentLineupKey(Team::A, 1), u"TeamAName1"_s},
+        {MatchKey::startingLineupKey(Team::A, 6), u"rotationInitialA6"_s},
+        {MatchKey::startingLineupKey(Team::B, 1), u"rotationInitialB1"_s},
+        {MatchKey::timeoutKey(Team::B, 1), u"timeOutTeam21"_s},
+        {MatchKey::timeoutKey(Team::A, 2), u"timeOutTeam12"_s},
+        {MatchKey::timeOutTeam22, u"timeOutTeam22"_s},
+    };
+    for (const auto &[key, spelling] : cases)
+        EXPECT_EQ(key, spelling);
+}
+
+} // namespace

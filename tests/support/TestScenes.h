@@ -1,0 +1,31 @@
+#pragma once
+
+#include "app/AppScenes.h"
+#include "platform/engine/Behaviour.h"
+#include "tools/scene-driver/SceneDriver.h"
+
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+// The app's scenes and the engine's test scenes, in one catalog.
+Stage::SceneCatalog testScenes();
+
+// A driver on the test catalog, started on the named scene.
+std::unique_ptr<SceneDriver> driverOn(const QString &scene);
+
+// The live controller of that type (and objectName, when given); fails the test when there is none.
+template <typename T> T *controller(Stage &stage, const QString &objectName = {})
+{
+    for (Behaviour *behaviour : stage.behaviours()) {
+        auto *found = qobject_cast<T *>(behaviour);
+        if (found && (objectName.isEmpty() || found->objectName() == objectName))
+            return found;
+    }
+    ADD_FAILURE() << "no controller " << T::staticMetaObject.className() << " "
+                  << objectName.toStdString();
+    return nullptr;
+}
+
+// Runs a driver command and expects it to succeed; the answer for further checks.
+QJsonObject run(SceneDriver &driver, const QString &command);

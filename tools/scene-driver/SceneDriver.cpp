@@ -1,0 +1,314 @@
+#include "tools/scene-driver/SceneDriver.h"
+
+#include "platform/store/MemorySettings.h"
+#include "platform/store/SqliteSettings.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/TextField.h"
+#include "tools/scene-driver/PointerInput.h"
+#include "tools/scene-driver/WidgetDump.h"
+#include "tools/scene-driver/WidgetLookup.h"
+
+#include <QImageWriter>
+#include <QPointer>
+#include <QQuickWindow>
+#include <QSaveFile>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+QJsonObject failure(const QString &error)
+{
+    return {{"ok", false}, {"error", error}};
+}
+
+QJsonObject success(QJsonObject fields = {})
+{
+    fields.insert("ok", true);
+    return fields;
+}
+
+// Seconds as a count of virtual frames; nothing negative, nothing beyond a day.
+std::optional<int> framesFor(const QString &seconds)
+{
+    bool isNumber = false;
+    const double value = seconds.toDouble(&isNumber);
+    if (!isNumber || !std::isfinite(value) || value < 0 || value > 86'400)
+        return std::nullopt;
+    return static_cast<int>(std::llround(value * 60));
+}
+
+std::unique_ptr<Settings> makeSettings(const QString &path, Log &log)
+{
+    if (path.isEmpty())
+        return std::make_unique<MemorySettings>();
+    return std::make_unique<SqliteSettings>(path, log);
+}
+
+QJsonValue settingJson(const SettingValue &value)
+{
+    if (const int *number = std::get_if<int>(&value))
+        return *number;
+    return std::get<QString>(value);
+}
+
+} // namespace
+
+SceneDriver::SceneDriver(Options options) : options_(std::move(options))
+{
+    settings_ = makeSettings(options_.storePath, log_);
+    stage_ = std::make_unique<Stage>(Services{*settings_, log_, audio_, app_, network_, web_, device_,
+                                              calendar_, textCase_, shareSheet_, android_, ads_},
+                                     options_.scenes, options_.windowSize);
+    QObject::connect(stage_.get(), &Stage::sceneLoaded, [this](const QString &name) {
+        recorder_.record({{"type", "scene"}, {"name", name}});
+    });
+    stage_->window().show();
+}
+
+SceneDriver::~SceneDriver() = default;
+
+QJsonObject SceneDriver::execute(const QString &line)
+{
+    const QString trimmed = line.trimmed();
+    const QString command = trimmed.section(u' ', 0, 0);
+    // The text of type and set-str is the rest of the line as given, spaces included.
+    const qsizetype split = line.indexOf(u' ', line.indexOf(command) + command.size());
+    const QString rest = split < 0 ? QString() : line.mid(split + 1);
+    const QString argument = rest.trimmed();
+
+    if (command.isEmpty())
+        return failure(QStringLiteral("empty command"));
+    if (command == u"start")
+        return loadScene(options_.firstScene);
+    if (command == u"scene")
+        return loadScene(argument);
+    if (command == u"tap")
+        return tap(argument);
+    if (command == u"type")
+        return type(rest);
+    if (command == u"back")
+        return back(argument);
+    if (command == u"wait")
+        return wait(argument);
+    if (command == u"frames")
+        return frames(argument);
+    if (command == u"focus")
+        return focus(argument);
+    if (command == u"network")
+        return network(argument);
+    if (command == u"date")
+        return date(argument);
+    if (command == u"ads")
+        return adsMode(argument);
+    if (command == u"get")
+        return get(argument);
+    if (command == u"set-int")
+        return setInt(argument);
+    if (command == u"set-str")
+        return setString(rest);
+    if (command == u"store")
+        return store();
+    if (command == u"dump")
+        return dump(argument);
+    if (command == u"log")
+        return log();
+    if (command == u"screenshot")
+        return screenshot(argument);
+    return failure(QStringLiteral("unknown command: %1").arg(command));
+}
+
+QJsonObject SceneDriver::loadScene(const QString &name)
+{
+    if (name.isEmpty())
+        return failure(QStringLiteral("scene needs a name"));
+    if (!stage_->loadSceneNow(name))
+        return failure(QStringLiteral("scene %1 could not be loaded").arg(name));
+    return success({{"scene", name}});
+}
+
+QJsonObject SceneDriver::tap(const QString &name)
+{
+    const auto found = findWidget(*stage_, name);
+    if (const QString *error = std::get_if<QString>(&found))
+        return failure(*error);
+    Widget *widget = std::get<Widget *>(found);
+    if (!widget->isShownInHierarchy())
+        return failure(QStringLiteral("%1 is not shown").arg(name));
+    auto *button = qobject_cast<Button *>(widget);
+    if (!button)
+        return failure(QStringLiteral("%1 is not a button").arg(name));
+    if (!button->acceptsTaps())
+        return failure(QStringLiteral("%1 is not interactable").arg(name));
+
+    const QPointF centre = widget->mapToScene(QPointF(widget->width() / 2, widget->height() / 2));
+    bool pressed = false;
+    const QMetaObject::Connection watch =
+        QObject::connect(button, &Button::tapped, [&pressed] { pressed = true; });
+    stage_->post([this, centre] { sendTap(stage_->window(), centre); });
+    stage_->runVirtualFrames(1);
+    QObject::disconnect(watch);
+    if (!pressed)
+        return failure(QStringLiteral("%1 is covered at its centre").arg(name));
+    return success();
+}
+
+QJsonObject SceneDriver::type(const QString &arguments)
+{
+    const QString name = arguments.section(u' ', 0, 0);
+    const qsizetype split = arguments.indexOf(u' ');
+    const QString text = split < 0 ? QString() : arguments.mid(split + 1);
+    const auto found = findWidget(*stage_, name.trimmed());
+    if (const QString *error = std::get_if<QString>(&found))
+        return failure(*error);
+    QPointer<TextField> field = qobject_cast<TextField *>(std::get<Widget *>(found));
+    if (!field)
+        return failure(QStringLiteral("%1 is not a text field").arg(name));
+    if (!field->isShownInHierarchy())
+        return failure(QStringLiteral("%1 is not shown").arg(name));
+    stage_->post([field, text] {
+        if (field)
+            field->userEdit(text);
+    });
+    stage_->runVirtualFrames(1);
+    return success({{"text", field ? field->text() : QString()}});
+}
+
+QJsonObject SceneDriver::back(const QString &seconds)
+{
+    const std::optional<int> count = framesFor(seconds);
+    if (!count)
+        return failure(QStringLiteral("back needs seconds from 0 to 86400"));
+    stage_->setBackHeld(true);
+    stage_->runVirtualFrames(std::max(1, *count));
+    stage_->setBackHeld(false);
+    return success();
+}
+
+QJsonObject SceneDriver::wait(const QString &seconds)
+{
+    const std::optional<int> count = framesFor(seconds);
+    if (!count)
+        return failure(QStringLiteral("wait needs seconds from 0 to 86400"));
+    stage_->runVirtualFrames(*count);
+    return success({{"frames", *count}});
+}
+
+QJsonObject SceneDriver::frames(const QString &count)
+{
+    bool isNumber = false;
+    const int frames = count.toInt(&isNumber);
+    if (!isNumber || frames < 0 || frames > 86'400 * 60)
+        return failure(QStringLiteral("frames needs a count from 0 to 5184000"));
+    stage_->runVirtualFrames(frames);
+    return success({{"frames", frames}});
+}
+
+QJsonObject SceneDriver::focus(const QString &state)
+{
+    if (state != u"lost" && state != u"gained")
+        return failure(QStringLiteral("focus takes lost or gained"));
+    stage_->postFocus(state == u"gained");
+    return success();
+}
+
+QJsonObject SceneDriver::network(const QString &state)
+{
+    if (state != u"on" && state != u"off")
+        return failure(QStringLiteral("network takes on or off"));
+    network_.reachable = state == u"on";
+    return success();
+}
+
+QJsonObject SceneDriver::date(const QString &text)
+{
+    const QDate date = QDate::fromString(text, Qt::ISODate);
+    if (!date.isValid())
+        return failure(QStringLiteral("date takes YYYY-MM-DD"));
+    calendar_.date = date;
+    return success();
+}
+
+QJsonObject SceneDriver::adsMode(const QString &mode)
+{
+    if (mode == u"auto")
+        ads_.setMode(FakeAdNetwork::Mode::Auto);
+    else if (mode == u"fail")
+        ads_.setMode(FakeAdNetwork::Mode::Fail);
+    else if (mode == u"hold")
+        ads_.setMode(FakeAdNetwork::Mode::Hold);
+    else if (mode == u"close")
+        return ads_.closeShown() ? success() : failure(QStringLiteral("no interstitial is shown"));
+    else
+        return failure(QStringLiteral("ads takes auto, fail, hold or close"));
+    return success();
+}
+
+QJsonObject SceneDriver::get(const QString &key)
+{
+    if (key.isEmpty())
+        return failure(QStringLiteral("get needs a key"));
+    const std::optional<SettingValue> value = settings_->find(key);
+    if (!value)
+        return success({{"key", key}, {"type", "missing"}, {"value", QJsonValue()}});
+    const bool isInt = std::holds_alternative<int>(*value);
+    return success({{"key", key}, {"type", isInt ? "int" : "string"}, {"value", settingJson(*value)}});
+}
+
+QJsonObject SceneDriver::setInt(const QString &arguments)
+{
+    const QStringList parts = arguments.split(u' ', Qt::SkipEmptyParts);
+    bool isNumber = false;
+    const int value = parts.size() == 2 ? parts.at(1).toInt(&isNumber) : 0;
+    if (!isNumber)
+        return failure(QStringLiteral("set-int takes a key and a 32-bit integer"));
+    settings_->setInt(parts.at(0), value);
+    return success();
+}
+
+QJsonObject SceneDriver::setString(const QString &arguments)
+{
+    const QString key = arguments.section(u' ', 0, 0).trimmed();
+    if (key.isEmpty())
+        return failure(QStringLiteral("set-str takes a key and a text"));
+    const qsizetype split = arguments.indexOf(u' ');
+    settings_->setString(key, split < 0 ? QString() : arguments.mid(split + 1));
+    return success();
+}
+
+QJsonObject SceneDriver::store()
+{
+    QJsonObject keys;
+    for (const QString &key : settings_->keys()) {
+        if (const std::optional<SettingValue> value = settings_->find(key))
+            keys.insert(key, settingJson(*value));
+    }
+    return success({{"keys", keys}});
+}
+
+QJsonObject SceneDriver::dump(const QString &name)
+{
+    const auto found = findWidget(*stage_, name);
+    if (const QString *error = std::get_if<QString>(&found))
+        return failure(*error);
+    return success(dumpWidget(*std::get<Widget *>(found)));
+}
+
+QJsonObject SceneDriver::log()
+{
+    return success({{"events", recorder_.take()}});
+}
+
+QJsonObject SceneDriver::screenshot(const QString &path)
+{
+    if (path.isEmpty())
+        return failure(QStringLiteral("screenshot needs a path"));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return failure(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+    QImageWriter writer(&file, "png");
+    if (!writer.write(stage_->grabScreen()) || !file.commit())
+        return failure(QStringLiteral("cannot write %1").arg(path));
+    return success({{"path", path}});
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "platform/engine/Stage.h"
+#include "platform/services/fakes/EventRecorder.h"
+#include "platform/services/fakes/FakeAdNetwork.h"
+#include "platform/services/fakes/FakeAndroidBridge.h"
+#include "platform/services/fakes/FakeAppControl.h"
+#include "platform/services/fakes/FakeAudio.h"
+#include "platform/services/fakes/FakeCalendar.h"
+#include "platform/services/fakes/FakeDevice.h"
+#include "platform/services/fakes/FakeLog.h"
+#include "platform/services/fakes/FakeNetwork.h"
+#include "platform/services/fakes/FakeShareSheet.h"
+#include "platform/services/fakes/FakeTextCase.h"
+#include "platform/services/fakes/FakeWebOpener.h"
+
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class Settings;
+
+// Runs the real scenes offscreen on virtual time with the recording fakes, one command at a time;
+// every command gets one JSON answer and no input makes it fail. The scene-driver program reads
+// commands from standard input; the tests drive scenes through this same class.
+class SceneDriver
+{
+public:
+    struct Options
+    {
+        Stage::SceneCatalog scenes;
+        QString firstScene;
+        // Empty: an in-memory store; else the SQLite store at that path.
+        QString storePath;
+        QSize windowSize{1080, 1920};
+    };
+
+    explicit SceneDriver(Options options);
+    ~SceneDriver();
+
+    QJsonObject execute(const QString &line);
+
+    Stage &stage() { return *stage_; }
+    Settings &settings() { return *settings_; }
+    EventRecorder &recorder() { return recorder_; }
+    FakeNetwork &network() { return network_; }
+    FakeCalendar &calendar() { return calendar_; }
+    FakeTextCase &textCase() { return textCase_; }
+    FakeDevice &device() { return device_; }
+    FakeAdNetwork &ads() { return ads_; }
+
+private:
+    QJsonObject loadScene(const QString &name);
+    QJsonObject tap(const QString &name);
+    QJsonObject type(const QString &arguments);
+    QJsonObject back(const QString &seconds);
+    QJsonObject wait(const QString &seconds);
+    QJsonObject frames(const QString &count);
+    QJsonObject focus(const QString &state);
+    QJsonObject network(const QString &state);
+    QJsonObject date(const QString &text);
+    QJsonObject adsMode(const QString &mode);
+    QJsonObject get(const QString &key);
+    QJsonObject setInt(const QString &arguments);
+    QJsonObject setString(const QString &arguments);
+    QJsonObject store();
+    QJsonObject dump(const QString &name);
+    QJsonObject log();
+    QJsonObject screenshot(const QString &path);
+
+    Options options_;
+    EventRecorder recorder_;
+    FakeLog log_{recorder_};
+    std::unique_ptr<Settings> settings_;
+    FakeAudio audio_{recorder_};
+    FakeAppControl app_{recorder_};
+    FakeNetwork network_;
+    FakeWebOpener web_{recorder_};
+    QTemporaryDir cacheFolder_;
+    FakeDevice device_{cacheFolder_.path()};
+    FakeCalendar calendar_;
+    FakeTextCase textCase_;
+    FakeShareSheet shareSheet_{recorder_};
+    FakeAndroidBridge android_{recorder_};
+    FakeAdNetwork ads_{recorder_};
+    std::unique_ptr<Stage> stage_;
+};

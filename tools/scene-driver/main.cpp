@@ -1,0 +1,41 @@
+// Reads one command a line on standard input and answers each with one JSON line.
+#include "app/AppScenes.h"
+#include "tools/scene-driver/SceneDriver.h"
+
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <QJsonDocument>
+#include <QQuickWindow>
+#include <QStandardPaths>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <iostream>
+#include <string>
+
+Q_IMPORT_QML_PLUGIN(RallymarkPlugin)
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    QGuiApplication application(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("Rallymark"));
+    QStandardPaths::setTestModeEnabled(true);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Drives the Rallymark scenes from standard input."));
+    parser.addHelpOption();
+    const QCommandLineOption storeOption(QStringLiteral("store"),
+                                         QStringLiteral("Use the SQLite store at <path>."),
+                                         QStringLiteral("path"));
+    parser.addOption(storeOption);
+    parser.process(application);
+
+    SceneDriver driver({appScenes(), firstScene(), parser.value(storeOption)});
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        const QJsonObject answer = driver.execute(QString::fromUtf8(line));
+        std::cout << QJsonDocument(answer).toJson(QJsonDocument::Compact).toStdString() << std::endl;
+    }
+    return 0;
+}
