@@ -13,10 +13,10 @@ QString setScoreKey(int sets, int set); // sets: 1, 3 or 5; set: 1..sets
 QString hourKey(int sets, int set);
 QString minKey(int sets, int set);
 QString secKey(int sets, int set);
-QString runningScoreKey(int set, Team team);      // set: 1..5
-QString currentLineupKey(Team team, int slot);    // slot: 1..7, 7 repeats slot 1
-QString startingLineupKey(Team team, int slot);   // slot: 1..6
-QString timeoutKey(Team team, int timeout);       // timeout: 1 or 2
+QString runningScoreKey(int set, Team team);    // set: 1..5
+QString currentLineupKey(Team team, int slot);  // slot: 1..7, 7 repeats slot 1
+QString startingLineupKey(Team team, int slot); // slot: 1..6
+QString timeoutKey(Team team, int timeout);     // timeout: 1 or 2
 
 // Integers.
 inline const QString Set = QStringLiteral("Set");

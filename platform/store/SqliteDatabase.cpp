@@ -26,6 +26,21 @@ int quickCheck(sqlite3 *connection, QString &verdict)
     return sqlite3_exec(connection, "PRAGMA quick_check", firstLine, &verdict, nullptr);
 }
 
+// Switches to WAL and makes sure the table exists.
+int setUp(sqlite3 *connection)
+{
+    // synchronous=NORMAL: in WAL mode a commit then survives the app being killed without an fsync
+    // each frame; only a power cut can lose the last commits, and it never corrupts the file.
+    for (const char *sql : {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL",
+                            "CREATE TABLE IF NOT EXISTS settings (key BLOB PRIMARY KEY NOT NULL, "
+                            "value NOT NULL) WITHOUT ROWID"}) {
+        if (const int result = sqlite3_exec(connection, sql, nullptr, nullptr, nullptr);
+            result != SQLITE_OK)
+            return result;
+    }
+    return SQLITE_OK;
+}
+
 } // namespace
 
 void SqliteDatabase::Closer::operator()(sqlite3 *connection) const
@@ -67,21 +82,14 @@ SqliteDatabase::Opened SqliteDatabase::open(const QString &path)
     if (verdict != QLatin1String("ok"))
         return {nullptr, {}, true, verdict};
 
-    // synchronous=NORMAL: in WAL mode a commit then survives the app being killed without an fsync
-    // each frame; only a power cut can lose the last commits, and never corrupts the file.
-    for (const char *sql : {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL",
-                            "CREATE TABLE IF NOT EXISTS settings (key BLOB PRIMARY KEY NOT NULL, "
-                            "value NOT NULL) WITHOUT ROWID"}) {
-        if (const int result = sqlite3_exec(raw, sql, nullptr, nullptr, nullptr);
-            result != SQLITE_OK)
-            return refused(raw, result);
-    }
+    if (const int ready = setUp(raw); ready != SQLITE_OK)
+        return refused(raw, ready);
 
     Opened result;
     result.database.reset(new SqliteDatabase(std::move(connection)));
     SqliteDatabase &database = *result.database;
-    if (const int ready = database.prepared(); ready != SQLITE_OK)
-        return refused(raw, ready);
+    if (const int prepared = database.prepared(); prepared != SQLITE_OK)
+        return refused(raw, prepared);
     if (const int read = database.readAll(result.rows); read != SQLITE_DONE)
         return refused(raw, read);
     return result;
@@ -90,13 +98,14 @@ SqliteDatabase::Opened SqliteDatabase::open(const QString &path)
 SqliteDatabase::Opened SqliteDatabase::refused(sqlite3 *connection, int result)
 {
     const int primary = result & 0xff;
-    return {nullptr, {}, primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB,
-            errorOf(connection)};
+    const bool corrupt = primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+    return {nullptr, {}, corrupt, errorOf(connection)};
 }
 
 int SqliteDatabase::prepared() const
 {
-    for (const SqliteStatement *statement : {&m_begin, &m_commit, &m_rollback, &m_clear, &m_store}) {
+    for (const SqliteStatement *statement :
+         {&m_begin, &m_commit, &m_rollback, &m_clear, &m_store}) {
         if (statement->prepared() != SQLITE_OK)
             return statement->prepared();
     }

@@ -34,8 +34,7 @@ QString moveAside(const QString &path)
 
 } // namespace
 
-SqliteSettings::SqliteSettings(const QString &path, Log &log)
-    : m_log(log), m_database(open(path))
+SqliteSettings::SqliteSettings(const QString &path, Log &log) : m_log(log), m_database(open(path))
 {
 }
 

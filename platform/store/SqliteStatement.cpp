@@ -5,8 +5,8 @@
 #include <cstring>
 
 SqliteStatement::SqliteStatement(sqlite3 *connection, const char *sql)
-    : m_prepared(sqlite3_prepare_v3(connection, sql, -1, SQLITE_PREPARE_PERSISTENT, &m_statement,
-                                    nullptr))
+    : m_prepared(
+          sqlite3_prepare_v3(connection, sql, -1, SQLITE_PREPARE_PERSISTENT, &m_statement, nullptr))
 {
 }
 

@@ -1,6 +1,6 @@
+#include "state/MatchReset.h"
 #include "platform/store/MemorySettings.h"
 #include "state/MatchKeys.h"
-#include "state/MatchReset.h"
 #include "tests/state/RecordingSettings.h"
 #include "tests/store/QtPrinters.h"
 

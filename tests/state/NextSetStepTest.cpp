@@ -1,6 +1,6 @@
+#include "state/NextSetStep.h"
 #include "platform/store/MemorySettings.h"
 #include "state/MatchKeys.h"
-#include "state/NextSetStep.h"
 #include "tests/state/RecordingSettings.h"
 #include "tests/store/QtPrinters.h"
 

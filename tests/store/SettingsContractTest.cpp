@@ -27,7 +27,8 @@ void PrintTo(const ContractCase &testCase, std::ostream *out)
 
 ContractCase stringCase(std::string name, const QString &value)
 {
-    return {std::move(name), [value](Settings &store) { store.setString(u"name"_s, value); },
+    return {std::move(name),
+            [value](Settings &store) { store.setString(u"name"_s, value); },
             {{u"name"_s, value}}};
 }
 
@@ -61,14 +62,15 @@ std::vector<ContractCase> contractCases()
              store.setInt(u"k"_s, 5);
          },
          {{u"k"_s, 5}}},
-        {"NumericStringStaysAString", [](Settings &store) { store.setString(u"k"_s, u"12"_s); },
+        {"NumericStringStaysAString",
+         [](Settings &store) { store.setString(u"k"_s, u"12"_s); },
          {{u"k"_s, u"12"_s}}},
-        {"EmptyStringIsKept", [](Settings &store) { store.setString(u"k"_s, QString()); },
+        {"EmptyStringIsKept",
+         [](Settings &store) { store.setString(u"k"_s, QString()); },
          {{u"k"_s, QString()}}},
         {"KeysComeBackSorted",
          [](Settings &store) {
-             for (const QString &key : {u"b"_s, u"TeamAName2"_s, u"a"_s, u"TeamAName10"_s,
-                                        u"B"_s})
+             for (const QString &key : {u"b"_s, u"TeamAName2"_s, u"a"_s, u"TeamAName10"_s, u"B"_s})
                  store.setInt(key, 1);
          },
          {{u"B"_s, 1}, {u"TeamAName10"_s, 1}, {u"TeamAName2"_s, 1}, {u"a"_s, 1}, {u"b"_s, 1}}},

@@ -83,14 +83,14 @@ TEST_P(SqliteFailedCommit, IsLoggedOnceKeptAndStoredWhenSavingWorksAgain)
     EXPECT_EQ(file.log.lines.size(), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , SqliteFailedCommit,
-    testing::Values(
-        CommitFault{"AnotherConnectionHoldsTheWriteLock", "BEGIN IMMEDIATE", "ROLLBACK"},
-        CommitFault{"TheFileRejectsInsertsAfterTheDelete",
-                    "CREATE TRIGGER reject BEFORE INSERT ON settings "
-                    "BEGIN SELECT RAISE(ABORT, 'injected fault'); END",
-                    "DROP TRIGGER reject"}),
-    [](const auto &info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(, SqliteFailedCommit,
+                         testing::Values(CommitFault{"AnotherConnectionHoldsTheWriteLock",
+                                                     "BEGIN IMMEDIATE", "ROLLBACK"},
+                                         CommitFault{
+                                             "TheFileRejectsInsertsAfterTheDelete",
+                                             "CREATE TRIGGER reject BEFORE INSERT ON settings "
+                                             "BEGIN SELECT RAISE(ABORT, 'injected fault'); END",
+                                             "DROP TRIGGER reject"}),
+                         [](const auto &info) { return info.param.name; });
 
 } // namespace

@@ -109,10 +109,9 @@ TEST_P(SqliteCorruptFile, IsMovedAsideLoggedAndReplacedByAnEmptyStore)
         QDir(file.folder()).entryList({u"settings.sqlite.corrupt-*"_s}, QDir::Files, QDir::Name);
     ASSERT_FALSE(aside.isEmpty());
     EXPECT_EQ(contents(QDir(file.folder()).filePath(aside[0])), damaged);
-    const QStringList expectedAside = GetParam().withJournals
-                                          ? QStringList{aside[0], aside[0] + u"-shm"_s,
-                                                        aside[0] + u"-wal"_s}
-                                          : QStringList{aside[0]};
+    const QStringList expectedAside =
+        GetParam().withJournals ? QStringList{aside[0], aside[0] + u"-shm"_s, aside[0] + u"-wal"_s}
+                                : QStringList{aside[0]};
     EXPECT_EQ(aside, expectedAside);
 
     store->setInt(u"fresh"_s, 1);
@@ -201,8 +200,8 @@ protected:
     void TearDown() override
     {
         // Lets the temporary folder be removed again.
-        QFile::setPermissions(m_file.folder(), QFile::ReadOwner | QFile::WriteOwner |
-                                                   QFile::ExeOwner);
+        QFile::setPermissions(m_file.folder(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QFile::setPermissions(m_file.path(), QFile::ReadOwner | QFile::WriteOwner);
     }
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/engine/Behaviour.h"
+#include "platform/services/AdNetwork.h"
+
+#include <memory>
+
+// The ads controller of a scene: one banner at the top of the screen, and one interstitial kept
+// loading so that the screen's own moments can ask for it.
+class facebookAds : public Behaviour
+{
+    Q_OBJECT
+    // QML type names start with a capital; the class keeps its own name.
+    QML_NAMED_ELEMENT(FacebookAds)
+
+public:
+    using Behaviour::Behaviour;
+    ~facebookAds() override;
+
+    Q_INVOKABLE void LoadBanner();
+    Q_INVOKABLE void LoadInterstitial();
+    Q_INVOKABLE void ShowInterstitial();
+
+protected:
+    void created() override;
+    void update(double deltaSeconds) override;
+
+private:
+    Routine waitforLoad();
+
+    std::unique_ptr<Ad> adView;
+    std::unique_ptr<Ad> interstitialAd;
+    bool isLoaded = false;
+};

@@ -1,0 +1,8 @@
+import QtQuick
+import Rallymark
+
+// The MainMenu scene; its screens come with their controllers.
+Widget {
+    width: 1080
+    height: 1920
+}

@@ -1,0 +1,3 @@
+# QML files of the desktop advertising network.
+set(RALLYMARK_ADS_QML_FILES
+)

@@ -1,0 +1,3 @@
+# QML files of the set-up scenes (Splash, MainMenu) beyond the scene files themselves.
+set(RALLYMARK_SETUP_QML_FILES
+)
