@@ -15,10 +15,8 @@
 #include "platform/engine/Stage.h"
 #include "platform/store/SqliteSettings.h"
 
-#include <QDir>
 #include <QGuiApplication>
 #include <QQuickWindow>
-#include <QStandardPaths>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(RallymarkPlugin)
@@ -30,8 +28,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setOrganizationName(QStringLiteral("Rallymark"));
 
     DesktopLog log;
-    SqliteSettings settings(
-        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/settings.sqlite", log);
+    SqliteSettings settings(SqliteSettings::defaultPath(), log);
     DesktopAudio audio;
     DesktopAppControl appControl;
     DesktopNetwork network;

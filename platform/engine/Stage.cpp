@@ -58,6 +58,8 @@ Stage::Stage(Services services, SceneCatalog scenes, QSize windowSize, QObject *
     sceneLayer_->setSize(canvas_->size());
     keptLayer_ = new QQuickItem(canvas_);
     keptLayer_->setSize(canvas_->size());
+    overlayLayer_ = new QQuickItem(canvas_);
+    overlayLayer_->setSize(canvas_->size());
     connect(window_.get(), &QWindow::widthChanged, this, &Stage::layoutCanvas);
     connect(window_.get(), &QWindow::heightChanged, this, &Stage::layoutCanvas);
     layoutCanvas();

@@ -56,6 +56,8 @@ public:
     QList<Behaviour *> behaviours() const;
     // The scene's root and the layer of kept-alive objects: where every live widget is found.
     QList<QQuickItem *> roots() const;
+    // A canvas-sized layer above every scene, for what the platform itself draws (the desktop ads).
+    QQuickItem *overlayLayer() const { return overlayLayer_; }
 
     void runFrame(Ticks elapsed);
     void runVirtualFrames(int count);
@@ -93,6 +95,7 @@ private:
     QQuickItem *canvas_ = nullptr;
     QQuickItem *sceneLayer_ = nullptr;
     QQuickItem *keptLayer_ = nullptr;
+    QQuickItem *overlayLayer_ = nullptr;
     Scheduler scheduler_;
 
     QPointer<QQuickItem> sceneRoot_;

@@ -29,7 +29,8 @@ public:
     SqliteDatabase &operator=(const SqliteDatabase &) = delete;
 
     // Stores values in one transaction, after emptying the table when clearFirst is set. Nothing
-    // is changed when it fails; lastError() then tells why.
+    // is changed when it fails; lastError() then tells why. It never waits for a lock held
+    // elsewhere: failing at once lets the caller retry next frame instead of stalling this one.
     bool write(bool clearFirst, const SettingMap &values);
     QString lastError() const { return m_lastError; }
 

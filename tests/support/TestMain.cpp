@@ -7,12 +7,16 @@
 #include <QStandardPaths>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <ctime>
+
 Q_IMPORT_QML_PLUGIN(RallymarkPlugin)
 Q_IMPORT_QML_PLUGIN(RallymarkTestPlugin)
 
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+    qputenv("TZ", QByteArrayLiteral("UTC"));
+    tzset();
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QGuiApplication application(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
