@@ -27,7 +27,10 @@ protected:
 
 private:
     Routine waitforLoad();
+    void log(const QString &line) const;
 
+    // Destroying an ad lets go of it: the network releases it and none of its callbacks can reach
+    // this controller afterwards.
     std::unique_ptr<Ad> adView;
     std::unique_ptr<Ad> interstitialAd;
     bool isLoaded = false;

@@ -1,8 +1,10 @@
 #include "app/AppScenes.h"
 
+#include "state/SceneNames.h"
+
 namespace {
 
-QUrl scene(const QString &name)
+QUrl sceneFile(const QString &name)
 {
     return QUrl(QStringLiteral("qrc:/Rallymark/scenes/%1.qml").arg(name));
 }
@@ -11,12 +13,13 @@ QUrl scene(const QString &name)
 
 Stage::SceneCatalog appScenes()
 {
-    return {{QStringLiteral("Splash"), scene(QStringLiteral("Splash"))},
-            {QStringLiteral("MainMenu"), scene(QStringLiteral("MainMenu"))},
-            {QStringLiteral("GamePlay"), scene(QStringLiteral("GamePlay"))}};
+    Stage::SceneCatalog scenes;
+    for (const QString &name : {SceneName::Splash, SceneName::MainMenu, SceneName::GamePlay})
+        scenes.insert(name, sceneFile(name));
+    return scenes;
 }
 
 QString firstScene()
 {
-    return QStringLiteral("Splash");
+    return SceneName::Splash;
 }

@@ -1,5 +1,6 @@
 // The composition root: builds the desktop services and the Stage, wires them, and runs.
 #include "app/AppScenes.h"
+#include "app/desktop/DesktopAdNetwork.h"
 #include "app/desktop/DesktopAndroidBridge.h"
 #include "app/desktop/DesktopAppControl.h"
 #include "app/desktop/DesktopAudio.h"
@@ -10,7 +11,6 @@
 #include "app/desktop/DesktopShareSheet.h"
 #include "app/desktop/DesktopTextCase.h"
 #include "app/desktop/DesktopWebOpener.h"
-#include "app/desktop/UnavailableAdNetwork.h"
 #include "platform/engine/FrameTimer.h"
 #include "platform/engine/Stage.h"
 #include "platform/store/SqliteSettings.h"
@@ -38,11 +38,12 @@ int main(int argc, char *argv[])
     DesktopTextCase textCase;
     DesktopShareSheet shareSheet;
     DesktopAndroidBridge android(log);
-    UnavailableAdNetwork ads;
+    DesktopAdNetwork ads;
 
     Stage stage({settings, log, audio, appControl, network, web, device, calendar, textCase,
                  shareSheet, android, ads},
                 appScenes(), QSize(450, 800));
+    ads.drawOn(stage.overlayLayer(), &stage.engine());
     // Writes not yet committed are made durable whenever the app may be stopped.
     QObject::connect(&application, &QGuiApplication::applicationStateChanged,
                      [&stage, &settings](Qt::ApplicationState state) {

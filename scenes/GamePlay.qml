@@ -1,8 +1,302 @@
 import QtQuick
 import Rallymark
+import "components/Theme.js" as Theme
 
-// The GamePlay scene; its screens come with their controllers.
+// The scoring screen, loaded afresh for every set. Team 1 plays on the left, team 2 on the right.
+// The top 140 px are left to the ad banner.
 Widget {
+    id: root
     width: 1080
     height: 1920
+
+    GamePlayManager {
+        id: manager
+        btnClickSound: click
+        timeOutSound: whistle
+        team1Name: team1Name
+        team2Name: team2Name
+        description: description
+        finalResultScreen: finalResultScreen
+        matchSummary: matchSummary
+        currentSet: currentSet
+        team1ScoreText: team1ScoreText
+        team2ScoreText: team2ScoreText
+        scoreDisplay1: scoreDisplay1
+        scoreDisplay2: scoreDisplay2
+        scoreDisplay3: scoreDisplay3
+        scoreDisplay4: scoreDisplay4
+        scoreDisplay5: scoreDisplay5
+        team1Add: team1Add
+        team2Add: team2Add
+        team1Minus: team1Minus
+        team2Minus: team2Minus
+        resultDisplay: resultDisplay
+        shareScreen: shareScreen
+        setOwnTeam1: setOwnTeam1
+        setOwnTeam2: setOwnTeam2
+        time: 0
+        hrLabel: hrLabel
+        minLabel: minLabel
+        secLabel: secLabel
+        showDateTxt: showDateTxt
+        matchBetween: matchBetween
+        setAndDate: setAndDate
+        finalResult: finalResult
+        scoreShare1: set1.score
+        scoreShare2: set2.score
+        scoreShare3: set3.score
+        scoreShare4: set4.score
+        scoreShare5: set5.score
+        set1: set1
+        set2: set2
+        set3: set3
+        set4: set4
+        set5: set5
+        finalSet1AScore: finalSet1AScore
+        finalSet1BScore: finalSet1BScore
+        finalSet2AScore: finalSet2AScore
+        finalSet2BScore: finalSet2BScore
+        finalSet3AScore: finalSet3AScore
+        finalSet3BScore: finalSet3BScore
+        finalSet4AScore: finalSet4AScore
+        finalSet4BScore: finalSet4BScore
+        finalSet5AScore: finalSet5AScore
+        finalSet5BScore: finalSet5BScore
+        shareDetails: shareDetails
+        mainMenuBtnOnFinal: mainMenuBtnOnFinal
+        shareBtnOnFinal: shareBtnOnFinal
+        tOut1Team1: tOut1Team1
+        tOut2Team1: tOut2Team1
+        tOut1Team2: tOut1Team2
+        tOut2Team2: tOut2Team2
+        timeOutTeam1Txt: timeOutTeam1Txt
+        timeOutTeam2Txt: timeOutTeam2Txt
+        teamNA1: leftCourt.cover
+        teamNA2: rightCourt.cover
+        pointsSelection: pointsSelection
+        pointSelectionMsg: pointSelectionMsg
+        rotationLeft1: leftCourt.slot1
+        rotationLeft2: leftCourt.slot2
+        rotationLeft3: leftCourt.slot3
+        rotationLeft4: leftCourt.slot4
+        rotationLeft5: leftCourt.slot5
+        rotationLeft6: leftCourt.slot6
+        rotationRight1: rightCourt.slot1
+        rotationRight2: rightCourt.slot2
+        rotationRight3: rightCourt.slot3
+        rotationRight4: rightCourt.slot4
+        rotationRight5: rightCourt.slot5
+        rotationRight6: rightCourt.slot6
+        rotationScreen: rotationScreen
+        serveScreen: serveScreen
+        serveTxtA: serveTxtA
+        serveTxtB: serveTxtB
+        serveOkBtn: serveOkBtn
+        serve1Image: serve1Image
+        serve2Image: serve2Image
+        serveTeamAName: serveTeamAName
+        serveTeamBName: serveTeamBName
+        confirmationScreen: confirmationScreen
+        inter: ads
+        // QML reads a name with a capital first letter as an attached property, so these fields
+        // are set from script.
+        Component.onCompleted: {
+            TimeDisplaySet1 = set1.duration
+            TimeDisplaySet2 = set2.duration
+            TimeDisplaySet3 = set3.duration
+            TimeDisplaySet4 = set4.duration
+            TimeDisplaySet5 = set5.duration
+        }
+    }
+    Sound { id: click; source: "qrc:/sounds/click.wav"; volume: 0.6 }
+    Sound { id: whistle; source: "qrc:/sounds/whistle.wav" }
+    Widget {
+        id: adsHolder
+        FacebookAds { id: ads }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.background
+    }
+
+    // Header: the way back, the set and format, the match clock.
+    PushButton {
+        id: mainMenuButton
+        x: 24; y: 150; width: 160; height: 140
+        caption: "Menu"
+        pixelSize: 40
+        target: manager; handler: "mainMenuBtn"
+    }
+    TextLabel { id: currentSet; x: 208; y: 150; width: 470; height: 80; pixelSize: 56; bold: true }
+    TextLabel { id: description; x: 208; y: 230; width: 470; height: 60; pixelSize: 36; color: Theme.mutedText }
+    Row {
+        x: 700; y: 150; height: 90
+        TextLabel { id: hrLabel; width: 110; height: 90; pixelSize: 64 }
+        TextLabel { text: ":"; width: 24; height: 90; pixelSize: 64 }
+        TextLabel { id: minLabel; width: 110; height: 90; pixelSize: 64 }
+        TextLabel { text: ":"; width: 24; height: 90; pixelSize: 64 }
+        TextLabel { id: secLabel; width: 110; height: 90; pixelSize: 64 }
+    }
+    TextLabel { id: showDateTxt; x: 700; y: 240; width: 356; height: 50; pixelSize: 36; color: Theme.mutedText }
+
+    // Names and sets won.
+    TextLabel { id: team1Name; x: 24; y: 310; width: 400; height: 80; pixelSize: 52; bold: true; color: Theme.teamOne }
+    TextLabel { id: setOwnTeam1; x: 432; y: 310; width: 100; height: 80; pixelSize: 56; text: "0" }
+    TextLabel { id: setOwnTeam2; x: 548; y: 310; width: 100; height: 80; pixelSize: 56; text: "0" }
+    TextLabel { id: team2Name; x: 656; y: 310; width: 400; height: 80; pixelSize: 52; bold: true; color: Theme.teamTwo }
+
+    // Scores, with the marker of the team that serves.
+    TextLabel { id: team1ScoreText; x: 24; y: 400; width: 508; height: 400; text: "0"; fit: false; pixelSize: 395; bold: true; color: Theme.teamOne }
+    TextLabel { id: team2ScoreText; x: 548; y: 400; width: 508; height: 400; text: "0"; fit: false; pixelSize: 395; bold: true; color: Theme.teamTwo }
+    Widget {
+        id: serveTxtA
+        x: 24; y: 400; width: 220; height: 64
+        shown: false
+        Rectangle { anchors.fill: parent; radius: 32; color: Theme.teamOne }
+        TextLabel { anchors.fill: parent; text: "SERVE"; pixelSize: 40; bold: true; color: Theme.background }
+    }
+    Widget {
+        id: serveTxtB
+        x: 836; y: 400; width: 220; height: 64
+        shown: false
+        Rectangle { anchors.fill: parent; radius: 32; color: Theme.teamTwo }
+        TextLabel { anchors.fill: parent; text: "SERVE"; pixelSize: 40; bold: true; color: Theme.background }
+    }
+
+    // Point buttons.
+    PushButton { id: team1Add; x: 24; y: 810; width: 300; height: 180; caption: "+1"; pixelSize: 72; fill: "#5a2a10"; target: manager; handler: "addTeam1" }
+    PushButton { id: team1Minus; x: 348; y: 810; width: 184; height: 180; caption: "\u22121"; pixelSize: 64; target: manager; handler: "lessTeam1" }
+    PushButton { id: team2Minus; x: 548; y: 810; width: 184; height: 180; caption: "\u22121"; pixelSize: 64; target: manager; handler: "lessTeam2" }
+    PushButton { id: team2Add; x: 756; y: 810; width: 300; height: 180; caption: "+1"; pixelSize: 72; fill: "#10405a"; target: manager; handler: "addTeam2" }
+
+    // Timeouts and their countdowns.
+    PushButton { id: tOut1Team1; x: 24; y: 1014; width: 150; height: 140; caption: "T/O 1"; pixelSize: 40; target: manager; handler: "timeOut1team1" }
+    PushButton { id: tOut2Team1; x: 198; y: 1014; width: 150; height: 140; caption: "T/O 2"; pixelSize: 40; target: manager; handler: "timeOut2team1" }
+    TextLabel { id: timeOutTeam1Txt; x: 372; y: 1014; width: 160; height: 140; pixelSize: 96; bold: true; color: Theme.accent }
+    TextLabel { id: timeOutTeam2Txt; x: 548; y: 1014; width: 160; height: 140; pixelSize: 96; bold: true; color: Theme.accent }
+    PushButton { id: tOut1Team2; x: 732; y: 1014; width: 150; height: 140; caption: "T/O 1"; pixelSize: 40; target: manager; handler: "timeOut1team2" }
+    PushButton { id: tOut2Team2; x: 906; y: 1014; width: 150; height: 140; caption: "T/O 2"; pixelSize: 40; target: manager; handler: "timeOut2team2" }
+
+    // The line-ups on the court; the net is in the middle.
+    HalfCourt { id: leftCourt; x: 24; y: 1178; width: 508; height: 330; teamColor: Theme.teamOne; target: manager; handler: "onLeftRotationClick" }
+    HalfCourt { id: rightCourt; x: 548; y: 1178; width: 508; height: 330; facingLeft: true; teamColor: Theme.teamTwo; target: manager; handler: "onRightRotationClick" }
+
+    // The score sheet: the set rows on the left, each set's running score on the right.
+    Column {
+        x: 24; y: 1528; width: 420
+        SetRow { id: scoreDisplay1; width: 420; height: 76 }
+        SetRow { id: scoreDisplay2; width: 420; height: 76 }
+        SetRow { id: scoreDisplay3; width: 420; height: 76 }
+        SetRow { id: scoreDisplay4; width: 420; height: 76 }
+        SetRow { id: scoreDisplay5; width: 420; height: 76 }
+    }
+    Column {
+        x: 460; y: 1528; width: 596
+        RunningScore { id: finalSet1AScore; width: 596; height: 38; color: Theme.teamOne }
+        RunningScore { id: finalSet1BScore; width: 596; height: 38; color: Theme.teamTwo }
+        RunningScore { id: finalSet2AScore; width: 596; height: 38; color: Theme.teamOne }
+        RunningScore { id: finalSet2BScore; width: 596; height: 38; color: Theme.teamTwo }
+        RunningScore { id: finalSet3AScore; width: 596; height: 38; color: Theme.teamOne }
+        RunningScore { id: finalSet3BScore; width: 596; height: 38; color: Theme.teamTwo }
+        RunningScore { id: finalSet4AScore; width: 596; height: 38; color: Theme.teamOne }
+        RunningScore { id: finalSet4BScore; width: 596; height: 38; color: Theme.teamTwo }
+        RunningScore { id: finalSet5AScore; width: 596; height: 38; color: Theme.teamOne }
+        RunningScore { id: finalSet5BScore; width: 596; height: 38; color: Theme.teamTwo }
+    }
+
+    // The in-match line-up panel.
+    Panel {
+        id: rotationScreen
+        anchors.fill: parent
+        shown: false
+        TextLabel { x: 40; y: 180; width: 1000; height: 100; text: "Line-ups"; pixelSize: Theme.titleSize; bold: true }
+        PushButton { id: rotationBack; x: 40; y: 1740; width: 300; height: 140; caption: "Back"; target: manager; handler: "onBackClick" }
+    }
+
+    // The main-menu confirmation.
+    Panel {
+        id: confirmationScreen
+        anchors.fill: parent
+        shown: false
+        Card {
+            x: 90; y: 640; width: 900; height: 560
+            TextLabel { x: 40; y: 40; width: 820; height: 260; text: "Leave this match and go back to the menu? The match will be lost."; wrapMode: Text.WordWrap }
+            PushButton { id: confirmationYes; x: 80; y: 360; width: 340; height: 140; caption: "Yes"; target: manager; handler: "confirmationYesBtn" }
+            PushButton { id: confirmationNo; x: 480; y: 360; width: 340; height: 140; caption: "No"; target: manager; handler: "confirmationNoBtn" }
+        }
+    }
+
+    // The result of a set.
+    Panel {
+        id: resultDisplay
+        anchors.fill: parent
+        shown: false
+        color: "#e6101c33"
+        Card {
+            x: 90; y: 640; width: 900; height: 560
+            TextLabel { id: resultMessage; x: 40; y: 40; width: 820; height: 280; pixelSize: 64; bold: true; wrapMode: Text.WordWrap }
+            PushButton { id: resultOK; x: 280; y: 380; width: 340; height: 140; caption: "OK"; target: manager; handler: "resultOKBtn" }
+        }
+    }
+
+    // The final summary.
+    Panel {
+        id: shareScreen
+        anchors.fill: parent
+        shown: false
+        Column {
+            x: 40; y: 170; width: 1000; spacing: 12
+            TextLabel { id: finalResult; width: 1000; height: 150; pixelSize: 64; bold: true; wrapMode: Text.WordWrap }
+            TextLabel { id: matchBetween; width: 1000; height: 90; pixelSize: 52 }
+            TextLabel { id: finalResultScreen; width: 1000; height: 70; color: Theme.mutedText }
+            TextLabel { id: setAndDate; width: 1000; height: 70; color: Theme.mutedText }
+            TextLabel { id: matchSummary; width: 1000; height: 130; wrapMode: Text.WordWrap }
+            SummaryRow { id: set1; width: 1000; name: "1st" }
+            SummaryRow { id: set2; width: 1000; name: "2nd" }
+            SummaryRow { id: set3; width: 1000; name: "3rd" }
+            SummaryRow { id: set4; width: 1000; name: "4th" }
+            SummaryRow { id: set5; width: 1000; name: "5th" }
+        }
+        PushButton { id: mainMenuBtnOnFinal; x: 80; y: 1700; width: 420; height: 150; caption: "Main menu"; target: manager; handler: "mainMenuFinalBtn" }
+        PushButton { id: shareBtnOnFinal; x: 580; y: 1700; width: 420; height: 150; caption: "Share"; target: manager; handler: "shareBtn" }
+        Widget {
+            id: shareDetails
+            anchors.fill: parent
+            shown: false
+        }
+    }
+
+    // The deciding set: its points, then who serves first.
+    Panel {
+        id: pointsSelection
+        anchors.fill: parent
+        shown: false
+        Card {
+            x: 90; y: 640; width: 900; height: 560
+            TextLabel { id: pointSelectionMsg; x: 40; y: 40; width: 820; height: 280; pixelSize: 64; bold: true; wrapMode: Text.WordWrap }
+            PushButton { id: pointsOK; x: 280; y: 380; width: 340; height: 140; caption: "OK"; target: manager; handler: "resultPointsOKBtn" }
+        }
+    }
+    Panel {
+        id: serveScreen
+        anchors.fill: parent
+        shown: false
+        TextLabel { x: 40; y: 200; width: 1000; height: 120; text: "Who serves first?"; pixelSize: Theme.titleSize; bold: true }
+        PushButton {
+            id: serveTeamA
+            x: 60; y: 420; width: 960; height: 220
+            target: manager; handler: "serveTeamAClick"
+            TextLabel { id: serveTeamAName; x: 40; width: 740; height: parent.height; pixelSize: 56; color: Theme.teamOne; horizontalAlignment: Text.AlignLeft }
+            Mark { id: serve1Image; x: 820; y: 62; switchedOn: false }
+        }
+        PushButton {
+            id: serveTeamB
+            x: 60; y: 680; width: 960; height: 220
+            target: manager; handler: "serveTeamBClick"
+            TextLabel { id: serveTeamBName; x: 40; width: 740; height: parent.height; pixelSize: 56; color: Theme.teamTwo; horizontalAlignment: Text.AlignLeft }
+            Mark { id: serve2Image; x: 820; y: 62; switchedOn: false }
+        }
+        PushButton { id: serveOkBtn; x: 370; y: 1000; width: 340; height: 140; caption: "OK"; shown: false; target: manager; handler: "serveOkClick" }
+    }
 }

@@ -1,8 +1,571 @@
 import QtQuick
 import Rallymark
+import "components/Theme.js" as Theme
 
-// The MainMenu scene; its screens come with their controllers.
+// The match set-up: the name page, the toss, the two choice pages and the line-up question, with
+// the quit confirmation and the network notice above them. The top 140 px are the ad banner's.
 Widget {
+    id: root
     width: 1080
     height: 1920
+
+    readonly property int margin: 60
+    readonly property int contentWidth: 960
+    readonly property int pageTop: 180
+    readonly property int okTop: 1690
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.background
+    }
+
+    Manager_mainMenu {
+        id: manager
+        editText1: editText1
+        editText2: editText2
+        btnClickSound: btnClickSound
+        set1: set1
+        set3: set3
+        set5: set5
+        points15: points15
+        points25: points25
+        confirmationScreen: confirmationScreen
+        confirmationText: confirmationText
+        rotationScreen: rotationScreen
+        roatationDetails: roatationDetails
+        serveScreen: serveScreen
+        team1Name: team1Name
+        team2Name: team2Name
+        serveTeam1: serveTeam1
+        serveTeam2: serveTeam2
+        serveOkBtn: serveOkBtn
+        choice1Screen: choice1Screen
+        choice2Screen: choice2Screen
+        choice1Screentitle: choice1Screentitle
+        choice2Screentitle: choice2Screentitle
+        toss1Image: toss1Image
+        toss2Image: toss2Image
+        serve1Image: serve1Image
+        receive1Image: receive1Image
+        court1Image: court1Image
+        serve2Image: serve2Image
+        receive2Image: receive2Image
+        court2Image: court2Image
+        choice2ServeName: choice2ServeName
+        choice2ServeTick: choice2ServeTick
+        choice2ReceiverName: choice2ReceiverName
+        choice2ReceiverTick: choice2ReceiverTick
+        choice2CourtName: choice2CourtName
+        choice2CourtTick: choice2CourtTick
+        choice1OkBtn: choice1OkBtn
+        choice2OkBtn: choice2OkBtn
+        internetMenu: internetMenu
+        internetOk: internetOk
+        nameScreen: nameScreen
+        inter: ads
+    }
+    Sound {
+        id: btnClickSound
+        source: "qrc:/sounds/click.wav"
+    }
+    // The music keeper: the first one stays for the life of the app, later copies leave at once.
+    // Nothing in it refers to the scene, which it outlives.
+    Widget {
+        id: musicKeeper
+        MusicPlayer {
+            id: musicPlayer
+        }
+        Sound {
+            id: music
+            source: "qrc:/sounds/music.wav"
+            autoPlay: true
+            loops: true
+            volume: 0.3
+        }
+    }
+    Widget {
+        id: adsHolder
+        FacebookAds {
+            id: ads
+        }
+    }
+
+    // The name page: names, format, Ready.
+    Panel {
+        id: nameScreen
+        anchors.fill: parent
+        color: Theme.background
+
+        TextLabel {
+            x: root.margin; y: root.pageTop; width: root.contentWidth; height: 100
+            text: "MATCH SET-UP"
+            pixelSize: Theme.titleSize
+            bold: true
+        }
+        TextLabel {
+            x: root.margin; y: 320; width: root.contentWidth; height: 64
+            text: "TEAM 1"
+            color: Theme.teamOne
+            bold: true
+            horizontalAlignment: Text.AlignLeft
+        }
+        TextEntry {
+            id: editText1
+            x: root.margin; y: 392; width: root.contentWidth; height: 140
+            hint: "Name of team 1"
+            maxLength: 25
+            target: manager; handler: "WhitePlayer"
+        }
+        TextLabel {
+            x: root.margin; y: 572; width: root.contentWidth; height: 64
+            text: "TEAM 2"
+            color: Theme.teamTwo
+            bold: true
+            horizontalAlignment: Text.AlignLeft
+        }
+        TextEntry {
+            id: editText2
+            x: root.margin; y: 644; width: root.contentWidth; height: 140
+            hint: "Name of team 2"
+            maxLength: 25
+            target: manager; handler: "BlackPlayer"
+        }
+        TextLabel {
+            x: root.margin; y: 840; width: root.contentWidth; height: 64
+            text: "SETS IN THE MATCH"
+            color: Theme.mutedText
+            horizontalAlignment: Text.AlignLeft
+        }
+        Row {
+            x: root.margin; y: 912
+            spacing: 30
+            OptionButton {
+                id: set1
+                caption: "1 SET"
+                target: manager; handler: "OneSet"
+            }
+            // The scene starts on the match reset's format: three sets of 25 points.
+            OptionButton {
+                id: set3
+                caption: "3 SETS"
+                interactable: false
+                outline: "black"
+                target: manager; handler: "ThreeSet"
+            }
+            OptionButton {
+                id: set5
+                caption: "5 SETS"
+                target: manager; handler: "FiveSet"
+            }
+        }
+        TextLabel {
+            x: root.margin; y: 1132; width: root.contentWidth; height: 64
+            text: "POINTS PER SET"
+            color: Theme.mutedText
+            horizontalAlignment: Text.AlignLeft
+        }
+        Row {
+            x: root.margin; y: 1204
+            spacing: 30
+            OptionButton {
+                id: points15
+                width: 465
+                caption: "15 POINTS"
+                target: manager; handler: "FifteenPoints"
+            }
+            OptionButton {
+                id: points25
+                width: 465
+                caption: "25 POINTS"
+                interactable: false
+                outline: "black"
+                target: manager; handler: "TwentyFivePoints"
+            }
+        }
+        TextLabel {
+            x: root.margin; y: 1400; width: root.contentWidth; height: 120
+            text: "A deciding set of a 3- or 5-set match\ncan be played to 15."
+            color: Theme.mutedText
+            pixelSize: 44
+        }
+        PushButton {
+            id: readyBtn
+            x: root.margin; y: root.okTop; width: root.contentWidth; height: 180
+            caption: "READY"
+            fill: "#24406e"
+            pixelSize: 64
+            target: manager; handler: "OnReadyClick"
+        }
+    }
+
+    // The toss page.
+    Panel {
+        id: serveScreen
+        anchors.fill: parent
+        color: Theme.background
+        shown: false
+
+        TextLabel {
+            x: root.margin; y: root.pageTop; width: root.contentWidth; height: 100
+            text: "WHO WON THE TOSS?"
+            pixelSize: Theme.titleSize
+            bold: true
+        }
+        PushButton {
+            id: serveTeamABtn
+            x: root.margin; y: 380; width: root.contentWidth; height: 260
+            target: manager; handler: "serveTeamAClick"
+            WrappedLabel {
+                id: serveTeam1
+                x: 40; y: 30; width: 690; height: 200
+                color: Theme.teamOne
+                pixelSize: 72
+                bold: true
+                horizontalAlignment: Text.AlignLeft
+            }
+            TickBox {
+                x: 760; y: 45
+                Mark {
+                    id: toss1Image
+                    anchors.centerIn: parent
+                    width: 130; height: 130
+                    color: Theme.teamOne
+                    switchedOn: false
+                }
+            }
+        }
+        PushButton {
+            id: serveTeamBBtn
+            x: root.margin; y: 680; width: root.contentWidth; height: 260
+            target: manager; handler: "serveTeamBClick"
+            WrappedLabel {
+                id: serveTeam2
+                x: 40; y: 30; width: 690; height: 200
+                color: Theme.teamTwo
+                pixelSize: 72
+                bold: true
+                horizontalAlignment: Text.AlignLeft
+            }
+            TickBox {
+                x: 760; y: 45
+                Mark {
+                    id: toss2Image
+                    anchors.centerIn: parent
+                    width: 130; height: 130
+                    color: Theme.teamTwo
+                    switchedOn: false
+                }
+            }
+        }
+        TextLabel {
+            x: root.margin; y: 1000; width: root.contentWidth; height: 80
+            text: "Tap the team that won the toss."
+            color: Theme.mutedText
+        }
+        PushButton {
+            id: serveOkBtn
+            x: root.margin; y: root.okTop; width: root.contentWidth; height: 180
+            caption: "OK"
+            fill: "#24406e"
+            pixelSize: 64
+            shown: false
+            target: manager; handler: "serveOkClick"
+        }
+    }
+
+    // Choice page 1: the toss winner picks.
+    Panel {
+        id: choice1Screen
+        anchors.fill: parent
+        color: Theme.background
+        shown: false
+
+        WrappedLabel {
+            id: choice1Screentitle
+            x: root.margin; y: root.pageTop; width: root.contentWidth; height: 240
+        }
+        Column {
+            x: root.margin; y: 480
+            spacing: 40
+            Row {
+                spacing: 30
+                PushButton {
+                    id: choice1ServeBtn
+                    width: 760; height: 170
+                    caption: "SERVE"
+                    target: manager; handler: "choice1ServeClick"
+                }
+                TickBox {
+                    Mark { id: serve1Image; anchors.centerIn: parent; width: 130; height: 130; switchedOn: false }
+                }
+            }
+            Row {
+                spacing: 30
+                PushButton {
+                    id: choice1ReceiveBtn
+                    width: 760; height: 170
+                    caption: "RECEIVE"
+                    target: manager; handler: "choice1ReceiverClick"
+                }
+                TickBox {
+                    Mark { id: receive1Image; anchors.centerIn: parent; width: 130; height: 130; switchedOn: false }
+                }
+            }
+            Row {
+                spacing: 30
+                PushButton {
+                    id: choice1CourtBtn
+                    width: 760; height: 170
+                    caption: "COURT SIDE"
+                    target: manager; handler: "choice1CourtClick"
+                }
+                TickBox {
+                    Mark { id: court1Image; anchors.centerIn: parent; width: 130; height: 130; switchedOn: false }
+                }
+            }
+        }
+        PushButton {
+            id: choice1OkBtn
+            x: root.margin; y: root.okTop; width: root.contentWidth; height: 180
+            caption: "OK"
+            fill: "#24406e"
+            pixelSize: 64
+            shown: false
+            target: manager; handler: "choice1OkClick"
+        }
+    }
+
+    // Choice page 2: the other team picks from what the winner left.
+    Panel {
+        id: choice2Screen
+        anchors.fill: parent
+        color: Theme.background
+        shown: false
+
+        WrappedLabel {
+            id: choice2Screentitle
+            x: root.margin; y: root.pageTop; width: root.contentWidth; height: 240
+        }
+        Column {
+            x: root.margin; y: 480
+            spacing: 40
+            Row {
+                spacing: 30
+                visible: choice2ServeName.shown || choice2ServeTick.shown
+                PushButton {
+                    id: choice2ServeName
+                    width: 760; height: 170
+                    caption: "SERVE"
+                    target: manager; handler: "choice2ServeClick"
+                }
+                TickBox {
+                    id: choice2ServeTick
+                    Mark { id: serve2Image; anchors.centerIn: parent; width: 130; height: 130; switchedOn: false }
+                }
+            }
+            Row {
+                spacing: 30
+                visible: choice2ReceiverName.shown || choice2ReceiverTick.shown
+                PushButton {
+                    id: choice2ReceiverName
+                    width: 760; height: 170
+                    caption: "RECEIVE"
+                    target: manager; handler: "choice2ReceiverClick"
+                }
+                TickBox {
+                    id: choice2ReceiverTick
+                    Mark { id: receive2Image; anchors.centerIn: parent; width: 130; height: 130; switchedOn: false }
+                }
+            }
+            Row {
+                spacing: 30
+                visible: choice2CourtName.shown || choice2CourtTick.shown
+                PushButton {
+                    id: choice2CourtName
+                    width: 760; height: 170
+                    caption: "COURT SIDE"
+                    target: manager; handler: "choice2CourtClick"
+                }
+                TickBox {
+                    id: choice2CourtTick
+                    Mark { id: court2Image; anchors.centerIn: parent; width: 130; height: 130; switchedOn: false }
+                }
+            }
+        }
+        PushButton {
+            id: choice2OkBtn
+            x: root.margin; y: root.okTop; width: root.contentWidth; height: 180
+            caption: "OK"
+            fill: "#24406e"
+            pixelSize: 64
+            shown: false
+            target: manager; handler: "choice2OkClick"
+        }
+    }
+
+    // The line-up question.
+    Panel {
+        id: rotationScreen
+        anchors.fill: parent
+        color: Theme.background
+        shown: false
+
+        TextLabel {
+            x: root.margin; y: root.pageTop; width: root.contentWidth; height: 100
+            text: "STARTING LINE-UPS"
+            pixelSize: Theme.titleSize
+            bold: true
+        }
+        WrappedLabel {
+            x: root.margin; y: 360; width: root.contentWidth; height: 260
+            text: "Enter the six starting players of each team now?"
+            pixelSize: 60
+            bold: false
+        }
+        Row {
+            x: root.margin; y: 700
+            spacing: 30
+            PushButton {
+                id: rotationYesBtn
+                width: 465; height: 200
+                caption: "YES"
+                pixelSize: 64
+                target: manager; handler: "rotationYesClick"
+            }
+            PushButton {
+                id: rotationNoBtn
+                width: 465; height: 200
+                caption: "NO"
+                pixelSize: 64
+                target: manager; handler: "rotationNoClick"
+            }
+        }
+        TextLabel {
+            x: root.margin; y: 1560; width: root.contentWidth; height: 100
+            text: "Start over forgets the names and every pick."
+            color: Theme.mutedText
+            pixelSize: 44
+        }
+        PushButton {
+            id: rotationBackBtn
+            x: root.margin; y: root.okTop; width: root.contentWidth; height: 180
+            caption: "START OVER"
+            target: manager; handler: "rotationBackClick"
+        }
+    }
+
+    // The line-up entry panel: the two names, and room for six fields a side on the court.
+    Panel {
+        id: roatationDetails
+        anchors.fill: parent
+        color: Theme.background
+        shown: false
+
+        TextLabel {
+            x: root.margin; y: root.pageTop; width: root.contentWidth; height: 100
+            text: "STARTING LINE-UPS"
+            pixelSize: Theme.titleSize
+            bold: true
+        }
+        WrappedLabel {
+            id: team1Name
+            x: root.margin; y: 300; width: root.contentWidth; height: 110
+            color: Theme.teamOne
+            pixelSize: 64
+            bold: true
+        }
+        Rectangle {
+            id: courtDrawing
+            x: 90; y: 420; width: 900; height: 1140
+            radius: 12
+            color: "transparent"
+            border.color: Theme.mutedText
+            border.width: 6
+            Rectangle {
+                // The net.
+                width: parent.width + 40; height: 10
+                anchors.centerIn: parent
+                color: Theme.text
+            }
+            Repeater {
+                // The attack lines, 3 m from the net on each side.
+                model: [parent.height / 2 - 190, parent.height / 2 + 190]
+                Rectangle {
+                    x: 0; y: modelData - 2; width: courtDrawing.width; height: 4
+                    color: Theme.mutedText
+                }
+            }
+        }
+        WrappedLabel {
+            id: team2Name
+            x: root.margin; y: 1580; width: root.contentWidth; height: 100
+            color: Theme.teamTwo
+            pixelSize: 64
+            bold: true
+        }
+    }
+
+    // The quit confirmation, over the name page.
+    DialogPanel {
+        id: confirmationScreen
+        shown: false
+
+        TextLabel {
+            id: confirmationText
+            x: 40; y: 70; width: 820; height: 120
+            text: "Quit Rallymark?"
+            pixelSize: Theme.titleSize
+            bold: true
+        }
+        TextLabel {
+            x: 40; y: 210; width: 820; height: 80
+            text: "The match set-up is not kept."
+            color: Theme.mutedText
+        }
+        Row {
+            x: 40; y: 400
+            spacing: 40
+            PushButton {
+                id: confirmationYesBtn
+                width: 390; height: 180
+                caption: "YES"
+                pixelSize: 64
+                target: manager; handler: "confirmationYesClick"
+            }
+            PushButton {
+                id: confirmationNoBtn
+                width: 390; height: 180
+                caption: "NO"
+                pixelSize: 64
+                target: manager; handler: "confirmationNoClick"
+            }
+        }
+    }
+
+    // The network notice, above everything while the network is down.
+    DialogPanel {
+        id: internetMenu
+        shown: false
+
+        TextLabel {
+            x: 40; y: 70; width: 820; height: 120
+            text: "No connection"
+            pixelSize: Theme.titleSize
+            bold: true
+        }
+        WrappedLabel {
+            x: 40; y: 200; width: 820; height: 170
+            text: "Rallymark cannot reach the network. Check the connection."
+            pixelSize: Theme.bodySize
+            bold: false
+            color: Theme.mutedText
+        }
+        PushButton {
+            id: internetOk
+            x: 250; y: 410; width: 400; height: 180
+            caption: "OK"
+            pixelSize: 64
+            target: manager; handler: "InternetOkClick"
+        }
+    }
 }

@@ -62,4 +62,24 @@ QString timeoutKey(Team team, int timeout)
     return QStringLiteral("timeOutTeam%1%2").arg(static_cast<int>(team)).arg(timeout);
 }
 
+const QString &scoreKey(Team team)
+{
+    return team == Team::A ? TeamAScore : TeamBScore;
+}
+
+const QString &serveRunKey(Team team)
+{
+    return team == Team::A ? trackServeA : trackServeB;
+}
+
+const QString &setsWonKey(Team team)
+{
+    return team == Team::A ? ownTeamA : ownTeamB;
+}
+
+const QString &teamNameKey(Team team)
+{
+    return team == Team::A ? Team1Name : Team2Name;
+}
+
 } // namespace MatchKey

@@ -18,6 +18,12 @@ QString currentLineupKey(Team team, int slot);  // slot: 1..7, 7 repeats slot 1
 QString startingLineupKey(Team team, int slot); // slot: 1..6
 QString timeoutKey(Team team, int timeout);     // timeout: 1 or 2
 
+// The key of a per-team value, for code that serves both teams alike.
+const QString &scoreKey(Team team);      // TeamAScore, TeamBScore
+const QString &serveRunKey(Team team);   // trackServeA, trackServeB
+const QString &setsWonKey(Team team);    // ownTeamA, ownTeamB
+const QString &teamNameKey(Team team);   // Team1Name, Team2Name
+
 // Integers.
 inline const QString Set = QStringLiteral("Set");
 inline const QString noOfPoints = QStringLiteral("noOfPoints");

@@ -51,6 +51,16 @@ protected:
     void stopAllRoutines();
     std::size_t routineCount() const { return routines_.size(); }
 
+#ifndef Q_MOC_RUN
+    // The delayed action of a button: the wait, then the controller's action, read at that moment.
+    template <typename Controller, typename... Arguments>
+    Routine after(double seconds, void (Controller::*action)(Arguments...), Arguments... arguments)
+    {
+        co_await wait(seconds);
+        (static_cast<Controller *>(this)->*action)(arguments...);
+    }
+#endif
+
 private:
     friend class Stage;
     friend class Scheduler;

@@ -15,28 +15,36 @@ struct AdCallbacks
     std::function<void(const QString &error)> didFail;
     std::function<void()> willLogImpression;
     std::function<void()> didClick;
+    // Interstitials only: the user dismissed the shown ad.
     std::function<void()> didClose;
 };
 
-// One banner view or interstitial of the advertising network.
+// One banner view or interstitial of the advertising network. Destroying it is how its owner lets
+// go of it: none of its callbacks runs after that; the network takes a banner down at once and
+// leaves an interstitial on show up until the user closes it.
 class Ad
 {
 public:
     virtual ~Ad() = default;
     virtual void registerWith(QObject *owner) = 0;
     virtual void setCallbacks(AdCallbacks callbacks) = 0;
+    // Ends in did-load or did-fail.
     virtual void load() = 0;
-    // Banners show at the top of the screen; the success flag is the network's own.
+    // Banners show at the top of the screen. The success flag is the network's own: false for an
+    // ad that has not loaded or was disposed.
     virtual bool show() = 0;
+    // Takes the ad off the screen and frees what it holds; it delivers no callback after this.
     virtual void dispose() = 0;
     // Runs the callbacks whose events have happened since the last call.
     virtual void deliverCallbacks() = 0;
 };
 
+// Makes ads, each a new and unloaded one (never null).
 class AdNetwork
 {
 public:
     virtual ~AdNetwork() = default;
+    // The height is in the network's density-independent points (its standard banner is 50).
     virtual std::unique_ptr<Ad> createBanner(const QString &placement, int height) = 0;
     virtual std::unique_ptr<Ad> createInterstitial(const QString &placement) = 0;
 };

@@ -10,6 +10,9 @@ Label {
     property alias bold: content.font.bold
     property alias horizontalAlignment: content.horizontalAlignment
     property alias elide: content.elide
+    property alias wrapMode: content.wrapMode
+    // Shrink to fit the box (the default), or keep the pixel size whatever the box.
+    property bool fit: true
 
     implicitWidth: content.implicitWidth
     implicitHeight: content.implicitHeight
@@ -22,7 +25,7 @@ Label {
         color: Theme.text
         font.family: Theme.fontFamily
         font.pixelSize: Theme.bodySize
-        fontSizeMode: Text.Fit
+        fontSizeMode: root.fit ? Text.Fit : Text.FixedSize
         minimumPixelSize: Theme.smallestSize
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter

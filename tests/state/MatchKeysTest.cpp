@@ -1,5 +1,5 @@
 #include "state/MatchKeys.h"
-#include "tests/store/QtPrinters.h"
+#include "tests/support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "platform/store/MemorySettings.h"
 #include "state/MatchKeys.h"
 #include "tests/state/RecordingSettings.h"
-#include "tests/store/QtPrinters.h"
+#include "tests/support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tests/store/QtPrinters.h"
+#include "tests/support/QtPrinters.h"
 #include "tests/store/StoreKinds.h"
 
 #include <gtest/gtest.h>

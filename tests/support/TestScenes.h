@@ -2,6 +2,7 @@
 
 #include "app/AppScenes.h"
 #include "platform/engine/Behaviour.h"
+#include "tests/support/QtPrinters.h"
 #include "tools/scene-driver/SceneDriver.h"
 
 #include <QJsonObject>

@@ -7,22 +7,34 @@
 class FakeAd : public Ad
 {
 public:
-    FakeAd(FakeAdNetwork &network, QString kind, int id) : network_(network), kind_(std::move(kind)), id_(id)
+    FakeAd(FakeAdNetwork &network, QString kind, int id)
+        : network_(network), kind_(std::move(kind)), id_(id)
     {
         network_.live_.push_back(this);
     }
-    ~FakeAd() override { std::erase(network_.live_, this); }
+    ~FakeAd() override
+    {
+        record(QStringLiteral("release"));
+        std::erase(network_.live_, this);
+    }
+
+    int id() const { return id_; }
 
     void registerWith(QObject *owner) override
     {
-        record("register", {{"owner", owner ? owner->objectName() : QString()}});
+        record(QStringLiteral("register"), {{"owner", owner ? owner->objectName() : QString()}});
     }
     void setCallbacks(AdCallbacks callbacks) override { callbacks_ = std::move(callbacks); }
     void load() override
     {
-        record("load");
+        record(QStringLiteral("load"));
+        if (disposed_)
+            return;
         if (network_.mode_ == FakeAdNetwork::Mode::Auto)
-            queue([this] { run(callbacks_.didLoad); });
+            queue([this] {
+                loaded_ = true;
+                run(callbacks_.didLoad);
+            });
         else if (network_.mode_ == FakeAdNetwork::Mode::Fail)
             queue([this] {
                 if (callbacks_.didFail)
@@ -31,27 +43,32 @@ public:
     }
     bool show() override
     {
-        record("show");
-        shown_ = true;
+        record(QStringLiteral("show"));
+        if (!loaded_ || disposed_)
+            return false;
+        if (kind_ == u"interstitial" &&
+            std::ranges::find(network_.onShow_, id_) == network_.onShow_.end())
+            network_.onShow_.push_back(id_);
         return true;
     }
     void dispose() override
     {
-        record("dispose");
-        shown_ = false;
+        record(QStringLiteral("dispose"));
+        disposed_ = true;
         queued_.clear();
+        std::erase(network_.onShow_, id_);
     }
     void deliverCallbacks() override
     {
-        for (const std::function<void()> &callback : std::exchange(queued_, {}))
+        for (const std::function<void()> &callback : std::exchange(queued_, {})) {
+            // A callback may dispose this ad; nothing of it arrives after that.
+            if (disposed_)
+                return;
             callback();
+        }
     }
-
-    bool isInterstitialOnShow() const { return shown_ && kind_ == QLatin1String("interstitial"); }
     void close()
     {
-        record("close");
-        shown_ = false;
         queue([this] { run(callbacks_.didClose); });
     }
 
@@ -75,7 +92,8 @@ private:
     int id_;
     AdCallbacks callbacks_;
     std::vector<std::function<void()>> queued_;
-    bool shown_ = false;
+    bool loaded_ = false;
+    bool disposed_ = false;
 };
 
 void FakeAdNetwork::record(QJsonObject event)
@@ -87,7 +105,8 @@ void FakeAdNetwork::record(QJsonObject event)
 std::unique_ptr<Ad> FakeAdNetwork::create(const QString &kind, const QString &placement, int height)
 {
     auto ad = std::make_unique<FakeAd>(*this, kind, ++lastId_);
-    QJsonObject event{{"call", "create"}, {"kind", kind}, {"id", lastId_}, {"placement", placement}};
+    QJsonObject event{
+        {"call", "create"}, {"kind", kind}, {"id", lastId_}, {"placement", placement}};
     if (height > 0)
         event.insert("height", height);
     record(std::move(event));
@@ -104,12 +123,21 @@ std::unique_ptr<Ad> FakeAdNetwork::createInterstitial(const QString &placement)
     return create(QStringLiteral("interstitial"), placement, 0);
 }
 
+FakeAd *FakeAdNetwork::liveAd(int id) const
+{
+    const auto found = std::ranges::find(live_, id, &FakeAd::id);
+    return found == live_.end() ? nullptr : *found;
+}
+
 bool FakeAdNetwork::closeShown()
 {
-    const auto shown = std::find_if(live_.begin(), live_.end(),
-                                    [](const FakeAd *ad) { return ad->isInterstitialOnShow(); });
-    if (shown == live_.end())
+    if (onShow_.empty())
         return false;
-    (*shown)->close();
+    const int id = onShow_.back();
+    onShow_.pop_back();
+    record({{"call", "close"}, {"kind", "interstitial"}, {"id", id}});
+    // An ad let go of while on show goes with its close and tells no one.
+    if (FakeAd *ad = liveAd(id))
+        ad->close();
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <ostream>
 
@@ -8,4 +9,14 @@
 inline void PrintTo(const QString &value, std::ostream *out)
 {
     *out << '"' << value.toStdString() << "\" (" << value.size() << " units)";
+}
+
+inline void PrintTo(const QStringList &values, std::ostream *out)
+{
+    *out << '[';
+    for (const QString &value : values) {
+        PrintTo(value, out);
+        *out << ' ';
+    }
+    *out << ']';
 }

@@ -1,0 +1,30 @@
+import QtQuick
+import "../components/Theme.js" as Theme
+
+// What the desktop preview shows where a phone shows the network's banner.
+Rectangle {
+    id: root
+    property string placement
+    signal clicked()
+
+    color: "#eef1f6"
+
+    Text {
+        anchors.fill: parent
+        anchors.margins: 16
+        text: "Test ad \u00b7 banner " + root.placement
+        textFormat: Text.PlainText
+        color: "#1b2235"
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.bodySize
+        fontSizeMode: Text.Fit
+        minimumPixelSize: Theme.smallestSize
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+    }
+    MouseArea {
+        anchors.fill: parent
+        onClicked: root.clicked()
+    }
+}

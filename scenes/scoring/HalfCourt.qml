@@ -1,0 +1,74 @@
+import QtQuick
+import Rallymark
+import "../components/Theme.js" as Theme
+
+// One team's half of the court, facing the net at the middle of the screen, with its six line-up
+// slots where the players stand: 1 back right, 2 front right, 3 front middle, 4 front left,
+// 5 back left, 6 back middle. Tapping it opens the line-up panel; the cover says when no line-up
+// was entered.
+Button {
+    id: root
+    // True for the right half, whose players face left.
+    property bool facingLeft: false
+    property color teamColor: Theme.teamOne
+    property alias slot1: s1
+    property alias slot2: s2
+    property alias slot3: s3
+    property alias slot4: s4
+    property alias slot5: s5
+    property alias slot6: s6
+    property alias cover: noLineup
+
+    readonly property real columnWidth: (width - 72) / 2
+    readonly property real rowHeight: (height - 48) / 3
+    readonly property real frontX: facingLeft ? 24 : width - 24 - columnWidth
+    readonly property real backX: facingLeft ? width - 24 - columnWidth : 24
+    // A player's right hand is at the bottom of the screen when facing right, at the top when
+    // facing left.
+    function rowY(fromRight) {
+        const row = facingLeft ? fromRight : 2 - fromRight
+        return 24 + row * rowHeight
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.surface
+        border.color: root.teamColor
+        border.width: 4
+        radius: 16
+        opacity: root.switchedOn ? 1.0 : 0.6
+    }
+    Rectangle {
+        // The net side.
+        width: 8
+        height: parent.height
+        x: root.facingLeft ? 0 : parent.width - 8
+        color: Theme.text
+    }
+    MouseArea {
+        anchors.fill: parent
+        onClicked: root.tap()
+    }
+    TextLabel { id: s1; x: root.backX; y: root.rowY(0); width: root.columnWidth; height: root.rowHeight; elide: Text.ElideRight }
+    TextLabel { id: s2; x: root.frontX; y: root.rowY(0); width: root.columnWidth; height: root.rowHeight; elide: Text.ElideRight }
+    TextLabel { id: s3; x: root.frontX; y: root.rowY(1); width: root.columnWidth; height: root.rowHeight; elide: Text.ElideRight }
+    TextLabel { id: s4; x: root.frontX; y: root.rowY(2); width: root.columnWidth; height: root.rowHeight; elide: Text.ElideRight }
+    TextLabel { id: s5; x: root.backX; y: root.rowY(2); width: root.columnWidth; height: root.rowHeight; elide: Text.ElideRight }
+    TextLabel { id: s6; x: root.backX; y: root.rowY(1); width: root.columnWidth; height: root.rowHeight; elide: Text.ElideRight }
+    Widget {
+        id: noLineup
+        anchors.fill: parent
+        shown: false
+        Rectangle {
+            anchors.fill: parent
+            radius: 16
+            color: Theme.panel
+            opacity: 0.92
+        }
+        TextLabel {
+            anchors.fill: parent
+            text: "No line-up"
+            color: Theme.mutedText
+        }
+    }
+}

@@ -1,0 +1,40 @@
+import QtQuick
+import Rallymark
+import "../components/Theme.js" as Theme
+
+// A format option. The code gives it its look: picked, it cannot be tapped and shows filled with
+// its (black) outline; otherwise it shows its (white) outline and waits for a tap.
+Button {
+    id: root
+    property alias caption: captionText.text
+    readonly property bool picked: !interactable
+
+    implicitWidth: 300
+    implicitHeight: 160
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 28
+        color: root.picked ? Theme.accent : Theme.surface
+        border.color: root.outline
+        border.width: 8
+    }
+    Text {
+        id: captionText
+        anchors.fill: parent
+        anchors.margins: 16
+        textFormat: Text.PlainText
+        color: root.picked ? Theme.background : Theme.text
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.bodySize
+        font.bold: true
+        fontSizeMode: Text.Fit
+        minimumPixelSize: Theme.smallestSize
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+    }
+    MouseArea {
+        anchors.fill: parent
+        onClicked: root.tap()
+    }
+}

@@ -1,0 +1,17 @@
+import QtQuick
+import Rallymark
+import "../components/Theme.js" as Theme
+
+// The box beside a choice, in which the choice's mark appears once it is picked.
+Widget {
+    implicitWidth: 170
+    implicitHeight: 170
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 28
+        color: Theme.panel
+        border.color: Theme.mutedText
+        border.width: 4
+    }
+}

@@ -1,0 +1,31 @@
+import QtQuick
+import Rallymark
+import "../components/Theme.js" as Theme
+
+// A label for longer lines (titles that carry a team name): it wraps onto up to three lines and
+// shrinks to fit before it would ever clip. Plain text only.
+Label {
+    id: root
+    property alias color: content.color
+    property alias pixelSize: content.font.pixelSize
+    property alias bold: content.font.bold
+    property alias horizontalAlignment: content.horizontalAlignment
+
+    Text {
+        id: content
+        anchors.fill: parent
+        text: root.text
+        textFormat: Text.PlainText
+        color: Theme.text
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.titleSize
+        font.bold: true
+        wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+        maximumLineCount: 3
+        fontSizeMode: Text.Fit
+        minimumPixelSize: Theme.smallestSize
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+    }
+}

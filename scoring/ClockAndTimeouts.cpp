@@ -1,0 +1,130 @@
+// The match clock and the two timeouts of each team in a set.
+#include "scoring/gamePlayManager.h"
+
+#include "platform/store/Settings.h"
+#include "state/MatchKeys.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double timeoutSeconds = 30.0;
+
+QString twoDigits(qint64 value)
+{
+    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+void gamePlayManager::countDownTimeout(double deltaSeconds)
+{
+    timeOutTime -= deltaSeconds;
+    const int left = static_cast<int>(std::trunc(timeOutTime)) % 60;
+    if (team1)
+        timeOutTeam1Txt->setText(QString::number(left));
+    else if (team2)
+        timeOutTeam2Txt->setText(QString::number(left));
+    if (left > 0)
+        return;
+    timeOutCommontrue();
+    timeOutTeam1Txt->setText(QString());
+    timeOutTeam2Txt->setText(QString());
+}
+
+void gamePlayManager::runClock(double deltaSeconds)
+{
+    time += deltaSeconds;
+    const auto seconds = static_cast<qint64>(std::trunc(time));
+    hrLabel->setText(twoDigits(seconds / 3600));
+    minLabel->setText(twoDigits(seconds / 60 % 60));
+    secLabel->setText(twoDigits(seconds % 60));
+}
+
+std::array<Button *, 4> gamePlayManager::timeoutButtons() const
+{
+    return {tOut1Team1, tOut2Team1, tOut1Team2, tOut2Team2};
+}
+
+std::array<Button *, 4> gamePlayManager::pointButtons() const
+{
+    return {team1Add, team2Add, team1Minus, team2Minus};
+}
+
+void gamePlayManager::timeOut1team1()
+{
+    btnClickSound->play();
+    start(waitFotimeOut1team1Click());
+}
+
+void gamePlayManager::timeOut2team1()
+{
+    btnClickSound->play();
+    start(waitFotimeOut2team1Click());
+}
+
+void gamePlayManager::timeOut1team2()
+{
+    btnClickSound->play();
+    start(waitFotimeOut1team2Click());
+}
+
+void gamePlayManager::timeOut2team2()
+{
+    btnClickSound->play();
+    start(waitFotimeOut2team2Click());
+}
+
+Routine gamePlayManager::waitFotimeOut1team1Click()
+{
+    return after(0.3, &gamePlayManager::startTimeout, Team::A, 1);
+}
+
+Routine gamePlayManager::waitFotimeOut2team1Click()
+{
+    return after(0.3, &gamePlayManager::startTimeout, Team::A, 2);
+}
+
+Routine gamePlayManager::waitFotimeOut1team2Click()
+{
+    return after(0.3, &gamePlayManager::startTimeout, Team::B, 1);
+}
+
+Routine gamePlayManager::waitFotimeOut2team2Click()
+{
+    return after(0.3, &gamePlayManager::startTimeout, Team::B, 2);
+}
+
+void gamePlayManager::startTimeout(Team team, int timeout)
+{
+    timeOutTime = timeoutSeconds;
+    (team == Team::A ? team1 : team2) = true;
+    TimeOut = true;
+    services().settings.setInt(MatchKey::timeoutKey(team, timeout), 1);
+    timeOutCommonfalse();
+}
+
+void gamePlayManager::timeOutCommonfalse()
+{
+    for (Button *button : timeoutButtons())
+        button->setInteractable(false);
+    for (Button *button : pointButtons())
+        button->setInteractable(false);
+}
+
+void gamePlayManager::timeOutCommontrue()
+{
+    timeOutSound->play();
+    const Settings &settings = services().settings;
+    const std::array<QString, 4> keys{MatchKey::timeOutTeam11, MatchKey::timeOutTeam12,
+                                      MatchKey::timeOutTeam21, MatchKey::timeOutTeam22};
+    const std::array<Button *, 4> buttons = timeoutButtons();
+    // A timeout used stays unavailable for the rest of the set.
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        buttons[i]->setInteractable(settings.getInt(keys[i]) != 1);
+    for (Button *button : pointButtons())
+        button->setInteractable(true);
+    TimeOut = false;
+    team1 = false;
+    team2 = false;
+}

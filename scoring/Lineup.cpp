@@ -1,0 +1,28 @@
+#include "scoring/Lineup.h"
+
+#include "platform/store/Settings.h"
+#include "state/MatchKeys.h"
+
+Lineup readLineup(const Settings &settings, Team team)
+{
+    Lineup lineup;
+    for (int slot = 1; slot <= 7; ++slot)
+        lineup[slot - 1] = settings.getString(MatchKey::currentLineupKey(team, slot));
+    return lineup;
+}
+
+void writeLineup(Settings &settings, Team team, const Lineup &lineup)
+{
+    for (int slot = 1; slot <= 7; ++slot)
+        settings.setString(MatchKey::currentLineupKey(team, slot), lineup[slot - 1]);
+}
+
+Lineup rotatedForward(const Lineup &old)
+{
+    return {old[1], old[2], old[3], old[4], old[5], old[6], old[1]};
+}
+
+Lineup rotatedBack(const Lineup &old)
+{
+    return {old[5], old[0], old[1], old[2], old[3], old[4], old[5]};
+}

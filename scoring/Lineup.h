@@ -1,0 +1,21 @@
+#pragma once
+
+#include "state/Team.h"
+
+#include <QString>
+
+#include <array>
+
+class Settings;
+
+// A team's current line-up: slots 1 to 6 in side-out rotation order, and slot 7, the copy of slot
+// 1 that the forward rotation takes the new slot 6 from. Index 0 is slot 1.
+using Lineup = std::array<QString, 7>;
+
+Lineup readLineup(const Settings &settings, Team team);
+void writeLineup(Settings &settings, Team team, const Lineup &lineup);
+
+// A side-out: the player of slot 2 moves to slot 1 and so on, slot 1 moves to slot 6.
+Lineup rotatedForward(const Lineup &lineup);
+// The side-out taken back.
+Lineup rotatedBack(const Lineup &lineup);

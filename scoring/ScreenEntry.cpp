@@ -1,0 +1,149 @@
+// What the scoring screen shows when a set's screen is entered, read from the match state.
+#include "scoring/gamePlayManager.h"
+
+#include "platform/services/Calendar.h"
+#include "platform/store/Settings.h"
+#include "scoring/ScoreTexts.h"
+#include "scoring/SetRows.h"
+#include "scoring/SetRules.h"
+#include "state/MatchKeys.h"
+
+namespace {
+
+QString ordinal(int place)
+{
+    static const std::array<QString, 5> names{QStringLiteral("1st"), QStringLiteral("2nd"),
+                                              QStringLiteral("3rd"), QStringLiteral("4th"),
+                                              QStringLiteral("5th")};
+    return names.at(static_cast<std::size_t>(place - 1));
+}
+
+QString currentSetText(int set)
+{
+    switch (set) {
+    case 1:
+        return QStringLiteral("1st Set.");
+    case 2:
+        return QStringLiteral("2nd Set.");
+    case 3:
+        return QStringLiteral("3rd Set.");
+    default:
+        return QString::number(set) + QStringLiteral("th Set.");
+    }
+}
+
+QString storedDuration(const Settings &settings, int sets, int place)
+{
+    return QStringList{settings.getString(MatchKey::hourKey(sets, place)),
+                       settings.getString(MatchKey::minKey(sets, place)),
+                       settings.getString(MatchKey::secKey(sets, place))}
+        .join(ScoreText::durationSeparator);
+}
+
+} // namespace
+
+void gamePlayManager::enabled()
+{
+    enterFirstServe();
+    offerDecidingSetPoints();
+    const Settings &settings = services().settings;
+    for (const Team team : {Team::A, Team::B}) {
+        Lineup starting;
+        for (int slot = 1; slot <= 6; ++slot)
+            starting[static_cast<std::size_t>(slot - 1)] =
+                settings.getString(MatchKey::startingLineupKey(team, slot));
+        showLineup(team, starting);
+    }
+    if (settings.getInt(MatchKey::rotation) == 0)
+        coverLineups();
+    showDateTxt->setText(services().calendar.today().toString(QStringLiteral("dd-MM-yyyy")));
+    team1Name->setText(settings.getString(MatchKey::Team1Name));
+    team2Name->setText(settings.getString(MatchKey::Team2Name));
+    setOwnTeam1->setText(QString::number(settings.getInt(MatchKey::ownTeamA)));
+    setOwnTeam2->setText(QString::number(settings.getInt(MatchKey::ownTeamB)));
+    showSetRows();
+    const int set = settings.getInt(MatchKey::CurrentSet);
+    if (set >= 1)
+        currentSet->setText(currentSetText(set));
+    for (int runningSet = 1; runningSet <= 5; ++runningSet) {
+        for (const Team team : {Team::A, Team::B})
+            runningScoreLabel(runningSet, team)
+                ->setText(settings.getString(MatchKey::runningScoreKey(runningSet, team)));
+    }
+    finalResultScreen->setText(description->text());
+}
+
+void gamePlayManager::enterFirstServe()
+{
+    Settings &settings = services().settings;
+    const int first = settings.getInt(MatchKey::Originalserve);
+    if (first != teamNumber(Team::A) && first != teamNumber(Team::B))
+        return;
+    Team serving = first == teamNumber(Team::A) ? Team::A : Team::B;
+    // A new set: the team that received first in the last set serves first in this one.
+    if (settings.getInt(MatchKey::changingSet) == 1) {
+        serving = otherTeam(serving);
+        settings.setInt(MatchKey::Originalserve, teamNumber(serving));
+        settings.setInt(MatchKey::serve, teamNumber(serving));
+    }
+    showServe(serving);
+}
+
+void gamePlayManager::offerDecidingSetPoints()
+{
+    const Settings &settings = services().settings;
+    if (settings.getInt(MatchKey::donePointSelection) != 0 || settings.getInt(MatchKey::noOfPoints) != 25)
+        return;
+    const int sets = settings.getInt(MatchKey::Set);
+    const int set = settings.getInt(MatchKey::CurrentSet);
+    if (sets == 3 && set == 3) {
+        pointsSelection->show();
+        pointSelectionMsg->setText(QStringLiteral("3rd Set will be of 15 points."));
+    } else if (sets == 5 && set == 5) {
+        pointsSelection->show();
+        pointSelectionMsg->setText(QStringLiteral("5th Set will be of 15 points."));
+    }
+}
+
+void gamePlayManager::coverLineups()
+{
+    for (Widget *cover : {teamNA1, teamNA2}) {
+        cover->show();
+        // The line-up button carries the cover: switched off, it cannot open the line-up panel.
+        if (auto *button = qobject_cast<Button *>(cover->parentWidget()))
+            button->setSwitchedOn(false);
+    }
+}
+
+void gamePlayManager::showSetRows()
+{
+    const Settings &settings = services().settings;
+    const int sets = settings.getInt(MatchKey::Set);
+    const std::vector<SetRow> rows = setRowsOf(sets);
+    if (rows.empty())
+        return;
+    const std::array<Widget *, 5> places{set1, set2, set3, set4, set5};
+    for (const SetRow &row : rows) {
+        places.at(static_cast<std::size_t>(row.place - 1))->show();
+        Widget *rowWidget = setRow(row.row);
+        rowWidget->show();
+        if (Widget *nameHolder = rowWidget->child(0)) {
+            if (auto *name = qobject_cast<Label *>(nameHolder->child(0)))
+                name->setText(ordinal(row.place));
+        }
+        const QString score = settings.getString(MatchKey::setScoreKey(sets, row.place));
+        // A one-set match shows its score on the summary only.
+        if (sets != 1) {
+            if (auto *scoreLabel = qobject_cast<Label *>(rowWidget->child(1)))
+                scoreLabel->setText(score);
+        }
+        shareLabel(row.place)->setText(score);
+        // A set that may not be needed shows no duration until it has been played.
+        const bool mayBeUnneeded = row.place > setsToWinMatch(sets);
+        const bool played = !settings.getString(MatchKey::hourKey(sets, row.place)).isEmpty();
+        durationLabel(row.place)
+            ->setText(mayBeUnneeded && !played ? QString() : storedDuration(settings, sets, row.place));
+    }
+    description->setText(QString::number(sets) + (sets == 1 ? QStringLiteral(" Set of ") : QStringLiteral(" Sets of "))
+                         + QString::number(settings.getInt(MatchKey::noOfPoints)) + QStringLiteral(" points."));
+}

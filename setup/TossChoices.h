@@ -1,0 +1,24 @@
+#pragma once
+
+#include "state/Team.h"
+
+#include <QString>
+
+#include <optional>
+
+// The two choice pages after the toss: the winner picks on the first, the other team on the second.
+enum class ChoicePage { First, Second };
+
+// What a team picks; the numbers are the ones stored under "choiceSelected".
+enum class Choice { Serve = 1, Receive = 2, Court = 3 };
+
+// The team that picks on a page, given the stored toss; none while no toss is recorded.
+std::optional<Team> pickingTeam(int toss, ChoicePage page);
+
+// The team that serves first after a pick: serve means the picking team, receive the other one; a
+// court side decides nothing.
+std::optional<Team> firstServer(Team picking, Choice choice);
+
+// A choice page's title: the picking team's name, isolated so that a right-to-left name cannot
+// turn the rest of the line around.
+QString choiceTitle(const QString &teamName);

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "platform/store/Settings.h"
+#include "tests/support/TestScenes.h"
+
+#include <QJsonArray>
+
+// A match set up in the store as the menu leaves it, and the scoring screen opened on it; with
+// the scorer's actions as one call each.
+class ScoringTest : public ::testing::Test
+{
+protected:
+    struct Match
+    {
+        int sets = 3;
+        int points = 25;
+        int serve = 1;
+        bool lineups = true;
+    };
+
+    void SetUp() override
+    {
+        driver = std::make_unique<SceneDriver>(SceneDriver::Options{testScenes(), "GamePlay", {}});
+    }
+
+    void open(const Match &match)
+    {
+        Settings &store = settings();
+        store.setInt("Set", match.sets);
+        store.setInt("noOfPoints", match.points);
+        store.setInt("CurrentSet", 1);
+        store.setString("Team1Name", "EAGLES");
+        store.setString("Team2Name", "HAWKS");
+        store.setInt("toss", 1);
+        store.setInt("choiceSelected", match.serve == 1 ? 1 : 2);
+        store.setInt("serve", match.serve);
+        store.setInt("Originalserve", match.serve);
+        store.setInt("rotation", match.lineups ? 1 : 0);
+        for (int slot = 1; slot <= 6; ++slot) {
+            if (!match.lineups)
+                break;
+            for (const auto &[letter, prefix] : {std::pair{"A", "P"}, std::pair{"B", "Q"}}) {
+                const QString player = QStringLiteral("%1%2").arg(prefix).arg(slot);
+                store.setString(QStringLiteral("rotationInitial%1%2").arg(letter).arg(slot), player);
+                store.setString(QStringLiteral("Team%1Name%2").arg(letter).arg(slot), player);
+                if (slot == 1)
+                    store.setString(QStringLiteral("Team%1Name7").arg(letter), player);
+            }
+        }
+        run(*driver, "scene GamePlay");
+    }
+
+    Settings &settings() { return driver->settings(); }
+    int intKey(const QString &key) { return settings().getInt(key); }
+    QString stringKey(const QString &key) { return settings().getString(key); }
+
+    // A tap and the button's 0.3 s.
+    void tapAndWait(const QString &button, const QString &seconds = "0.3")
+    {
+        run(*driver, "tap " + button);
+        run(*driver, "wait " + seconds);
+    }
+    void pointFor(int team) { tapAndWait(team == 1 ? "addTeam1" : "addTeam2"); }
+    // The minus buttons follow the score from the frame after a point.
+    void takeBackFrom(int team)
+    {
+        run(*driver, "frames 1");
+        tapAndWait(team == 1 ? "lessTeam1" : "lessTeam2");
+    }
+    // Scores set straight in the store, as if the set had been played so far.
+    void setScore(int teamA, int teamB)
+    {
+        settings().setInt("TeamAScore", teamA);
+        settings().setInt("TeamBScore", teamB);
+    }
+
+    QJsonObject dump(const QString &name) { return run(*driver, "dump " + name); }
+    QString text(const QString &name) { return dump(name)["text"].toString(); }
+    bool visible(const QString &name) { return dump(name)["visible"].toBool(); }
+    QStringList labels(const QString &prefix)
+    {
+        QStringList texts;
+        for (int slot = 1; slot <= 6; ++slot)
+            texts.append(text(QStringLiteral("gamePlayManager.%1%2").arg(prefix).arg(slot)));
+        return texts;
+    }
+    QStringList lineup(const QString &letter)
+    {
+        QStringList entries;
+        for (int slot = 1; slot <= 7; ++slot)
+            entries.append(stringKey(QStringLiteral("Team%1Name%2").arg(letter).arg(slot)));
+        return entries;
+    }
+    QString resultMessage() { return text("gamePlayManager.resultDisplay/0/0"); }
+    int countEvents(const QString &type, const QString &field, const QString &value)
+    {
+        int count = 0;
+        for (const QJsonValue &event : driver->recorder().events())
+            count += event["type"] == type && event[field] == value;
+        return count;
+    }
+
+    std::unique_ptr<SceneDriver> driver;
+};
