@@ -52,7 +52,6 @@ void facebookAds::LoadBanner()
             },
         .willLogImpression = [this] { log(QStringLiteral("Banner logged impression.")); },
         .didClick = [this] { log(QStringLiteral("Banner clicked.")); },
-        .didClose = {},
     });
     adView->load();
 }
@@ -79,8 +78,8 @@ void facebookAds::LoadInterstitial()
         .didClose =
             [this] {
                 log(QStringLiteral("Interstitial ad did close."));
-                if (interstitialAd)
-                    interstitialAd->dispose();
+                // Only the interstitial held delivers callbacks, so the closed ad is this one.
+                interstitialAd->dispose();
             },
     });
     interstitialAd->load();

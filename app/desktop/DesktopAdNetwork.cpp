@@ -30,6 +30,8 @@ struct Canvas
 {
     QPointer<QQuickItem> overlay;
     QPointer<QQmlEngine> engine;
+
+    bool isThere() const { return overlay && engine; }
 };
 
 class DesktopAd : public QObject, public Ad
@@ -107,7 +109,7 @@ private slots:
 private:
     void finishLoading()
     {
-        if (!canvas_.overlay || !canvas_.engine) {
+        if (!canvas_.isThere()) {
             queue([this] {
                 if (callbacks_.didFail)
                     callbacks_.didFail(QStringLiteral("no screen to show ads on"));
@@ -122,6 +124,8 @@ private:
 
     QQuickItem *makeVisual()
     {
+        if (!canvas_.isThere())
+            return nullptr;
         QQmlComponent component(canvas_.engine, visualOf(kind_));
         std::unique_ptr<QObject> made(
             component.createWithInitialProperties({{QStringLiteral("placement"), placement_}}));

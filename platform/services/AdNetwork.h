@@ -16,7 +16,7 @@ struct AdCallbacks
     std::function<void()> willLogImpression;
     std::function<void()> didClick;
     // Interstitials only: the user dismissed the shown ad.
-    std::function<void()> didClose;
+    std::function<void()> didClose = {};
 };
 
 // One banner view or interstitial of the advertising network. Destroying it is how its owner lets

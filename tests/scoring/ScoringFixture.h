@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/store/Settings.h"
+#include "scoring/gamePlayManager.h"
 #include "tests/support/TestScenes.h"
 
 #include <QJsonArray>

@@ -1,0 +1,105 @@
+#include "tests/setup/MenuTest.h"
+
+namespace {
+
+struct BackCase
+{
+    const char *what;
+    Page page;
+    QStringList shownAfter;
+};
+
+const BackCase backCases[] = {
+    {"NamePageAsksToQuit", Page::Name, {"nameScreen", "confirmationScreen"}},
+    {"TossPageReturnsToTheNamePage", Page::Toss, {"nameScreen"}},
+    {"ChoicePage1ReturnsToTheTossPage", Page::Choice1, {"serveScreen"}},
+    {"ChoicePage2ReturnsToChoicePage1", Page::Choice2, {"choice1Screen"}},
+    {"LineupQuestionReturnsToChoicePage2", Page::Lineup, {"choice2Screen"}},
+    {"LineupEntryPanelStays", Page::LineupEntry, {"roatationDetails"}},
+};
+
+void PrintTo(const BackCase &back, std::ostream *out)
+{
+    *out << back.what;
+}
+
+class BackKeyTest : public MenuTest, public ::testing::WithParamInterface<BackCase>
+{
+};
+
+class QuitConfirmation : public MenuTest
+{
+};
+
+} // namespace
+
+TEST_P(BackKeyTest, GoesBackOnePage)
+{
+    reach(GetParam().page);
+    run(*driver, "back 0");
+    EXPECT_EQ(shownPanels(), GetParam().shownAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, BackKeyTest, ::testing::ValuesIn(backCases),
+                         [](const auto &info) { return std::string(info.param.what); });
+
+TEST_F(BackKeyTest, ASecondPressWithinASecondDoesNothing)
+{
+    reach(Page::Lineup);
+    run(*driver, "back 0");
+    run(*driver, "wait 0.5");
+    run(*driver, "back 0");
+    EXPECT_EQ(shownPanels(), QStringList{"choice2Screen"});
+
+    run(*driver, "wait 0.5");
+    run(*driver, "back 0");
+    EXPECT_EQ(shownPanels(), QStringList{"choice1Screen"});
+}
+
+TEST_F(BackKeyTest, AKeyHeldDownActsOnceASecond)
+{
+    reach(Page::Lineup);
+    run(*driver, "back 2.5");
+    EXPECT_EQ(shownPanels(), QStringList{"serveScreen"}) << "three steps back: at 0, 1 and 2 s";
+}
+
+TEST_F(BackKeyTest, GoingBackKeepsTheTypedNamesAndThePicks)
+{
+    run(*driver, "type editText1 hawks");
+    reach(Page::Choice2);
+    run(*driver, "back 0");
+    run(*driver, "wait 1");
+    run(*driver, "back 0");
+    run(*driver, "wait 1");
+    run(*driver, "back 0");
+
+    EXPECT_EQ(shownPanels(), QStringList{"nameScreen"});
+    EXPECT_EQ(dump("editText1")["text"], "HAWKS");
+    EXPECT_EQ(stored("choiceSelected"), 1);
+    EXPECT_EQ(dump("serve1Image")["enabled"], true);
+}
+
+TEST_F(QuitConfirmation, YesQuitsHalfASecondLater)
+{
+    run(*driver, "back 0");
+    run(*driver, "tap confirmationYesClick");
+    frames(29);
+    EXPECT_EQ(takeCount("quit", "type", "quit"), 0);
+    frames(1);
+    EXPECT_EQ(takeCount("quit", "type", "quit"), 1);
+}
+
+TEST_F(QuitConfirmation, NoReloadsTheMenuAndKeepsTheStoredFormat)
+{
+    run(*driver, "type editText1 hawks");
+    press("FiveSet");
+    run(*driver, "back 0");
+    run(*driver, "log");
+    press("confirmationNoClick");
+
+    EXPECT_EQ(takeCount("scene", "name", "MainMenu"), 1);
+    EXPECT_EQ(stored("Set"), 5);
+    EXPECT_EQ(shownPanels(), QStringList{"nameScreen"});
+    EXPECT_EQ(dump("editText1")["text"], "");
+    EXPECT_EQ(dump("set3")["interactable"], false) << "the options come back as the scene sets them";
+}
