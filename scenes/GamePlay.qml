@@ -132,11 +132,11 @@ Widget {
     TextLabel { id: description; x: 208; y: 230; width: 470; height: 60; pixelSize: 36; color: Theme.mutedText }
     Row {
         x: 700; y: 150; height: 90
-        TextLabel { id: hrLabel; width: 110; height: 90; pixelSize: 64 }
+        TextLabel { id: hrLabel; width: 110; height: 90; pixelSize: 64; text: "00" }
         TextLabel { text: ":"; width: 24; height: 90; pixelSize: 64 }
-        TextLabel { id: minLabel; width: 110; height: 90; pixelSize: 64 }
+        TextLabel { id: minLabel; width: 110; height: 90; pixelSize: 64; text: "00" }
         TextLabel { text: ":"; width: 24; height: 90; pixelSize: 64 }
-        TextLabel { id: secLabel; width: 110; height: 90; pixelSize: 64 }
+        TextLabel { id: secLabel; width: 110; height: 90; pixelSize: 64; text: "00" }
     }
     TextLabel { id: showDateTxt; x: 700; y: 240; width: 356; height: 50; pixelSize: 36; color: Theme.mutedText }
 

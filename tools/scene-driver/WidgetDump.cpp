@@ -7,6 +7,7 @@
 #include "platform/widgets/TextField.h"
 
 #include <QJsonArray>
+#include <QQuickWindow>
 
 QJsonObject dumpWidget(const Widget &widget)
 {
@@ -15,6 +16,10 @@ QJsonObject dumpWidget(const Widget &widget)
                      {"shown", widget.isShown()},
                      {"visible", widget.isShownInHierarchy()},
                      {"scale", widget.scale()}};
+    // Where the widget lies on the canvas, for checks of the layout.
+    const QRectF box = widget.mapRectToItem(widget.window() ? widget.window()->contentItem() : nullptr,
+                                            QRectF(0, 0, widget.width(), widget.height()));
+    dump.insert("geometry", QJsonArray{box.x(), box.y(), box.width(), box.height()});
     if (const auto *label = qobject_cast<const Label *>(&widget))
         dump.insert("text", label->text());
     if (const auto *field = qobject_cast<const TextField *>(&widget))
