@@ -13,6 +13,7 @@
 #include "app/desktop/DesktopWebOpener.h"
 #include "platform/engine/FrameTimer.h"
 #include "platform/engine/Stage.h"
+#include "platform/services/PngFile.h"
 #include "platform/store/SqliteSettings.h"
 
 #include <QGuiApplication>
@@ -38,10 +39,11 @@ int main(int argc, char *argv[])
     DesktopTextCase textCase;
     DesktopShareSheet shareSheet;
     DesktopAndroidBridge android(log);
+    ThreadedScreenshotFiles screenshots;
     DesktopAdNetwork ads;
 
     Stage stage({settings, log, audio, appControl, network, web, device, calendar, textCase,
-                 shareSheet, android, ads},
+                 shareSheet, android, ads, screenshots},
                 appScenes(), QSize(450, 800));
     ads.drawOn(stage.overlayLayer(), &stage.engine());
     // Writes not yet committed are made durable whenever the app may be stopped.

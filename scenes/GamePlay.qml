@@ -260,10 +260,25 @@ Widget {
         }
         PushButton { id: mainMenuBtnOnFinal; x: 80; y: 1700; width: 420; height: 150; caption: "Main menu"; target: manager; handler: "mainMenuFinalBtn" }
         PushButton { id: shareBtnOnFinal; x: 580; y: 1700; width: 420; height: 150; caption: "Share"; target: manager; handler: "shareBtn" }
+        // The share panel: in the picture it takes the place of the two buttons above.
         Widget {
             id: shareDetails
             anchors.fill: parent
             shown: false
+            ShareAppScore {
+                mainMenuBtn: mainMenuBtnOnFinal
+                shareBtn: shareBtnOnFinal
+            }
+            MouseArea {
+                anchors.fill: parent
+            }
+            TextLabel {
+                x: 80; y: 1700; width: 920; height: 150
+                text: "Scored with Rallymark"
+                pixelSize: 56
+                bold: true
+                color: Theme.accent
+            }
         }
     }
 

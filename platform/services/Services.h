@@ -8,6 +8,7 @@ class Calendar;
 class Device;
 class Log;
 class Network;
+class ScreenshotFiles;
 class Settings;
 class ShareSheet;
 class TextCase;
@@ -29,4 +30,5 @@ struct Services
     ShareSheet &shareSheet;
     AndroidBridge &android;
     AdNetwork &ads;
+    ScreenshotFiles &screenshots;
 };

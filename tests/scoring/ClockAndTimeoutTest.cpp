@@ -14,9 +14,9 @@ TEST_F(ScoringTest, ATimeoutCountsDownFrom29AndLeavesItsButtonUsedUntilTheNextSe
     open({});
     pointFor(1);
     tapAndWait("timeOut1team2");
-    for (const QString &button : {"timeOut1team1", "timeOut2team1", "timeOut1team2", "timeOut2team2",
+    for (const char *button : {"timeOut1team1", "timeOut2team1", "timeOut1team2", "timeOut2team2",
                                   "addTeam1", "addTeam2", "lessTeam1", "lessTeam2"})
-        EXPECT_FALSE(dump(button)["interactable"].toBool()) << button.toStdString();
+        EXPECT_FALSE(dump(QString::fromLatin1(button))["interactable"].toBool()) << button;
 
     QStringList shown;
     int framesToEnd = 0;
@@ -39,8 +39,8 @@ TEST_F(ScoringTest, ATimeoutCountsDownFrom29AndLeavesItsButtonUsedUntilTheNextSe
     EXPECT_NEAR(framesToEnd, 29 * 60, 1);
     EXPECT_EQ(text("gamePlayManager.timeOutTeam1Txt"), "");
     EXPECT_FALSE(dump("timeOut1team2")["interactable"].toBool());
-    for (const QString &button : {"timeOut1team1", "timeOut2team1", "timeOut2team2", "addTeam1", "addTeam2"})
-        EXPECT_TRUE(dump(button)["interactable"].toBool()) << button.toStdString();
+    for (const char *button : {"timeOut1team1", "timeOut2team1", "timeOut2team2", "addTeam1", "addTeam2"})
+        EXPECT_TRUE(dump(QString::fromLatin1(button))["interactable"].toBool()) << button;
     EXPECT_EQ(intKey("timeOutTeam21"), 1);
 
     run(*driver, "frames 1");
@@ -62,8 +62,8 @@ TEST_F(ScoringTest, BothTimeoutsOfATeamStayUsedAndTheNextSetGivesThemBack)
     setScore(14, 0);
     pointFor(1);
     tapAndWait("resultOKBtn");
-    for (const QString &key : {"timeOutTeam11", "timeOutTeam12", "timeOutTeam21", "timeOutTeam22"})
-        EXPECT_EQ(intKey(key), 0);
+    for (const char *key : {"timeOutTeam11", "timeOutTeam12", "timeOutTeam21", "timeOutTeam22"})
+        EXPECT_EQ(intKey(QString::fromLatin1(key)), 0);
     EXPECT_TRUE(dump("timeOut1team1")["interactable"].toBool());
 }
 

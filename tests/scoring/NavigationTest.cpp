@@ -50,9 +50,9 @@ TEST_F(ScoringTest, TheShareButtonShowsTheSharePanelWithoutTheSummarysButtons)
 TEST_F(ScoringTest, TheLineupButtonsOpenTheLineupPanelAndBackClosesIt)
 {
     open({});
-    for (const QString &button : {"onLeftRotationClick", "onRightRotationClick"}) {
-        tapAndWait(button);
-        EXPECT_TRUE(visible("gamePlayManager.rotationScreen")) << button.toStdString();
+    for (const char *button : {"onLeftRotationClick", "onRightRotationClick"}) {
+        tapAndWait(QString::fromLatin1(button));
+        EXPECT_TRUE(visible("gamePlayManager.rotationScreen")) << button;
         tapAndWait("onBackClick", "0.5");
         EXPECT_FALSE(visible("gamePlayManager.rotationScreen"));
     }

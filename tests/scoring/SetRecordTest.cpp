@@ -49,9 +49,10 @@ TEST_P(SetRowTest, recordsTheSetInItsRowItsKeysAndItsSummaryLabels)
               hours + " : " + minutes + " : " + seconds);
     EXPECT_EQ(intKey("ownTeamA"), 1);
     EXPECT_EQ(text("gamePlayManager.setOwnTeam1"), "1");
-    for (const QString &other : {"Set11", "Set31", "Set51"}) {
-        if (other != "Set" + suffix)
-            EXPECT_EQ(stringKey(other), "") << other.toStdString();
+    for (const char *other : {"Set11", "Set31", "Set51"}) {
+        if (other != "Set" + suffix) {
+            EXPECT_EQ(stringKey(other), "") << other;
+        }
     }
 }
 

@@ -10,6 +10,7 @@
 #include "platform/services/fakes/FakeDevice.h"
 #include "platform/services/fakes/FakeLog.h"
 #include "platform/services/fakes/FakeNetwork.h"
+#include "platform/services/fakes/FakeScreenshotFiles.h"
 #include "platform/services/fakes/FakeShareSheet.h"
 #include "platform/services/fakes/FakeTextCase.h"
 #include "platform/services/fakes/FakeWebOpener.h"
@@ -84,5 +85,6 @@ private:
     FakeShareSheet shareSheet_{recorder_};
     FakeAndroidBridge android_{recorder_};
     FakeAdNetwork ads_{recorder_};
+    FakeScreenshotFiles screenshots_{recorder_};
     std::unique_ptr<Stage> stage_;
 };

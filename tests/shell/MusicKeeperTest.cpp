@@ -1,0 +1,57 @@
+#include "shell/MusicPlayer.h"
+#include "state/SceneNames.h"
+#include "tests/support/TestScenes.h"
+
+#include <QJsonArray>
+
+namespace {
+
+int musicKeepers(Stage &stage)
+{
+    int keepers = 0;
+    for (Behaviour *behaviour : stage.behaviours())
+        keepers += qobject_cast<MusicPlayer *>(behaviour) ? 1 : 0;
+    return keepers;
+}
+
+int recorded(SceneDriver &driver, const QString &type, const QString &name)
+{
+    int count = 0;
+    for (const QJsonValue &event : driver.recorder().events())
+        count += event["type"] == type && event["name"] == name ? 1 : 0;
+    return count;
+}
+
+} // namespace
+
+TEST(MusicKeeper, OneKeeperPlaysOnUnchangedWhileTheMenuIsLoadedAgainAndAgain)
+{
+    auto driver = driverOn(SceneName::Splash);
+    run(*driver, "wait 6.1");
+    ASSERT_EQ(driver->stage().sceneName(), SceneName::MainMenu);
+    const QPointer<MusicPlayer> first = MusicPlayer::instance;
+    ASSERT_TRUE(first);
+
+    for (int reload = 0; reload < 2; ++reload) {
+        // The quit confirmation's No loads the menu afresh.
+        run(*driver, "back 0");
+        run(*driver, "tap confirmationNoClick");
+        run(*driver, "wait 0.5");
+    }
+
+    EXPECT_EQ(recorded(*driver, "scene", "MainMenu"), 3);
+    EXPECT_EQ(musicKeepers(driver->stage()), 1);
+    EXPECT_EQ(MusicPlayer::instance, first);
+    EXPECT_EQ(recorded(*driver, "sound", "music"), 1) << "started once, never restarted";
+    EXPECT_EQ(recorded(*driver, "sound-stop", "music"), 0);
+    EXPECT_TRUE(first->object()->isVisible()) << "its object, with the music, lives on";
+}
+
+TEST(MusicKeeper, IsGoneWithTheAppThatHeldIt)
+{
+    {
+        auto driver = driverOn(SceneName::MainMenu);
+        ASSERT_TRUE(MusicPlayer::instance);
+    }
+    EXPECT_FALSE(MusicPlayer::instance) << "a later app gets a keeper of its own";
+}
