@@ -16,7 +16,7 @@ namespace {
 
 // Every button of the menu acts this long after its click.
 constexpr double buttonWait = 0.5;
-// A name field takes no text longer than this, counted in UTF-16 units.
+// The name handlers leave a longer text as it is; lengths count UTF-16 units.
 constexpr qsizetype nameLimit = 25;
 
 bool anySwitchedOn(std::initializer_list<const ImageWidget *> marks)
@@ -25,7 +25,7 @@ bool anySwitchedOn(std::initializer_list<const ImageWidget *> marks)
                        [](const ImageWidget *mark) { return mark->isSwitchedOn(); });
 }
 
-void showPair(Widget *name, Widget *tick, bool shown)
+void setPairShown(Widget *name, Widget *tick, bool shown)
 {
     name->setShown(shown);
     tick->setShown(shown);
@@ -139,7 +139,8 @@ Routine manager_mainMenu::waitForReadyClick()
 
 void manager_mainMenu::storeName(Team team, const TextField &field, bool usesDefaultName)
 {
-    const QString defaultName = team == Team::A ? QStringLiteral("Team 1") : QStringLiteral("Team 2");
+    const QString defaultName =
+        team == Team::A ? QStringLiteral("Team 1") : QStringLiteral("Team 2");
     services().settings.setString(MatchKey::teamNameKey(team),
                                   usesDefaultName ? defaultName : field.text());
 }
@@ -403,7 +404,8 @@ void manager_mainMenu::pick(ChoicePage page, Choice choice)
 // The title follows the stored toss and names as they are now; without a toss it stays.
 void manager_mainMenu::setTitle(Label &title, ChoicePage page)
 {
-    const std::optional<Team> picking = pickingTeam(services().settings.getInt(MatchKey::toss), page);
+    const std::optional<Team> picking =
+        pickingTeam(services().settings.getInt(MatchKey::toss), page);
     if (!picking)
         return;
     title.setText(choiceTitle(services().settings.getString(MatchKey::teamNameKey(*picking))));
@@ -426,12 +428,13 @@ Routine manager_mainMenu::waitForchoice1OkClick()
 void manager_mainMenu::choice2list()
 {
     const int winnersPick = services().settings.getInt(MatchKey::choiceSelected);
-    if (winnersPick < static_cast<int>(Choice::Serve) || winnersPick > static_cast<int>(Choice::Court))
+    if (winnersPick < static_cast<int>(Choice::Serve) ||
+        winnersPick > static_cast<int>(Choice::Court))
         return;
     const auto taken = static_cast<Choice>(winnersPick);
-    showPair(choice2ServeName, choice2ServeTick, taken != Choice::Serve);
-    showPair(choice2ReceiverName, choice2ReceiverTick, taken != Choice::Receive);
-    showPair(choice2CourtName, choice2CourtTick, taken != Choice::Court);
+    setPairShown(choice2ServeName, choice2ServeTick, taken != Choice::Serve);
+    setPairShown(choice2ReceiverName, choice2ReceiverTick, taken != Choice::Receive);
+    setPairShown(choice2CourtName, choice2CourtTick, taken != Choice::Court);
 }
 
 void manager_mainMenu::choice2OkClick()

@@ -147,7 +147,8 @@ private:
     TextField *editText1 = nullptr;
     TextField *editText2 = nullptr;
     Sound *btnClickSound = nullptr;
-    // The team still gets its default name: its field is untouched, or was empty after its last edit.
+    // The team still gets its default name: its field is untouched, or was empty after its last
+    // edit.
     bool team1 = true;
     bool team2 = true;
     Button *set1 = nullptr;

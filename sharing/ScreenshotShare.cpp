@@ -49,9 +49,9 @@ Routine ScreenshotShare::ShareScreenshotInAnroid()
 
     // Captured on the UI thread at the end of the frame that shows the panel; encoded and written
     // on a worker thread, so no frame waits for the PNG.
-    QFuture<SavedFile> writing = services().screenshots.savePng(stage().grabScreen(), screenshotPath());
-    co_await waitUntil([writing] { return writing.isFinished(); });
-    const SavedFile saved = writing.result();
+    writing_ = services().screenshots.savePng(stage().grabScreen(), screenshotPath());
+    co_await waitUntil([this] { return writing_.isFinished(); });
+    const SavedFile saved = writing_.result();
     if (!saved.isComplete()) {
         // A share sheet must never get half a file.
         services().log.line(QStringLiteral("Screenshot not saved to %1: %2").arg(saved.path, saved.error));

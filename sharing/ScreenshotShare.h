@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Behaviour.h"
+#include "platform/services/ScreenshotFiles.h"
 
 // A share panel's controller: as soon as its panel is shown it captures the whole screen, writes
 // it as a PNG into the cache folder and hands it to the share sheet (and, on a phone, to Android's
@@ -33,4 +34,7 @@ private:
     QString shareSubject;
     QString shareMessage;
     bool isProcessing = false;
+    // The screenshot being written; kept here rather than in the routine's frame, where GCC 12
+    // mishandles a copied future captured by a co_await's predicate.
+    QFuture<SavedFile> writing_;
 };

@@ -101,5 +101,6 @@ TEST_F(QuitConfirmation, NoReloadsTheMenuAndKeepsTheStoredFormat)
     EXPECT_EQ(stored("Set"), 5);
     EXPECT_EQ(shownPanels(), QStringList{"nameScreen"});
     EXPECT_EQ(dump("editText1")["text"], "");
-    EXPECT_EQ(dump("set3")["interactable"], false) << "the options come back as the scene sets them";
+    EXPECT_EQ(dump("set3")["interactable"], false)
+        << "the options come back as the scene sets them";
 }

@@ -7,13 +7,33 @@ TEST(ColdStart, TheSplashLeadsToTheMenuWhereAMatchIsSetUpAndStarted)
     run(*driver, "wait 6.1");
     ASSERT_EQ(driver->stage().sceneName(), SceneName::MainMenu);
 
-    for (const char *command :
-         {"type editText1 hawks", "type editText2 owls", "tap FiveSet", "wait 0.5",
-          "tap FifteenPoints", "wait 0.5", "tap OnReadyClick", "wait 0.5",
-          "tap serveTeamBClick", "wait 0.5", "frames 1", "tap serveOkClick", "wait 0.5",
-          "tap choice1ReceiverClick", "wait 0.5", "frames 1", "tap choice1OkClick", "wait 0.5",
-          "tap choice2CourtClick", "wait 0.5", "frames 1", "tap choice2OkClick", "wait 0.5",
-          "tap rotationNoClick", "wait 0.5"})
+    // Each OK appears the frame after its page's pick.
+    const QString setUp = QStringLiteral(R"(type editText1 hawks
+type editText2 owls
+tap FiveSet
+wait 0.5
+tap FifteenPoints
+wait 0.5
+tap OnReadyClick
+wait 0.5
+tap serveTeamBClick
+wait 0.5
+frames 1
+tap serveOkClick
+wait 0.5
+tap choice1ReceiverClick
+wait 0.5
+frames 1
+tap choice1OkClick
+wait 0.5
+tap choice2CourtClick
+wait 0.5
+frames 1
+tap choice2OkClick
+wait 0.5
+tap rotationNoClick
+wait 0.5)");
+    for (const QString &command : setUp.split(u'\n'))
         run(*driver, command);
 
     EXPECT_EQ(driver->stage().sceneName(), SceneName::GamePlay);

@@ -54,8 +54,8 @@ TEST_F(InterstitialCycle, YesOnTheLineupQuestionStartsOneMoreCycle)
     const std::uint64_t yes = frame() - opened;
     ASSERT_LT(yes, seconds(5));
 
-    EXPECT_EQ(requestFrames(75), (std::vector{seconds(5), yes + seconds(5), seconds(70),
-                                              yes + seconds(70)}));
+    EXPECT_EQ(requestFrames(75),
+              (std::vector{seconds(5), yes + seconds(5), seconds(70), yes + seconds(70)}));
 }
 
 TEST_F(InterstitialCycle, WithoutAnAdsControllerTheCycleAsksNothing)

@@ -55,9 +55,9 @@ protected:
     QStringList shownPanels()
     {
         QStringList panels;
-        for (const char *name : {"nameScreen", "serveScreen", "choice1Screen", "choice2Screen",
-                                 "rotationScreen", "roatationDetails", "confirmationScreen",
-                                 "internetMenu"}) {
+        for (const char *name :
+             {"nameScreen", "serveScreen", "choice1Screen", "choice2Screen", "rotationScreen",
+              "roatationDetails", "confirmationScreen", "internetMenu"}) {
             if (shown(name))
                 panels.append(name);
         }

@@ -28,10 +28,16 @@ const NameCase nameCases[] = {
     {"TypedThenErased", {"hawks", ""}, "en_US", "", std::nullopt},
     {"LowerCase", {"abc"}, "en_US", "ABC", "ABC"},
     {"ExactlyTwentyFive", {twentyFive}, "en_US", twentyFive.toUpper(), twentyFive.toUpper()},
-    {"LongerPasteCutToTwentyFive", {twentyFive + "zzzzz"}, "en_US", twentyFive.toUpper(),
+    {"LongerPasteCutToTwentyFive",
+     {twentyFive + "zzzzz"},
+     "en_US",
+     twentyFive.toUpper(),
      twentyFive.toUpper()},
-    {"CutNeverSplitsASurrogatePair", {QString(24, u'a') + QStringLiteral("\U0001F44D")}, "en_US",
-     QString(24, u'A'), QString(24, u'A')},
+    {"CutNeverSplitsASurrogatePair",
+     {QString(24, u'a') + QStringLiteral("\U0001F44D")},
+     "en_US",
+     QString(24, u'A'),
+     QString(24, u'A')},
     {"SpacesOnly", {"   "}, "en_US", "   ", "   "},
     {"TurkishDottedI", {"i"}, "tr_TR", QStringLiteral("İ"), QStringLiteral("İ")},
     {"SharpSKeptWholePastTwentyFive", {sharpS}, "de_DE", QString(50, u'S'), QString(50, u'S')},
@@ -77,16 +83,18 @@ TEST_P(NameFieldTest, EachEditIsUpperCasedAndReadyStoresTheNameOrTheDefault)
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, NameFieldTest,
-                         ::testing::Combine(::testing::ValuesIn(nameCases), ::testing::ValuesIn(fields)),
+                         ::testing::Combine(::testing::ValuesIn(nameCases),
+                                            ::testing::ValuesIn(fields)),
                          [](const auto &info) {
-                             return std::string(std::get<0>(info.param).what) + "_"
-                                 + std::get<1>(info.param).field;
+                             return std::string(std::get<0>(info.param).what) + "_" +
+                                    std::get<1>(info.param).field;
                          });
 
 TEST_F(NamePage, ANameLongerThanTwentyFiveIsLeftAsItIsAndStoredExactly)
 {
     run(*driver, "type editText1 abc");
-    auto *field = qobject_cast<TextField *>(driver->stage().sceneRoot()->findChild<Widget *>("editText1"));
+    auto *field =
+        qobject_cast<TextField *>(driver->stage().sceneRoot()->findChild<Widget *>("editText1"));
     ASSERT_TRUE(field);
     // Only the app can put more than the limit into the field.
     field->setText(twentyFive + "z");

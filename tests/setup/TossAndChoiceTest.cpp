@@ -10,6 +10,8 @@ QString title(const QString &name)
     return u'\u2068' + name + u'\u2069' + QStringLiteral(" SELECT THE CHOICE");
 }
 
+constexpr std::nullopt_t none = std::nullopt;
+
 struct Journey
 {
     const char *what;
@@ -24,32 +26,51 @@ struct Journey
     int serve;
 };
 
+// What each pass through the toss and both choice pages stores and shows, team 1 named HAWKS and
+// team 2 OWLS.
+// clang-format off
 const Journey journeys[] = {
-    {"Team1ServesThenTeam2Receives", "serveTeamAClick", "choice1ServeClick", "choice2ReceiverClick",
-     title("HAWKS"), 1, 1, {"receive", "court"}, title("OWLS"), 1},
-    {"Team1ServesThenTeam2TakesTheCourt", "serveTeamAClick", "choice1ServeClick", "choice2CourtClick",
-     title("HAWKS"), 1, 1, {"receive", "court"}, title("OWLS"), 1},
-    {"Team1ReceivesThenTeam2Serves", "serveTeamAClick", "choice1ReceiverClick", "choice2ServeClick",
-     title("HAWKS"), 2, 2, {"serve", "court"}, title("OWLS"), 2},
-    {"Team1ReceivesThenTeam2TakesTheCourt", "serveTeamAClick", "choice1ReceiverClick",
-     "choice2CourtClick", title("HAWKS"), 2, 2, {"serve", "court"}, title("OWLS"), 2},
-    {"Team1TakesTheCourtThenTeam2Serves", "serveTeamAClick", "choice1CourtClick", "choice2ServeClick",
-     title("HAWKS"), std::nullopt, 3, {"serve", "receive"}, title("OWLS"), 2},
-    {"Team1TakesTheCourtThenTeam2Receives", "serveTeamAClick", "choice1CourtClick",
-     "choice2ReceiverClick", title("HAWKS"), std::nullopt, 3, {"serve", "receive"}, title("OWLS"), 1},
-    {"Team2ServesThenTeam1Receives", "serveTeamBClick", "choice1ServeClick", "choice2ReceiverClick",
-     title("OWLS"), 2, 1, {"receive", "court"}, title("HAWKS"), 2},
-    {"Team2ServesThenTeam1TakesTheCourt", "serveTeamBClick", "choice1ServeClick", "choice2CourtClick",
-     title("OWLS"), 2, 1, {"receive", "court"}, title("HAWKS"), 2},
-    {"Team2ReceivesThenTeam1Serves", "serveTeamBClick", "choice1ReceiverClick", "choice2ServeClick",
-     title("OWLS"), 1, 2, {"serve", "court"}, title("HAWKS"), 1},
-    {"Team2ReceivesThenTeam1TakesTheCourt", "serveTeamBClick", "choice1ReceiverClick",
-     "choice2CourtClick", title("OWLS"), 1, 2, {"serve", "court"}, title("HAWKS"), 1},
-    {"Team2TakesTheCourtThenTeam1Serves", "serveTeamBClick", "choice1CourtClick", "choice2ServeClick",
-     title("OWLS"), std::nullopt, 3, {"serve", "receive"}, title("HAWKS"), 1},
-    {"Team2TakesTheCourtThenTeam1Receives", "serveTeamBClick", "choice1CourtClick",
-     "choice2ReceiverClick", title("OWLS"), std::nullopt, 3, {"serve", "receive"}, title("HAWKS"), 2},
+    // what;
+    //     toss, page 1 pick, page 2 pick;
+    //     page 1 title, serve after page 1, choice, page 2 offers, page 2 title, serve at the end
+    {"Team1ServesThenTeam2Receives",
+        "serveTeamAClick", "choice1ServeClick", "choice2ReceiverClick",
+        title("HAWKS"), 1, 1, {"receive", "court"}, title("OWLS"), 1},
+    {"Team1ServesThenTeam2TakesTheCourt",
+        "serveTeamAClick", "choice1ServeClick", "choice2CourtClick",
+        title("HAWKS"), 1, 1, {"receive", "court"}, title("OWLS"), 1},
+    {"Team1ReceivesThenTeam2Serves",
+        "serveTeamAClick", "choice1ReceiverClick", "choice2ServeClick",
+        title("HAWKS"), 2, 2, {"serve", "court"}, title("OWLS"), 2},
+    {"Team1ReceivesThenTeam2TakesTheCourt",
+        "serveTeamAClick", "choice1ReceiverClick", "choice2CourtClick",
+        title("HAWKS"), 2, 2, {"serve", "court"}, title("OWLS"), 2},
+    {"Team1TakesTheCourtThenTeam2Serves",
+        "serveTeamAClick", "choice1CourtClick", "choice2ServeClick",
+        title("HAWKS"), none, 3, {"serve", "receive"}, title("OWLS"), 2},
+    {"Team1TakesTheCourtThenTeam2Receives",
+        "serveTeamAClick", "choice1CourtClick", "choice2ReceiverClick",
+        title("HAWKS"), none, 3, {"serve", "receive"}, title("OWLS"), 1},
+    {"Team2ServesThenTeam1Receives",
+        "serveTeamBClick", "choice1ServeClick", "choice2ReceiverClick",
+        title("OWLS"), 2, 1, {"receive", "court"}, title("HAWKS"), 2},
+    {"Team2ServesThenTeam1TakesTheCourt",
+        "serveTeamBClick", "choice1ServeClick", "choice2CourtClick",
+        title("OWLS"), 2, 1, {"receive", "court"}, title("HAWKS"), 2},
+    {"Team2ReceivesThenTeam1Serves",
+        "serveTeamBClick", "choice1ReceiverClick", "choice2ServeClick",
+        title("OWLS"), 1, 2, {"serve", "court"}, title("HAWKS"), 1},
+    {"Team2ReceivesThenTeam1TakesTheCourt",
+        "serveTeamBClick", "choice1ReceiverClick", "choice2CourtClick",
+        title("OWLS"), 1, 2, {"serve", "court"}, title("HAWKS"), 1},
+    {"Team2TakesTheCourtThenTeam1Serves",
+        "serveTeamBClick", "choice1CourtClick", "choice2ServeClick",
+        title("OWLS"), none, 3, {"serve", "receive"}, title("HAWKS"), 1},
+    {"Team2TakesTheCourtThenTeam1Receives",
+        "serveTeamBClick", "choice1CourtClick", "choice2ReceiverClick",
+        title("OWLS"), none, 3, {"serve", "receive"}, title("HAWKS"), 2},
 };
+// clang-format on
 
 void PrintTo(const Journey &journey, std::ostream *out)
 {

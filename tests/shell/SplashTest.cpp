@@ -15,10 +15,10 @@ protected:
     {
         driver = driverOn(SceneName::Splash);
         // A half-played match left from the last run, and a key of no match at all.
-        for (const char *command : {"set-int Set 5", "set-int noOfPoints 15", "set-int CurrentSet 4",
-                                    "set-int TeamAScore 12", "set-int ownTeamB 2",
-                                    "set-str Team1Name HAWKS", "set-str TeamAName3 7",
-                                    "set-str Set51 25 : 20", "set-int unrelated 9"})
+        for (const char *command :
+             {"set-int Set 5", "set-int noOfPoints 15", "set-int CurrentSet 4",
+              "set-int TeamAScore 12", "set-int ownTeamB 2", "set-str Team1Name HAWKS",
+              "set-str TeamAName3 7", "set-str Set51 25 : 20", "set-int unrelated 9"})
             run(*driver, command);
         driver->recorder().take();
     }
@@ -64,8 +64,8 @@ TEST_F(Splash, StartsWithItsPanelsHiddenAndItsSoundOff)
 TEST_F(Splash, ShowsEachPanelOnItsTimelineAndRequestsTheMenuAtExactly6Point1s)
 {
     const QMap<QString, std::uint64_t> expected{
-        {"brought", 60},  {"myCompany", 120}, {"splashSound", 120},
-        {"myLogo", 168},  {"develop", 276},   {"MainMenu", 366},
+        {"brought", 60}, {"myCompany", 120}, {"splashSound", 120},
+        {"myLogo", 168}, {"develop", 276},   {"MainMenu", 366},
     };
     // Frames of 1/60 s from the controller's activation at frame 0.
     EXPECT_EQ(timeline(), expected);

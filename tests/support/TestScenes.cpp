@@ -7,6 +7,7 @@ Stage::SceneCatalog testScenes()
     Stage::SceneCatalog scenes = appScenes();
     scenes.insert(QStringLiteral("Engine"), QUrl(QStringLiteral("qrc:/RallymarkTest/EngineScene.qml")));
     scenes.insert(QStringLiteral("Ads"), QUrl(QStringLiteral("qrc:/RallymarkTest/AdsScene.qml")));
+    scenes.insert(QStringLiteral("Links"), QUrl(QStringLiteral("qrc:/RallymarkTest/LinksScene.qml")));
     scenes.insert(QStringLiteral("Broken"), QUrl(QStringLiteral("qrc:/RallymarkTest/BrokenScene.qml")));
     return scenes;
 }

@@ -9,7 +9,7 @@ public:
     explicit FakeWebOpener(EventRecorder &recorder) : recorder_(recorder) {}
     void open(const QUrl &address) override
     {
-        recorder_.record({{"type", "url"}, {"url", address.toString()}});
+        recorder_.record({{"type", "url"}, {"url", address.toString(QUrl::FullyEncoded)}});
     }
 
 private:

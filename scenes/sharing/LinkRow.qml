@@ -1,0 +1,33 @@
+import QtQuick
+import Rallymark
+import "../components/Theme.js" as Theme
+
+// The link row: rate the app, the maker's other apps, share a screenshot, and the maker's four
+// social pages. Its scene gives it the share panel to show.
+Widget {
+    id: root
+    property alias shareImage: links.shareImage
+    width: 1032
+    height: 304
+
+    SocialShare {
+        id: links
+        btnClickSound: linkClick
+    }
+    Sound { id: linkClick; source: "qrc:/sounds/click.wav"; volume: 0.6 }
+
+    Row {
+        spacing: 24
+        PushButton { id: rateButton; width: 328; height: 140; caption: "Rate us"; target: links; handler: "OnRateClick" }
+        PushButton { id: moreAppsButton; width: 328; height: 140; caption: "More apps"; target: links; handler: "MoreGamesClick" }
+        PushButton { id: shareAppButton; width: 328; height: 140; caption: "Share"; target: links; handler: "shareClick" }
+    }
+    Row {
+        y: 164
+        spacing: 24
+        PushButton { id: facebookButton; width: 240; height: 140; caption: "Facebook"; pixelSize: 40; target: links; handler: "facebookClick" }
+        PushButton { id: twitterButton; width: 240; height: 140; caption: "Twitter"; pixelSize: 40; target: links; handler: "TwitterClick" }
+        PushButton { id: googlePlusButton; width: 240; height: 140; caption: "Google+"; pixelSize: 40; target: links; handler: "GooglePlusClick" }
+        PushButton { id: instagramButton; width: 240; height: 140; caption: "Instagram"; pixelSize: 40; target: links; handler: "instagramClick" }
+    }
+}
