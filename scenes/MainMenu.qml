@@ -103,7 +103,7 @@ Widget {
             bold: true
         }
         TextLabel {
-            x: root.margin; y: 320; width: root.contentWidth; height: 64
+            x: root.margin; y: 290; width: root.contentWidth; height: 64
             text: "TEAM 1"
             color: Theme.teamOne
             bold: true
@@ -111,13 +111,13 @@ Widget {
         }
         TextEntry {
             id: editText1
-            x: root.margin; y: 392; width: root.contentWidth; height: 140
+            x: root.margin; y: 360; width: root.contentWidth; height: 140
             hint: "Name of team 1"
             maxLength: 25
             target: manager; handler: "WhitePlayer"
         }
         TextLabel {
-            x: root.margin; y: 572; width: root.contentWidth; height: 64
+            x: root.margin; y: 516; width: root.contentWidth; height: 64
             text: "TEAM 2"
             color: Theme.teamTwo
             bold: true
@@ -125,19 +125,19 @@ Widget {
         }
         TextEntry {
             id: editText2
-            x: root.margin; y: 644; width: root.contentWidth; height: 140
+            x: root.margin; y: 586; width: root.contentWidth; height: 140
             hint: "Name of team 2"
             maxLength: 25
             target: manager; handler: "BlackPlayer"
         }
         TextLabel {
-            x: root.margin; y: 840; width: root.contentWidth; height: 64
+            x: root.margin; y: 744; width: root.contentWidth; height: 64
             text: "SETS IN THE MATCH"
             color: Theme.mutedText
             horizontalAlignment: Text.AlignLeft
         }
         Row {
-            x: root.margin; y: 912
+            x: root.margin; y: 812
             spacing: 30
             OptionButton {
                 id: set1
@@ -159,13 +159,13 @@ Widget {
             }
         }
         TextLabel {
-            x: root.margin; y: 1132; width: root.contentWidth; height: 64
+            x: root.margin; y: 988; width: root.contentWidth; height: 64
             text: "POINTS PER SET"
             color: Theme.mutedText
             horizontalAlignment: Text.AlignLeft
         }
         Row {
-            x: root.margin; y: 1204
+            x: root.margin; y: 1056
             spacing: 30
             OptionButton {
                 id: points15
@@ -183,18 +183,23 @@ Widget {
             }
         }
         TextLabel {
-            x: root.margin; y: 1400; width: root.contentWidth; height: 120
+            x: root.margin; y: 1226; width: root.contentWidth; height: 100
             text: "A deciding set of a 3- or 5-set match\ncan be played to 15."
             color: Theme.mutedText
-            pixelSize: 44
+            pixelSize: 40
         }
         PushButton {
             id: readyBtn
-            x: root.margin; y: root.okTop; width: root.contentWidth; height: 180
+            x: root.margin; y: 1340; width: root.contentWidth; height: 160
             caption: "READY"
             fill: "#24406e"
             pixelSize: 64
             target: manager; handler: "OnReadyClick"
+        }
+        // The maker's links and a screenshot share.
+        LinkRow {
+            x: 24; y: 1572
+            shareImage: sharePanel
         }
     }
 
@@ -567,5 +572,10 @@ Widget {
             pixelSize: 64
             target: manager; handler: "InternetOkClick"
         }
+    }
+
+    // Shown by the link row's share button; on top of every page.
+    SharePanel {
+        id: sharePanel
     }
 }
