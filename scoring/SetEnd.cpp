@@ -53,7 +53,8 @@ void gamePlayManager::startSetEnd(Team winner)
     const bool matchWon = sets == 1 || setsWonBefore == setsToWinMatch(sets) - 1;
     const QString name = settings.getString(MatchKey::teamNameKey(winner));
     if (Label *message = resultMessage())
-        message->setText(name + (matchWon ? ScoreText::matchWon : ScoreText::setWon));
+        message->setComposedText(
+            {TextPart::user(name), TextPart::fixed(matchWon ? ScoreText::matchWon : ScoreText::setWon)});
     if (matchWon)
         own = true;
 }
@@ -128,15 +129,16 @@ void gamePlayManager::showFinalSummary()
     shareScreen->show();
     start(waitforShow());
     if (const Label *message = resultMessage())
-        finalResult->setText(message->text());
+        finalResult->copyFrom(*message);
     setAndDate->setText(showDateTxt->text());
 
     const Settings &settings = services().settings;
     const QString team1 = settings.getString(MatchKey::Team1Name);
     const QString team2 = settings.getString(MatchKey::Team2Name);
-    matchBetween->setText(team1 + ScoreText::versus + team2 + QStringLiteral("  ")
-                          + QString::number(settings.getInt(MatchKey::ownTeamA)) + QStringLiteral(" - ")
-                          + QString::number(settings.getInt(MatchKey::ownTeamB)));
+    matchBetween->setComposedText(
+        {TextPart::user(team1), TextPart::fixed(ScoreText::versus), TextPart::user(team2),
+         TextPart::fixed(QStringLiteral("  ") + QString::number(settings.getInt(MatchKey::ownTeamA))
+                         + QStringLiteral(" - ") + QString::number(settings.getInt(MatchKey::ownTeamB)))});
 
     const int toss = settings.getInt(MatchKey::toss);
     if (toss != teamNumber(Team::A) && toss != teamNumber(Team::B))
@@ -144,7 +146,8 @@ void gamePlayManager::showFinalSummary()
     const QString sentence = tossSentence(settings.getInt(MatchKey::choiceSelected));
     if (sentence.isEmpty())
         return;
-    matchSummary->setText((toss == teamNumber(Team::A) ? team1 : team2) + sentence);
+    matchSummary->setComposedText(
+        {TextPart::user(toss == teamNumber(Team::A) ? team1 : team2), TextPart::fixed(sentence)});
 }
 
 void gamePlayManager::beginNextSet()

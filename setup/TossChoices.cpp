@@ -20,8 +20,3 @@ std::optional<Team> firstServer(Team picking, Choice choice)
     }
     return std::nullopt;
 }
-
-QString choiceTitle(const QString &teamName)
-{
-    return u'\u2068' + teamName + u'\u2069' + QStringLiteral(" SELECT THE CHOICE");
-}

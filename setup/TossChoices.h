@@ -19,6 +19,5 @@ std::optional<Team> pickingTeam(int toss, ChoicePage page);
 // court side decides nothing.
 std::optional<Team> firstServer(Team picking, Choice choice);
 
-// A choice page's title: the picking team's name, isolated so that a right-to-left name cannot
-// turn the rest of the line around.
-QString choiceTitle(const QString &teamName);
+// The words after the picking team's name in a choice page's title.
+inline const QString choiceTitleEnd = QStringLiteral(" SELECT THE CHOICE");

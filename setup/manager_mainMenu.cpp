@@ -408,7 +408,8 @@ void manager_mainMenu::setTitle(Label &title, ChoicePage page)
         pickingTeam(services().settings.getInt(MatchKey::toss), page);
     if (!picking)
         return;
-    title.setText(choiceTitle(services().settings.getString(MatchKey::teamNameKey(*picking))));
+    title.setComposedText({TextPart::user(services().settings.getString(MatchKey::teamNameKey(*picking))),
+                           TextPart::fixed(choiceTitleEnd)});
 }
 
 void manager_mainMenu::choice1OkClick()

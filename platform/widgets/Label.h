@@ -2,22 +2,44 @@
 
 #include "platform/widgets/Widget.h"
 
-// A text label; its component draws the text as plain text.
+#include <initializer_list>
+
+// A piece of a line a label shows: the user's own text (a team's name) or the app's.
+struct TextPart
+{
+    QString text;
+    bool fromUser = false;
+
+    static TextPart user(QString text) { return {std::move(text), true}; }
+    static TextPart fixed(QString text) { return {std::move(text), false}; }
+};
+
+// A text label; its component draws the text as plain text. A line composed of the app's words and
+// the user's text keeps its text exactly, and is drawn with the user's parts isolated (U+2068 ...
+// U+2069), so that a right-to-left name cannot turn the line around it.
 class Label : public Widget
 {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
+    Q_PROPERTY(QString displayText READ displayText NOTIFY textChanged)
 
 public:
     using Widget::Widget;
     QString text() const { return text_; }
     void setText(const QString &text);
+    void setComposedText(std::initializer_list<TextPart> parts);
+    // Takes another label's line, as it is drawn too.
+    void copyFrom(const Label &other);
+    QString displayText() const { return displayText_; }
     QString kind() const override { return QStringLiteral("label"); }
 
 signals:
     void textChanged();
 
 private:
+    void assign(const QString &text, const QString &displayText);
+
     QString text_;
+    QString displayText_;
 };

@@ -20,7 +20,7 @@ Label {
     Text {
         id: content
         anchors.fill: parent
-        text: root.text
+        text: root.displayText
         textFormat: Text.PlainText
         color: Theme.text
         font.family: Theme.fontFamily

@@ -175,3 +175,20 @@ TEST_F(ScoringTest, AnUnknownTossLeavesTheSummarySentenceAsItWas)
     EXPECT_EQ(text("gamePlayManager.matchBetween"), "EAGLES v/s HAWKS  1 - 0");
     EXPECT_EQ(text("gamePlayManager.matchSummary"), "");
 }
+
+TEST_F(ScoringTest, ARightToLeftNameIsIsolatedWhereItIsDrawnAndKeptExactInTheText)
+{
+    open({.sets = 1, .points = 15});
+    settings().setString("Team2Name", "\u05E0\u05E9\u05E8\u05D9\u05DD");
+    run(*driver, "scene GamePlay");
+    setScore(0, 14);
+    pointFor(2);
+    tapAndWait("resultOKBtn");
+
+    const QString name = "\u05E0\u05E9\u05E8\u05D9\u05DD";
+    const auto *manager = controller<gamePlayManager>(driver->stage());
+    EXPECT_EQ(manager->finalResult->text(), name + " team has own the match.");
+    EXPECT_EQ(manager->finalResult->displayText(), u'\u2068' + name + u'\u2069' + " team has own the match.");
+    EXPECT_EQ(manager->matchBetween->displayText(),
+              "\u2068EAGLES\u2069 v/s \u2068" + name + "\u2069  0 - 1");
+}

@@ -4,10 +4,10 @@
 
 namespace {
 
-// A title as the choice pages show it: the picking team's name, isolated, then the literal.
+// A choice page's title: the picking team's name, then the literal.
 QString title(const QString &name)
 {
-    return u'\u2068' + name + u'\u2069' + QStringLiteral(" SELECT THE CHOICE");
+    return name + QStringLiteral(" SELECT THE CHOICE");
 }
 
 constexpr std::nullopt_t none = std::nullopt;
