@@ -277,14 +277,12 @@ void manager_mainMenu::serveTeamBClick()
 
 Routine manager_mainMenu::waitForserveTeamAClick()
 {
-    co_await wait(buttonWait);
-    pickToss(Team::A);
+    return after(buttonWait, &manager_mainMenu::pickToss, Team::A);
 }
 
 Routine manager_mainMenu::waitForserveTeamBClick()
 {
-    co_await wait(buttonWait);
-    pickToss(Team::B);
+    return after(buttonWait, &manager_mainMenu::pickToss, Team::B);
 }
 
 void manager_mainMenu::pickToss(Team winner)
@@ -341,38 +339,32 @@ void manager_mainMenu::choice2CourtClick()
 
 Routine manager_mainMenu::waitForchoice1ServeClick()
 {
-    co_await wait(buttonWait);
-    pick(ChoicePage::First, Choice::Serve);
+    return after(buttonWait, &manager_mainMenu::pick, ChoicePage::First, Choice::Serve);
 }
 
 Routine manager_mainMenu::waitForchoice1ReceiverClick()
 {
-    co_await wait(buttonWait);
-    pick(ChoicePage::First, Choice::Receive);
+    return after(buttonWait, &manager_mainMenu::pick, ChoicePage::First, Choice::Receive);
 }
 
 Routine manager_mainMenu::waitForchoice1CourtClick()
 {
-    co_await wait(buttonWait);
-    pick(ChoicePage::First, Choice::Court);
+    return after(buttonWait, &manager_mainMenu::pick, ChoicePage::First, Choice::Court);
 }
 
 Routine manager_mainMenu::waitForchoice2ServeClick()
 {
-    co_await wait(buttonWait);
-    pick(ChoicePage::Second, Choice::Serve);
+    return after(buttonWait, &manager_mainMenu::pick, ChoicePage::Second, Choice::Serve);
 }
 
 Routine manager_mainMenu::waitForchoice2ReceiverClick()
 {
-    co_await wait(buttonWait);
-    pick(ChoicePage::Second, Choice::Receive);
+    return after(buttonWait, &manager_mainMenu::pick, ChoicePage::Second, Choice::Receive);
 }
 
 Routine manager_mainMenu::waitForchoice2CourtClick()
 {
-    co_await wait(buttonWait);
-    pick(ChoicePage::Second, Choice::Court);
+    return after(buttonWait, &manager_mainMenu::pick, ChoicePage::Second, Choice::Court);
 }
 
 std::array<ImageWidget *, 3> manager_mainMenu::marksOf(ChoicePage page) const

@@ -1,10 +1,8 @@
 // Virtual frames per second of the engine on an idle scene with one controller: the cost of the
 // frame loop itself, which every scripted run and test pays.
+#include "tools/scene-driver/OffscreenApplication.h"
 #include "tools/scene-driver/SceneDriver.h"
 
-#include <QGuiApplication>
-#include <QQuickWindow>
-#include <QStandardPaths>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <algorithm>
@@ -17,10 +15,7 @@ Q_IMPORT_QML_PLUGIN(RallymarkTestPlugin)
 
 int main(int argc, char *argv[])
 {
-    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    QGuiApplication application(argc, argv);
-    QStandardPaths::setTestModeEnabled(true);
+    OffscreenApplication application(argc, argv);
 
     SceneDriver driver({{{QStringLiteral("Idle"), QUrl(QStringLiteral("qrc:/RallymarkTest/IdleScene.qml"))}},
                         QStringLiteral("Idle"),

@@ -2,11 +2,9 @@
 // store: the cost of one rally from the tap to its labels written and committed, and the virtual
 // frames per second of the match.
 #include "app/AppScenes.h"
+#include "tools/scene-driver/OffscreenApplication.h"
 #include "tools/scene-driver/SceneDriver.h"
 
-#include <QGuiApplication>
-#include <QQuickWindow>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -34,10 +32,7 @@ void setUpMatch(SceneDriver &driver)
 
 int main(int argc, char *argv[])
 {
-    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    QGuiApplication application(argc, argv);
-    QStandardPaths::setTestModeEnabled(true);
+    OffscreenApplication application(argc, argv);
     QTemporaryDir folder;
     SceneDriver driver({appScenes(), firstScene(), folder.filePath(QStringLiteral("settings.sqlite"))});
     setUpMatch(driver);

@@ -53,8 +53,9 @@ protected:
 
 #ifndef Q_MOC_RUN
     // The delayed action of a button: the wait, then the controller's action, read at that moment.
-    template <typename Controller, typename... Arguments>
-    Routine after(double seconds, void (Controller::*action)(Arguments...), Arguments... arguments)
+    // The arguments are kept by value in the routine: nothing it holds can dangle during the wait.
+    template <typename Controller, typename... Parameters, typename... Arguments>
+    Routine after(double seconds, void (Controller::*action)(Parameters...), Arguments... arguments)
     {
         co_await wait(seconds);
         (static_cast<Controller *>(this)->*action)(arguments...);

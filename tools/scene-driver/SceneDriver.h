@@ -35,6 +35,8 @@ public:
         // Empty: an in-memory store; else the SQLite store at that path.
         QString storePath;
         QSize windowSize{1080, 1920};
+        // Where screenshots are written; empty: the recording fake.
+        ScreenshotFiles *screenshots = nullptr;
     };
 
     explicit SceneDriver(Options options);

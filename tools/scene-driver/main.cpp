@@ -1,12 +1,10 @@
 // Reads one command a line on standard input and answers each with one JSON line.
 #include "app/AppScenes.h"
+#include "tools/scene-driver/OffscreenApplication.h"
 #include "tools/scene-driver/SceneDriver.h"
 
 #include <QCommandLineParser>
-#include <QGuiApplication>
 #include <QJsonDocument>
-#include <QQuickWindow>
-#include <QStandardPaths>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <iostream>
@@ -16,11 +14,7 @@ Q_IMPORT_QML_PLUGIN(RallymarkPlugin)
 
 int main(int argc, char *argv[])
 {
-    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    QGuiApplication application(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("Rallymark"));
-    QStandardPaths::setTestModeEnabled(true);
+    OffscreenApplication application(argc, argv);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Drives the Rallymark scenes from standard input."));
@@ -29,7 +23,7 @@ int main(int argc, char *argv[])
                                          QStringLiteral("Use the SQLite store at <path>."),
                                          QStringLiteral("path"));
     parser.addOption(storeOption);
-    parser.process(application);
+    parser.process(QCoreApplication::arguments());
 
     SceneDriver driver({appScenes(), firstScene(), parser.value(storeOption)});
     std::string line;
