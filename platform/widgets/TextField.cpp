@@ -1,5 +1,7 @@
 #include "platform/widgets/TextField.h"
 
+#include <algorithm>
+
 void TextField::setText(const QString &text)
 {
     if (text_ == text)
@@ -26,9 +28,12 @@ void TextField::setMaxLength(int length)
 
 QString TextField::limited(const QString &typed) const
 {
-    if (maxLength_ <= 0 || typed.size() <= maxLength_)
+    // A text the app made longer than the limit (upper-casing "ß" gives "SS") is kept whole: the
+    // user's edit may not make it longer, and is never cut below what the field already held.
+    const qsizetype limit = std::max<qsizetype>(maxLength_, text_.size());
+    if (maxLength_ <= 0 || typed.size() <= limit)
         return typed;
-    qsizetype cut = maxLength_;
+    qsizetype cut = limit;
     if (typed.at(cut - 1).isHighSurrogate() && typed.at(cut).isLowSurrogate())
         --cut;
     return typed.left(cut);

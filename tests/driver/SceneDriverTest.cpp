@@ -1,3 +1,4 @@
+#include "platform/widgets/TextField.h"
 #include "tests/support/TestScenes.h"
 
 #include <QFile>
@@ -41,6 +42,12 @@ TEST_F(SceneDriverTest, TypeIsTheUsersEditCutToTheFieldsLimit)
         << "a surrogate pair is never split";
     EXPECT_EQ(execute("type nameField  two ")["text"], " two ") << "the rest of the line, spaces kept";
     EXPECT_EQ(execute("type nameField")["text"], "");
+
+    // The app may lengthen the text past the limit; the next keystroke keeps it whole.
+    auto *field = driver->stage().sceneRoot()->findChild<TextField *>("nameField");
+    field->setText("SSSSSSSS");
+    EXPECT_EQ(execute("type nameField SSSSSSSSx")["text"], "SSSSSSSS");
+    EXPECT_EQ(execute("type nameField SSSSSSS")["text"], "SSSSSSS") << "erasing is always taken";
     EXPECT_EQ(error("type counter x"), "counter is not a text field");
 }
 
