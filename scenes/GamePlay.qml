@@ -88,6 +88,7 @@ Widget {
         rotationRight5: rightCourt.slot5
         rotationRight6: rightCourt.slot6
         rotationScreen: rotationScreen
+        rotateGamePlay: lineupEditor
         serveScreen: serveScreen
         serveTxtA: serveTxtA
         serveTxtB: serveTxtB
@@ -205,13 +206,70 @@ Widget {
         RunningScore { id: finalSet5BScore; width: 596; height: 38; color: Theme.teamTwo }
     }
 
-    // The in-match line-up panel.
+    // The in-match line-up panel: who stands in each slot now, and a correction for any of them,
+    // team 1 on the left and team 2 on the right as on the court. Back drops the corrections.
     Panel {
         id: rotationScreen
         anchors.fill: parent
         shown: false
-        TextLabel { x: 40; y: 180; width: 1000; height: 100; text: "Line-ups"; pixelSize: Theme.titleSize; bold: true }
-        PushButton { id: rotationBack; x: 40; y: 1740; width: 300; height: 140; caption: "Back"; target: manager; handler: "onBackClick" }
+        RotationGamePlay {
+            id: lineupEditor
+            btnClickSound: click
+            team1Name: lineupTeam1Name
+            team2Name: lineupTeam2Name
+            gameManager: manager
+            teamAbtn: lineupTeamA
+            teamBbtn: lineupTeamB
+            doneBtn: lineupDone
+            // QML reads a name with a capital first letter as an attached property, so these
+            // fields are set from script.
+            Component.onCompleted: {
+                TeamA1 = slotA1.field
+                TeamA2 = slotA2.field
+                TeamA3 = slotA3.field
+                TeamA4 = slotA4.field
+                TeamA5 = slotA5.field
+                TeamA6 = slotA6.field
+                TeamB1 = slotB1.field
+                TeamB2 = slotB2.field
+                TeamB3 = slotB3.field
+                TeamB4 = slotB4.field
+                TeamB5 = slotB5.field
+                TeamB6 = slotB6.field
+                TeamA1Saved = slotA1.saved
+                TeamA2Saved = slotA2.saved
+                TeamA3Saved = slotA3.saved
+                TeamA4Saved = slotA4.saved
+                TeamA5Saved = slotA5.saved
+                TeamA6Saved = slotA6.saved
+                TeamB1Saved = slotB1.saved
+                TeamB2Saved = slotB2.saved
+                TeamB3Saved = slotB3.saved
+                TeamB4Saved = slotB4.saved
+                TeamB5Saved = slotB5.saved
+                TeamB6Saved = slotB6.saved
+            }
+        }
+        TextLabel { x: 40; y: 160; width: 1000; height: 90; text: "Line-ups"; pixelSize: Theme.titleSize; bold: true }
+        TextLabel { id: lineupTeam1Name; x: 24; y: 266; width: 500; height: 80; pixelSize: 52; bold: true; color: Theme.teamOne }
+        TextLabel { id: lineupTeam2Name; x: 556; y: 266; width: 500; height: 80; pixelSize: 52; bold: true; color: Theme.teamTwo }
+        // Every correction is valid here, so the team buttons have nothing to show.
+        PushButton { id: lineupTeamA; shown: false }
+        PushButton { id: lineupTeamB; shown: false }
+        LineupSlot { id: slotA1; x: 24; y: 366; width: 500; slot: 1; teamColor: Theme.teamOne; target: lineupEditor; handler: "teamA1Click" }
+        LineupSlot { id: slotA2; x: 24; y: 590; width: 500; slot: 2; teamColor: Theme.teamOne; target: lineupEditor; handler: "teamA2Click" }
+        LineupSlot { id: slotA3; x: 24; y: 814; width: 500; slot: 3; teamColor: Theme.teamOne; target: lineupEditor; handler: "teamA3Click" }
+        LineupSlot { id: slotA4; x: 24; y: 1038; width: 500; slot: 4; teamColor: Theme.teamOne; target: lineupEditor; handler: "teamA4Click" }
+        LineupSlot { id: slotA5; x: 24; y: 1262; width: 500; slot: 5; teamColor: Theme.teamOne; target: lineupEditor; handler: "teamA5Click" }
+        LineupSlot { id: slotA6; x: 24; y: 1486; width: 500; slot: 6; teamColor: Theme.teamOne; target: lineupEditor; handler: "teamA6Click" }
+        LineupSlot { id: slotB1; x: 556; y: 366; width: 500; slot: 1; teamColor: Theme.teamTwo; target: lineupEditor; handler: "teamB1Click" }
+        LineupSlot { id: slotB2; x: 556; y: 590; width: 500; slot: 2; teamColor: Theme.teamTwo; target: lineupEditor; handler: "teamB2Click" }
+        LineupSlot { id: slotB3; x: 556; y: 814; width: 500; slot: 3; teamColor: Theme.teamTwo; target: lineupEditor; handler: "teamB3Click" }
+        LineupSlot { id: slotB4; x: 556; y: 1038; width: 500; slot: 4; teamColor: Theme.teamTwo; target: lineupEditor; handler: "teamB4Click" }
+        LineupSlot { id: slotB5; x: 556; y: 1262; width: 500; slot: 5; teamColor: Theme.teamTwo; target: lineupEditor; handler: "teamB5Click" }
+        LineupSlot { id: slotB6; x: 556; y: 1486; width: 500; slot: 6; teamColor: Theme.teamTwo; target: lineupEditor; handler: "teamB6Click" }
+        PushButton { id: rotationBack; x: 24; y: 1716; width: 420; height: 160; caption: "Back"; target: manager; handler: "onBackClick" }
+        PushButton { id: lineupDone; x: 636; y: 1716; width: 420; height: 160; caption: "Done"; fill: "#24406e"; target: lineupEditor; handler: "onDoneRotationGameplayClick" }
     }
 
     // The main-menu confirmation.

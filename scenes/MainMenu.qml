@@ -459,25 +459,59 @@ Widget {
         }
     }
 
-    // The line-up entry panel: the two names, and room for six fields a side on the court.
+    // The line-up entry panel: the six starting players of each team, typed where they stand on
+    // the court, team 1 above the net and team 2 below it. Every field starts empty.
     Panel {
         id: roatationDetails
         anchors.fill: parent
         color: Theme.background
         shown: false
 
+        RotationScript {
+            id: lineupEntry
+            btnClickSound: btnClickSound
+            teamAbtn: teamAbtn
+            teamBbtn: teamBbtn
+            doneBtn: doneBtn
+            // QML reads a name with a capital first letter as an attached property, so these
+            // fields are set from script.
+            Component.onCompleted: {
+                TeamA1 = teamA1Field
+                TeamA2 = teamA2Field
+                TeamA3 = teamA3Field
+                TeamA4 = teamA4Field
+                TeamA5 = teamA5Field
+                TeamA6 = teamA6Field
+                TeamB1 = teamB1Field
+                TeamB2 = teamB2Field
+                TeamB3 = teamB3Field
+                TeamB4 = teamB4Field
+                TeamB5 = teamB5Field
+                TeamB6 = teamB6Field
+            }
+        }
+
         TextLabel {
-            x: root.margin; y: root.pageTop; width: root.contentWidth; height: 100
+            x: root.margin; y: 150; width: root.contentWidth; height: 100
             text: "STARTING LINE-UPS"
             pixelSize: Theme.titleSize
             bold: true
         }
         WrappedLabel {
             id: team1Name
-            x: root.margin; y: 300; width: root.contentWidth; height: 110
+            x: root.margin; y: 270; width: 780; height: 140
             color: Theme.teamOne
             pixelSize: 64
             bold: true
+        }
+        // Ticked while all six of the team's slots hold an entry; it has no action of its own.
+        PushButton {
+            id: teamAbtn
+            x: 880; y: 270; width: 140; height: 140
+            caption: "\u2713"
+            pixelSize: 72
+            interactable: false
+            outline: "black"
         }
         Rectangle {
             id: courtDrawing
@@ -500,13 +534,43 @@ Widget {
                     color: Theme.mutedText
                 }
             }
+            CourtEntry { id: teamA1Field; team: 1; slot: 1; target: lineupEntry; handler: "teamA1Click" }
+            CourtEntry { id: teamA2Field; team: 1; slot: 2; target: lineupEntry; handler: "teamA2Click" }
+            CourtEntry { id: teamA3Field; team: 1; slot: 3; target: lineupEntry; handler: "teamA3Click" }
+            CourtEntry { id: teamA4Field; team: 1; slot: 4; target: lineupEntry; handler: "teamA4Click" }
+            CourtEntry { id: teamA5Field; team: 1; slot: 5; target: lineupEntry; handler: "teamA5Click" }
+            CourtEntry { id: teamA6Field; team: 1; slot: 6; target: lineupEntry; handler: "teamA6Click" }
+            CourtEntry { id: teamB1Field; team: 2; slot: 1; target: lineupEntry; handler: "teamB1Click" }
+            CourtEntry { id: teamB2Field; team: 2; slot: 2; target: lineupEntry; handler: "teamB2Click" }
+            CourtEntry { id: teamB3Field; team: 2; slot: 3; target: lineupEntry; handler: "teamB3Click" }
+            CourtEntry { id: teamB4Field; team: 2; slot: 4; target: lineupEntry; handler: "teamB4Click" }
+            CourtEntry { id: teamB5Field; team: 2; slot: 5; target: lineupEntry; handler: "teamB5Click" }
+            CourtEntry { id: teamB6Field; team: 2; slot: 6; target: lineupEntry; handler: "teamB6Click" }
         }
         WrappedLabel {
             id: team2Name
-            x: root.margin; y: 1580; width: root.contentWidth; height: 100
+            x: root.margin; y: 1570; width: 780; height: 140
             color: Theme.teamTwo
             pixelSize: 64
             bold: true
+        }
+        PushButton {
+            id: teamBbtn
+            x: 880; y: 1570; width: 140; height: 140
+            caption: "\u2713"
+            pixelSize: 72
+            interactable: false
+            outline: "black"
+        }
+        PushButton {
+            id: doneBtn
+            x: root.margin; y: 1736; width: root.contentWidth; height: 160
+            caption: "DONE"
+            fill: "#24406e"
+            pixelSize: 64
+            interactable: false
+            outline: "black"
+            target: lineupEntry; handler: "DoneClick"
         }
     }
 

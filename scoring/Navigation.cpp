@@ -4,6 +4,7 @@
 
 #include "platform/engine/Stage.h"
 #include "platform/store/Settings.h"
+#include "scoring/rotationGamePlay.h"
 #include "state/MatchKeys.h"
 #include "state/MatchReset.h"
 #include "state/SceneNames.h"
@@ -102,6 +103,8 @@ Routine gamePlayManager::waitForonRightRotationClick()
 void gamePlayManager::openLineupPanel()
 {
     rotationScreen->show();
+    if (rotateGamePlay)
+        rotateGamePlay->callIt();
 }
 
 void gamePlayManager::onBackClick()

@@ -12,6 +12,8 @@
 #include <array>
 #include <vector>
 
+class rotationGamePlay;
+
 // The scoring screen, loaded afresh for every set: the point buttons with the serve, the serve
 // runs and the side-out rotation, the running score, the end of the set and of the match, the
 // screen's entry, its panels and ways back to the menu, the match clock and the timeouts.
@@ -20,6 +22,7 @@ class gamePlayManager : public Behaviour
     Q_OBJECT
     QML_NAMED_ELEMENT(GamePlayManager)
     Q_CLASSINFO("optionalReferences", "inter")
+    Q_MOC_INCLUDE("scoring/rotationGamePlay.h")
 
     Q_PROPERTY(Sound *btnClickSound MEMBER btnClickSound)
     Q_PROPERTY(Sound *timeOutSound MEMBER timeOutSound)
@@ -103,6 +106,7 @@ class gamePlayManager : public Behaviour
     Q_PROPERTY(Label *rotationRight5 MEMBER rotationRight5)
     Q_PROPERTY(Label *rotationRight6 MEMBER rotationRight6)
     Q_PROPERTY(Widget *rotationScreen MEMBER rotationScreen)
+    Q_PROPERTY(rotationGamePlay *rotateGamePlay MEMBER rotateGamePlay)
     Q_PROPERTY(Widget *serveScreen MEMBER serveScreen)
     Q_PROPERTY(Widget *serveTxtA MEMBER serveTxtA)
     Q_PROPERTY(Widget *serveTxtB MEMBER serveTxtB)
@@ -227,6 +231,7 @@ public:
     Label *rotationRight5 = nullptr;
     Label *rotationRight6 = nullptr;
     Widget *rotationScreen = nullptr;
+    rotationGamePlay *rotateGamePlay = nullptr;
     Widget *serveScreen = nullptr;
     Widget *serveTxtA = nullptr;
     Widget *serveTxtB = nullptr;

@@ -24,6 +24,13 @@ void Button::setOutline(const QColor &colour)
     emit stateChanged();
 }
 
+void Button::setAvailability(Availability availability)
+{
+    const bool tappable = availability == Availability::Tappable;
+    setInteractable(tappable);
+    setOutline(tappable ? QColor(255, 255, 255, 255) : QColor(0, 0, 0, 255));
+}
+
 void Button::tap()
 {
     emit tapped();

@@ -15,6 +15,8 @@ class Button : public HandlerWidget
     Q_PROPERTY(QColor outline READ outline WRITE setOutline NOTIFY stateChanged)
 
 public:
+    enum class Availability { Tappable, Blocked };
+
     using HandlerWidget::HandlerWidget;
     bool isInteractable() const { return interactable_; }
     void setInteractable(bool interactable);
@@ -23,6 +25,9 @@ public:
     QColor outline() const { return outline_; }
     void setOutline(const QColor &colour);
     bool acceptsTaps() const { return interactable_ && switchedOn_; }
+    // Interactable or not, with the outline that says so: opaque white when it can be tapped,
+    // opaque black when it cannot; the flag is set before the outline.
+    void setAvailability(Availability availability);
     QString kind() const override { return QStringLiteral("button"); }
 
     // Called by the component's pointer area when a tap lands on the button.

@@ -5,4 +5,5 @@ set(RALLYMARK_SETUP_QML_FILES
     scenes/setup/WrappedLabel.qml
     scenes/setup/TickBox.qml
     scenes/setup/DialogPanel.qml
+    scenes/setup/CourtEntry.qml
 )
