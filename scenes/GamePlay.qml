@@ -166,22 +166,22 @@ Widget {
     }
 
     // Point buttons.
-    PushButton { id: team1Add; x: 24; y: 810; width: 300; height: 180; caption: "+1"; pixelSize: 72; fill: "#5a2a10"; target: manager; handler: "addTeam1" }
-    PushButton { id: team1Minus; x: 348; y: 810; width: 184; height: 180; caption: "\u22121"; pixelSize: 64; target: manager; handler: "lessTeam1" }
-    PushButton { id: team2Minus; x: 548; y: 810; width: 184; height: 180; caption: "\u22121"; pixelSize: 64; target: manager; handler: "lessTeam2" }
-    PushButton { id: team2Add; x: 756; y: 810; width: 300; height: 180; caption: "+1"; pixelSize: 72; fill: "#10405a"; target: manager; handler: "addTeam2" }
+    PushButton { id: team1Add; x: 24; y: 810; width: 300; height: 180; caption: "+1"; Accessible.name: "Point for team 1"; pixelSize: 72; fill: "#5a2a10"; target: manager; handler: "addTeam1" }
+    PushButton { id: team1Minus; x: 348; y: 810; width: 184; height: 180; caption: "\u22121"; Accessible.name: "Take back a point from team 1"; pixelSize: 64; target: manager; handler: "lessTeam1" }
+    PushButton { id: team2Minus; x: 548; y: 810; width: 184; height: 180; caption: "\u22121"; Accessible.name: "Take back a point from team 2"; pixelSize: 64; target: manager; handler: "lessTeam2" }
+    PushButton { id: team2Add; x: 756; y: 810; width: 300; height: 180; caption: "+1"; Accessible.name: "Point for team 2"; pixelSize: 72; fill: "#10405a"; target: manager; handler: "addTeam2" }
 
     // Timeouts and their countdowns.
-    PushButton { id: tOut1Team1; x: 24; y: 1014; width: 150; height: 140; caption: "T/O 1"; pixelSize: 40; target: manager; handler: "timeOut1team1" }
-    PushButton { id: tOut2Team1; x: 198; y: 1014; width: 150; height: 140; caption: "T/O 2"; pixelSize: 40; target: manager; handler: "timeOut2team1" }
+    PushButton { id: tOut1Team1; x: 24; y: 1014; width: 150; height: 140; caption: "T/O 1"; Accessible.name: "First timeout of team 1"; pixelSize: 40; target: manager; handler: "timeOut1team1" }
+    PushButton { id: tOut2Team1; x: 198; y: 1014; width: 150; height: 140; caption: "T/O 2"; Accessible.name: "Second timeout of team 1"; pixelSize: 40; target: manager; handler: "timeOut2team1" }
     TextLabel { id: timeOutTeam1Txt; x: 372; y: 1014; width: 160; height: 140; pixelSize: 96; bold: true; color: Theme.accent }
     TextLabel { id: timeOutTeam2Txt; x: 548; y: 1014; width: 160; height: 140; pixelSize: 96; bold: true; color: Theme.accent }
-    PushButton { id: tOut1Team2; x: 732; y: 1014; width: 150; height: 140; caption: "T/O 1"; pixelSize: 40; target: manager; handler: "timeOut1team2" }
-    PushButton { id: tOut2Team2; x: 906; y: 1014; width: 150; height: 140; caption: "T/O 2"; pixelSize: 40; target: manager; handler: "timeOut2team2" }
+    PushButton { id: tOut1Team2; x: 732; y: 1014; width: 150; height: 140; caption: "T/O 1"; Accessible.name: "First timeout of team 2"; pixelSize: 40; target: manager; handler: "timeOut1team2" }
+    PushButton { id: tOut2Team2; x: 906; y: 1014; width: 150; height: 140; caption: "T/O 2"; Accessible.name: "Second timeout of team 2"; pixelSize: 40; target: manager; handler: "timeOut2team2" }
 
     // The line-ups on the court; the net is in the middle.
-    HalfCourt { id: leftCourt; x: 24; y: 1178; width: 508; height: 330; teamColor: Theme.teamOne; target: manager; handler: "onLeftRotationClick" }
-    HalfCourt { id: rightCourt; x: 548; y: 1178; width: 508; height: 330; facingLeft: true; teamColor: Theme.teamTwo; target: manager; handler: "onRightRotationClick" }
+    HalfCourt { id: leftCourt; x: 24; y: 1178; width: 508; height: 330; teamColor: Theme.teamOne; accessibleName: "Line-up of team 1"; target: manager; handler: "onLeftRotationClick" }
+    HalfCourt { id: rightCourt; x: 548; y: 1178; width: 508; height: 330; facingLeft: true; teamColor: Theme.teamTwo; accessibleName: "Line-up of team 2"; target: manager; handler: "onRightRotationClick" }
 
     // The score sheet: the set rows on the left, each set's running score on the right.
     Column {
@@ -359,6 +359,7 @@ Widget {
         PushButton {
             id: serveTeamA
             x: 60; y: 420; width: 960; height: 220
+            Accessible.name: "Team 1 serves first"
             target: manager; handler: "serveTeamAClick"
             TextLabel { id: serveTeamAName; x: 40; width: 740; height: parent.height; pixelSize: 56; color: Theme.teamOne; horizontalAlignment: Text.AlignLeft }
             Mark { id: serve1Image; x: 820; y: 62; switchedOn: false }
@@ -366,6 +367,7 @@ Widget {
         PushButton {
             id: serveTeamB
             x: 60; y: 680; width: 960; height: 220
+            Accessible.name: "Team 2 serves first"
             target: manager; handler: "serveTeamBClick"
             TextLabel { id: serveTeamBName; x: 40; width: 740; height: parent.height; pixelSize: 56; color: Theme.teamTwo; horizontalAlignment: Text.AlignLeft }
             Mark { id: serve2Image; x: 820; y: 62; switchedOn: false }

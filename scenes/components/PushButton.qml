@@ -5,6 +5,10 @@ import "Theme.js" as Theme
 // A button: its outline colour is the code's, and it looks dimmed while it cannot be tapped.
 Button {
     id: root
+    // A screen reader names the button by its caption and can press it.
+    Accessible.role: Accessible.Button
+    Accessible.name: caption
+    Accessible.onPressAction: root.tap()
     property alias caption: captionText.text
     property alias fill: face.color
     property alias pixelSize: captionText.font.pixelSize

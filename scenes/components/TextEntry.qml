@@ -6,6 +6,9 @@ import "Theme.js" as Theme
 // changes the text (upper-casing it), the cursor stays where the user put it.
 TextField {
     id: root
+    // A screen reader names the field by its hint.
+    Accessible.role: Accessible.EditableText
+    Accessible.name: hint
     implicitWidth: 720
     implicitHeight: 140
 

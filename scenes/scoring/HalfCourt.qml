@@ -8,6 +8,11 @@ import "../components/Theme.js" as Theme
 // was entered.
 Button {
     id: root
+    // A screen reader names the court by its team and can open the line-up panel from it.
+    property string accessibleName: ""
+    Accessible.role: Accessible.Button
+    Accessible.name: accessibleName
+    Accessible.onPressAction: root.tap()
     // True for the right half, whose players face left.
     property bool facingLeft: false
     property color teamColor: Theme.teamOne

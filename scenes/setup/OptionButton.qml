@@ -6,6 +6,10 @@ import "../components/Theme.js" as Theme
 // its (black) outline; otherwise it shows its (white) outline and waits for a tap.
 Button {
     id: root
+    // A screen reader names the button by its caption and can press it.
+    Accessible.role: Accessible.Button
+    Accessible.name: caption
+    Accessible.onPressAction: root.tap()
     property alias caption: captionText.text
     readonly property bool picked: !interactable
 
