@@ -57,7 +57,9 @@ QJsonValue settingJson(const SettingValue &value)
 
 SceneDriver::SceneDriver(Options options) : options_(std::move(options))
 {
-    settings_ = makeSettings(options_.storePath, log_);
+    if (!options_.settings)
+        ownSettings_ = makeSettings(options_.storePath, log_);
+    settings_ = options_.settings ? options_.settings : ownSettings_.get();
     stage_ = std::make_unique<Stage>(Services{*settings_, log_, audio_, app_, network_, web_, device_,
                                               calendar_, textCase_, shareSheet_, android_, ads_,
                                               options_.screenshots ? *options_.screenshots : screenshots_},

@@ -37,6 +37,8 @@ public:
         QSize windowSize{1080, 1920};
         // Where screenshots are written; empty: the recording fake.
         ScreenshotFiles *screenshots = nullptr;
+        // A store of the caller's own, which outlives the driver; when set, storePath is unused.
+        Settings *settings = nullptr;
     };
 
     explicit SceneDriver(Options options);
@@ -75,7 +77,8 @@ private:
     Options options_;
     EventRecorder recorder_;
     FakeLog log_{recorder_};
-    std::unique_ptr<Settings> settings_;
+    std::unique_ptr<Settings> ownSettings_;
+    Settings *settings_ = nullptr;
     FakeAudio audio_{recorder_};
     FakeAppControl app_{recorder_};
     FakeNetwork network_;

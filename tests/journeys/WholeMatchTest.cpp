@@ -1,0 +1,306 @@
+#include "state/MatchKeys.h"
+#include "state/SceneNames.h"
+#include "tests/support/TestScenes.h"
+
+#include <QJsonArray>
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+struct SetScore
+{
+    int team1;
+    int team2;
+};
+
+enum class Lineups { Typed, None };
+
+// A whole match as the scorer plays it: the set-up picks, every set's final score and what the
+// final summary then says.
+struct Journey
+{
+    const char *name;
+    // The format's and the points' buttons; empty for the menu's own best-of-three to 25, whose
+    // buttons are already picked.
+    QString format;
+    QString points;
+    int sets;
+    QString tossPick;
+    QString choice1;
+    QString choice2;
+    Lineups lineups;
+    std::vector<SetScore> scores;
+    // The team picked to serve first in the deciding set, when its set of 25 is cut to 15.
+    std::optional<Team> decidingServe;
+    QString finalResult;
+    QString matchBetween;
+    QString matchSummary;
+};
+
+void PrintTo(const Journey &journey, std::ostream *out)
+{
+    *out << journey.name;
+}
+
+const QStringList playersA{"Ana", "Cleo", "Dina", "Emma", "Fern", "Gia"};
+const QStringList playersB{"7", "8", "9", "10", "11", "12"};
+
+// From a cold start through the splash, the set-up, every set, the final summary and a share back
+// to the menu, with taps and typing alone.
+class WholeMatch : public ::testing::TestWithParam<Journey>
+{
+protected:
+    void SetUp() override
+    {
+        driver = std::make_unique<SceneDriver>(
+            SceneDriver::Options{testScenes(), SceneName::Splash, {}});
+        driver->calendar().date = QDate(2026, 12, 23);
+        run(*driver, "start");
+    }
+
+    void tapAndWait(const QString &button, const QString &seconds = "0.5")
+    {
+        run(*driver, "tap " + button);
+        run(*driver, "wait " + seconds);
+    }
+    // A pick, then the page's OK, which appears the frame after the pick.
+    void pickThenOk(const QString &pick, const QString &ok)
+    {
+        tapAndWait(pick);
+        run(*driver, "frames 1");
+        tapAndWait(ok);
+    }
+    QString text(const QString &name) { return run(*driver, "dump " + name)["text"].toString(); }
+    bool visible(const QString &name) { return run(*driver, "dump " + name)["visible"].toBool(); }
+    QJsonObject storedKeys() { return run(*driver, "store")["keys"].toObject(); }
+
+    void setUp(const Journey &journey)
+    {
+        run(*driver, "wait 6.1");
+        ASSERT_EQ(driver->stage().sceneName(), SceneName::MainMenu);
+        run(*driver, "type editText1 hawks");
+        run(*driver, "type editText2 owls");
+        for (const QString &pick : {journey.format, journey.points}) {
+            if (!pick.isEmpty())
+                tapAndWait(pick);
+        }
+        tapAndWait("OnReadyClick");
+        pickThenOk(journey.tossPick, "serveOkClick");
+        pickThenOk(journey.choice1, "choice1OkClick");
+        pickThenOk(journey.choice2, "choice2OkClick");
+        if (journey.lineups == Lineups::None) {
+            tapAndWait("rotationNoClick");
+            return;
+        }
+        tapAndWait("rotationYesClick");
+        for (const auto &[letter, players] : {std::pair{'A', playersA}, std::pair{'B', playersB}}) {
+            for (int slot = 1; slot <= 6; ++slot) {
+                run(*driver, QStringLiteral("type rotationScript.Team%1%2 %3")
+                                 .arg(QLatin1Char(letter))
+                                 .arg(slot)
+                                 .arg(players[slot - 1]));
+                run(*driver, "frames 1");
+            }
+        }
+        tapAndWait("DoneClick");
+    }
+
+    // Rallies up to the set's score: with a margin of two the sides alternate, so that a deuce set
+    // runs past its target; otherwise the loser's points come first. Either way the winner's last
+    // point is the one that ends the set.
+    void playSet(SetScore score)
+    {
+        const bool team1Wins = score.team1 > score.team2;
+        const QString winner = team1Wins ? "addTeam1" : "addTeam2";
+        const QString loser = team1Wins ? "addTeam2" : "addTeam1";
+        const int won = std::max(score.team1, score.team2);
+        const int lost = std::min(score.team1, score.team2);
+        QStringList taps;
+        if (won - lost == 2) {
+            for (int rally = 0; rally < lost; ++rally)
+                taps << winner << loser;
+        } else {
+            for (int rally = 0; rally < lost; ++rally)
+                taps << loser;
+        }
+        while (taps.count(winner) < won)
+            taps << winner;
+        for (const QString &tap : taps)
+            tapAndWait(tap, "0.3");
+        // A set won after deuce ends in the next frame.
+        run(*driver, "frames 1");
+    }
+
+    // The deciding set of a match of 25 is cut to 15 and its first serve picked afresh.
+    void pickDecidingServe(Team team)
+    {
+        ASSERT_TRUE(visible("gamePlayManager.pointsSelection"));
+        tapAndWait("resultPointsOKBtn");
+        pickThenOk(team == Team::A ? "serveTeamAClick" : "serveTeamBClick", "serveOkClick");
+    }
+
+    void share()
+    {
+        tapAndWait("shareBtn", "0.3");
+        // The picture is written in the background; the share sheet is asked once it is done.
+        for (int frame = 0; frame < 600 && countEvents("share") == 0; ++frame)
+            run(*driver, "frames 1");
+        run(*driver, "focus lost");
+        run(*driver, "wait 0.2");
+        run(*driver, "focus gained");
+        run(*driver, "wait 0.2");
+    }
+
+    int countEvents(const QString &type, const QString &name = {})
+    {
+        const QJsonArray events = driver->recorder().events();
+        return static_cast<int>(
+            std::count_if(events.begin(), events.end(), [&](const QJsonValue &event) {
+                return event["type"] == type && (name.isEmpty() || event["name"] == name);
+            }));
+    }
+    QStringList sceneLoads()
+    {
+        QStringList scenes;
+        for (const QJsonValue &event : driver->recorder().events()) {
+            if (event["type"] == "scene")
+                scenes.append(event["name"].toString());
+        }
+        return scenes;
+    }
+
+    std::unique_ptr<SceneDriver> driver;
+};
+
+} // namespace
+
+TEST_P(WholeMatch, IsPlayedFromAColdStartToItsSharedSummaryAndBackToAFreshMenu)
+{
+    const Journey &journey = GetParam();
+    setUp(journey);
+    ASSERT_EQ(driver->stage().sceneName(), SceneName::GamePlay);
+
+    QStringList expectedScenes{SceneName::Splash, SceneName::MainMenu};
+    for (std::size_t set = 0; set < journey.scores.size(); ++set) {
+        expectedScenes.append(SceneName::GamePlay);
+        if (journey.decidingServe && static_cast<int>(set) == journey.sets - 1) {
+            pickDecidingServe(*journey.decidingServe);
+            expectedScenes.append(SceneName::GamePlay);
+        }
+        playSet(journey.scores[set]);
+        ASSERT_TRUE(visible("gamePlayManager.resultDisplay")) << "set " << set + 1;
+        tapAndWait("resultOKBtn");
+    }
+    expectedScenes.append(SceneName::MainMenu);
+
+    ASSERT_TRUE(visible("gamePlayManager.shareScreen"));
+    EXPECT_EQ(text("gamePlayManager.finalResult"), journey.finalResult);
+    EXPECT_EQ(text("gamePlayManager.matchBetween"), journey.matchBetween);
+    EXPECT_EQ(text("gamePlayManager.matchSummary"), journey.matchSummary);
+    EXPECT_EQ(text("gamePlayManager.setAndDate"), "23-12-2026");
+
+    const QJsonObject keys = storedKeys();
+    EXPECT_EQ(keys[MatchKey::Set], journey.sets);
+    int wonByTeam1 = 0;
+    for (int set = 1; set <= journey.sets; ++set) {
+        const bool played = set <= static_cast<int>(journey.scores.size());
+        const QString score = played ? QStringLiteral("%1 : %2")
+                                           .arg(journey.scores[set - 1].team1)
+                                           .arg(journey.scores[set - 1].team2)
+                                     : QString();
+        if (played && journey.scores[set - 1].team1 > journey.scores[set - 1].team2)
+            ++wonByTeam1;
+        EXPECT_EQ(keys[MatchKey::setScoreKey(journey.sets, set)].toString(), score)
+            << "set " << set;
+        EXPECT_EQ(text(QStringLiteral("gamePlayManager.scoreShare%1").arg(set)), score)
+            << "set " << set;
+        EXPECT_EQ(text(QStringLiteral("gamePlayManager.TimeDisplaySet%1").arg(set)).isEmpty(),
+                  !played)
+            << "set " << set;
+    }
+    // A count of nought is never written.
+    EXPECT_EQ(keys[MatchKey::ownTeamA].toInt(), wonByTeam1);
+    EXPECT_EQ(keys[MatchKey::ownTeamB].toInt(),
+              static_cast<int>(journey.scores.size()) - wonByTeam1);
+    for (int slot = 1; slot <= 6 && journey.lineups == Lineups::Typed; ++slot) {
+        EXPECT_EQ(keys[MatchKey::startingLineupKey(Team::A, slot)], playersA[slot - 1]);
+        EXPECT_EQ(keys[MatchKey::startingLineupKey(Team::B, slot)], playersB[slot - 1]);
+    }
+    if (journey.decidingServe) {
+        EXPECT_EQ(keys[MatchKey::Originalserve].toInt(), teamNumber(*journey.decidingServe));
+    }
+    EXPECT_EQ(keys[MatchKey::rotation].toInt(), journey.lineups == Lineups::Typed ? 1 : 0);
+
+    share();
+    tapAndWait("mainMenuFinalBtn");
+    run(*driver, "frames 1");
+    ASSERT_EQ(driver->stage().sceneName(), SceneName::MainMenu);
+    EXPECT_EQ(
+        storedKeys(),
+        (QJsonObject{{MatchKey::Set, 3}, {MatchKey::noOfPoints, 25}, {MatchKey::CurrentSet, 1}}));
+
+    EXPECT_EQ(sceneLoads(), expectedScenes);
+    EXPECT_EQ(countEvents("file"), 1);
+    EXPECT_EQ(countEvents("share"), 1);
+    EXPECT_GT(countEvents("sound", "btnClickSound"), 0) << "the menu's clicks";
+    EXPECT_GT(countEvents("sound", "click"), 0) << "the scoring screen's clicks";
+    EXPECT_EQ(countEvents("sound", "music"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Journeys, WholeMatch,
+    ::testing::Values(Journey{"OneSetOf25",
+                              "OneSet",
+                              {},
+                              1,
+                              "serveTeamAClick",
+                              "choice1ServeClick",
+                              "choice2ReceiverClick",
+                              Lineups::None,
+                              {{25, 21}},
+                              {},
+                              "HAWKS team has own the match.",
+                              "HAWKS v/s OWLS  1 - 0",
+                              "HAWKS had own the toss and selected to serve."},
+                      Journey{"ThreeSetsOf25WithLineupsWonTwoOneInADecidingSetTo15",
+                              {},
+                              {},
+                              3,
+                              "serveTeamBClick",
+                              "choice1ReceiverClick",
+                              "choice2CourtClick",
+                              Lineups::Typed,
+                              {{25, 18}, {22, 25}, {15, 12}},
+                              Team::B,
+                              "HAWKS team has own the match.",
+                              "HAWKS v/s OWLS  2 - 1",
+                              "OWLS had own the toss and selected to receive."},
+                      Journey{"FiveSetsOf15WonThreeTwo",
+                              "FiveSet",
+                              "FifteenPoints",
+                              5,
+                              "serveTeamAClick",
+                              "choice1CourtClick",
+                              "choice2ServeClick",
+                              Lineups::None,
+                              {{15, 10}, {13, 15}, {9, 15}, {15, 11}, {12, 15}},
+                              {},
+                              "OWLS team has own the match.",
+                              "HAWKS v/s OWLS  2 - 3",
+                              "HAWKS had own the toss and selected the court."},
+                      Journey{"ThreeSetsWonTwoNilWithASetDecidedAt31To29",
+                              {},
+                              {},
+                              3,
+                              "serveTeamBClick",
+                              "choice1ServeClick",
+                              "choice2ReceiverClick",
+                              Lineups::None,
+                              {{29, 31}, {20, 25}},
+                              {},
+                              "OWLS team has own the match.",
+                              "HAWKS v/s OWLS  0 - 2",
+                              "OWLS had own the toss and selected to serve."}),
+    [](const ::testing::TestParamInfo<Journey> &info) { return std::string(info.param.name); });

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <ostream>
+
+namespace {
+
+struct BadFile
+{
+    const char *name;
+    // Spoils a sound store file.
+    std::function<void(QFile &)> spoil;
+};
+
+void flipBytes(QFile &file)
+{
+    QByteArray bytes = file.readAll();
+    for (qsizetype at = 0; at < bytes.size(); at += 97)
+        bytes[at] = static_cast<char>(~bytes.at(at));
+    file.seek(0);
+    file.write(bytes);
+}
+
+void truncateHalf(QFile &file)
+{
+    file.resize(file.size() / 2);
+}
+void empty(QFile &file)
+{
+    file.resize(0);
+}
+void garbage(QFile &file)
+{
+    file.resize(0);
+    file.write(QByteArray(8192, '\x5a'));
+}
+
+void PrintTo(const BadFile &file, std::ostream *out)
+{
+    *out << file.name;
+}
+
+const BadFile badFiles[] = {{"FlippedBytes", flipBytes},
+                            {"Truncated", truncateHalf},
+                            {"Empty", empty},
+                            {"Garbage", garbage}};
+
+// Runs the program on the store with the given input to its end; the answers, one a line.
+QList<QByteArray> answersOf(const QString &storePath, const QByteArray &input)
+{
+    QProcess driver;
+    driver.start(QStringLiteral(SCENE_DRIVER_PATH), {QStringLiteral("--store"), storePath});
+    EXPECT_TRUE(driver.waitForStarted());
+    driver.write(input);
+    driver.closeWriteChannel();
+    EXPECT_TRUE(driver.waitForFinished(60'000));
+    EXPECT_EQ(driver.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(driver.exitCode(), 0);
+    return driver.readAllStandardOutput().trimmed().split('\n');
+}
+
+class BadStoreAtStart : public ::testing::TestWithParam<BadFile>
+{
+};
+
+} // namespace
+
+TEST_P(BadStoreAtStart, StillLetsTheDriverStartAndAnswer)
+{
+    const QTemporaryDir folder;
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("settings.sqlite"));
+    answersOf(path, "set-int Set 3\nset-str Team1Name EAGLES\nscene GamePlay\n");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_GT(file.size(), 0);
+    GetParam().spoil(file);
+    file.close();
+
+    const QList<QByteArray> answers = answersOf(path, "start\nget Set\n");
+    ASSERT_EQ(answers.size(), 2);
+    for (const QByteArray &answer : answers)
+        EXPECT_TRUE(QJsonDocument::fromJson(answer).object()["ok"].toBool())
+            << answer.toStdString();
+    EXPECT_EQ(QJsonDocument::fromJson(answers.at(1)).object()["key"], "Set");
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, BadStoreAtStart, ::testing::ValuesIn(badFiles),
+                         [](const auto &info) { return std::string(info.param.name); });
