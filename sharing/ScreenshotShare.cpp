@@ -53,8 +53,11 @@ Routine ScreenshotShare::ShareScreenshotInAnroid()
     co_await waitUntil([this] { return writing_.isFinished(); });
     const SavedFile saved = writing_.result();
     if (!saved.isComplete()) {
-        // A share sheet must never get half a file.
-        services().log.line(QStringLiteral("Screenshot not saved to %1: %2").arg(saved.path, saved.error));
+        // A share sheet must never get half a file. The share ends at once, so the scorer gets the
+        // buttons back and can try again once the disk has room.
+        services().log.line(
+            QStringLiteral("Screenshot not saved to %1: %2").arg(saved.path, saved.error));
+        endShare();
         co_return;
     }
 
@@ -71,8 +74,9 @@ void ScreenshotShare::requestAndroidChooser(const QString &path)
     const JavaObject intent = android.construct(intentClass, {});
     android.call(intent, QStringLiteral("setAction"),
                  {android.staticField(intentClass, QStringLiteral("ACTION_SEND"))});
-    const QVariant uri = android.callStatic(QStringLiteral("android.net.Uri"), QStringLiteral("parse"),
-                                            {QStringLiteral("file://") + path});
+    const QVariant uri =
+        android.callStatic(QStringLiteral("android.net.Uri"), QStringLiteral("parse"),
+                           {QStringLiteral("file://") + path});
     android.call(intent, QStringLiteral("putExtra"),
                  {android.staticField(intentClass, QStringLiteral("EXTRA_STREAM")), uri});
     android.call(intent, QStringLiteral("setType"), {QStringLiteral("image/png")});
@@ -96,6 +100,11 @@ void ScreenshotShare::applicationFocus(bool hasFocus)
 Routine ScreenshotShare::waitForScreenChange()
 {
     co_await wait(0.1);
+    endShare();
+}
+
+void ScreenshotShare::endShare()
+{
     isProcessing = false;
     finishShare();
     // Hiding the panel ends whatever is still waiting: the share and the other finishes.

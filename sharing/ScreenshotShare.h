@@ -5,7 +5,8 @@
 
 // A share panel's controller: as soon as its panel is shown it captures the whole screen, writes
 // it as a PNG into the cache folder and hands it to the share sheet (and, on a phone, to Android's
-// own chooser); the panel hides itself 0.1 s after the app loses or regains the focus.
+// own chooser); the panel hides itself 0.1 s after the app loses or regains the focus, or at once
+// when the picture could not be written.
 class ScreenshotShare : public Behaviour
 {
     Q_OBJECT
@@ -27,6 +28,7 @@ protected:
 private:
     void ShareScreenshot();
     Routine waitForScreenChange();
+    void endShare();
     QString screenshotPath() const;
     void requestAndroidChooser(const QString &path);
 

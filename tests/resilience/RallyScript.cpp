@@ -1,5 +1,6 @@
 #include "tests/resilience/RallyScript.h"
 
+#include "platform/store/Settings.h"
 #include "state/MatchKeys.h"
 
 #include <QStringList>
@@ -30,6 +31,13 @@ QStringList setUpCommands()
 }
 
 } // namespace
+
+RallyScript::PointState RallyScript::PointState::of(const Settings &store)
+{
+    return {store.getInt(MatchKey::TeamAScore), store.getInt(MatchKey::TeamBScore),
+            store.getInt(MatchKey::serve), store.getInt(MatchKey::trackServeA),
+            store.getInt(MatchKey::trackServeB)};
+}
 
 // No team reaches 25, so the set never ends and every tap scores.
 RallyScript RallyScript::draw(std::uint32_t seed, int rallies)

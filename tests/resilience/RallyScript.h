@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 
+class Settings;
+
 #include <cstdint>
 #include <vector>
 
@@ -20,6 +22,8 @@ struct RallyScript
         int serveRunA = 0;
         int serveRunB = 0;
         bool operator==(const PointState &) const = default;
+        // As the app would read it from that store.
+        static PointState of(const Settings &store);
     };
 
     static RallyScript draw(std::uint32_t seed, int rallies);

@@ -3,7 +3,6 @@
 #include "platform/services/fakes/EventRecorder.h"
 #include "platform/services/fakes/FakeLog.h"
 #include "platform/store/SqliteSettings.h"
-#include "state/MatchKeys.h"
 
 #include <sqlite3.h>
 
@@ -45,9 +44,6 @@ StoreOnDisk StoreOnDisk::read(const QString &path)
     const SqliteSettings store(path, log);
     if (!recorder.events().isEmpty())
         return onDisk;
-    onDisk.state = RallyScript::PointState{
-        store.getInt(MatchKey::TeamAScore), store.getInt(MatchKey::TeamBScore),
-        store.getInt(MatchKey::serve), store.getInt(MatchKey::trackServeA),
-        store.getInt(MatchKey::trackServeB)};
+    onDisk.state = RallyScript::PointState::of(store);
     return onDisk;
 }

@@ -18,7 +18,10 @@ protected:
         tapAndWait("resultOKBtn");
         driver->recorder().take();
     }
-    QString screenshotPath() { return QDir(driver->device().cacheFolder()).filePath("shared img.png"); }
+    QString screenshotPath()
+    {
+        return QDir(driver->device().cacheFolder()).filePath("shared img.png");
+    }
     QJsonArray eventsOf(const QString &type)
     {
         QJsonArray found;
@@ -62,13 +65,15 @@ TEST_F(ShareTest, ASharesTheSummaryAsAPngThroughTheShareSheetAndThenAndroidsChoo
     run(*driver, "wait 0.5");
     QStringList calls;
     for (const QJsonValue &call : eventsOf("intent")) {
-        const QString name = call["call"] == "call" || call["call"] == "callStatic" ? call["method"].toString()
-                                                                                      : call["call"].toString();
+        const QString name = call["call"] == "call" || call["call"] == "callStatic"
+                                 ? call["method"].toString()
+                                 : call["call"].toString();
         if (call["call"] != "staticField")
             calls.append(name);
     }
-    EXPECT_EQ(calls, (QStringList{"construct", "setAction", "parse", "putExtra", "setType", "putExtra",
-                                  "putExtra", "currentActivity", "createChooser", "startActivity"}));
+    EXPECT_EQ(calls,
+              (QStringList{"construct", "setAction", "parse", "putExtra", "setType", "putExtra",
+                           "putExtra", "currentActivity", "createChooser", "startActivity"}));
     const QJsonArray intents = eventsOf("intent");
     const auto argumentsOf = [&](const QString &method, int nth) {
         int seen = 0;
@@ -81,8 +86,10 @@ TEST_F(ShareTest, ASharesTheSummaryAsAPngThroughTheShareSheetAndThenAndroidsChoo
     EXPECT_EQ(argumentsOf("setAction", 0)[0], "android.content.Intent.ACTION_SEND");
     EXPECT_EQ(argumentsOf("parse", 0)[0], "file://" + screenshotPath());
     EXPECT_EQ(argumentsOf("setType", 0)[0], "image/png");
-    EXPECT_EQ(argumentsOf("putExtra", 1), (QJsonArray{"android.content.Intent.EXTRA_SUBJECT", "Rallymark App"}));
-    EXPECT_EQ(argumentsOf("putExtra", 2), (QJsonArray{"android.content.Intent.EXTRA_TEXT", message}));
+    EXPECT_EQ(argumentsOf("putExtra", 1),
+              (QJsonArray{"android.content.Intent.EXTRA_SUBJECT", "Rallymark App"}));
+    EXPECT_EQ(argumentsOf("putExtra", 2),
+              (QJsonArray{"android.content.Intent.EXTRA_TEXT", message}));
     EXPECT_EQ(argumentsOf("createChooser", 0)[1], "Share your high score");
 }
 
@@ -158,7 +165,7 @@ TEST_F(ShareTest, ThePictureShowsTheSummaryWithTheSharePanelInPlaceOfItsButtons)
     EXPECT_NE(title, picture.pixelColor(5, 5)) << "the result line is in the picture";
 }
 
-TEST_F(ShareTest, AFileThatCannotBeWrittenIsLoggedAndNeverShared)
+TEST_F(ShareTest, AFileThatCannotBeWrittenIsLoggedNeverSharedAndCanBeSharedAgainLater)
 {
     openSummary();
     QDir(driver->device().cacheFolder()).mkpath("shared img.png/inside");
@@ -170,4 +177,12 @@ TEST_F(ShareTest, AFileThatCannotBeWrittenIsLoggedAndNeverShared)
     for (const QJsonValue &line : eventsOf("log"))
         logged = logged || line["text"].toString().startsWith("Screenshot not saved to ");
     EXPECT_TRUE(logged);
+    EXPECT_FALSE(visible("gamePlayManager.shareDetails"));
+    EXPECT_TRUE(visible("gamePlayManager.shareBtnOnFinal"));
+    EXPECT_TRUE(visible("gamePlayManager.mainMenuBtnOnFinal"));
+
+    QDir(screenshotPath()).removeRecursively();
+    tapAndWait("shareBtn");
+    waitForShareRequest();
+    EXPECT_EQ(eventsOf("share").size(), 1);
 }

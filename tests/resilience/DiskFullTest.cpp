@@ -1,0 +1,94 @@
+#include "tests/resilience/FullDisk.h"
+#include "tests/resilience/StoreOnDisk.h"
+#include "tests/scoring/ScoringFixture.h"
+
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+
+namespace {
+
+// A match on a store file, with the disk filling up and emptying under it.
+class DiskFullTest : public ScoringTest
+{
+protected:
+    void SetUp() override
+    {
+        driver = std::make_unique<SceneDriver>(
+            SceneDriver::Options{testScenes(), "GamePlay", folder.filePath("store.sqlite")});
+    }
+    RallyScript::PointState onDisk()
+    {
+        const StoreOnDisk store = StoreOnDisk::read(folder.filePath("store.sqlite"));
+        EXPECT_TRUE(store.sound);
+        return store.state.value_or(RallyScript::PointState{-1, -1, -1, -1, -1});
+    }
+    RallyScript::PointState shown() { return RallyScript::PointState::of(settings()); }
+    int logLines(const QString &start)
+    {
+        int count = 0;
+        for (const QJsonValue &event : driver->recorder().events())
+            count += event["type"] == "log" && event["text"].toString().startsWith(start);
+        return count;
+    }
+    QString screenshotPath()
+    {
+        return QDir(driver->device().cacheFolder()).filePath("shared img.png");
+    }
+    void shareAndWait()
+    {
+        tapAndWait("shareBtn");
+        // The picture is written off the UI thread; a share ends well within these frames.
+        for (int frame = 0; frame < 120; ++frame)
+            run(*driver, "frames 1");
+    }
+
+    QTemporaryDir folder;
+};
+
+} // namespace
+
+TEST_F(DiskFullTest, TheMatchGoesOnAndItsPointsReachTheStoreOnceThereIsRoom)
+{
+    open({.sets = 3, .points = 25, .lineups = false});
+    pointFor(1);
+    pointFor(2);
+    const RallyScript::PointState beforeFull = shown();
+    ASSERT_EQ(onDisk(), beforeFull);
+
+    FullDisk disk;
+    for (int team : {1, 1, 2, 1})
+        pointFor(team);
+    EXPECT_EQ(text("gamePlayManager.team1ScoreText"), "4");
+    EXPECT_EQ(text("gamePlayManager.team2ScoreText"), "2");
+    EXPECT_EQ(logLines("Settings: saving failed"), 1) << "logged once, not every frame";
+    EXPECT_EQ(onDisk(), beforeFull) << "the file keeps its last whole frame";
+
+    disk.makeRoom();
+    run(*driver, "frames 1");
+    EXPECT_EQ(logLines("Settings: saving works again"), 1);
+    EXPECT_EQ(onDisk(), shown());
+    EXPECT_EQ(onDisk().scoreA, 4);
+}
+
+TEST_F(DiskFullTest, NoHalfPictureIsSharedAndTheShareWorksOnceThereIsRoom)
+{
+    open({.sets = 1, .points = 15, .lineups = false});
+    setScore(14, 0);
+    pointFor(1);
+    tapAndWait("resultOKBtn");
+
+    {
+        FullDisk disk;
+        shareAndWait();
+    }
+    EXPECT_EQ(countEvents("share", "type", "share"), 0);
+    EXPECT_EQ(logLines("Screenshot not saved to " + screenshotPath()), 1);
+    EXPECT_EQ(QDir(driver->device().cacheFolder()).entryList(QDir::Files), QStringList())
+        << "no part of the picture is left behind";
+    EXPECT_TRUE(visible("gamePlayManager.shareBtnOnFinal"));
+
+    shareAndWait();
+    EXPECT_EQ(countEvents("share", "file", screenshotPath()), 1);
+    EXPECT_FALSE(QImage(screenshotPath()).isNull());
+}
