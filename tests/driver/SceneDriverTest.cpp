@@ -38,9 +38,11 @@ TEST_F(SceneDriverTest, TapPressesAShownButtonAndReportsOneThatCannotBePressed)
 TEST_F(SceneDriverTest, TypeIsTheUsersEditCutToTheFieldsLimit)
 {
     EXPECT_EQ(execute("type nameField abcdefgh")["text"], "abcde");
-    EXPECT_EQ(execute("type nameField AB\U0001F44D\U0001F44D")["text"].toString(), QString("AB\U0001F44D"))
+    EXPECT_EQ(execute("type nameField AB\U0001F44D\U0001F44D")["text"].toString(),
+              QString("AB\U0001F44D"))
         << "a surrogate pair is never split";
-    EXPECT_EQ(execute("type nameField  two ")["text"], " two ") << "the rest of the line, spaces kept";
+    EXPECT_EQ(execute("type nameField  two ")["text"], " two ")
+        << "the rest of the line, spaces kept";
     EXPECT_EQ(execute("type nameField")["text"], "");
 
     // The app may lengthen the text past the limit; the next keystroke keeps it whole.
@@ -89,14 +91,17 @@ TEST_F(SceneDriverTest, DumpReportsTheFieldsOfEachKind)
 
 TEST_F(SceneDriverTest, TheStoreCommandsReadAndWriteTypedKeys)
 {
-    EXPECT_EQ(execute("get Set"), (QJsonObject{{"ok", true}, {"key", "Set"}, {"type", "missing"}, {"value", QJsonValue()}}));
+    EXPECT_EQ(
+        execute("get Set"),
+        (QJsonObject{{"ok", true}, {"key", "Set"}, {"type", "missing"}, {"value", QJsonValue()}}));
     run(*driver, "set-int Set 5");
     run(*driver, "set-str Team1Name  Two words ");
     EXPECT_EQ(execute("get Set")["value"], 5);
     EXPECT_EQ(execute("get Set")["type"], "int");
     EXPECT_EQ(execute("get Team1Name")["value"], " Two words ");
     EXPECT_EQ(execute("get Team1Name")["type"], "string");
-    EXPECT_EQ(execute("store")["keys"].toObject(), (QJsonObject{{"Set", 5}, {"Team1Name", " Two words "}}));
+    EXPECT_EQ(execute("store")["keys"].toObject(),
+              (QJsonObject{{"Set", 5}, {"Team1Name", " Two words "}}));
     EXPECT_FALSE(execute("set-int Set 2147483648")["ok"].toBool());
     EXPECT_FALSE(execute("set-int Set five")["ok"].toBool());
     EXPECT_EQ(execute("get Set")["value"], 5);
@@ -141,14 +146,59 @@ TEST_F(SceneDriverTest, ScreenshotWritesAPngOfTheWindow)
     EXPECT_FALSE(execute("screenshot " + folder.filePath("missing/shot.png"))["ok"].toBool());
 }
 
+TEST_F(SceneDriverTest, WindowResizesTheScreenAndTheCanvasKeepsItsShapeBetweenBars)
+{
+    const QJsonArray before = run(*driver, "dump countButton")["geometry"].toArray();
+    run(*driver, "window 540 1200");
+    QTemporaryDir folder;
+    run(*driver, "screenshot " + folder.filePath("tall.png"));
+    EXPECT_EQ(QImage(folder.filePath("tall.png")).size(), QSize(540, 1200));
+
+    // Half the width: half the size, and the 1080 x 1920 canvas sits 120 px below the top bar.
+    const QJsonArray after = run(*driver, "dump countButton")["geometry"].toArray();
+    EXPECT_DOUBLE_EQ(after[0].toDouble(), before[0].toDouble() / 2);
+    EXPECT_DOUBLE_EQ(after[1].toDouble(), 120 + before[1].toDouble() / 2);
+    EXPECT_DOUBLE_EQ(after[2].toDouble(), before[2].toDouble() / 2);
+    EXPECT_TRUE(execute("tap countButton")["ok"].toBool());
+}
+
 TEST_F(SceneDriverTest, AnyBadLineGetsAnErrorAndTheDriverGoesOn)
 {
-    const QStringList badLines{"", "   ", "fly", "tap", "tap ///", "dump /0", "type", "back x", "back -1",
-                               "wait nan", "wait inf", "wait 1e12", "frames -3", "frames 1.5",
-                               "focus sideways", "network maybe", "date 2026-02-30", "date", "ads never",
-                               "get", "set-int", "set-int Set", "set-str", "screenshot", "scene",
-                               "scene ../../etc/passwd", QString(QChar(0)), QString(100'000, u'x'),
-                               "tap \U0001F44D", "dump a.b.c/1/2"};
+    const QStringList badLines{"",
+                               "   ",
+                               "fly",
+                               "tap",
+                               "tap ///",
+                               "dump /0",
+                               "type",
+                               "back x",
+                               "back -1",
+                               "wait nan",
+                               "wait inf",
+                               "wait 1e12",
+                               "frames -3",
+                               "frames 1.5",
+                               "focus sideways",
+                               "network maybe",
+                               "date 2026-02-30",
+                               "date",
+                               "ads never",
+                               "get",
+                               "set-int",
+                               "set-int Set",
+                               "set-str",
+                               "screenshot",
+                               "scene",
+                               "window",
+                               "window 1080",
+                               "window 99 800",
+                               "window 1080 x",
+                               "window 1080 1920 3",
+                               "scene ../../etc/passwd",
+                               QString(QChar(0)),
+                               QString(100'000, u'x'),
+                               "tap \U0001F44D",
+                               "dump a.b.c/1/2"};
     for (const QString &line : badLines) {
         const QJsonObject answer = execute(line);
         EXPECT_FALSE(answer["ok"].toBool()) << line.left(40).toStdString();

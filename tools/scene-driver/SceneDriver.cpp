@@ -8,6 +8,7 @@
 #include "tools/scene-driver/WidgetDump.h"
 #include "tools/scene-driver/WidgetLookup.h"
 
+#include <QCoreApplication>
 #include <QImageWriter>
 #include <QPointer>
 #include <QQuickWindow>
@@ -60,10 +61,11 @@ SceneDriver::SceneDriver(Options options) : options_(std::move(options))
     if (!options_.settings)
         ownSettings_ = makeSettings(options_.storePath, log_);
     settings_ = options_.settings ? options_.settings : ownSettings_.get();
-    stage_ = std::make_unique<Stage>(Services{*settings_, log_, audio_, app_, network_, web_, device_,
-                                              calendar_, textCase_, shareSheet_, android_, ads_,
-                                              options_.screenshots ? *options_.screenshots : screenshots_},
-                                     options_.scenes, options_.windowSize);
+    stage_ = std::make_unique<Stage>(
+        Services{*settings_, log_, audio_, app_, network_, web_, device_, calendar_, textCase_,
+                 shareSheet_, android_, ads_,
+                 options_.screenshots ? *options_.screenshots : screenshots_},
+        options_.scenes, options_.windowSize);
     QObject::connect(stage_.get(), &Stage::sceneLoaded, [this](const QString &name) {
         recorder_.record({{"type", "scene"}, {"name", name}});
     });
@@ -119,6 +121,8 @@ QJsonObject SceneDriver::execute(const QString &line)
         return log();
     if (command == u"screenshot")
         return screenshot(argument);
+    if (command == u"window")
+        return resizeWindow(argument);
     return failure(QStringLiteral("unknown command: %1").arg(command));
 }
 
@@ -256,7 +260,8 @@ QJsonObject SceneDriver::get(const QString &key)
     if (!value)
         return success({{"key", key}, {"type", "missing"}, {"value", QJsonValue()}});
     const bool isInt = std::holds_alternative<int>(*value);
-    return success({{"key", key}, {"type", isInt ? "int" : "string"}, {"value", settingJson(*value)}});
+    return success(
+        {{"key", key}, {"type", isInt ? "int" : "string"}, {"value", settingJson(*value)}});
 }
 
 QJsonObject SceneDriver::setInt(const QString &arguments)
@@ -301,6 +306,22 @@ QJsonObject SceneDriver::dump(const QString &name)
 QJsonObject SceneDriver::log()
 {
     return success({{"events", recorder_.take()}});
+}
+
+QJsonObject SceneDriver::resizeWindow(const QString &size)
+{
+    const QStringList sides = size.split(u' ', Qt::SkipEmptyParts);
+    bool wide = false;
+    bool high = false;
+    const int width = sides.value(0).toInt(&wide);
+    const int height = sides.value(1).toInt(&high);
+    const auto fits = [](int side) { return side >= 100 && side <= 8000; };
+    if (sides.size() != 2 || !wide || !high || !fits(width) || !fits(height))
+        return failure(QStringLiteral("window needs a width and a height from 100 to 8000"));
+    stage_->window().resize(width, height);
+    // The platform reports the new size as an event; the canvas follows it before the next command.
+    QCoreApplication::processEvents();
+    return success({{"width", width}, {"height", height}});
 }
 
 QJsonObject SceneDriver::screenshot(const QString &path)

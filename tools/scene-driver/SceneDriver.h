@@ -73,6 +73,7 @@ private:
     QJsonObject dump(const QString &name);
     QJsonObject log();
     QJsonObject screenshot(const QString &path);
+    QJsonObject resizeWindow(const QString &size);
 
     Options options_;
     EventRecorder recorder_;
