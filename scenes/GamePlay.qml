@@ -141,15 +141,16 @@ Widget {
     }
     TextLabel { id: showDateTxt; x: 700; y: 240; width: 356; height: 50; pixelSize: 36; color: Theme.mutedText }
 
-    // Names and sets won.
-    TextLabel { id: team1Name; x: 24; y: 310; width: 400; height: 80; pixelSize: 52; bold: true; color: Theme.teamOne }
-    TextLabel { id: setOwnTeam1; x: 432; y: 310; width: 100; height: 80; pixelSize: 56; text: "0" }
-    TextLabel { id: setOwnTeam2; x: 548; y: 310; width: 100; height: 80; pixelSize: 56; text: "0" }
-    TextLabel { id: team2Name; x: 656; y: 310; width: 400; height: 80; pixelSize: 52; bold: true; color: Theme.teamTwo }
+    // Names and sets won; a long name takes a second line. The two halves are 24 px apart, as
+    // every pair of neighbouring buttons.
+    WrappedLabel { id: team1Name; x: 24; y: 296; width: 440; height: 96; pixelSize: 52; color: Theme.teamOne }
+    TextLabel { id: setOwnTeam1; x: 464; y: 296; width: 64; height: 96; pixelSize: 56; text: "0" }
+    TextLabel { id: setOwnTeam2; x: 552; y: 296; width: 64; height: 96; pixelSize: 56; text: "0" }
+    WrappedLabel { id: team2Name; x: 616; y: 296; width: 440; height: 96; pixelSize: 52; color: Theme.teamTwo }
 
     // Scores, with the marker of the team that serves.
-    TextLabel { id: team1ScoreText; x: 24; y: 400; width: 508; height: 400; text: "0"; fit: false; pixelSize: 395; bold: true; color: Theme.teamOne }
-    TextLabel { id: team2ScoreText; x: 548; y: 400; width: 508; height: 400; text: "0"; fit: false; pixelSize: 395; bold: true; color: Theme.teamTwo }
+    TextLabel { id: team1ScoreText; x: 24; y: 400; width: 504; height: 400; text: "0"; fit: false; pixelSize: 395; bold: true; color: Theme.teamOne }
+    TextLabel { id: team2ScoreText; x: 552; y: 400; width: 504; height: 400; text: "0"; fit: false; pixelSize: 395; bold: true; color: Theme.teamTwo }
     Widget {
         id: serveTxtA
         x: 24; y: 400; width: 220; height: 64
@@ -167,21 +168,21 @@ Widget {
 
     // Point buttons.
     PushButton { id: team1Add; x: 24; y: 810; width: 300; height: 180; caption: "+1"; Accessible.name: "Point for team 1"; pixelSize: 72; fill: "#5a2a10"; target: manager; handler: "addTeam1" }
-    PushButton { id: team1Minus; x: 348; y: 810; width: 184; height: 180; caption: "\u22121"; Accessible.name: "Take back a point from team 1"; pixelSize: 64; target: manager; handler: "lessTeam1" }
-    PushButton { id: team2Minus; x: 548; y: 810; width: 184; height: 180; caption: "\u22121"; Accessible.name: "Take back a point from team 2"; pixelSize: 64; target: manager; handler: "lessTeam2" }
+    PushButton { id: team1Minus; x: 348; y: 810; width: 180; height: 180; caption: "\u22121"; Accessible.name: "Take back a point from team 1"; pixelSize: 64; target: manager; handler: "lessTeam1" }
+    PushButton { id: team2Minus; x: 552; y: 810; width: 180; height: 180; caption: "\u22121"; Accessible.name: "Take back a point from team 2"; pixelSize: 64; target: manager; handler: "lessTeam2" }
     PushButton { id: team2Add; x: 756; y: 810; width: 300; height: 180; caption: "+1"; Accessible.name: "Point for team 2"; pixelSize: 72; fill: "#10405a"; target: manager; handler: "addTeam2" }
 
     // Timeouts and their countdowns.
     PushButton { id: tOut1Team1; x: 24; y: 1014; width: 150; height: 140; caption: "T/O 1"; Accessible.name: "First timeout of team 1"; pixelSize: 40; target: manager; handler: "timeOut1team1" }
     PushButton { id: tOut2Team1; x: 198; y: 1014; width: 150; height: 140; caption: "T/O 2"; Accessible.name: "Second timeout of team 1"; pixelSize: 40; target: manager; handler: "timeOut2team1" }
-    TextLabel { id: timeOutTeam1Txt; x: 372; y: 1014; width: 160; height: 140; pixelSize: 96; bold: true; color: Theme.accent }
-    TextLabel { id: timeOutTeam2Txt; x: 548; y: 1014; width: 160; height: 140; pixelSize: 96; bold: true; color: Theme.accent }
+    TextLabel { id: timeOutTeam1Txt; x: 372; y: 1014; width: 156; height: 140; pixelSize: 96; bold: true; color: Theme.accent }
+    TextLabel { id: timeOutTeam2Txt; x: 552; y: 1014; width: 156; height: 140; pixelSize: 96; bold: true; color: Theme.accent }
     PushButton { id: tOut1Team2; x: 732; y: 1014; width: 150; height: 140; caption: "T/O 1"; Accessible.name: "First timeout of team 2"; pixelSize: 40; target: manager; handler: "timeOut1team2" }
     PushButton { id: tOut2Team2; x: 906; y: 1014; width: 150; height: 140; caption: "T/O 2"; Accessible.name: "Second timeout of team 2"; pixelSize: 40; target: manager; handler: "timeOut2team2" }
 
     // The line-ups on the court; the net is in the middle.
-    HalfCourt { id: leftCourt; x: 24; y: 1178; width: 508; height: 330; teamColor: Theme.teamOne; accessibleName: "Line-up of team 1"; target: manager; handler: "onLeftRotationClick" }
-    HalfCourt { id: rightCourt; x: 548; y: 1178; width: 508; height: 330; facingLeft: true; teamColor: Theme.teamTwo; accessibleName: "Line-up of team 2"; target: manager; handler: "onRightRotationClick" }
+    HalfCourt { id: leftCourt; x: 24; y: 1178; width: 504; height: 330; teamColor: Theme.teamOne; accessibleName: "Line-up of team 1"; target: manager; handler: "onLeftRotationClick" }
+    HalfCourt { id: rightCourt; x: 552; y: 1178; width: 504; height: 330; facingLeft: true; teamColor: Theme.teamTwo; accessibleName: "Line-up of team 2"; target: manager; handler: "onRightRotationClick" }
 
     // The score sheet: the set rows on the left, each set's running score on the right.
     Column {
@@ -251,8 +252,8 @@ Widget {
             }
         }
         TextLabel { x: 40; y: 160; width: 1000; height: 90; text: "Line-ups"; pixelSize: Theme.titleSize; bold: true }
-        TextLabel { id: lineupTeam1Name; x: 24; y: 266; width: 500; height: 80; pixelSize: 52; bold: true; color: Theme.teamOne }
-        TextLabel { id: lineupTeam2Name; x: 556; y: 266; width: 500; height: 80; pixelSize: 52; bold: true; color: Theme.teamTwo }
+        WrappedLabel { id: lineupTeam1Name; x: 24; y: 262; width: 500; height: 96; pixelSize: 52; color: Theme.teamOne }
+        WrappedLabel { id: lineupTeam2Name; x: 556; y: 262; width: 500; height: 96; pixelSize: 52; color: Theme.teamTwo }
         // Every correction is valid here, so the team buttons have nothing to show.
         PushButton { id: lineupTeamA; shown: false }
         PushButton { id: lineupTeamB; shown: false }
@@ -306,7 +307,7 @@ Widget {
         Column {
             x: 40; y: 170; width: 1000; spacing: 12
             TextLabel { id: finalResult; width: 1000; height: 150; pixelSize: 64; bold: true; wrapMode: Text.WordWrap }
-            TextLabel { id: matchBetween; width: 1000; height: 90; pixelSize: 52 }
+            WrappedLabel { id: matchBetween; width: 1000; height: 120; pixelSize: 52 }
             TextLabel { id: finalResultScreen; width: 1000; height: 70; color: Theme.mutedText }
             TextLabel { id: setAndDate; width: 1000; height: 70; color: Theme.mutedText }
             TextLabel { id: matchSummary; width: 1000; height: 130; wrapMode: Text.WordWrap }
@@ -361,7 +362,7 @@ Widget {
             x: 60; y: 420; width: 960; height: 220
             Accessible.name: "Team 1 serves first"
             target: manager; handler: "serveTeamAClick"
-            TextLabel { id: serveTeamAName; x: 40; width: 740; height: parent.height; pixelSize: 56; color: Theme.teamOne; horizontalAlignment: Text.AlignLeft }
+            WrappedLabel { id: serveTeamAName; x: 40; width: 740; height: parent.height; pixelSize: 56; color: Theme.teamOne; horizontalAlignment: Text.AlignLeft }
             Mark { id: serve1Image; x: 820; y: 62; switchedOn: false }
         }
         PushButton {
@@ -369,7 +370,7 @@ Widget {
             x: 60; y: 680; width: 960; height: 220
             Accessible.name: "Team 2 serves first"
             target: manager; handler: "serveTeamBClick"
-            TextLabel { id: serveTeamBName; x: 40; width: 740; height: parent.height; pixelSize: 56; color: Theme.teamTwo; horizontalAlignment: Text.AlignLeft }
+            WrappedLabel { id: serveTeamBName; x: 40; width: 740; height: parent.height; pixelSize: 56; color: Theme.teamTwo; horizontalAlignment: Text.AlignLeft }
             Mark { id: serve2Image; x: 820; y: 62; switchedOn: false }
         }
         PushButton { id: serveOkBtn; x: 370; y: 1000; width: 340; height: 140; caption: "OK"; shown: false; target: manager; handler: "serveOkClick" }

@@ -3,7 +3,9 @@ import Rallymark
 import "Theme.js" as Theme
 
 // A one-line text field with its hint. The user's edits go to the field's handler; when the app
-// changes the text (upper-casing it), the cursor stays where the user put it.
+// changes the text (upper-casing it), the cursor stays where the user put it. Out of editing, a
+// text too long for the field is shown shrunk to fit, and elided only past the smallest size,
+// never cut mid-glyph at the field's edge.
 TextField {
     id: root
     // A screen reader names the field by its hint.
@@ -25,7 +27,8 @@ TextField {
         anchors.leftMargin: 32
         anchors.rightMargin: 32
         verticalAlignment: TextInput.AlignVCenter
-        color: Theme.text
+        readonly property bool editing: activeFocus
+        color: editing ? Theme.text : "transparent"
         font.family: Theme.fontFamily
         font.pixelSize: Theme.bodySize
         clip: true
@@ -41,6 +44,19 @@ TextField {
             input.text = root.text
             input.cursorPosition = Math.min(cursor, input.text.length)
         }
+    }
+    Text {
+        anchors.fill: input
+        verticalAlignment: Text.AlignVCenter
+        visible: !input.editing
+        text: input.text
+        textFormat: Text.PlainText
+        color: Theme.text
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.bodySize
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Theme.smallestSize
+        elide: Text.ElideRight
     }
     Text {
         anchors.fill: input

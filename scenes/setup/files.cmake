@@ -2,7 +2,6 @@
 set(RALLYMARK_SETUP_QML_FILES
     scenes/setup/BallMark.qml
     scenes/setup/OptionButton.qml
-    scenes/setup/WrappedLabel.qml
     scenes/setup/TickBox.qml
     scenes/setup/DialogPanel.qml
     scenes/setup/CourtEntry.qml

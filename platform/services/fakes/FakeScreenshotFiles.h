@@ -12,6 +12,9 @@ public:
     QFuture<SavedFile> savePng(const QImage &image, const QString &path) override
     {
         QFuture<SavedFile> writing = files_.savePng(image, path);
+        // The result is reported a moment before the future counts as finished; waiting for the
+        // finish keeps the frame the share resumes in the same under any load.
+        writing.waitForFinished();
         const SavedFile saved = writing.result();
         QJsonObject event{{"type", "file"}, {"path", saved.path}, {"bytes", saved.bytes}};
         if (!saved.isComplete())

@@ -1,9 +1,9 @@
 import QtQuick
 import Rallymark
-import "../components/Theme.js" as Theme
+import "Theme.js" as Theme
 
-// A label for longer lines (titles that carry a team name): it wraps onto up to three lines and
-// shrinks to fit before it would ever clip. Plain text only.
+// A label for longer lines (team names, and titles that carry one): it wraps onto up to three
+// lines and shrinks to fit before it would ever clip. Plain text only.
 Label {
     id: root
     property alias color: content.color

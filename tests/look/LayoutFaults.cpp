@@ -1,0 +1,125 @@
+#include "tests/look/LayoutFaults.h"
+
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/TextField.h"
+
+#include <QQuickWindow>
+
+#include <algorithm>
+
+namespace {
+
+constexpr qreal smallestSide = 140;
+constexpr qreal smallestGap = 24;
+
+template <typename T> void collectShown(QQuickItem &item, QList<T *> &found)
+{
+    if (!item.isVisible())
+        return;
+    if (auto *widget = qobject_cast<T *>(&item))
+        found.append(widget);
+    for (QQuickItem *child : item.childItems())
+        collectShown(*child, found);
+}
+
+template <typename T> QList<T *> shownIn(QQuickItem &page)
+{
+    QList<T *> found;
+    collectShown(page, found);
+    return found;
+}
+
+QString nameOf(const QQuickItem &item)
+{
+    if (!item.objectName().isEmpty())
+        return item.objectName();
+    const QString caption = item.property("caption").toString();
+    return caption.isEmpty() ? QStringLiteral("(unnamed %1)").arg(item.metaObject()->className())
+                             : QStringLiteral("\"%1\"").arg(caption);
+}
+
+// The item a tap at this scene point reaches: the topmost shown, enabled item there that takes
+// mouse presses, searched as Qt Quick delivers them (last child and highest z first).
+QQuickItem *tapTarget(QQuickItem &item, QPointF scenePoint)
+{
+    if (!item.isVisible() || !item.isEnabled())
+        return nullptr;
+    QList<QQuickItem *> children = item.childItems();
+    std::stable_sort(children.begin(), children.end(),
+                     [](QQuickItem *a, QQuickItem *b) { return a->z() < b->z(); });
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (QQuickItem *target = tapTarget(**child, scenePoint))
+            return target;
+    }
+    const bool takesPresses = item.acceptedMouseButtons() != Qt::NoButton;
+    return takesPresses && item.contains(item.mapFromScene(scenePoint)) ? &item : nullptr;
+}
+
+// Canvas pixels: the page's own coordinates are the canvas's, whatever the window's size.
+QRectF boxOf(const QQuickItem &item, QQuickItem &page)
+{
+    return item.mapRectToItem(&page, QRectF(0, 0, item.width(), item.height()));
+}
+
+qreal gapBetween(const QRectF &a, const QRectF &b)
+{
+    const qreal across = std::max(b.left() - a.right(), a.left() - b.right());
+    const qreal down = std::max(b.top() - a.bottom(), a.top() - b.bottom());
+    return std::max(across, down);
+}
+
+void checkButtons(QQuickItem &page, QStringList &faults)
+{
+    const QList<Button *> buttons = shownIn<Button>(page);
+    QQuickItem &screen = *page.window()->contentItem();
+    for (qsizetype at = 0; at < buttons.size(); ++at) {
+        Button &button = *buttons[at];
+        const QRectF box = boxOf(button, page);
+        if (box.width() < smallestSide || box.height() < smallestSide)
+            faults << QStringLiteral("button %1 is %2 x %3 px")
+                          .arg(nameOf(button))
+                          .arg(box.width())
+                          .arg(box.height());
+        const QPointF centre = button.mapToScene(QPointF(button.width() / 2, button.height() / 2));
+        QQuickItem *target = tapTarget(screen, centre);
+        if (target != &button && (!target || target->parentItem() != &button))
+            faults << QStringLiteral("button %1 is covered at its centre by %2")
+                          .arg(nameOf(button),
+                               target ? nameOf(*target) : QStringLiteral("nothing"));
+        for (qsizetype other = at + 1; other < buttons.size(); ++other) {
+            const qreal gap = gapBetween(box, boxOf(*buttons[other], page));
+            if (gap < smallestGap)
+                faults << QStringLiteral("buttons %1 and %2 are %3 px apart")
+                              .arg(nameOf(button), nameOf(*buttons[other]))
+                              .arg(gap);
+        }
+    }
+}
+
+// A label's text, and a field's as it shows out of editing.
+void checkTexts(QQuickItem &page, const QStringList &mayBeCut, QStringList &faults)
+{
+    for (Widget *widget : shownIn<Widget>(page)) {
+        if (!qobject_cast<Label *>(widget) && !qobject_cast<TextField *>(widget))
+            continue;
+        const QString text = widget->property("text").toString();
+        if (text.isEmpty() || mayBeCut.contains(text))
+            continue;
+        for (QQuickItem *drawn : widget->childItems()) {
+            if (drawn->isVisible() && drawn->property("truncated").toBool())
+                faults << QStringLiteral("%1 %2 is cut: \"%3\"")
+                              .arg(widget->kind(), nameOf(*widget), text);
+        }
+    }
+}
+
+} // namespace
+
+QStringList layoutFaults(QQuickItem &page, const QStringList &mayBeCut)
+{
+    QStringList faults;
+    checkButtons(page, faults);
+    checkTexts(page, mayBeCut, faults);
+    return faults;
+}

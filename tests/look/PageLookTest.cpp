@@ -1,0 +1,280 @@
+#include "state/SceneNames.h"
+#include "tests/look/LayoutFaults.h"
+#include "tests/support/TestScenes.h"
+#include "tools/scene-driver/WidgetLookup.h"
+
+#include <QDir>
+#include <QQuickItem>
+
+#include <functional>
+#include <ostream>
+
+namespace {
+
+// The widest names a field takes, and player entries longer than a slot can show.
+const QString longName(25, u'W');
+const QString otherLongName = QStringLiteral("MMMMMMMMMMMMMMMMMMMMMMMMM");
+const QStringList players{"ANNA-MARIA",
+                          "7",
+                          "BÉATRICE DE LA FONTAINE-DUPRÉ",
+                          "LI",
+                          "ΣΟΦΊΑ",
+                          "ZOË",
+                          "12",
+                          "MUHAMMAD ABDULLAH AL-RASHID",
+                          "OK",
+                          "KIM",
+                          "NGUYỄN THỊ MINH KHAI",
+                          "Ω"};
+
+// A session of the app from a cold start, moved to one of its pages by taps and typing.
+class Walk
+{
+public:
+    Walk() : driver(SceneDriver::Options{testScenes(), SceneName::Splash, {}})
+    {
+        driver.calendar().date = QDate(2026, 12, 23);
+        run(driver, "start");
+    }
+
+    void tap(const QString &button, const QString &seconds = "0.5")
+    {
+        run(driver, "tap " + button);
+        run(driver, "wait " + seconds);
+    }
+    // A pick, then the page's OK, which appears the frame after the pick.
+    void pickThenOk(const QString &pick, const QString &ok)
+    {
+        tap(pick);
+        run(driver, "frames 1");
+        tap(ok);
+    }
+
+    void toMenu() { run(driver, "wait 6.1"); }
+    // The name page filled in, with the format's picks, and on to the toss.
+    void toToss(const QStringList &formatPicks = {})
+    {
+        toMenu();
+        run(driver, "type editText1 " + longName);
+        run(driver, "type editText2 " + otherLongName);
+        for (const QString &pick : formatPicks)
+            tap(pick);
+        tap("OnReadyClick");
+    }
+    void toChoice1(const QStringList &formatPicks = {})
+    {
+        toToss(formatPicks);
+        pickThenOk("serveTeamBClick", "serveOkClick");
+    }
+    void toChoice2(const QStringList &formatPicks = {})
+    {
+        toChoice1(formatPicks);
+        pickThenOk("choice1ReceiverClick", "choice1OkClick");
+    }
+    void toLineupQuestion(const QStringList &formatPicks = {})
+    {
+        toChoice2(formatPicks);
+        pickThenOk("choice2CourtClick", "choice2OkClick");
+    }
+    void toLineupEntry(const QStringList &formatPicks = {})
+    {
+        toLineupQuestion(formatPicks);
+        tap("rotationYesClick");
+        for (int slot = 1; slot <= 6; ++slot) {
+            for (const auto &[letter, first] : {std::pair{'A', 0}, std::pair{'B', 6}}) {
+                run(driver, QStringLiteral("type rotationScript.Team%1%2 %3")
+                                .arg(QLatin1Char(letter))
+                                .arg(slot)
+                                .arg(players[first + slot - 1]));
+                run(driver, "frames 1");
+            }
+        }
+    }
+    enum class Format { FiveSetsOf15, ThreeSetsOf25 };
+    void toScoring(Format format = Format::FiveSetsOf15)
+    {
+        toLineupEntry(format == Format::FiveSetsOf15 ? QStringList{"FiveSet", "FifteenPoints"}
+                                                     : QStringList{});
+        tap("DoneClick");
+    }
+    void score(int team1, int team2)
+    {
+        for (int point = 0; point < std::max(team1, team2); ++point) {
+            if (point < team1)
+                tap("addTeam1", "0.3");
+            if (point < team2)
+                tap("addTeam2", "0.3");
+        }
+        run(driver, "frames 1");
+    }
+    void winSet(int team)
+    {
+        for (int point = 0; point < 15; ++point)
+            tap(team == 1 ? "addTeam1" : "addTeam2", "0.3");
+        run(driver, "frames 1");
+    }
+    // Set by set to the final summary: 3 : 2 to team 2.
+    void toSummary()
+    {
+        toScoring();
+        for (int team : {1, 2, 1, 2, 2}) {
+            winSet(team);
+            tap("resultOKBtn");
+        }
+    }
+
+    SceneDriver driver;
+};
+
+struct Page
+{
+    const char *name;
+    // The page's widget; empty for the whole scene.
+    const char *widget;
+    std::function<void(Walk &)> reach;
+};
+
+void PrintTo(const Page &page, std::ostream *out)
+{
+    *out << page.name;
+}
+
+struct WindowSize
+{
+    int width;
+    int height;
+};
+const WindowSize windowSizes[] = {{1080, 1920}, {1080, 2400}, {450, 800}};
+
+class PageLook : public ::testing::TestWithParam<Page>
+{
+};
+
+} // namespace
+
+// Each page at each window size: pictures for review when RALLYMARK_SCREENSHOT_DIR names a
+// folder, and the layout rules checked on the live widgets.
+TEST_P(PageLook, KeepsItsButtonsTappableAndItsTextWholeAtEveryWindowSize)
+{
+    const Page &page = GetParam();
+    Walk walk;
+    page.reach(walk);
+    QQuickItem *widget = walk.driver.stage().sceneRoot();
+    if (*page.widget) {
+        const auto found = findWidget(walk.driver.stage(), page.widget);
+        ASSERT_TRUE(std::holds_alternative<Widget *>(found)) << page.widget;
+        widget = std::get<Widget *>(found);
+        ASSERT_TRUE(widget->isVisible()) << page.widget << " is not shown";
+    }
+
+    const QString folder = qEnvironmentVariable("RALLYMARK_SCREENSHOT_DIR");
+    for (const WindowSize size : windowSizes) {
+        run(walk.driver, QStringLiteral("window %1 %2").arg(size.width).arg(size.height));
+        if (!folder.isEmpty()) {
+            run(walk.driver, QStringLiteral("screenshot %1/%2-%3x%4.png")
+                                 .arg(folder, page.name)
+                                 .arg(size.width)
+                                 .arg(size.height));
+        }
+        EXPECT_EQ(layoutFaults(*widget, players), QStringList())
+            << size.width << " x " << size.height;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, PageLook,
+    ::testing::Values(
+        Page{"splash", "", [](Walk &walk) { run(walk.driver, "wait 1"); }},
+        Page{"menu-names", "manager_mainMenu.nameScreen", [](Walk &walk) { walk.toMenu(); }},
+        Page{"menu-names-filled", "manager_mainMenu.nameScreen",
+             [](Walk &walk) {
+                 walk.toMenu();
+                 run(walk.driver, "type editText1 " + longName);
+                 run(walk.driver, "type editText2 " + otherLongName);
+                 walk.tap("FiveSet");
+             }},
+        Page{"menu-quit", "manager_mainMenu.confirmationScreen",
+             [](Walk &walk) {
+                 walk.toMenu();
+                 run(walk.driver, "back 0");
+                 run(walk.driver, "wait 0.5");
+             }},
+        Page{"menu-offline", "manager_mainMenu.internetMenu",
+             [](Walk &walk) {
+                 walk.toMenu();
+                 run(walk.driver, "network off");
+                 run(walk.driver, "wait 0.5");
+             }},
+        Page{"menu-share", "sharePanel",
+             [](Walk &walk) {
+                 walk.toMenu();
+                 walk.tap("shareClick");
+             }},
+        Page{"menu-toss", "manager_mainMenu.serveScreen",
+             [](Walk &walk) {
+                 walk.toToss();
+                 walk.tap("serveTeamBClick");
+                 run(walk.driver, "frames 1");
+             }},
+        Page{"menu-choice1", "manager_mainMenu.choice1Screen",
+             [](Walk &walk) { walk.toChoice1(); }},
+        Page{"menu-choice2", "manager_mainMenu.choice2Screen",
+             [](Walk &walk) { walk.toChoice2(); }},
+        Page{"menu-lineups", "manager_mainMenu.rotationScreen",
+             [](Walk &walk) { walk.toLineupQuestion(); }},
+        Page{"menu-lineup-entry", "manager_mainMenu.roatationDetails",
+             [](Walk &walk) { walk.toLineupEntry(); }},
+        Page{"scoring", "",
+             [](Walk &walk) {
+                 walk.toScoring();
+                 walk.score(9, 7);
+             }},
+        Page{"scoring-timeout", "",
+             [](Walk &walk) {
+                 walk.toScoring();
+                 walk.score(3, 5);
+                 walk.tap("timeOut1team1", "3");
+             }},
+        Page{"scoring-lineup", "gamePlayManager.rotationScreen",
+             [](Walk &walk) {
+                 walk.toScoring();
+                 walk.tap("onRightRotationClick");
+             }},
+        Page{"scoring-quit", "gamePlayManager.confirmationScreen",
+             [](Walk &walk) {
+                 walk.toScoring();
+                 walk.tap("mainMenuBtn");
+             }},
+        Page{"scoring-set-end", "gamePlayManager.resultDisplay",
+             [](Walk &walk) {
+                 walk.toScoring();
+                 walk.winSet(2);
+             }},
+        Page{"scoring-deciding-points", "gamePlayManager.pointsSelection",
+             [](Walk &walk) {
+                 walk.toScoring(Walk::Format::ThreeSetsOf25);
+                 for (int team : {1, 2}) {
+                     walk.score(team == 1 ? 25 : 0, team == 2 ? 25 : 0);
+                     walk.tap("resultOKBtn");
+                 }
+             }},
+        Page{"scoring-deciding-serve", "gamePlayManager.serveScreen",
+             [](Walk &walk) {
+                 walk.toScoring(Walk::Format::ThreeSetsOf25);
+                 for (int team : {1, 2}) {
+                     walk.score(team == 1 ? 25 : 0, team == 2 ? 25 : 0);
+                     walk.tap("resultOKBtn");
+                 }
+                 walk.tap("resultPointsOKBtn");
+                 walk.tap("serveTeamAClick");
+                 run(walk.driver, "frames 1");
+             }},
+        Page{"summary", "gamePlayManager.shareScreen", [](Walk &walk) { walk.toSummary(); }},
+        Page{"summary-share", "gamePlayManager.shareScreen",
+             [](Walk &walk) {
+                 walk.toSummary();
+                 walk.tap("shareBtn", "0.3");
+             }}),
+    [](const ::testing::TestParamInfo<Page> &info) {
+        return QString::fromLatin1(info.param.name).remove(u'-').toStdString();
+    });
