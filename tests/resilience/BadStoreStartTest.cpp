@@ -1,7 +1,10 @@
+#include "tests/resilience/StoreOnDisk.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -66,22 +69,28 @@ QList<QByteArray> answersOf(const QString &storePath, const QByteArray &input)
     return driver.readAllStandardOutput().trimmed().split('\n');
 }
 
+// A store the driver wrote, then spoilt.
 class BadStoreAtStart : public ::testing::TestWithParam<BadFile>
 {
+protected:
+    void spoilStoreAt(const QString &path)
+    {
+        answersOf(path, "set-int Set 3\nset-str Team1Name EAGLES\nscene GamePlay\n");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_GT(file.size(), 0);
+        GetParam().spoil(file);
+    }
+
+    const QTemporaryDir folder;
 };
 
 } // namespace
 
 TEST_P(BadStoreAtStart, StillLetsTheDriverStartAndAnswer)
 {
-    const QTemporaryDir folder;
     const QString path = QDir(folder.path()).filePath(QStringLiteral("settings.sqlite"));
-    answersOf(path, "set-int Set 3\nset-str Team1Name EAGLES\nscene GamePlay\n");
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    ASSERT_GT(file.size(), 0);
-    GetParam().spoil(file);
-    file.close();
+    spoilStoreAt(path);
 
     const QList<QByteArray> answers = answersOf(path, "start\nget Set\n");
     ASSERT_EQ(answers.size(), 2);
@@ -89,6 +98,28 @@ TEST_P(BadStoreAtStart, StillLetsTheDriverStartAndAnswer)
         EXPECT_TRUE(QJsonDocument::fromJson(answer).object()["ok"].toBool())
             << answer.toStdString();
     EXPECT_EQ(QJsonDocument::fromJson(answers.at(1)).object()["key"], "Set");
+}
+
+TEST_P(BadStoreAtStart, StillLetsTheAppStartAndLeavesASoundStore)
+{
+    // Where the app keeps its store when its data folder is this one.
+    const QString path =
+        QDir(folder.path()).filePath(QStringLiteral("Rallymark/Rallymark/settings.sqlite"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+    spoilStoreAt(path);
+
+    QProcess app;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), folder.path());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    app.setProcessEnvironment(environment);
+    app.start(QStringLiteral(APP_PATH), {});
+    ASSERT_TRUE(app.waitForStarted());
+    // Running through the splash into the menu, well past the store's opening.
+    EXPECT_FALSE(app.waitForFinished(3000)) << app.readAllStandardError().toStdString();
+    app.kill();
+    app.waitForFinished();
+    EXPECT_TRUE(StoreOnDisk::read(path).sound);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, BadStoreAtStart, ::testing::ValuesIn(badFiles),
