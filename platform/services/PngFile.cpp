@@ -1,5 +1,6 @@
 #include "platform/services/PngFile.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
@@ -8,19 +9,27 @@
 
 SavedFile writePngFile(const QImage &image, const QString &path)
 {
+    // Encoded in memory first: the encoder then never meets a failing disk, whose write errors
+    // it handles by jumping out and leaking its row buffer.
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    if (!writer.write(image))
+        return {path, 0, writer.errorString()};
+
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return {path, 0, file.errorString()};
-    QImageWriter writer(&file, "png");
-    if (!writer.write(image)) {
+    if (file.write(png) != png.size()) {
+        const QString error = file.errorString();
         file.cancelWriting();
-        return {path, 0, writer.errorString()};
+        return {path, 0, error};
     }
-    const qint64 bytes = file.size();
     if (!file.commit())
         return {path, 0, file.errorString()};
-    return {path, bytes, {}};
+    return {path, png.size(), {}};
 }
 
 QFuture<SavedFile> ThreadedScreenshotFiles::savePng(const QImage &image, const QString &path)
