@@ -113,6 +113,15 @@ public:
             tap(team == 1 ? "addTeam1" : "addTeam2", "0.3");
         run(driver, "frames 1");
     }
+    // Three sets of 25 at one set all: the deciding set's points are asked.
+    void toDecidingSet()
+    {
+        toScoring(Format::ThreeSetsOf25);
+        score(25, 0);
+        tap("resultOKBtn");
+        score(0, 25);
+        tap("resultOKBtn");
+    }
     // Set by set to the final summary: 3 : 2 to team 2.
     void toSummary()
     {
@@ -251,20 +260,10 @@ INSTANTIATE_TEST_SUITE_P(
                  walk.winSet(2);
              }},
         Page{"scoring-deciding-points", "gamePlayManager.pointsSelection",
-             [](Walk &walk) {
-                 walk.toScoring(Walk::Format::ThreeSetsOf25);
-                 for (int team : {1, 2}) {
-                     walk.score(team == 1 ? 25 : 0, team == 2 ? 25 : 0);
-                     walk.tap("resultOKBtn");
-                 }
-             }},
+             [](Walk &walk) { walk.toDecidingSet(); }},
         Page{"scoring-deciding-serve", "gamePlayManager.serveScreen",
              [](Walk &walk) {
-                 walk.toScoring(Walk::Format::ThreeSetsOf25);
-                 for (int team : {1, 2}) {
-                     walk.score(team == 1 ? 25 : 0, team == 2 ? 25 : 0);
-                     walk.tap("resultOKBtn");
-                 }
+                 walk.toDecidingSet();
                  walk.tap("resultPointsOKBtn");
                  walk.tap("serveTeamAClick");
                  run(walk.driver, "frames 1");
