@@ -64,8 +64,17 @@ void gamePlayManager::showServe(Team team)
     side(otherTeam(team)).serveMarker->hide();
 }
 
+// The result panel stays up until the next screen: once it shows, the set's score is final. Taps
+// made just before the end land after it, and must neither score it again nor change its winner.
+bool gamePlayManager::setIsOver() const
+{
+    return resultDisplay->isShown();
+}
+
 void gamePlayManager::pointFor(Team team)
 {
+    if (setIsOver())
+        return;
     Settings &settings = services().settings;
     const Team other = otherTeam(team);
     settings.setInt(MatchKey::serveRunKey(other), 0);
@@ -103,6 +112,8 @@ void gamePlayManager::pointFor(Team team)
 
 void gamePlayManager::takeBackFrom(Team team)
 {
+    if (setIsOver())
+        return;
     Settings &settings = services().settings;
     const int points = settings.getInt(MatchKey::scoreKey(team)) - 1;
     settings.setInt(MatchKey::scoreKey(team), points);

@@ -296,6 +296,7 @@ private:
 
     void showLineup(Team team, const Lineup &lineup);
     void showServe(Team team);
+    bool setIsOver() const;
     void pointFor(Team team);
     void takeBackFrom(Team team);
     void appendRunningScore(Team team);

@@ -470,6 +470,8 @@ void manager_mainMenu::rotationNoClick()
 Routine manager_mainMenu::waitForrotationNoClick()
 {
     co_await wait(buttonWait);
+    if (setUpThrownAway_)
+        co_return;
     stage().loadScene(SceneName::GamePlay);
 }
 
@@ -478,6 +480,7 @@ void manager_mainMenu::rotationBackClick()
 {
     btnClickSound->play();
     matchReset(services().settings);
+    setUpThrownAway_ = true;
     start(waitForrotationBackClick());
 }
 

@@ -193,4 +193,8 @@ private:
     Widget *internetOk = nullptr;
     Widget *nameScreen = nullptr;
     facebookAds *inter = nullptr;
+
+    // The line-up question's Back has thrown the set-up away: a No pressed just before it must
+    // not start a match on the reset state.
+    bool setUpThrownAway_ = false;
 };

@@ -32,5 +32,7 @@ Widget {
         id: entry
         x: 0; y: 64; width: root.width; height: 140
         hint: "New player"
+        // A player's name or number; a pasted page of text would stall every frame that draws it.
+        maxLength: 25
     }
 }

@@ -20,4 +20,6 @@ TextEntry {
     // Front rows between the attack line and the net, back rows in the middle of the back zones.
     y: team === 1 ? (frontRow ? 405 : 120) : (frontRow ? 595 : 880)
     hint: "Slot " + slot
+    // A player's name or number; a pasted page of text would stall every frame that draws it.
+    maxLength: 25
 }

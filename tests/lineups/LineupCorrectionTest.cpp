@@ -56,6 +56,16 @@ TEST_F(LineupCorrection, ACorrectionReplacesOnlyItsSlotInTheCurrentLineupAndOnTh
     EXPECT_EQ(startingLineup("B"), playersB) << "the starting line-up is untouched";
 }
 
+TEST_F(LineupCorrection, APastedPageOfTextIsCutToTwentyFiveUnits)
+{
+    open({});
+    openPanel();
+    correct('A', 3, QString(100'000, u'x'));
+    done();
+    EXPECT_EQ(stringKey("TeamAName3"), QString(25, u'x'));
+    EXPECT_EQ(text("gamePlayManager.rotationLeft3"), QString(25, u'x'));
+}
+
 TEST_F(LineupCorrection, BackStoresNothingAndReopeningShowsEmptyFieldsAndTheSamePlayers)
 {
     open({});

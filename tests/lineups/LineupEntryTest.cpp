@@ -79,6 +79,13 @@ TEST_F(LineupEntry, EmptyingAFieldStoresTheEmptyText)
         EXPECT_EQ(stored(key).toString(), "") << key;
 }
 
+TEST_F(LineupEntry, APastedPageOfTextIsCutToTwentyFiveUnits)
+{
+    enter('B', 2, QString(100'000, u'x'));
+    EXPECT_EQ(stored("TeamBName2").toString(), QString(25, u'x'));
+    EXPECT_EQ(stored("rotationInitialB2").toString(), QString(25, u'x'));
+}
+
 TEST_F(LineupEntry, AnEntryIsStoredInTheFrameAfterItsEdit)
 {
     run(*driver, "type " + field('A', 2) + " Lee");

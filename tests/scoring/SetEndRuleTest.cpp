@@ -74,6 +74,45 @@ TEST_F(ScoringTest, ASetWonOutrightEndsOnceAndItsPanelKeepsThePointButtonsAway)
     EXPECT_FALSE(driver->execute("tap addTeam2")["ok"].toBool()) << "covered by the result panel";
 }
 
+// Taps made within the buttons' 0.3 s of the point that ends a set, which land after its end.
+struct LateTaps
+{
+    const char *name;
+    std::vector<const char *> buttons;
+};
+
+void PrintTo(const LateTaps &taps, std::ostream *out)
+{
+    *out << taps.name;
+}
+
+class LateTapTest : public ScoringTest, public ::testing::WithParamInterface<LateTaps>
+{
+};
+
+TEST_P(LateTapTest, neitherScoreTheEndedSetAgainNorChangeItsWinner)
+{
+    open({.sets = 3, .points = 25});
+    setScore(24, 23);
+    run(*driver, "tap addTeam1");
+    for (const char *button : GetParam().buttons)
+        run(*driver, QStringLiteral("tap ") + button);
+    run(*driver, "wait 1");
+
+    EXPECT_EQ(resultMessage(), "EAGLES team has own the set.");
+    EXPECT_EQ(stringKey("Set31"), "25 : 23");
+    EXPECT_EQ(intKey("ownTeamA"), 1);
+    EXPECT_EQ(intKey("ownTeamB"), 0);
+    EXPECT_EQ(intKey("TeamBScore"), 23);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TapsJustBeforeTheEnd, LateTapTest,
+    ::testing::Values(LateTaps{"TakeBackAndScoreAgain", {"lessTeam1", "addTeam1"}},
+                      LateTaps{"TheOtherTeamOvertakes",
+                               {"addTeam2", "addTeam2", "addTeam2", "addTeam2"}}),
+    [](const ::testing::TestParamInfo<LateTaps> &info) { return std::string(info.param.name); });
+
 TEST_F(ScoringTest, AnUnknownTargetNeverEndsTheSet)
 {
     open({.sets = 3, .points = 21});

@@ -52,3 +52,12 @@ TEST_F(LineupQuestion, BackThrowsTheSetUpAwayAtThePressAndReloadsTheMenuHalfASec
     EXPECT_EQ(takeCount("scene", "name", "MainMenu"), 1);
     EXPECT_EQ(shownPanels(), QStringList{"nameScreen"});
 }
+
+TEST_F(LineupQuestion, BackRightAfterNoThrowsTheSetUpAwayWithoutStartingAMatchOnIt)
+{
+    run(*driver, "tap rotationNoClick");
+    run(*driver, "tap rotationBackClick");
+    frames(30);
+    EXPECT_EQ(takeCount("scene", "name", "GamePlay"), 0);
+    EXPECT_EQ(shownPanels(), QStringList{"nameScreen"}) << "the menu was loaded afresh";
+}
