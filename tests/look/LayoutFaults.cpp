@@ -3,6 +3,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/TextField.h"
+#include "tests/support/PressTarget.h"
 
 #include <QQuickWindow>
 
@@ -39,23 +40,6 @@ QString nameOf(const QQuickItem &item)
                              : QStringLiteral("\"%1\"").arg(caption);
 }
 
-// The item a tap at this scene point reaches: the topmost shown, enabled item there that takes
-// mouse presses, searched as Qt Quick delivers them (last child and highest z first).
-QQuickItem *tapTarget(QQuickItem &item, QPointF scenePoint)
-{
-    if (!item.isVisible() || !item.isEnabled())
-        return nullptr;
-    QList<QQuickItem *> children = item.childItems();
-    std::stable_sort(children.begin(), children.end(),
-                     [](QQuickItem *a, QQuickItem *b) { return a->z() < b->z(); });
-    for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        if (QQuickItem *target = tapTarget(**child, scenePoint))
-            return target;
-    }
-    const bool takesPresses = item.acceptedMouseButtons() != Qt::NoButton;
-    return takesPresses && item.contains(item.mapFromScene(scenePoint)) ? &item : nullptr;
-}
-
 // Canvas pixels: the page's own coordinates are the canvas's, whatever the window's size.
 QRectF boxOf(const QQuickItem &item, QQuickItem &page)
 {
@@ -72,7 +56,6 @@ qreal gapBetween(const QRectF &a, const QRectF &b)
 void checkButtons(QQuickItem &page, QStringList &faults)
 {
     const QList<Button *> buttons = shownIn<Button>(page);
-    QQuickItem &screen = *page.window()->contentItem();
     for (qsizetype at = 0; at < buttons.size(); ++at) {
         Button &button = *buttons[at];
         const QRectF box = boxOf(button, page);
@@ -81,12 +64,14 @@ void checkButtons(QQuickItem &page, QStringList &faults)
                           .arg(nameOf(button))
                           .arg(box.width())
                           .arg(box.height());
-        const QPointF centre = button.mapToScene(QPointF(button.width() / 2, button.height() / 2));
-        QQuickItem *target = tapTarget(screen, centre);
-        if (target != &button && (!target || target->parentItem() != &button))
+        if (!isReachableAtCentre(button)) {
+            const QPointF centre =
+                button.mapToScene(QPointF(button.width() / 2, button.height() / 2));
+            const QQuickItem *target = pressTarget(button.window()->contentItem(), centre);
             faults << QStringLiteral("button %1 is covered at its centre by %2")
                           .arg(nameOf(button),
                                target ? nameOf(*target) : QStringLiteral("nothing"));
+        }
         for (qsizetype other = at + 1; other < buttons.size(); ++other) {
             const qreal gap = gapBetween(box, boxOf(*buttons[other], page));
             if (gap < smallestGap)

@@ -11,17 +11,18 @@
 
 namespace {
 
-// The widest names a field takes, and player entries longer than a slot can show.
+// The widest names a field takes, and player entries (up to the fields' 25) longer than a slot
+// can show.
 const QString longName(25, u'W');
 const QString otherLongName = QStringLiteral("MMMMMMMMMMMMMMMMMMMMMMMMM");
 const QStringList players{"ANNA-MARIA",
                           "7",
-                          "BÉATRICE DE LA FONTAINE-DUPRÉ",
+                          "BÉATRICE DE LA FONTAINE",
                           "LI",
                           "ΣΟΦΊΑ",
                           "ZOË",
                           "12",
-                          "MUHAMMAD ABDULLAH AL-RASHID",
+                          "MUHAMMAD ABDULLAH RASHID",
                           "OK",
                           "KIM",
                           "NGUYỄN THỊ MINH KHAI",

@@ -5,9 +5,9 @@
 #include "platform/widgets/TextField.h"
 #include "scoring/gamePlayManager.h"
 #include "state/SceneNames.h"
-#include "tests/soak/HardStrings.h"
 #include "tests/soak/ReachableWidgets.h"
 #include "tests/soak/SoakInvariants.h"
+#include "tests/support/HardStrings.h"
 #include "tests/support/TestScenes.h"
 
 #include <QSet>
@@ -188,9 +188,8 @@ TEST(Soak, ThousandsOfRandomStepsKeepTheMatchStateSoundAndPlayWholeMatches)
 {
     const unsigned seed = envNumber("RALLYMARK_SOAK_SEED", defaultSeed);
     const int steps = static_cast<int>(envNumber("RALLYMARK_SOAK_STEPS", defaultSteps));
-    const QStringList texts = readHardStrings(QStringLiteral(RALLYMARK_HARD_STRINGS));
-    if (texts.isEmpty())
-        GTEST_SKIP() << "no list of hard strings at " RALLYMARK_HARD_STRINGS;
+    const QStringList texts = hardStrings();
+    ASSERT_FALSE(texts.isEmpty());
 
     const QTemporaryDir folder;
     const QString storePath = folder.filePath(QStringLiteral("settings.sqlite"));

@@ -1,29 +1,10 @@
-#include "tests/support/QtPrinters.h"
+#include "tests/support/HardStrings.h"
 #include "tests/store/StoreKinds.h"
-
-#include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include "tests/support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// The shared list of hard inputs: one JSON object a line, after a leading comment line.
-QStringList hardStrings(QFile &file)
-{
-    QStringList texts;
-    while (!file.atEnd()) {
-        const QByteArray line = file.readLine().trimmed();
-        if (line.isEmpty() || line.startsWith("//"))
-            continue;
-        QJsonParseError error;
-        const QJsonDocument entry = QJsonDocument::fromJson(line, &error);
-        EXPECT_EQ(error.error, QJsonParseError::NoError) << line.left(80).toStdString();
-        texts.append(entry.object().value(QLatin1String("text")).toString());
-    }
-    return texts;
-}
 
 QString keyFor(qsizetype index)
 {
@@ -42,10 +23,7 @@ class HardStrings : public testing::TestWithParam<StoreKind>
 
 TEST_P(HardStrings, EveryTextComesBackExactlyAlsoAfterReopening)
 {
-    QFile file(QStringLiteral(RALLYMARK_HARD_STRINGS));
-    if (!file.open(QIODevice::ReadOnly))
-        GTEST_SKIP() << "no list of hard strings at " RALLYMARK_HARD_STRINGS;
-    const QStringList texts = hardStrings(file);
+    const QStringList texts = hardStrings();
     ASSERT_FALSE(texts.isEmpty());
 
     const auto harness = GetParam().make();

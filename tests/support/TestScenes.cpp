@@ -5,10 +5,13 @@
 Stage::SceneCatalog testScenes()
 {
     Stage::SceneCatalog scenes = appScenes();
-    scenes.insert(QStringLiteral("Engine"), QUrl(QStringLiteral("qrc:/RallymarkTest/EngineScene.qml")));
+    scenes.insert(QStringLiteral("Engine"),
+                  QUrl(QStringLiteral("qrc:/RallymarkTest/EngineScene.qml")));
     scenes.insert(QStringLiteral("Ads"), QUrl(QStringLiteral("qrc:/RallymarkTest/AdsScene.qml")));
-    scenes.insert(QStringLiteral("Links"), QUrl(QStringLiteral("qrc:/RallymarkTest/LinksScene.qml")));
-    scenes.insert(QStringLiteral("Broken"), QUrl(QStringLiteral("qrc:/RallymarkTest/BrokenScene.qml")));
+    scenes.insert(QStringLiteral("Links"),
+                  QUrl(QStringLiteral("qrc:/RallymarkTest/LinksScene.qml")));
+    scenes.insert(QStringLiteral("Broken"),
+                  QUrl(QStringLiteral("qrc:/RallymarkTest/BrokenScene.qml")));
     return scenes;
 }
 
@@ -23,7 +26,8 @@ QJsonObject run(SceneDriver &driver, const QString &command)
 {
     const QJsonObject answer = driver.execute(command);
     EXPECT_TRUE(answer.value("ok").toBool())
-        << command.toStdString() << " -> " << QJsonDocument(answer).toJson(QJsonDocument::Compact).toStdString()
+        << command.toStdString() << " -> "
+        << QJsonDocument(answer).toJson(QJsonDocument::Compact).toStdString()
         << "\nrecorded: " << QJsonDocument(driver.recorder().events()).toJson().toStdString();
     return answer;
 }
