@@ -1,5 +1,6 @@
 #include "state/MatchKeys.h"
 #include "state/SceneNames.h"
+#include "tests/support/SetUpSteps.h"
 #include "tests/support/TestScenes.h"
 
 #include <QJsonArray>
@@ -62,15 +63,7 @@ protected:
 
     void tapAndWait(const QString &button, const QString &seconds = "0.5")
     {
-        run(*driver, "tap " + button);
-        run(*driver, "wait " + seconds);
-    }
-    // A pick, then the page's OK, which appears the frame after the pick.
-    void pickThenOk(const QString &pick, const QString &ok)
-    {
-        tapAndWait(pick);
-        run(*driver, "frames 1");
-        tapAndWait(ok);
+        ::tapAndWait(*driver, button, seconds);
     }
     QString text(const QString &name) { return run(*driver, "dump " + name)["text"].toString(); }
     bool visible(const QString &name) { return run(*driver, "dump " + name)["visible"].toBool(); }
@@ -86,24 +79,15 @@ protected:
             if (!pick.isEmpty())
                 tapAndWait(pick);
         }
-        tapAndWait("OnReadyClick");
-        pickThenOk(journey.tossPick, "serveOkClick");
-        pickThenOk(journey.choice1, "choice1OkClick");
-        pickThenOk(journey.choice2, "choice2OkClick");
+        walkSetUpTo(*driver, SetUpPage::Lineup,
+                    {journey.tossPick, journey.choice1, journey.choice2});
         if (journey.lineups == Lineups::None) {
             tapAndWait("rotationNoClick");
             return;
         }
         tapAndWait("rotationYesClick");
-        for (const auto &[letter, players] : {std::pair{'A', playersA}, std::pair{'B', playersB}}) {
-            for (int slot = 1; slot <= 6; ++slot) {
-                run(*driver, QStringLiteral("type rotationScript.Team%1%2 %3")
-                                 .arg(QLatin1Char(letter))
-                                 .arg(slot)
-                                 .arg(players[slot - 1]));
-                run(*driver, "frames 1");
-            }
-        }
+        typeLineup(*driver, 'A', playersA);
+        typeLineup(*driver, 'B', playersB);
         tapAndWait("DoneClick");
     }
 
@@ -138,7 +122,8 @@ protected:
     {
         ASSERT_TRUE(visible("gamePlayManager.pointsSelection"));
         tapAndWait("resultPointsOKBtn");
-        pickThenOk(team == Team::A ? "serveTeamAClick" : "serveTeamBClick", "serveOkClick");
+        pickThenOk(*driver, team == Team::A ? "serveTeamAClick" : "serveTeamBClick",
+                   "serveOkClick");
     }
 
     void share()

@@ -9,7 +9,7 @@ protected:
     void SetUp() override
     {
         MenuTest::SetUp();
-        reach(Page::LineupEntry);
+        reach(SetUpPage::LineupEntry);
     }
 
     static QString field(char team, int slot)

@@ -116,7 +116,7 @@ TEST_F(LineupEntry, TheFieldsStartEmptyAtEveryLoadOfTheMenu)
 {
     enterTeam('A');
     run(*driver, "scene MainMenu");
-    reach(Page::LineupEntry);
+    reach(SetUpPage::LineupEntry);
     for (int slot = 1; slot <= 6; ++slot)
         EXPECT_EQ(dump(field('A', slot))["text"], "") << slot;
 }

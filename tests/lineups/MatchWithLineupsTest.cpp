@@ -6,21 +6,7 @@ namespace {
 class MatchWithLineups : public MenuTest
 {
 protected:
-    void enterLineup(char team, const QStringList &players)
-    {
-        for (int slot = 1; slot <= 6; ++slot) {
-            run(*driver, QStringLiteral("type rotationScript.Team%1%2 %3")
-                             .arg(QLatin1Char(team))
-                             .arg(slot)
-                             .arg(players[slot - 1]));
-        }
-        frames(1);
-    }
-    void tapAndWait(const QString &button, double seconds = 0.3)
-    {
-        run(*driver, "tap " + button);
-        run(*driver, QStringLiteral("wait %1").arg(seconds));
-    }
+    void tapAndWait(const QString &button) { ::tapAndWait(*driver, button, "0.3"); }
     // The line-up as the court drawing of the scoring screen shows it, slots 1 to 6.
     QStringList court(const QString &side)
     {
@@ -41,9 +27,9 @@ TEST_F(MatchWithLineups, ASetIsPlayedWithRotatingLineupsAndACorrectionAndTheNext
     run(*driver, "type editText1 eagles");
     run(*driver, "type editText2 hawks");
     // Team 1 wins the toss and serves.
-    reach(Page::LineupEntry);
-    enterLineup('A', {"Ana", "bo", "Cleo", "Dina", "Emma", "Fern"});
-    enterLineup('B', {"1", "2", "3", "4", "5", "6"});
+    reach(SetUpPage::LineupEntry);
+    typeLineup(*driver, 'A', {"Ana", "bo", "Cleo", "Dina", "Emma", "Fern"});
+    typeLineup(*driver, 'B', {"1", "2", "3", "4", "5", "6"});
     tapAndWait("DoneClick");
     ASSERT_EQ(driver->stage().sceneName(), "GamePlay");
     const QStringList startA{"Ana", "BO", "Cleo", "Dina", "Emma", "Fern"};

@@ -1,5 +1,6 @@
 #include "state/SceneNames.h"
 #include "tests/look/LayoutFaults.h"
+#include "tests/support/SetUpSteps.h"
 #include "tests/support/TestScenes.h"
 #include "tools/scene-driver/WidgetLookup.h"
 
@@ -40,62 +41,31 @@ public:
 
     void tap(const QString &button, const QString &seconds = "0.5")
     {
-        run(driver, "tap " + button);
-        run(driver, "wait " + seconds);
-    }
-    // A pick, then the page's OK, which appears the frame after the pick.
-    void pickThenOk(const QString &pick, const QString &ok)
-    {
-        tap(pick);
-        run(driver, "frames 1");
-        tap(ok);
+        tapAndWait(driver, button, seconds);
     }
 
     void toMenu() { run(driver, "wait 6.1"); }
-    // The name page filled in, with the format's picks, and on to the toss.
-    void toToss(const QStringList &formatPicks = {})
+    // The name page filled in with the widest names and the format's picks, then on to the page;
+    // the line-up entry with every slot filled.
+    void toSetUpPage(SetUpPage page, const QStringList &formatPicks = {})
     {
         toMenu();
         run(driver, "type editText1 " + longName);
         run(driver, "type editText2 " + otherLongName);
         for (const QString &pick : formatPicks)
             tap(pick);
-        tap("OnReadyClick");
-    }
-    void toChoice1(const QStringList &formatPicks = {})
-    {
-        toToss(formatPicks);
-        pickThenOk("serveTeamBClick", "serveOkClick");
-    }
-    void toChoice2(const QStringList &formatPicks = {})
-    {
-        toChoice1(formatPicks);
-        pickThenOk("choice1ReceiverClick", "choice1OkClick");
-    }
-    void toLineupQuestion(const QStringList &formatPicks = {})
-    {
-        toChoice2(formatPicks);
-        pickThenOk("choice2CourtClick", "choice2OkClick");
-    }
-    void toLineupEntry(const QStringList &formatPicks = {})
-    {
-        toLineupQuestion(formatPicks);
-        tap("rotationYesClick");
-        for (int slot = 1; slot <= 6; ++slot) {
-            for (const auto &[letter, first] : {std::pair{'A', 0}, std::pair{'B', 6}}) {
-                run(driver, QStringLiteral("type rotationScript.Team%1%2 %3")
-                                .arg(QLatin1Char(letter))
-                                .arg(slot)
-                                .arg(players[first + slot - 1]));
-                run(driver, "frames 1");
-            }
-        }
+        walkSetUpTo(driver, page, {"serveTeamBClick", "choice1ReceiverClick", "choice2CourtClick"});
+        if (page != SetUpPage::LineupEntry)
+            return;
+        typeLineup(driver, 'A', players.mid(0, 6));
+        typeLineup(driver, 'B', players.mid(6));
     }
     enum class Format { FiveSetsOf15, ThreeSetsOf25 };
     void toScoring(Format format = Format::FiveSetsOf15)
     {
-        toLineupEntry(format == Format::FiveSetsOf15 ? QStringList{"FiveSet", "FifteenPoints"}
-                                                     : QStringList{});
+        toSetUpPage(SetUpPage::LineupEntry, format == Format::FiveSetsOf15
+                                                ? QStringList{"FiveSet", "FifteenPoints"}
+                                                : QStringList{});
         tap("DoneClick");
     }
     void score(int team1, int team2)
@@ -222,18 +192,18 @@ INSTANTIATE_TEST_SUITE_P(
              }},
         Page{"menu-toss", "manager_mainMenu.serveScreen",
              [](Walk &walk) {
-                 walk.toToss();
+                 walk.toSetUpPage(SetUpPage::Toss);
                  walk.tap("serveTeamBClick");
                  run(walk.driver, "frames 1");
              }},
         Page{"menu-choice1", "manager_mainMenu.choice1Screen",
-             [](Walk &walk) { walk.toChoice1(); }},
+             [](Walk &walk) { walk.toSetUpPage(SetUpPage::Choice1); }},
         Page{"menu-choice2", "manager_mainMenu.choice2Screen",
-             [](Walk &walk) { walk.toChoice2(); }},
+             [](Walk &walk) { walk.toSetUpPage(SetUpPage::Choice2); }},
         Page{"menu-lineups", "manager_mainMenu.rotationScreen",
-             [](Walk &walk) { walk.toLineupQuestion(); }},
+             [](Walk &walk) { walk.toSetUpPage(SetUpPage::Lineup); }},
         Page{"menu-lineup-entry", "manager_mainMenu.roatationDetails",
-             [](Walk &walk) { walk.toLineupEntry(); }},
+             [](Walk &walk) { walk.toSetUpPage(SetUpPage::LineupEntry); }},
         Page{"scoring", "",
              [](Walk &walk) {
                  walk.toScoring();

@@ -2,6 +2,7 @@
 
 #include "platform/store/Settings.h"
 #include "scoring/gamePlayManager.h"
+#include "tests/support/SetUpSteps.h"
 #include "tests/support/TestScenes.h"
 
 #include <QJsonArray>
@@ -58,8 +59,7 @@ protected:
     // A tap and the button's 0.3 s.
     void tapAndWait(const QString &button, const QString &seconds = "0.3")
     {
-        run(*driver, "tap " + button);
-        run(*driver, "wait " + seconds);
+        ::tapAndWait(*driver, button, seconds);
     }
     void pointFor(int team) { tapAndWait(team == 1 ? "addTeam1" : "addTeam2"); }
     // The minus buttons follow the score from the frame after a point.

@@ -5,17 +5,17 @@ namespace {
 struct BackCase
 {
     const char *what;
-    Page page;
+    SetUpPage page;
     QStringList shownAfter;
 };
 
 const BackCase backCases[] = {
-    {"NamePageAsksToQuit", Page::Name, {"nameScreen", "confirmationScreen"}},
-    {"TossPageReturnsToTheNamePage", Page::Toss, {"nameScreen"}},
-    {"ChoicePage1ReturnsToTheTossPage", Page::Choice1, {"serveScreen"}},
-    {"ChoicePage2ReturnsToChoicePage1", Page::Choice2, {"choice1Screen"}},
-    {"LineupQuestionReturnsToChoicePage2", Page::Lineup, {"choice2Screen"}},
-    {"LineupEntryPanelStays", Page::LineupEntry, {"roatationDetails"}},
+    {"NamePageAsksToQuit", SetUpPage::Name, {"nameScreen", "confirmationScreen"}},
+    {"TossPageReturnsToTheNamePage", SetUpPage::Toss, {"nameScreen"}},
+    {"ChoicePage1ReturnsToTheTossPage", SetUpPage::Choice1, {"serveScreen"}},
+    {"ChoicePage2ReturnsToChoicePage1", SetUpPage::Choice2, {"choice1Screen"}},
+    {"LineupQuestionReturnsToChoicePage2", SetUpPage::Lineup, {"choice2Screen"}},
+    {"LineupEntryPanelStays", SetUpPage::LineupEntry, {"roatationDetails"}},
 };
 
 void PrintTo(const BackCase &back, std::ostream *out)
@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Pages, BackKeyTest, ::testing::ValuesIn(backCases),
 
 TEST_F(BackKeyTest, ASecondPressWithinASecondDoesNothing)
 {
-    reach(Page::Lineup);
+    reach(SetUpPage::Lineup);
     run(*driver, "back 0");
     run(*driver, "wait 0.5");
     run(*driver, "back 0");
@@ -58,7 +58,7 @@ TEST_F(BackKeyTest, ASecondPressWithinASecondDoesNothing)
 
 TEST_F(BackKeyTest, AKeyHeldDownActsOnceASecond)
 {
-    reach(Page::Lineup);
+    reach(SetUpPage::Lineup);
     run(*driver, "back 2.5");
     EXPECT_EQ(shownPanels(), QStringList{"serveScreen"}) << "three steps back: at 0, 1 and 2 s";
 }
@@ -66,7 +66,7 @@ TEST_F(BackKeyTest, AKeyHeldDownActsOnceASecond)
 TEST_F(BackKeyTest, GoingBackKeepsTheTypedNamesAndThePicks)
 {
     run(*driver, "type editText1 hawks");
-    reach(Page::Choice2);
+    reach(SetUpPage::Choice2);
     run(*driver, "back 0");
     run(*driver, "wait 1");
     run(*driver, "back 0");

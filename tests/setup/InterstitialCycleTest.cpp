@@ -49,7 +49,7 @@ TEST_F(InterstitialCycle, TheMenuAsksAt5sAndThenEvery65s)
 
 TEST_F(InterstitialCycle, YesOnTheLineupQuestionStartsOneMoreCycle)
 {
-    reach(Page::Lineup);
+    reach(SetUpPage::Lineup);
     run(*driver, "tap rotationYesClick");
     const std::uint64_t yes = frame() - opened;
     ASSERT_LT(yes, seconds(5));

@@ -10,7 +10,7 @@ protected:
         MenuTest::SetUp();
         run(*driver, "type editText1 hawks");
         press("FiveSet");
-        reach(Page::Lineup);
+        reach(SetUpPage::Lineup);
         run(*driver, "log");
     }
     QString scene() { return driver->stage().sceneName(); }

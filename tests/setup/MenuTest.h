@@ -2,12 +2,10 @@
 
 #include "state/MatchReset.h"
 #include "state/SceneNames.h"
+#include "tests/support/SetUpSteps.h"
 #include "tests/support/TestScenes.h"
 
 #include <QJsonArray>
-
-// The pages of the set-up, in the order the scorer meets them.
-enum class Page { Name, Toss, Choice1, Choice2, Lineup, LineupEntry };
 
 // The main menu, freshly loaded as the splash leaves it, with the steps of the set-up at hand.
 class MenuTest : public ::testing::Test
@@ -24,33 +22,9 @@ protected:
     QJsonValue stored(const QString &key) { return run(*driver, "get " + key)["value"]; }
     void frames(int count) { run(*driver, QStringLiteral("frames %1").arg(count)); }
 
-    // The tap, and the menu's wait after it, so that the button's action has run.
-    void press(const QString &handler)
-    {
-        run(*driver, "tap " + handler);
-        run(*driver, "wait 0.5");
-    }
-    // A pick, then the page's OK, which appears the frame after the pick.
-    void pickThenOk(const QString &pick, const QString &ok)
-    {
-        press(pick);
-        frames(1);
-        press(ok);
-    }
-    // Walks forward to the page: team 1 wins the toss and serves, team 2 takes the receive.
-    void reach(Page page)
-    {
-        if (page >= Page::Toss)
-            press("OnReadyClick");
-        if (page >= Page::Choice1)
-            pickThenOk("serveTeamAClick", "serveOkClick");
-        if (page >= Page::Choice2)
-            pickThenOk("choice1ServeClick", "choice1OkClick");
-        if (page >= Page::Lineup)
-            pickThenOk("choice2ReceiverClick", "choice2OkClick");
-        if (page >= Page::LineupEntry)
-            press("rotationYesClick");
-    }
+    void press(const QString &handler) { tapAndWait(*driver, handler); }
+    void pickThenOk(const QString &pick, const QString &ok) { ::pickThenOk(*driver, pick, ok); }
+    void reach(SetUpPage page) { walkSetUpTo(*driver, page); }
     // The pages and panels whose own shown flag is set.
     QStringList shownPanels()
     {

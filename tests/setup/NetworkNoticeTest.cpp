@@ -2,7 +2,7 @@
 
 namespace {
 
-class NetworkNoticeTest : public MenuTest, public ::testing::WithParamInterface<Page>
+class NetworkNoticeTest : public MenuTest, public ::testing::WithParamInterface<SetUpPage>
 {
 };
 
@@ -30,8 +30,9 @@ TEST_P(NetworkNoticeTest, ALostNetworkShowsTheNoticeInTheNextFrame)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, NetworkNoticeTest,
-                         ::testing::Values(Page::Name, Page::Toss, Page::Choice1, Page::Choice2,
-                                           Page::Lineup, Page::LineupEntry));
+                         ::testing::Values(SetUpPage::Name, SetUpPage::Toss, SetUpPage::Choice1,
+                                           SetUpPage::Choice2, SetUpPage::Lineup,
+                                           SetUpPage::LineupEntry));
 
 TEST_F(NetworkNotice, OkShrinksWhilePressedAndTheNoticeReturnsWhileTheNetworkStaysDown)
 {

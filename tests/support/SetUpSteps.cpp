@@ -1,0 +1,41 @@
+#include "tests/support/SetUpSteps.h"
+
+#include "tests/support/TestScenes.h"
+
+void tapAndWait(SceneDriver &driver, const QString &button, const QString &seconds)
+{
+    run(driver, "tap " + button);
+    run(driver, "wait " + seconds);
+}
+
+void pickThenOk(SceneDriver &driver, const QString &pick, const QString &ok)
+{
+    tapAndWait(driver, pick);
+    run(driver, "frames 1");
+    tapAndWait(driver, ok);
+}
+
+void walkSetUpTo(SceneDriver &driver, SetUpPage page, const SetUpPicks &picks)
+{
+    if (page >= SetUpPage::Toss)
+        tapAndWait(driver, "OnReadyClick");
+    if (page >= SetUpPage::Choice1)
+        pickThenOk(driver, picks.toss, "serveOkClick");
+    if (page >= SetUpPage::Choice2)
+        pickThenOk(driver, picks.choice1, "choice1OkClick");
+    if (page >= SetUpPage::Lineup)
+        pickThenOk(driver, picks.choice2, "choice2OkClick");
+    if (page >= SetUpPage::LineupEntry)
+        tapAndWait(driver, "rotationYesClick");
+}
+
+void typeLineup(SceneDriver &driver, char team, const QStringList &players)
+{
+    for (int slot = 1; slot <= 6; ++slot) {
+        run(driver, QStringLiteral("type rotationScript.Team%1%2 %3")
+                        .arg(QLatin1Char(team))
+                        .arg(slot)
+                        .arg(players.value(slot - 1)));
+        run(driver, "frames 1");
+    }
+}
