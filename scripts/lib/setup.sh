@@ -31,10 +31,13 @@ install_missing_packages() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# Parallel jobs for builds and tests; RALLYMARK_JOBS lowers it on a shared or small machine.
+rallymark_jobs=${RALLYMARK_JOBS:-$(nproc)}
+
 # build DIR [cmake options...]
 build() {
     local dir=$1
     shift
     cmake -S "$rallymark_root" -B "$dir" -DCMAKE_BUILD_TYPE=Debug "$@"
-    cmake --build "$dir" -j "$(nproc)"
+    cmake --build "$dir" -j "$rallymark_jobs"
 }
