@@ -74,3 +74,11 @@ void Journal::keepSnapshot()
     if (std::optional<QVariantMap> snapshot = m_source())
         m_backend.write(JournalSnapshot{m_active, std::move(*snapshot)});
 }
+
+void Journal::abandon(qint64 match, const QVariantMap &body)
+{
+    if (match != m_active)
+        activate(match);
+    append(QStringLiteral("abandon"), body);
+    close(match, JournalState::abandoned);
+}

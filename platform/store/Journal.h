@@ -3,6 +3,7 @@
 #include "platform/store/JournalBackend.h"
 
 #include <functional>
+#include <utility>
 #include <optional>
 #include <vector>
 
@@ -31,6 +32,13 @@ public:
     void updateSummary(const QVariantMap &facts);
     // Gives a match its final state; the active match then ends.
     void close(qint64 match, const QString &state);
+    // Journals that a match was left unfinished, and closes it so.
+    void abandon(qint64 match, const QVariantMap &body);
+
+    // The next entry of the scoring screen goes on with the active match (a new set, or the
+    // deciding set's reload) instead of opening a new one.
+    void continueOnNextEntry() { m_continues = true; }
+    bool takeContinuation() { return std::exchange(m_continues, false); }
 
     // The newest match when it is unfinished and not the active one: the match a restart left.
     std::optional<JournalMatch> resumable() const;
@@ -52,6 +60,7 @@ private:
     qint64 m_active = 0;
     std::vector<JournalEntry> m_events;
     std::optional<QVariantMap> m_resume;
+    bool m_continues = false;
     const void *m_sourceOwner = nullptr;
     SnapshotSource m_source;
 };
