@@ -49,13 +49,17 @@ int main(int argc, char *argv[])
                 appScenes(), QSize(450, 800));
     ads.drawOn(stage.overlayLayer(), &stage.engine());
     // Writes not yet committed are made durable whenever the app may be stopped.
+    const auto keepAll = [&journal, &settings] {
+        journal.keepSnapshot(Journal::Picture::Always);
+        settings.commit();
+    };
     QObject::connect(&application, &QGuiApplication::applicationStateChanged,
-                     [&stage, &settings](Qt::ApplicationState state) {
+                     [&stage, keepAll](Qt::ApplicationState state) {
                          stage.postFocus(state == Qt::ApplicationActive);
                          if (state != Qt::ApplicationActive)
-                             settings.commit();
+                             keepAll();
                      });
-    QObject::connect(&application, &QCoreApplication::aboutToQuit, [&settings] { settings.commit(); });
+    QObject::connect(&application, &QCoreApplication::aboutToQuit, keepAll);
 
     stage.window().show();
     stage.loadSceneNow(firstScene());

@@ -2,11 +2,13 @@
 // which a restart resumes it exactly.
 #include "scoring/gamePlayManager.h"
 
+#include "match/EventFacts.h"
 #include "match/MatchEvents.h"
 #include "platform/services/Calendar.h"
 #include "platform/store/Journal.h"
 #include "platform/store/Settings.h"
 #include "state/MatchKeys.h"
+#include "state/MatchPicture.h"
 
 #include <cmath>
 
@@ -20,51 +22,12 @@ QVariantList startingLineup(const Settings &settings, Team team)
     return players;
 }
 
-QVariantMap storedKeys(const Settings &settings)
-{
-    QVariantMap keys;
-    for (const QString &key : settings.keys()) {
-        const std::optional<SettingValue> value = settings.find(key);
-        if (!value)
-            continue;
-        if (const int *number = std::get_if<int>(&*value))
-            keys.insert(key, *number);
-        else
-            keys.insert(key, std::get<QString>(*value));
-    }
-    return keys;
-}
-
-// The few screen facts that are not widgets' texts or flags.
-namespace Picture {
-const QString keys = QStringLiteral("keys");
-const QString screen = QStringLiteral("screen");
-const QString labels = QStringLiteral("labels");
-const QString shown = QStringLiteral("shown");
-const QString interactable = QStringLiteral("interactable");
-const QString serveMarks = QStringLiteral("serveMarks");
-const QString clock = QStringLiteral("clock");
-const QString clockStopped = QStringLiteral("clockStopped");
-const QString timeoutLeft = QStringLiteral("timeoutLeft");
-const QString timeoutTeam = QStringLiteral("timeoutTeam");
-const QString deuce = QStringLiteral("deuce");
-const QString matchWon = QStringLiteral("matchWon");
-const QString setWinner = QStringLiteral("setWinner");
-const QString setRecorded = QStringLiteral("setRecorded");
-} // namespace Picture
-
 } // namespace
 
 void gamePlayManager::journalEvent(const QString &kind, QVariantMap facts)
 {
-    const Settings &settings = services().settings;
-    facts.insert(EventFact::set, settings.getInt(MatchKey::CurrentSet));
-    facts.insert(EventFact::scoreA, settings.getInt(MatchKey::TeamAScore));
-    facts.insert(EventFact::scoreB, settings.getInt(MatchKey::TeamBScore));
-    facts.insert(EventFact::serve, settings.getInt(MatchKey::serve));
-    facts.insert(EventFact::clock, time);
-    facts.insert(EventFact::time, services().calendar.now().toString(Qt::ISODateWithMs));
-    services().journal.append(kind, facts);
+    services().journal.append(kind, eventFacts(services().settings, time, services().calendar.now(),
+                                               std::move(facts)));
 }
 
 // A screen entered from the set-up opens a new match; one entered by the screen itself (a new
@@ -142,8 +105,6 @@ std::vector<std::pair<QString, Widget *>> gamePlayManager::restorablePanels() co
             {QStringLiteral("serveOkBtn"), serveOkBtn}};
 }
 
-// Whole seconds of the clock and the countdown, so that the picture changes about once a second
-// while nothing else happens; a resume loses less than a second of either.
 QVariantMap gamePlayManager::screenPicture() const
 {
     QVariantMap labels;
@@ -161,9 +122,9 @@ QVariantMap gamePlayManager::screenPicture() const
             {Picture::shown, shown},
             {Picture::interactable, interactable},
             {Picture::serveMarks, QVariantList{serve1Image->isSwitchedOn(), serve2Image->isSwitchedOn()}},
-            {Picture::clock, std::trunc(time)},
+            {Picture::clock, time},
             {Picture::clockStopped, timeBool},
-            {Picture::timeoutLeft, TimeOut ? std::trunc(timeOutTime) : 0.0},
+            {Picture::timeoutLeft, TimeOut ? timeOutTime : 0.0},
             {Picture::timeoutTeam, !TimeOut ? 0 : team1 ? 1 : team2 ? 2 : 0},
             {Picture::deuce, differenceOfTwo},
             {Picture::matchWon, own},
@@ -179,13 +140,16 @@ std::array<qint64, 5> gamePlayManager::pictureMark() const
             services().journal.activeMatch()};
 }
 
-std::optional<QVariantMap> gamePlayManager::pictureIfChanged()
+// Taken when an event or a whole second of the clock or the countdown has passed, so about once a
+// second while nothing else happens: a kill loses less than a second of either. A stop the app
+// sees coming takes it whatever.
+std::optional<QVariantMap> gamePlayManager::pictureIfChanged(bool always)
 {
     const std::array<qint64, 5> mark = pictureMark();
-    if (pictureTakenAt_ == mark)
+    if (pictureTakenAt_ == mark && !always)
         return std::nullopt;
     pictureTakenAt_ = mark;
-    return QVariantMap{{Picture::keys, storedKeys(services().settings)}, {Picture::screen, screenPicture()}};
+    return QVariantMap{{Picture::keys, Picture::storedKeys(services().settings)}, {Picture::screen, screenPicture()}};
 }
 
 void gamePlayManager::restorePicture(const QVariantMap &screen)
@@ -213,8 +177,7 @@ void gamePlayManager::restorePicture(const QVariantMap &screen)
     TimeOut = timeoutTeam != 0;
     team1 = timeoutTeam == 1;
     team2 = timeoutTeam == 2;
-    // The countdown shows whole seconds: the restored one reads the same until its next second.
-    timeOutTime = TimeOut ? screen.value(Picture::timeoutLeft).toDouble() + 0.999 : 0.0;
+    timeOutTime = TimeOut ? screen.value(Picture::timeoutLeft).toDouble() : 0.0;
     differenceOfTwo = screen.value(Picture::deuce).toBool();
     own = screen.value(Picture::matchWon).toBool();
     const int winner = screen.value(Picture::setWinner).toInt();

@@ -57,7 +57,7 @@ void gamePlayManager::enabled()
         restorePicture(*resumed);
     else
         openInJournal();
-    journal_->setSnapshotSource(this, [this] { return pictureIfChanged(); });
+    journal_->setSnapshotSource(this, [this](bool always) { return pictureIfChanged(always); });
 }
 
 gamePlayManager::~gamePlayManager()

@@ -368,7 +368,7 @@ private:
 
     // The match's picture for a resume after a restart: the keys and what the screen shows.
     QVariantMap screenPicture() const;
-    std::optional<QVariantMap> pictureIfChanged();
+    std::optional<QVariantMap> pictureIfChanged(bool always);
     void restorePicture(const QVariantMap &screen);
     std::vector<std::pair<QString, Label *>> restorableLabels() const;
     std::vector<std::pair<QString, Widget *>> restorablePanels() const;

@@ -67,11 +67,11 @@ void Journal::clearSnapshotSource(const void *owner)
     m_source = nullptr;
 }
 
-void Journal::keepSnapshot()
+void Journal::keepSnapshot(Picture when)
 {
     if (m_active == 0 || !m_source)
         return;
-    if (std::optional<QVariantMap> snapshot = m_source())
+    if (std::optional<QVariantMap> snapshot = m_source(when == Picture::Always))
         m_backend.write(JournalSnapshot{m_active, std::move(*snapshot)});
 }
 

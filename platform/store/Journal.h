@@ -47,13 +47,15 @@ public:
     void handOverResume(const QVariantMap &screen) { m_resume = screen; }
     std::optional<QVariantMap> takeResume() { return std::exchange(m_resume, std::nullopt); }
 
-    // The screen in play gives a new picture of the match when it has changed, or nothing.
-    using SnapshotSource = std::function<std::optional<QVariantMap>()>;
+    // The screen in play gives a new picture of the match when it has changed (or always), or
+    // nothing.
+    using SnapshotSource = std::function<std::optional<QVariantMap>(bool always)>;
     void setSnapshotSource(const void *owner, SnapshotSource source);
     void clearSnapshotSource(const void *owner);
     // Called at the end of every frame, before the store's commit, so that the picture goes into
-    // the same transaction as the keys and the events of that frame.
-    void keepSnapshot();
+    // the same transaction as the keys and the events of that frame; `always` before a stop.
+    enum class Picture { WhenChanged, Always };
+    void keepSnapshot(Picture when = Picture::WhenChanged);
 
 private:
     JournalBackend &m_backend;
