@@ -211,11 +211,14 @@ Widget {
             pixelSize: 48
             target: resumeOffer; handler: "resumeMatchClick"
         }
-        TextLabel {
+        // One line for the names of most matches; the longest wrap and shrink to fit the gap.
+        WrappedLabel {
             id: resumeLine
-            x: root.margin; y: 1504; width: root.contentWidth; height: 60
+            x: root.margin; y: 1502; width: root.contentWidth; height: 66
             shown: false
             pixelSize: 36
+            minimumPixelSize: 24
+            bold: false
             color: Theme.mutedText
         }
     }

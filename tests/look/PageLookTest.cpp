@@ -45,6 +45,18 @@ public:
     }
 
     void toMenu() { run(driver, "wait 6.1"); }
+    // The menu as a restart leaves it when a match of the widest names was stopped in its
+    // deciding set.
+    void toMenuWithUnfinishedMatch()
+    {
+        JournalBackend &journal = driver.journal().backend();
+        journal.write(JournalMatch{1, JournalState::unfinished, {}});
+        const QVariantMap keys{{"Team1Name", longName}, {"Team2Name", otherLongName}, {"ownTeamA", 2},
+                               {"ownTeamB", 2},         {"TeamAScore", 14},          {"TeamBScore", 13},
+                               {"CurrentSet", 5}};
+        journal.write(JournalSnapshot{1, {{"keys", keys}, {"screen", QVariantMap{}}}});
+        toMenu();
+    }
     // The name page filled in with the widest names and the format's picks, then on to the page;
     // the line-up entry with every slot filled.
     void toSetUpPage(SetUpPage page, const QStringList &formatPicks = {})
@@ -172,6 +184,13 @@ INSTANTIATE_TEST_SUITE_P(
                  run(walk.driver, "type editText1 " + longName);
                  run(walk.driver, "type editText2 " + otherLongName);
                  walk.tap("FiveSet");
+             }},
+        Page{"menu-resume", "manager_mainMenu.nameScreen",
+             [](Walk &walk) { walk.toMenuWithUnfinishedMatch(); }},
+        Page{"menu-abandon", "matchResume.abandonScreen",
+             [](Walk &walk) {
+                 walk.toMenuWithUnfinishedMatch();
+                 walk.tap("OnReadyClick");
              }},
         Page{"menu-quit", "manager_mainMenu.confirmationScreen",
              [](Walk &walk) {
