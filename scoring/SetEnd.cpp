@@ -11,6 +11,8 @@
 #include "state/NextSetStep.h"
 #include "state/SceneNames.h"
 
+#include <utility>
+
 namespace {
 
 bool isMatchFormat(int sets)
@@ -118,6 +120,8 @@ Routine gamePlayManager::waitForresultOKBtnClick()
 
 void gamePlayManager::confirmResult()
 {
+    if (std::exchange(resultConfirmed, true))
+        return;
     if (own)
         showFinalSummary();
     else
