@@ -149,8 +149,8 @@ Widget {
     WrappedLabel { id: team2Name; x: 616; y: 296; width: 440; height: 96; pixelSize: 52; color: Theme.teamTwo }
 
     // Scores, with the marker of the team that serves.
-    TextLabel { id: team1ScoreText; x: 24; y: 400; width: 504; height: 400; text: "0"; fit: false; pixelSize: 395; bold: true; color: Theme.teamOne }
-    TextLabel { id: team2ScoreText; x: 552; y: 400; width: 504; height: 400; text: "0"; fit: false; pixelSize: 395; bold: true; color: Theme.teamTwo }
+    TextLabel { id: team1ScoreText; x: 24; y: 400; width: 504; height: 400; text: "0"; acrossOnly: true; pixelSize: 395; bold: true; color: Theme.teamOne }
+    TextLabel { id: team2ScoreText; x: 552; y: 400; width: 504; height: 400; text: "0"; acrossOnly: true; pixelSize: 395; bold: true; color: Theme.teamTwo }
     Widget {
         id: serveTxtA
         x: 24; y: 400; width: 220; height: 64
