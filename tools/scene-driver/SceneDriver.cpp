@@ -4,11 +4,13 @@
 #include "platform/store/SqliteSettings.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/TextField.h"
+#include "tools/scene-driver/PendingLayout.h"
 #include "tools/scene-driver/PointerInput.h"
 #include "tools/scene-driver/WidgetDump.h"
 #include "tools/scene-driver/WidgetLookup.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QImageWriter>
 #include <QPointer>
 #include <QQuickWindow>
@@ -45,6 +47,21 @@ std::unique_ptr<Settings> makeSettings(const QString &path, Log &log)
     if (path.isEmpty())
         return std::make_unique<MemorySettings>();
     return std::make_unique<SqliteSettings>(path, log);
+}
+
+bool takesNoArguments(const QString &command)
+{
+    return command == u"start" || command == u"store" || command == u"log";
+}
+
+// A screenshot may make a new file or replace a regular one, never a device, a pipe, a folder or
+// whatever a link points to.
+bool isScreenshotTarget(const QString &path)
+{
+    const QFileInfo target(path);
+    if (target.isSymLink())
+        return false;
+    return !target.exists() || target.isFile();
 }
 
 QJsonValue settingJson(const SettingValue &value)
@@ -85,6 +102,8 @@ QJsonObject SceneDriver::execute(const QString &line)
 
     if (command.isEmpty())
         return failure(QStringLiteral("empty command"));
+    if (takesNoArguments(command) && !argument.isEmpty())
+        return failure(QStringLiteral("%1 takes no arguments").arg(command));
     if (command == u"start")
         return loadScene(options_.firstScene);
     if (command == u"scene")
@@ -149,6 +168,7 @@ QJsonObject SceneDriver::tap(const QString &name)
     if (!button->acceptsTaps())
         return failure(QStringLiteral("%1 is not interactable").arg(name));
 
+    layOutPendingItems(*stage_->window().contentItem());
     const QPointF centre = widget->mapToScene(QPointF(widget->width() / 2, widget->height() / 2));
     bool pressed = false;
     const QMetaObject::Connection watch =
@@ -300,6 +320,7 @@ QJsonObject SceneDriver::dump(const QString &name)
     const auto found = findWidget(*stage_, name);
     if (const QString *error = std::get_if<QString>(&found))
         return failure(*error);
+    layOutPendingItems(*stage_->window().contentItem());
     return success(dumpWidget(*std::get<Widget *>(found)));
 }
 
@@ -328,6 +349,8 @@ QJsonObject SceneDriver::screenshot(const QString &path)
 {
     if (path.isEmpty())
         return failure(QStringLiteral("screenshot needs a path"));
+    if (!isScreenshotTarget(path))
+        return failure(QStringLiteral("%1 is not a regular file").arg(path));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return failure(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
