@@ -375,4 +375,10 @@ Widget {
         }
         PushButton { id: serveOkBtn; x: 370; y: 1000; width: 340; height: 140; caption: "OK"; shown: false; target: manager; handler: "serveOkClick" }
     }
+
+    // While saving fails, above every panel, below the lowest buttons; the top is the banner's.
+    SavingNoticeBar {
+        id: savingNotice
+        x: 0; y: 1876; width: 1080; height: 44
+    }
 }

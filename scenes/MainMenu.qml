@@ -642,4 +642,10 @@ Widget {
     SharePanel {
         id: sharePanel
     }
+
+    // While saving fails, above every page, between the banner and the pages' first buttons.
+    SavingNoticeBar {
+        id: savingNotice
+        x: 0; y: 140; width: 1080; height: 40
+    }
 }

@@ -5,6 +5,7 @@
 #include "platform/services/Log.h"
 #include "platform/store/Settings.h"
 #include "platform/widgets/HandlerWidget.h"
+#include "platform/widgets/SavingNotice.h"
 #include "platform/widgets/Sound.h"
 
 #include <QKeyEvent>
@@ -41,7 +42,7 @@ bool isBackKey(const QEvent *event)
 
 Stage::Stage(Services services, SceneCatalog scenes, QSize windowSize, QObject *parent)
     : QObject(parent), services_(services), scenes_(std::move(scenes)),
-      window_(std::make_unique<QQuickWindow>())
+      window_(std::make_unique<QQuickWindow>()), savingProblem_(services_.settings.savingProblem())
 {
     // Qt 6.4 does not look for modules in the resources by itself.
     engine_.addImportPath(QStringLiteral("qrc:/"));
@@ -165,6 +166,8 @@ void Stage::attachScene(QQuickItem *root)
         if (sound && sound->isShownInHierarchy())
             sound->sceneStarted();
     }
+    for (SavingNotice *notice : objectsOfType<SavingNotice>(root))
+        notice->showProblem(savingProblem_);
     for (const QString &problem : std::as_const(problems_))
         log(problem);
 }
@@ -311,6 +314,19 @@ void Stage::finishFrame()
     if (!pendingScene_.isEmpty())
         loadSceneNow(std::exchange(pendingScene_, {}));
     services_.settings.commit();
+    showSavingProblem();
+}
+
+void Stage::showSavingProblem()
+{
+    const QString problem = services_.settings.savingProblem();
+    if (problem == savingProblem_)
+        return;
+    savingProblem_ = problem;
+    if (!sceneRoot_)
+        return;
+    for (SavingNotice *notice : objectsOfType<SavingNotice>(sceneRoot_))
+        notice->showProblem(problem);
 }
 
 QImage Stage::grabScreen()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/store/FileIdentity.h"
 #include "platform/store/MemorySettings.h"
 #include "platform/store/SqliteStatement.h"
 
@@ -32,7 +33,18 @@ public:
     // is changed when it fails; lastError() then tells why. It never waits for a lock held
     // elsewhere: failing at once lets the caller retry next frame instead of stalling this one.
     bool write(bool clearFirst, const SettingMap &values);
+    // Why the last write failed, in a few plain words ("the disk is full").
     QString lastError() const { return m_lastError; }
+
+    // Why the file opened is no longer whole at its path: deleted or replaced, or its log cut
+    // short, so that what was committed since the last checkpoint would be lost. Empty while it is
+    // in place. Two stat calls: cheap enough for every commit.
+    QString displacement() const;
+    // Whether path names the file this database opened.
+    bool isFileAt(const QString &path) const;
+    // Closing then leaves the log as it is: copying a log that was cut short would write garbage
+    // into whatever file the path names now.
+    void skipCheckpointOnClose();
 
 private:
     struct Closer
@@ -41,11 +53,13 @@ private:
     };
     using Connection = std::unique_ptr<sqlite3, Closer>;
 
-    explicit SqliteDatabase(Connection connection);
+    SqliteDatabase(Connection connection, QString path);
     static Opened refused(sqlite3 *connection, int result);
     int prepared() const;
     int readAll(MemorySettings &rows);
     int transaction(bool clearFirst, const SettingMap &values);
+    int rememberFiles();
+    static int logCommitted(void *self, sqlite3 *connection, const char *name, int frames);
 
     // Declared first so that it is closed after every statement is finalized.
     Connection m_connection;
@@ -55,4 +69,11 @@ private:
     SqliteStatement m_clear;
     SqliteStatement m_store;
     QString m_lastError;
+    QString m_path;
+    FileIdentity m_file;
+    // The log as opened; empty when SQLite keeps none (a file system without WAL).
+    std::optional<FileIdentity> m_log;
+    int m_pageSize = 0;
+    // Frames in the log that may not be in the file yet.
+    int m_uncheckpointedFrames = 0;
 };

@@ -71,6 +71,58 @@ TEST_F(DiskFullTest, TheMatchGoesOnAndItsPointsReachTheStoreOnceThereIsRoom)
     EXPECT_EQ(onDisk().scoreA, 4);
 }
 
+TEST_F(DiskFullTest, TheScoringScreenSaysSoWhileNothingIsSaved)
+{
+    open({.sets = 3, .points = 25, .lineups = false});
+    pointFor(1);
+    EXPECT_FALSE(dump("savingNotice")["shown"].toBool());
+
+    FullDisk disk;
+    pointFor(2);
+    EXPECT_TRUE(visible("savingNotice"));
+    EXPECT_EQ(text("savingNotice"), "Not saved: the disk is full");
+    setScore(24, 1);
+    pointFor(1);
+    tapAndWait("resultOKBtn");
+    EXPECT_EQ(intKey("CurrentSet"), 2);
+    EXPECT_TRUE(visible("savingNotice")) << "the next set's screen says so at once";
+
+    disk.makeRoom();
+    run(*driver, "frames 1");
+    EXPECT_FALSE(visible("savingNotice"));
+    EXPECT_EQ(onDisk(), shown());
+}
+
+TEST_F(DiskFullTest, TheMenuSaysSoWhileNothingIsSaved)
+{
+    run(*driver, "scene MainMenu");
+    FullDisk disk;
+    ::tapAndWait(*driver, "OneSet");
+    EXPECT_TRUE(visible("savingNotice"));
+    EXPECT_EQ(text("savingNotice"), "Not saved: the disk is full");
+
+    disk.makeRoom();
+    run(*driver, "frames 1");
+    EXPECT_FALSE(visible("savingNotice"));
+    EXPECT_EQ(logLines("Settings: saving works again"), 1);
+}
+
+TEST_F(DiskFullTest, AVolumeThatHoldsTheMatchHoldsItsLogToo)
+{
+    // Far more than the store's file, and far less than SQLite's own log would grow to.
+    constexpr rlim_t roomPerFile = 160 * 1024;
+    open({.sets = 3, .points = 25, .lineups = true});
+    FullDisk smallVolume(roomPerFile);
+    // Past deuce, so that the set runs on: 120 points, each its own commits.
+    setScore(23, 23);
+    for (int point = 0; point < 120; ++point)
+        pointFor(point % 2 + 1);
+
+    EXPECT_EQ(logLines("Settings: saving failed"), 0);
+    EXPECT_FALSE(visible("savingNotice"));
+    EXPECT_EQ(onDisk(), shown());
+}
+
 TEST_F(DiskFullTest, NoHalfPictureIsSharedAndTheShareWorksOnceThereIsRoom)
 {
     open({.sets = 1, .points = 15, .lineups = false});
