@@ -1,36 +1,15 @@
 #include "tests/resilience/FullDisk.h"
-#include "tests/resilience/StoreOnDisk.h"
-#include "tests/scoring/ScoringFixture.h"
+#include "tests/resilience/StoreFileMatch.h"
 
 #include <QDir>
 #include <QImage>
-#include <QTemporaryDir>
 
 namespace {
 
 // A match on a store file, with the disk filling up and emptying under it.
-class DiskFullTest : public ScoringTest
+class DiskFullTest : public StoreFileMatch
 {
 protected:
-    void SetUp() override
-    {
-        driver = std::make_unique<SceneDriver>(
-            SceneDriver::Options{testScenes(), "GamePlay", folder.filePath("store.sqlite")});
-    }
-    RallyScript::PointState onDisk()
-    {
-        const StoreOnDisk store = StoreOnDisk::read(folder.filePath("store.sqlite"));
-        EXPECT_TRUE(store.sound);
-        return store.state.value_or(RallyScript::PointState{-1, -1, -1, -1, -1});
-    }
-    RallyScript::PointState shown() { return RallyScript::PointState::of(settings()); }
-    int logLines(const QString &start)
-    {
-        int count = 0;
-        for (const QJsonValue &event : driver->recorder().events())
-            count += event["type"] == "log" && event["text"].toString().startsWith(start);
-        return count;
-    }
     QString screenshotPath()
     {
         return QDir(driver->device().cacheFolder()).filePath("shared img.png");
@@ -42,8 +21,6 @@ protected:
         for (int frame = 0; frame < 120; ++frame)
             run(*driver, "frames 1");
     }
-
-    QTemporaryDir folder;
 };
 
 } // namespace

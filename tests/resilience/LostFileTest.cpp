@@ -1,7 +1,6 @@
 #include "platform/services/fakes/RecordingLog.h"
 #include "platform/store/SqliteSettings.h"
-#include "tests/resilience/StoreOnDisk.h"
-#include "tests/scoring/ScoringFixture.h"
+#include "tests/resilience/StoreFileMatch.h"
 
 #include <QDir>
 #include <QFile>
@@ -65,31 +64,8 @@ void PrintTo(const FileLoss &loss, std::ostream *out)
     *out << loss.what;
 }
 
-class LostFileTest : public ScoringTest, public ::testing::WithParamInterface<FileLoss>
+class LostFileTest : public StoreFileMatch, public ::testing::WithParamInterface<FileLoss>
 {
-protected:
-    void SetUp() override
-    {
-        driver =
-            std::make_unique<SceneDriver>(SceneDriver::Options{testScenes(), "GamePlay", path()});
-    }
-    QString path() const { return folder.filePath("store.sqlite"); }
-    std::optional<RallyScript::PointState> onDisk()
-    {
-        const StoreOnDisk store = StoreOnDisk::read(path());
-        EXPECT_TRUE(store.sound);
-        return store.state;
-    }
-    RallyScript::PointState shown() { return RallyScript::PointState::of(settings()); }
-    int logLines(const QString &start)
-    {
-        int count = 0;
-        for (const QJsonValue &event : driver->recorder().events())
-            count += event["type"] == "log" && event["text"].toString().startsWith(start);
-        return count;
-    }
-
-    QTemporaryDir folder;
 };
 
 } // namespace
@@ -101,20 +77,21 @@ TEST_P(LostFileTest, TheWholeStateGoesIntoANewFileAtThePathAndSurvivesARestart)
     pointFor(2);
     ASSERT_EQ(onDisk(), shown());
 
-    GetParam().lose(path());
+    GetParam().lose(storePath());
     pointFor(1);
     pointFor(1);
-    EXPECT_EQ(logLines("Settings: " + QDir::toNativeSeparators(path()) + " went away"), 1);
+    EXPECT_EQ(logLines("Settings: " + QDir::toNativeSeparators(storePath()) + " went away"), 1);
     if (GetParam().giveBack) {
         EXPECT_TRUE(visible("savingNotice"));
         EXPECT_EQ(text("savingNotice"), "Not saved: the settings file is gone");
-        GetParam().giveBack(path());
+        GetParam().giveBack(storePath());
         run(*driver, "frames 1");
     }
     EXPECT_FALSE(visible("savingNotice"));
-    EXPECT_TRUE(QFileInfo(path()).isFile());
-    EXPECT_FALSE(QFileInfo(path()).isSymLink());
-    EXPECT_FALSE(QFileInfo::exists(path() + ".elsewhere")) << "nothing is written through a link";
+    EXPECT_TRUE(QFileInfo(storePath()).isFile());
+    EXPECT_FALSE(QFileInfo(storePath()).isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(storePath() + ".elsewhere"))
+        << "nothing is written through a link";
     EXPECT_EQ(onDisk(), shown());
 
     const RallyScript::PointState last = shown();
@@ -122,7 +99,7 @@ TEST_P(LostFileTest, TheWholeStateGoesIntoANewFileAtThePathAndSurvivesARestart)
     driver.reset();
     EXPECT_EQ(onDisk(), last);
     RecordingLog log;
-    const SqliteSettings reopened(path(), log);
+    const SqliteSettings reopened(storePath(), log);
     EXPECT_EQ(reopened.getString("TeamAName1"), lineupA.first()) << "every key, not just the last";
     EXPECT_EQ(reopened.getString("Team2Name"), "HAWKS");
 }
