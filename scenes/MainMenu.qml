@@ -205,7 +205,7 @@ Widget {
         // Shown only when a restart left a match unfinished.
         PushButton {
             id: resumeMatch
-            x: 24; y: 150; width: 240; height: 140
+            x: 808; y: 184; width: 248; height: 140
             shown: false
             caption: "Resume"
             pixelSize: 48
@@ -707,5 +707,11 @@ Widget {
         resumeMatch: resumeMatch
         resumeLine: resumeLine
         abandonScreen: abandonScreen
+    }
+
+    // While saving fails, above every page, between the banner and the pages' first buttons.
+    SavingNoticeBar {
+        id: savingNotice
+        x: 0; y: 140; width: 1080; height: 40
     }
 }

@@ -159,6 +159,8 @@ public:
 
 private:
     bool own = false;
+    // A set's result is confirmed once, however many taps on OK arrive before the scene reloads.
+    bool resultConfirmed = false;
 
 public:
     double time = 0;

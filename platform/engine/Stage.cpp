@@ -6,6 +6,7 @@
 #include "platform/store/Journal.h"
 #include "platform/store/Settings.h"
 #include "platform/widgets/HandlerWidget.h"
+#include "platform/widgets/SavingNotice.h"
 #include "platform/widgets/Sound.h"
 
 #include <QKeyEvent>
@@ -42,7 +43,7 @@ bool isBackKey(const QEvent *event)
 
 Stage::Stage(Services services, SceneCatalog scenes, QSize windowSize, QObject *parent)
     : QObject(parent), services_(services), scenes_(std::move(scenes)),
-      window_(std::make_unique<QQuickWindow>())
+      window_(std::make_unique<QQuickWindow>()), savingProblem_(services_.settings.savingProblem())
 {
     // Qt 6.4 does not look for modules in the resources by itself.
     engine_.addImportPath(QStringLiteral("qrc:/"));
@@ -167,6 +168,8 @@ void Stage::attachScene(QQuickItem *root)
         if (sound && sound->isShownInHierarchy())
             sound->sceneStarted();
     }
+    for (SavingNotice *notice : objectsOfType<SavingNotice>(root))
+        notice->showProblem(savingProblem_);
     for (const QString &problem : std::as_const(problems_))
         log(problem);
 }
@@ -314,6 +317,19 @@ void Stage::finishFrame()
         loadSceneNow(std::exchange(pendingScene_, {}));
     services_.journal.keepSnapshot();
     services_.settings.commit();
+    showSavingProblem();
+}
+
+void Stage::showSavingProblem()
+{
+    const QString problem = services_.settings.savingProblem();
+    if (problem == savingProblem_)
+        return;
+    savingProblem_ = problem;
+    if (!sceneRoot_)
+        return;
+    for (SavingNotice *notice : objectsOfType<SavingNotice>(sceneRoot_))
+        notice->showProblem(problem);
 }
 
 QImage Stage::grabScreen()

@@ -86,6 +86,7 @@ private:
     void checkReferences(Behaviour *behaviour);
     void deliverFocus(bool hasFocus);
     void finishFrame();
+    void showSavingProblem();
     void log(const QString &line);
 
     Services services_;
@@ -107,4 +108,6 @@ private:
     std::vector<QPointer<QQuickItem>> removals_;
     std::vector<std::function<void()>> inputs_;
     bool backHeld_ = false;
+    // What the scene's saving notices show: why the store cannot save, or nothing.
+    QString savingProblem_;
 };

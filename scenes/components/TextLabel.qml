@@ -11,8 +11,9 @@ Label {
     property alias horizontalAlignment: content.horizontalAlignment
     property alias elide: content.elide
     property alias wrapMode: content.wrapMode
-    // Shrink to fit the box (the default), or keep the pixel size whatever the box.
-    property bool fit: true
+    // Shrink to fit the box (the default), or only to fit across it: a score's line is taller than
+    // its box, so it keeps its pixel size until its digits no longer fit side by side.
+    property bool acrossOnly: false
 
     implicitWidth: content.implicitWidth
     implicitHeight: content.implicitHeight
@@ -25,7 +26,7 @@ Label {
         color: Theme.text
         font.family: Theme.fontFamily
         font.pixelSize: Theme.bodySize
-        fontSizeMode: root.fit ? Text.Fit : Text.FixedSize
+        fontSizeMode: root.acrossOnly ? Text.HorizontalFit : Text.Fit
         minimumPixelSize: Theme.smallestSize
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter

@@ -1,3 +1,5 @@
+#include "platform/widgets/Button.h"
+#include "platform/widgets/SavingNotice.h"
 #include "state/SceneNames.h"
 #include "tests/look/LayoutFaults.h"
 #include "tests/support/SetUpSteps.h"
@@ -171,6 +173,34 @@ TEST_P(PageLook, KeepsItsButtonsTappableAndItsTextWholeAtEveryWindowSize)
         EXPECT_EQ(layoutFaults(*widget, players), QStringList())
             << size.width << " x " << size.height;
     }
+}
+
+// Each page with the notice that saving fails: it covers none of the page's buttons, and its
+// text is whole.
+TEST_P(PageLook, KeepsEveryButtonClearOfTheSavingNotice)
+{
+    const Page &page = GetParam();
+    Walk walk;
+    page.reach(walk);
+    QQuickItem &scene = *walk.driver.stage().sceneRoot();
+    auto *notice = scene.findChild<SavingNotice *>();
+    if (walk.driver.stage().sceneName() == SceneName::Splash) {
+        EXPECT_FALSE(notice) << "the splash saves nothing";
+        return;
+    }
+    ASSERT_TRUE(notice);
+    notice->showProblem(QStringLiteral("the disk is full"));
+    const QRectF noticeBox =
+        notice->mapRectToItem(&scene, QRectF(0, 0, notice->width(), notice->height()));
+    EXPECT_GE(noticeBox.top(), 140) << "the banner's strip is left to it";
+    for (Button *button : scene.findChildren<Button *>()) {
+        if (!button->isVisible())
+            continue;
+        const QRectF box =
+            button->mapRectToItem(&scene, QRectF(0, 0, button->width(), button->height()));
+        EXPECT_FALSE(box.intersects(noticeBox)) << button->objectName().toStdString();
+    }
+    EXPECT_EQ(layoutFaults(*notice, {}), QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -115,7 +115,12 @@ std::vector<Seen> reference(const std::vector<QStringList> &steps)
 QString playUntilKilled(const QString &store, const std::vector<QStringList> &steps, int shown,
                         std::chrono::microseconds delay)
 {
+    // A killed program cannot remove its temporary folders; they go with this one.
+    const QTemporaryDir scratch;
     QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TMPDIR"), scratch.path());
+    program.setProcessEnvironment(environment);
     program.start(QStringLiteral(SCENE_DRIVER_PATH), {QStringLiteral("--store"), store});
     if (!program.waitForStarted())
         return "the driver did not start";

@@ -5,11 +5,13 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/TextField.h"
 #include "tools/scene-driver/JournalJson.h"
+#include "tools/scene-driver/PendingLayout.h"
 #include "tools/scene-driver/PointerInput.h"
 #include "tools/scene-driver/WidgetDump.h"
 #include "tools/scene-driver/WidgetLookup.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QImageWriter>
 #include <QPointer>
 #include <QQuickWindow>
@@ -39,6 +41,22 @@ std::optional<int> framesFor(const QString &seconds)
     if (!isNumber || !std::isfinite(value) || value < 0 || value > 86'400)
         return std::nullopt;
     return static_cast<int>(std::llround(value * 60));
+}
+
+bool takesNoArguments(const QString &command)
+{
+    return command == u"start" || command == u"store" || command == u"log" || command == u"journal"
+           || command == u"matches";
+}
+
+// A screenshot may make a new file or replace a regular one, never a device, a pipe, a folder or
+// whatever a link points to.
+bool isScreenshotTarget(const QString &path)
+{
+    const QFileInfo target(path);
+    if (target.isSymLink())
+        return false;
+    return !target.exists() || target.isFile();
 }
 
 QJsonValue settingJson(const SettingValue &value)
@@ -86,6 +104,8 @@ QJsonObject SceneDriver::execute(const QString &line)
 
     if (command.isEmpty())
         return failure(QStringLiteral("empty command"));
+    if (takesNoArguments(command) && !argument.isEmpty())
+        return failure(QStringLiteral("%1 takes no arguments").arg(command));
     if (command == u"start")
         return loadScene(options_.firstScene);
     if (command == u"scene")
@@ -154,6 +174,7 @@ QJsonObject SceneDriver::tap(const QString &name)
     if (!button->acceptsTaps())
         return failure(QStringLiteral("%1 is not interactable").arg(name));
 
+    layOutPendingItems(*stage_->window().contentItem());
     const QPointF centre = widget->mapToScene(QPointF(widget->width() / 2, widget->height() / 2));
     bool pressed = false;
     const QMetaObject::Connection watch =
@@ -305,6 +326,7 @@ QJsonObject SceneDriver::dump(const QString &name)
     const auto found = findWidget(*stage_, name);
     if (const QString *error = std::get_if<QString>(&found))
         return failure(*error);
+    layOutPendingItems(*stage_->window().contentItem());
     return success(dumpWidget(*std::get<Widget *>(found)));
 }
 
@@ -333,6 +355,8 @@ QJsonObject SceneDriver::screenshot(const QString &path)
 {
     if (path.isEmpty())
         return failure(QStringLiteral("screenshot needs a path"));
+    if (!isScreenshotTarget(path))
+        return failure(QStringLiteral("%1 is not a regular file").arg(path));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return failure(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
