@@ -31,6 +31,16 @@ Services &Behaviour::services() const
     return stage_->services();
 }
 
+FrameDemand Behaviour::frameDemand() const
+{
+    return FrameDemand::nextFrameWhen(hasOwnStep_);
+}
+
+void Behaviour::update(double)
+{
+    hasOwnStep_ = false;
+}
+
 void Behaviour::attach(Stage &stage)
 {
     stage_ = &stage;
