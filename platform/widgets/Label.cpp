@@ -1,5 +1,7 @@
 #include "platform/widgets/Label.h"
 
+#include <algorithm>
+
 void Label::assign(const QString &text, const QString &displayText)
 {
     if (text_ == text && displayText_ == displayText)
@@ -28,4 +30,24 @@ void Label::setComposedText(std::initializer_list<TextPart> parts)
 void Label::copyFrom(const Label &other)
 {
     assign(other.text_, other.displayText_);
+}
+
+void Label::setTailLength(int length)
+{
+    length = std::max(length, 0);
+    if (tailLength_ == length)
+        return;
+    tailLength_ = length;
+    emit textChanged();
+}
+
+QString Label::shownText() const
+{
+    if (tailLength_ == 0 || displayText_.size() <= tailLength_)
+        return displayText_;
+    qsizetype from = displayText_.size() - tailLength_;
+    // Never half a character: a cut inside a surrogate pair starts after it.
+    if (displayText_.at(from).isLowSurrogate())
+        ++from;
+    return displayText_.mid(from);
 }

@@ -23,6 +23,11 @@ class Label : public Widget
     QML_ELEMENT
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
     Q_PROPERTY(QString displayText READ displayText NOTIFY textChanged)
+    // A line that only grows (a running score) hands its visuals no more than its last tailLength
+    // units (0: all of it), at least as many as its row shows, so that laying it out costs the same
+    // at every length; the text itself stays whole.
+    Q_PROPERTY(int tailLength READ tailLength WRITE setTailLength NOTIFY textChanged)
+    Q_PROPERTY(QString shownText READ shownText NOTIFY textChanged)
 
 public:
     using Widget::Widget;
@@ -32,6 +37,9 @@ public:
     // Takes another label's line, as it is drawn too.
     void copyFrom(const Label &other);
     QString displayText() const { return displayText_; }
+    int tailLength() const { return tailLength_; }
+    void setTailLength(int length);
+    QString shownText() const;
     QString kind() const override { return QStringLiteral("label"); }
 
 signals:
@@ -42,4 +50,5 @@ private:
 
     QString text_;
     QString displayText_;
+    int tailLength_ = 0;
 };

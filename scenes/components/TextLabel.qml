@@ -11,6 +11,7 @@ Label {
     property alias horizontalAlignment: content.horizontalAlignment
     property alias elide: content.elide
     property alias wrapMode: content.wrapMode
+    property alias font: content.font
     // Shrink to fit the box (the default), or keep the pixel size whatever the box.
     property bool fit: true
 
@@ -20,7 +21,7 @@ Label {
     Text {
         id: content
         anchors.fill: parent
-        text: root.displayText
+        text: root.shownText
         textFormat: Text.PlainText
         color: Theme.text
         font.family: Theme.fontFamily
