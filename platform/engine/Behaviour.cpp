@@ -78,6 +78,9 @@ void Behaviour::start(Routine routine)
     const Routine::Handle handle = routines_.back().handle();
     handle.promise().owner = this;
     resumeRoutine(handle);
+    // Started between frames (a screen reader pressed a button): the frame loop looks at its wait.
+    if (!scheduler().isInFrame())
+        stage_->requestFrame();
 }
 
 void Behaviour::resumeRoutine(Routine::Handle handle)

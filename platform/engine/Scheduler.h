@@ -17,6 +17,7 @@ class Scheduler
 public:
     void beginFrame(Ticks elapsed);
     void endFrame() { inFrame_ = false; }
+    bool isInFrame() const { return inFrame_; }
     // The time of the current frame, or of the last one between frames.
     Ticks now() const { return now_; }
     // Where a new wait counts from: the frame's time inside a frame; between frames (an input the
