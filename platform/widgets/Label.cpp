@@ -1,6 +1,14 @@
 #include "platform/widgets/Label.h"
 
-#include <algorithm>
+#include "platform/widgets/TextTail.h"
+
+Label::Label(QQuickItem *parent) : Widget(parent)
+{
+    connect(this, &QQuickItem::widthChanged, this, [this] {
+        if (showsTail_)
+            emit shownTextChanged();
+    });
+}
 
 void Label::assign(const QString &text, const QString &displayText)
 {
@@ -9,6 +17,7 @@ void Label::assign(const QString &text, const QString &displayText)
     text_ = text;
     displayText_ = displayText;
     emit textChanged();
+    emit shownTextChanged();
 }
 
 void Label::setText(const QString &text)
@@ -32,22 +41,23 @@ void Label::copyFrom(const Label &other)
     assign(other.text_, other.displayText_);
 }
 
-void Label::setTailLength(int length)
+void Label::setShowsTail(bool showsTail)
 {
-    length = std::max(length, 0);
-    if (tailLength_ == length)
+    if (showsTail_ == showsTail)
         return;
-    tailLength_ = length;
-    emit textChanged();
+    showsTail_ = showsTail;
+    emit shownTextChanged();
+}
+
+void Label::setTailFont(const QFont &font)
+{
+    if (tailFont_ == font)
+        return;
+    tailFont_ = font;
+    emit shownTextChanged();
 }
 
 QString Label::shownText() const
 {
-    if (tailLength_ == 0 || displayText_.size() <= tailLength_)
-        return displayText_;
-    qsizetype from = displayText_.size() - tailLength_;
-    // Never half a character: a cut inside a surrogate pair starts after it.
-    if (displayText_.at(from).isLowSurrogate())
-        ++from;
-    return displayText_.mid(from);
+    return showsTail_ ? tailThatFits(displayText_, tailFont_, width()) : displayText_;
 }

@@ -28,10 +28,12 @@ TEST_F(RunningScore, KeepsItsWholeLineAndDrawsItsTailAsTheWholeLineWouldBe)
 
     auto *label = driver->stage().sceneRoot()->findChild<Label *>("finalSet1AScore");
     ASSERT_TRUE(label);
-    ASSERT_GT(label->tailLength(), 0);
-    EXPECT_LT(label->shownText().size(), teamA.size());
-    EXPECT_TRUE(teamA.endsWith(label->shownText()));
+    ASSERT_TRUE(label->showsTail());
+    const QString shown = label->shownText();
+    EXPECT_TRUE(shown.startsWith(QChar(0x2026)));
+    EXPECT_LT(shown.size(), teamA.size() / 2);
+    EXPECT_TRUE(teamA.endsWith(shown.mid(1)));
     const QImage tail = drawn(*label);
-    label->setTailLength(0);
+    label->setShowsTail(false);
     EXPECT_EQ(drawn(*label), tail);
 }
