@@ -291,6 +291,7 @@ protected:
     // The screen's entry: once per load of the scene.
     void enabled() override;
     void update(double deltaSeconds) override;
+    FrameDemand frameDemand() const override;
 
 private:
     // One team's widgets, so that both teams share one piece of code.

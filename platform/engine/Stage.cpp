@@ -1,8 +1,10 @@
 #include "platform/engine/Stage.h"
 
 #include "platform/engine/Behaviour.h"
+#include "platform/services/AdNetwork.h"
 #include "platform/services/Audio.h"
 #include "platform/services/Log.h"
+#include "platform/services/Network.h"
 #include "platform/store/Journal.h"
 #include "platform/store/Settings.h"
 #include "platform/widgets/HandlerWidget.h"
@@ -39,6 +41,17 @@ bool isBackKey(const QEvent *event)
     return key == Qt::Key_Escape || key == Qt::Key_Back;
 }
 
+bool isKeyEvent(const QEvent *event)
+{
+    return event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+}
+
+// What the user does to the window; it may start a routine or change what a step reads.
+bool isUserInput(const QEvent *event)
+{
+    return event->isInputEvent() || event->type() == QEvent::InputMethod;
+}
+
 } // namespace
 
 Stage::Stage(Services services, SceneCatalog scenes, QSize windowSize, QObject *parent)
@@ -65,11 +78,20 @@ Stage::Stage(Services services, SceneCatalog scenes, QSize windowSize, QObject *
     connect(window_.get(), &QWindow::widthChanged, this, &Stage::layoutCanvas);
     connect(window_.get(), &QWindow::heightChanged, this, &Stage::layoutCanvas);
     layoutCanvas();
+    for (ServiceReports *service : reportingServices())
+        service->onReport([this] { requestFrame(); });
+}
+
+std::array<ServiceReports *, 2> Stage::reportingServices()
+{
+    return {&services_.network, &services_.ads};
 }
 
 Stage::~Stage()
 {
     services_.journal.keepSnapshot(Journal::Picture::Always);
+    for (ServiceReports *service : reportingServices())
+        service->onReport({});
     unloadScene();
     for (const QPointer<Behaviour> &behaviour : keptBehaviours_) {
         if (behaviour)
@@ -124,6 +146,8 @@ bool Stage::loadSceneNow(const QString &name)
     sceneRoot_ = root;
     sceneName_ = name;
     attachScene(root);
+    // The new scene's controllers take their first step in the next frame.
+    requestFrame();
     emit sceneLoaded(name);
     return true;
 }
@@ -271,6 +295,31 @@ QList<QQuickItem *> Stage::roots() const
 void Stage::post(std::function<void()> input)
 {
     inputs_.push_back(std::move(input));
+    requestFrame();
+}
+
+void Stage::setBackHeld(bool held)
+{
+    backHeld_ = held;
+    requestFrame();
+}
+
+void Stage::requestFrame()
+{
+    frameWanted_ = true;
+    emit frameRequested();
+}
+
+FrameDemand Stage::nextFrameDemand() const
+{
+    if (frameWanted_ || !pendingScene_.isEmpty())
+        return FrameDemand::nextFrame();
+    FrameDemand demand = scheduler_.demand();
+    for (const Behaviour *behaviour : behaviours()) {
+        if (behaviour->isActive())
+            demand = demand.earliest(behaviour->frameDemand());
+    }
+    return demand;
 }
 
 void Stage::postFocus(bool hasFocus)
@@ -288,6 +337,7 @@ void Stage::deliverFocus(bool hasFocus)
 
 void Stage::runFrame(Ticks elapsed)
 {
+    frameWanted_ = false;
     scheduler_.beginFrame(elapsed);
     for (const std::function<void()> &input : std::exchange(inputs_, {}))
         input();
@@ -301,6 +351,7 @@ void Stage::runFrame(Ticks elapsed)
     // frame as it stands now.
     scheduler_.resumeEndOfFrameWaits();
     finishFrame();
+    scheduler_.endFrame();
 }
 
 void Stage::runVirtualFrames(int count)
@@ -339,8 +390,11 @@ QImage Stage::grabScreen()
 
 bool Stage::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == window_.get() && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
-        && isBackKey(event) && !static_cast<QKeyEvent *>(event)->isAutoRepeat())
+    if (watched != window_.get())
+        return QObject::eventFilter(watched, event);
+    if (isKeyEvent(event) && isBackKey(event) && !static_cast<QKeyEvent *>(event)->isAutoRepeat())
         backHeld_ = event->type() == QEvent::KeyPress;
+    if (isUserInput(event))
+        requestFrame();
     return QObject::eventFilter(watched, event);
 }

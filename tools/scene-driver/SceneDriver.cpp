@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QQuickWindow>
 #include <QSaveFile>
+#include <QTimer>
 
 #include <cmath>
 #include <limits>
@@ -89,9 +90,38 @@ SceneDriver::SceneDriver(Options options) : options_(std::move(options))
         recorder_.record({{"type", "scene"}, {"name", name}});
     });
     stage_->window().show();
+    if (options_.onDemandSpeed > 0) {
+        frameTimer_ = std::make_unique<FrameTimer>(*stage_, options_.onDemandSpeed);
+        frameTimer_->start();
+    }
 }
 
 SceneDriver::~SceneDriver() = default;
+
+void SceneDriver::advance(int frames)
+{
+    if (!frameTimer_) {
+        stage_->runVirtualFrames(frames);
+        return;
+    }
+    // A command is an input of its own, and one of a frame waits for that frame.
+    stage_->requestFrame();
+    scriptTime_ += frames * ticksPerVirtualFrame;
+    const std::uint64_t framesBefore = frameTimer_->framesRun();
+    const auto isDone = [&] {
+        return frameTimer_->elapsed() >= scriptTime_ &&
+               (frames == 0 || frameTimer_->framesRun() > framesBefore);
+    };
+    QTimer wake;
+    wake.setTimerType(Qt::PreciseTimer);
+    wake.setSingleShot(true);
+    while (!isDone()) {
+        const Ticks left = std::max<Ticks>(scriptTime_ - frameTimer_->elapsed(), 0);
+        wake.start(
+            static_cast<int>(std::ceil(secondsFromTicks(left) * 1000 / options_.onDemandSpeed)));
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+}
 
 QJsonObject SceneDriver::execute(const QString &line)
 {
@@ -180,7 +210,7 @@ QJsonObject SceneDriver::tap(const QString &name)
     const QMetaObject::Connection watch =
         QObject::connect(button, &Button::tapped, [&pressed] { pressed = true; });
     stage_->post([this, centre] { sendTap(stage_->window(), centre); });
-    stage_->runVirtualFrames(1);
+    advance(1);
     QObject::disconnect(watch);
     if (!pressed)
         return failure(QStringLiteral("%1 is covered at its centre").arg(name));
@@ -204,7 +234,7 @@ QJsonObject SceneDriver::type(const QString &arguments)
         if (field)
             field->userEdit(text);
     });
-    stage_->runVirtualFrames(1);
+    advance(1);
     return success({{"text", field ? field->text() : QString()}});
 }
 
@@ -214,7 +244,7 @@ QJsonObject SceneDriver::back(const QString &seconds)
     if (!count)
         return failure(QStringLiteral("back needs seconds from 0 to 86400"));
     stage_->setBackHeld(true);
-    stage_->runVirtualFrames(std::max(1, *count));
+    advance(std::max(1, *count));
     stage_->setBackHeld(false);
     return success();
 }
@@ -224,7 +254,7 @@ QJsonObject SceneDriver::wait(const QString &seconds)
     const std::optional<int> count = framesFor(seconds);
     if (!count)
         return failure(QStringLiteral("wait needs seconds from 0 to 86400"));
-    stage_->runVirtualFrames(*count);
+    advance(*count);
     return success({{"frames", *count}});
 }
 
@@ -234,7 +264,7 @@ QJsonObject SceneDriver::frames(const QString &count)
     const int frames = count.toInt(&isNumber);
     if (!isNumber || frames < 0 || frames > 86'400 * 60)
         return failure(QStringLiteral("frames needs a count from 0 to 5184000"));
-    stage_->runVirtualFrames(frames);
+    advance(frames);
     return success({{"frames", frames}});
 }
 
