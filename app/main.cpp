@@ -11,6 +11,7 @@
 #include "app/desktop/DesktopShareSheet.h"
 #include "app/desktop/DesktopTextCase.h"
 #include "app/desktop/DesktopWebOpener.h"
+#include "live/LiveService.h"
 #include "platform/engine/FrameTimer.h"
 #include "platform/engine/Stage.h"
 #include "platform/services/PngFile.h"
@@ -41,19 +42,25 @@ int main(int argc, char *argv[])
     DesktopAndroidBridge android(log);
     ThreadedScreenshotFiles screenshots;
     DesktopAdNetwork ads;
+    LiveService live(LiveService::Reach::LocalNetwork);
 
     Stage stage({settings, log, audio, appControl, network, web, device, calendar, textCase,
-                 shareSheet, android, ads, screenshots},
+                 shareSheet, android, ads, screenshots, live},
                 appScenes(), QSize(450, 800));
     ads.drawOn(stage.overlayLayer(), &stage.engine());
+    live.watch(stage);
     // Writes not yet committed are made durable whenever the app may be stopped.
     QObject::connect(&application, &QGuiApplication::applicationStateChanged,
-                     [&stage, &settings](Qt::ApplicationState state) {
+                     [&stage, &settings, &live](Qt::ApplicationState state) {
                          stage.postFocus(state == Qt::ApplicationActive);
+                         live.setSuspended(state == Qt::ApplicationSuspended);
                          if (state != Qt::ApplicationActive)
                              settings.commit();
                      });
-    QObject::connect(&application, &QCoreApplication::aboutToQuit, [&settings] { settings.commit(); });
+    QObject::connect(&application, &QCoreApplication::aboutToQuit, [&settings, &live] {
+        settings.commit();
+        live.stop();
+    });
 
     stage.window().show();
     stage.loadSceneNow(firstScene());

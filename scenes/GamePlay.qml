@@ -207,6 +207,17 @@ Widget {
         RunningScore { id: finalSet5BScore; width: 596; height: 38; color: Theme.teamTwo }
     }
 
+    // The live page's switch, where the set rows of a match of one or three sets leave room.
+    LiveSwitch {
+        id: liveSwitch
+        btnClickSound: click
+        liveButton: liveButton
+        livePanel: livePanel
+        liveAddress: liveAddress
+        liveQr: liveQr
+    }
+    PushButton { id: liveButton; x: 24; y: 1766; width: 200; height: 140; caption: "Live"; Accessible.name: "Live score page"; pixelSize: 44; target: liveSwitch; handler: "liveClick" }
+
     // The in-match line-up panel: who stands in each slot now, and a correction for any of them,
     // team 1 on the left and team 2 on the right as on the court. Back drops the corrections.
     Panel {
@@ -374,5 +385,18 @@ Widget {
             Mark { id: serve2Image; x: 820; y: 62; switchedOn: false }
         }
         PushButton { id: serveOkBtn; x: 370; y: 1000; width: 340; height: 140; caption: "OK"; shown: false; target: manager; handler: "serveOkClick" }
+    }
+
+    // The live page's address and its QR code, for the people watching to open.
+    Panel {
+        id: livePanel
+        anchors.fill: parent
+        shown: false
+        TextLabel { x: 40; y: 170; width: 1000; height: 100; text: "Live score"; pixelSize: Theme.titleSize; bold: true }
+        TextLabel { x: 40; y: 280; width: 1000; height: 70; text: "Scan the code to follow the match."; color: Theme.mutedText }
+        QrCode { id: liveQr; x: 180; y: 380; width: 720; height: 720 }
+        TextLabel { id: liveAddress; x: 40; y: 1130; width: 1000; height: 80; color: Theme.accent }
+        PushButton { id: liveStop; x: 80; y: 1700; width: 420; height: 150; caption: "Stop live"; target: liveSwitch; handler: "liveStopClick" }
+        PushButton { id: liveClose; x: 580; y: 1700; width: 420; height: 150; caption: "Close"; target: liveSwitch; handler: "liveCloseClick" }
     }
 }

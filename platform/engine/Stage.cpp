@@ -311,6 +311,7 @@ void Stage::finishFrame()
     if (!pendingScene_.isEmpty())
         loadSceneNow(std::exchange(pendingScene_, {}));
     services_.settings.commit();
+    emit frameFinished();
 }
 
 QImage Stage::grabScreen()

@@ -73,6 +73,8 @@ public:
 
 signals:
     void sceneLoaded(const QString &name);
+    // The frame's work is done and its writes are committed: what watches the match looks now.
+    void frameFinished();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

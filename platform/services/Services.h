@@ -6,6 +6,7 @@ class AppControl;
 class Audio;
 class Calendar;
 class Device;
+class LivePage;
 class Log;
 class Network;
 class ScreenshotFiles;
@@ -31,4 +32,5 @@ struct Services
     AndroidBridge &android;
     AdNetwork &ads;
     ScreenshotFiles &screenshots;
+    LivePage &live;
 };

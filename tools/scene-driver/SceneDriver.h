@@ -1,5 +1,6 @@
 #pragma once
 
+#include "live/LiveService.h"
 #include "platform/engine/Stage.h"
 #include "platform/services/fakes/EventRecorder.h"
 #include "platform/services/fakes/FakeAdNetwork.h"
@@ -54,6 +55,7 @@ public:
     FakeTextCase &textCase() { return textCase_; }
     FakeDevice &device() { return device_; }
     FakeAdNetwork &ads() { return ads_; }
+    LiveService &live() { return live_; }
 
 private:
     QJsonObject loadScene(const QString &name);
@@ -74,6 +76,7 @@ private:
     QJsonObject log();
     QJsonObject screenshot(const QString &path);
     QJsonObject resizeWindow(const QString &size);
+    QJsonObject liveSwitch(const QString &state);
 
     Options options_;
     EventRecorder recorder_;
@@ -92,5 +95,7 @@ private:
     FakeAndroidBridge android_{recorder_};
     FakeAdNetwork ads_{recorder_};
     FakeScreenshotFiles screenshots_{recorder_};
+    // The real live page, on loopback only: what a viewer gets is the point of driving it.
+    LiveService live_{LiveService::Reach::Loopback};
     std::unique_ptr<Stage> stage_;
 };

@@ -1,5 +1,6 @@
 // Reads one command a line on standard input and answers each with one JSON line.
 #include "app/AppScenes.h"
+#include "tools/scene-driver/CommandLines.h"
 #include "tools/scene-driver/OffscreenApplication.h"
 #include "tools/scene-driver/SceneDriver.h"
 
@@ -8,7 +9,6 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <iostream>
-#include <string>
 
 Q_IMPORT_QML_PLUGIN(RallymarkPlugin)
 
@@ -26,10 +26,16 @@ int main(int argc, char *argv[])
     parser.process(QCoreApplication::arguments());
 
     SceneDriver driver({appScenes(), firstScene(), parser.value(storeOption)});
-    std::string line;
-    while (std::getline(std::cin, line)) {
-        const QJsonObject answer = driver.execute(QString::fromUtf8(line));
+    CommandLines commands;
+    // Queued: each command runs on the main thread, in the order the lines came.
+    QObject::connect(&commands, &CommandLines::line, &driver.stage(), [&driver](const QString &line) {
+        const QJsonObject answer = driver.execute(line);
         std::cout << QJsonDocument(answer).toJson(QJsonDocument::Compact).toStdString() << std::endl;
-    }
-    return 0;
+    });
+    QObject::connect(&commands, &QThread::finished, QCoreApplication::instance(), &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+    commands.start();
+    const int status = QCoreApplication::exec();
+    commands.wait();
+    return status;
 }

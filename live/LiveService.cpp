@@ -1,0 +1,108 @@
+#include "live/LiveService.h"
+
+#include "live/LiveServer.h"
+#include "live/LiveSnapshot.h"
+#include "platform/engine/Stage.h"
+#include "scoring/gamePlayManager.h"
+
+#include <QJsonDocument>
+#include <QNetworkInterface>
+
+namespace {
+
+// The countdown as the scoring screen shows it, when a timeout runs.
+std::optional<RunningTimeout> shownTimeout(const Stage &stage)
+{
+    for (Behaviour *behaviour : stage.behaviours()) {
+        const auto *scoring = qobject_cast<gamePlayManager *>(behaviour);
+        if (!scoring)
+            continue;
+        const std::pair<Label *, int> countdowns[] = {{scoring->timeOutTeam1Txt, 1},
+                                                      {scoring->timeOutTeam2Txt, 2}};
+        for (const auto &[label, team] : countdowns) {
+            if (label && !label->text().isEmpty())
+                return RunningTimeout{team, label->text().toInt()};
+        }
+    }
+    return std::nullopt;
+}
+
+// The address a phone on the same network reaches this one by.
+QHostAddress localNetworkAddress()
+{
+    for (const QHostAddress &address : QNetworkInterface::allAddresses()) {
+        if (address.protocol() == QAbstractSocket::IPv4Protocol && !address.isLoopback())
+            return address;
+    }
+    return QHostAddress(QHostAddress::LocalHost);
+}
+
+} // namespace
+
+LiveService::LiveService(Reach reach, LiveLimits limits, QObject *parent)
+    : QObject(parent), reach_(reach), limits_(limits)
+{
+}
+
+LiveService::~LiveService() = default;
+
+void LiveService::watch(Stage &stage)
+{
+    stage_ = &stage;
+    connect(&stage, &Stage::frameFinished, this, &LiveService::publishIfChanged);
+}
+
+QString LiveService::start()
+{
+    wanted_ = true;
+    if (!server_ && !serve())
+        wanted_ = false;
+    return address_;
+}
+
+void LiveService::stop()
+{
+    wanted_ = false;
+    server_.reset();
+    address_.clear();
+}
+
+void LiveService::setSuspended(bool suspended)
+{
+    if (suspended) {
+        server_.reset();
+        address_.clear();
+    } else if (wanted_ && !server_) {
+        serve();
+    }
+}
+
+bool LiveService::serve()
+{
+    auto server = std::make_unique<LiveServer>(limits_);
+    const bool local = reach_ == Reach::LocalNetwork;
+    const quint16 port = server->listenOn(local ? QHostAddress(QHostAddress::AnyIPv4)
+                                                : QHostAddress(QHostAddress::LocalHost),
+                                          0);
+    if (port == 0)
+        return false;
+    const QHostAddress shown = local ? localNetworkAddress() : QHostAddress(QHostAddress::LocalHost);
+    address_ = QStringLiteral("http://%1:%2/").arg(shown.toString()).arg(port);
+    server_ = std::move(server);
+    published_.clear();
+    publishIfChanged();
+    return true;
+}
+
+void LiveService::publishIfChanged()
+{
+    if (!server_ || !stage_)
+        return;
+    const QByteArray snapshot =
+        QJsonDocument(liveSnapshot(stage_->services().settings, shownTimeout(*stage_)))
+            .toJson(QJsonDocument::Compact);
+    if (snapshot == published_)
+        return;
+    published_ = snapshot;
+    server_->publish(snapshot);
+}
