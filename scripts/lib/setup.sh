@@ -11,7 +11,7 @@ rallymark_packages=(
     qt6-httpserver-dev qt6-websockets-dev libqrencode-dev chromium
     libsqlite3-dev libgtest-dev libgmock-dev
     fonts-roboto fonts-dejavu-core sox
-    xvfb xauth
+    xvfb xauth nodejs
 )
 
 install_missing_packages() {
@@ -30,6 +30,17 @@ install_missing_packages() {
     fi
     $sudo apt-get update -qq
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# The browser test's npm packages, exactly as locked, from the npm registry.
+install_browser_test_packages() {
+    [ -d "$rallymark_root/tests/browser/node_modules" ] && return 0
+    # Debian's nodejs comes without npm; a Node.js that brings its own keeps it.
+    if ! command -v npm >/dev/null; then
+        local rallymark_packages=(npm)
+        install_missing_packages
+    fi
+    npm ci --prefix "$rallymark_root/tests/browser" --no-audit --no-fund --registry=https://registry.npmjs.org/
 }
 
 # Parallel jobs for builds and tests; RALLYMARK_JOBS lowers it on a shared or small machine.
