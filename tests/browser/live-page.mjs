@@ -39,8 +39,10 @@ const browser = await puppeteer.launch({
   args: ["--no-sandbox", "--disable-gpu", "--no-proxy-server"],
 });
 try {
-  for (const command of ["set-int Set 3", "set-int noOfPoints 25", "set-int CurrentSet 1",
-                         "set-int serve 1", "set-int Originalserve 1",
+  // The second set of a match whose first set EAGLES won.
+  for (const command of ["set-int Set 3", "set-int noOfPoints 25", "set-int CurrentSet 2",
+                         "set-int serve 1", "set-int Originalserve 1", "set-int ownTeamA 1",
+                         "set-str Set31 25 : 21", "set-str hour31 00", "set-str min31 18", "set-str sec31 05",
                          "set-str Team1Name EAGLES", "set-str Team2Name HAWKS", "scene GamePlay"])
     await must(driver, command);
   const { url } = await must(driver, "live on");
@@ -71,6 +73,8 @@ try {
     assert.ok(took < pointLimitMs, `a point took ${took.toFixed(1)} ms to reach the pages`);
   }
   assert.equal(await scoreOf(page), `${score[0]}-${score[1]}`);
+  assert.equal(await page.$eval("#team1Sets", (sets) => sets.textContent), "1");
+  assert.equal(await page.$$eval("#setRows tbody tr", (rows) => rows.length), 1);
   // The last point was team 2's, so team 2 serves.
   assert.equal(await page.$eval("#team2Serve", (marker) => marker.hidden), false);
   assert.equal(await page.$eval("#team1Serve", (marker) => marker.hidden), true);
