@@ -119,14 +119,16 @@ bool LiveConnections::keepsUp(QTcpSocket *socket)
 
 LiveConnections::Connections::iterator LiveConnections::find(QTcpSocket *socket)
 {
-    return std::find_if(connections_.begin(), connections_.end(),
-                        [socket](const Connection &connection) { return connection.socket == socket; });
+    return std::find_if(
+        connections_.begin(), connections_.end(),
+        [socket](const Connection &connection) { return connection.socket == socket; });
 }
 
 LiveConnections::Connections::const_iterator LiveConnections::find(QTcpSocket *socket) const
 {
-    return std::find_if(connections_.begin(), connections_.end(),
-                        [socket](const Connection &connection) { return connection.socket == socket; });
+    return std::find_if(
+        connections_.begin(), connections_.end(),
+        [socket](const Connection &connection) { return connection.socket == socket; });
 }
 
 void LiveConnections::forget(QTcpSocket *socket)

@@ -81,12 +81,12 @@ bool LiveService::serve()
 {
     auto server = std::make_unique<LiveServer>(limits_);
     const bool local = reach_ == Reach::LocalNetwork;
-    const quint16 port = server->listenOn(local ? QHostAddress(QHostAddress::AnyIPv4)
-                                                : QHostAddress(QHostAddress::LocalHost),
-                                          0);
+    const quint16 port = server->listenOn(
+        local ? QHostAddress(QHostAddress::AnyIPv4) : QHostAddress(QHostAddress::LocalHost), 0);
     if (port == 0)
         return false;
-    const QHostAddress shown = local ? localNetworkAddress() : QHostAddress(QHostAddress::LocalHost);
+    const QHostAddress shown =
+        local ? localNetworkAddress() : QHostAddress(QHostAddress::LocalHost);
     address_ = QStringLiteral("http://%1:%2/").arg(shown.toString()).arg(port);
     server_ = std::move(server);
     published_.clear();

@@ -69,13 +69,14 @@ QJsonObject liveSnapshot(const Settings &settings, std::optional<RunningTimeout>
     QJsonValue timeoutJson(QJsonValue::Null);
     if (timeout)
         timeoutJson = QJsonObject{{"team", timeout->team}, {"secondsLeft", timeout->secondsLeft}};
-    return {{"version", schemaVersion},
-            {"format", QJsonObject{{"sets", sets}, {"points", settings.getInt(MatchKey::noOfPoints)}}},
-            {"set", settings.getInt(MatchKey::CurrentSet)},
-            {"serve", settings.getInt(MatchKey::serve)},
-            {"teams", QJsonArray{teamJson(settings, Team::A), teamJson(settings, Team::B)}},
-            {"sets", recordedSets(settings, sets)},
-            {"timeout", timeoutJson},
-            {"finished", winner != 0},
-            {"winner", winner}};
+    return {
+        {"version", schemaVersion},
+        {"format", QJsonObject{{"sets", sets}, {"points", settings.getInt(MatchKey::noOfPoints)}}},
+        {"set", settings.getInt(MatchKey::CurrentSet)},
+        {"serve", settings.getInt(MatchKey::serve)},
+        {"teams", QJsonArray{teamJson(settings, Team::A), teamJson(settings, Team::B)}},
+        {"sets", recordedSets(settings, sets)},
+        {"timeout", timeoutJson},
+        {"finished", winner != 0},
+        {"winner", winner}};
 }

@@ -27,9 +27,11 @@ void QrCode::setText(const QString &text)
     dark_.clear();
     const QByteArray bytes = text.toUtf8();
     const std::unique_ptr<QRcode, decltype(&QRcode_free)> code(
-        bytes.isEmpty() ? nullptr : QRcode_encodeData(int(bytes.size()),
-                                                      reinterpret_cast<const unsigned char *>(bytes.constData()),
-                                                      0, QR_ECLEVEL_M),
+        bytes.isEmpty()
+            ? nullptr
+            : QRcode_encodeData(int(bytes.size()),
+                                reinterpret_cast<const unsigned char *>(bytes.constData()), 0,
+                                QR_ECLEVEL_M),
         &QRcode_free);
     if (code) {
         size_ = code->width;
@@ -43,7 +45,8 @@ void QrCode::setText(const QString &text)
 
 bool QrCode::isDark(int row, int column) const
 {
-    return row >= 0 && column >= 0 && row < size_ && column < size_ && dark_[qsizetype(row) * size_ + column];
+    return row >= 0 && column >= 0 && row < size_ && column < size_ &&
+           dark_[qsizetype(row) * size_ + column];
 }
 
 void QrCode::paint(QPainter *painter)
@@ -58,7 +61,8 @@ void QrCode::paint(QPainter *painter)
     for (int row = 0; row < size_; ++row) {
         for (int column = 0; column < size_; ++column) {
             if (isDark(row, column))
-                painter->fillRect(offsetX + column * module, offsetY + row * module, module, module, Qt::black);
+                painter->fillRect(offsetX + column * module, offsetY + row * module, module, module,
+                                  Qt::black);
         }
     }
 }

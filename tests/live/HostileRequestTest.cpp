@@ -89,15 +89,17 @@ TEST_P(HostileRequests, AreRefusedOrClosedWhileTheViewerFollowsAndTheMatchStaysA
 INSTANTIATE_TEST_SUITE_P(
     Live, HostileRequests,
     ::testing::Values(
-        HostileCase{"post", withHost("POST /api/match HTTP/1.1") , 405},
+        HostileCase{"post", withHost("POST /api/match HTTP/1.1"), 405},
         HostileCase{"put", "PUT / HTTP/1.1\r\nHost: x\r\nContent-Length: 2\r\n\r\n{}", 405},
         HostileCase{"delete", withHost("DELETE /events HTTP/1.1"), 405},
         HostileCase{"dot_dot", withHost("GET /../../etc/passwd HTTP/1.1"), 404},
         HostileCase{"encoded_dot_dot", withHost("GET /%2e%2e/%2e%2e/etc/passwd HTTP/1.1"), 404},
         HostileCase{"encoded_slash", withHost("GET /api%2Fmatch HTTP/1.1"), 404},
         HostileCase{"backslash", withHost("GET /..\\..\\etc\\passwd HTTP/1.1"), 404},
-        HostileCase{"megabyte_header", "GET / HTTP/1.1\r\nX-Big: " + QByteArray(1 << 20, 'a') + "\r\n\r\n", 0},
-        HostileCase{"long_request_line", "GET /" + QByteArray(64 * 1024, 'a') + " HTTP/1.1\r\n\r\n", 0},
+        HostileCase{"megabyte_header",
+                    "GET / HTTP/1.1\r\nX-Big: " + QByteArray(1 << 20, 'a') + "\r\n\r\n", 0},
+        HostileCase{"long_request_line", "GET /" + QByteArray(64 * 1024, 'a') + " HTTP/1.1\r\n\r\n",
+                    0},
         HostileCase{"garbage", QByteArray("\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03", 11), 0},
         HostileCase{"half_a_request", "GET / HTTP/1.1\r\nHost:", 0}),
     [](const auto &info) { return std::string(info.param.name); });
@@ -133,11 +135,14 @@ TEST_F(HostileRequestTest, ConnectionsLeftOpenMakeRoomOldestFirstAndNeverPushOut
         // Each one asks for a page and then sits on the connection.
         idle.back().write(withHost("GET /api/match HTTP/1.1"));
     }
-    ASSERT_TRUE(waitFor([&] {
-        return std::all_of(idle.begin(), idle.end(), [](const QTcpSocket &socket) {
-            return socket.bytesAvailable() > 0 || socket.state() == QAbstractSocket::UnconnectedState;
-        });
-    }, 5s));
+    ASSERT_TRUE(waitFor(
+        [&] {
+            return std::all_of(idle.begin(), idle.end(), [](const QTcpSocket &socket) {
+                return socket.bytesAvailable() > 0 ||
+                       socket.state() == QAbstractSocket::UnconnectedState;
+            });
+        },
+        5s));
     const auto open = [&] {
         return std::count_if(idle.begin(), idle.end(), [](const QTcpSocket &socket) {
             return socket.state() == QAbstractSocket::ConnectedState;

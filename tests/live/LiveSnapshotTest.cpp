@@ -35,15 +35,15 @@ TEST_P(SnapshotOutcome, TheMatchEndsWhenATeamHasWonMoreThanHalfItsSets)
     EXPECT_EQ(snapshot["winner"].toInt(), c.winner);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Live, SnapshotOutcome,
-    ::testing::Values(SnapshotCase{"one_set_won", 1, 1, 0, true, 1},
-                      SnapshotCase{"three_sets_one_all", 3, 1, 1, false, 0},
-                      SnapshotCase{"three_sets_won_by_team_2", 3, 0, 2, true, 2},
-                      SnapshotCase{"five_sets_two_all", 5, 2, 2, false, 0},
-                      SnapshotCase{"five_sets_won", 5, 3, 1, true, 1},
-                      SnapshotCase{"spoilt_format", 4, 9, 0, false, 0}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Live, SnapshotOutcome,
+                         ::testing::Values(SnapshotCase{"one_set_won", 1, 1, 0, true, 1},
+                                           SnapshotCase{"three_sets_one_all", 3, 1, 1, false, 0},
+                                           SnapshotCase{"three_sets_won_by_team_2", 3, 0, 2, true,
+                                                        2},
+                                           SnapshotCase{"five_sets_two_all", 5, 2, 2, false, 0},
+                                           SnapshotCase{"five_sets_won", 5, 3, 1, true, 1},
+                                           SnapshotCase{"spoilt_format", 4, 9, 0, false, 0}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST(LiveSnapshot, CarriesTheVersionTheRecordedSetsAndTheRunningTimeout)
 {

@@ -204,7 +204,8 @@ INSTANTIATE_TEST_SUITE_P(
              [](Walk &walk) { walk.toSetUpPage(SetUpPage::Lineup); }},
         Page{"menu-lineup-entry", "manager_mainMenu.roatationDetails",
              [](Walk &walk) { walk.toSetUpPage(SetUpPage::LineupEntry); }},
-        Page{"scoring-three-sets", "", [](Walk &walk) { walk.toScoring(Walk::Format::ThreeSetsOf25); }},
+        Page{"scoring-three-sets", "",
+             [](Walk &walk) { walk.toScoring(Walk::Format::ThreeSetsOf25); }},
         Page{"scoring-live", "livePanel",
              [](Walk &walk) {
                  walk.toScoring(Walk::Format::ThreeSetsOf25);

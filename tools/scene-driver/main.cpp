@@ -17,7 +17,8 @@ int main(int argc, char *argv[])
     OffscreenApplication application(argc, argv);
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Drives the Rallymark scenes from standard input."));
+    parser.setApplicationDescription(
+        QStringLiteral("Drives the Rallymark scenes from standard input."));
     parser.addHelpOption();
     const QCommandLineOption storeOption(QStringLiteral("store"),
                                          QStringLiteral("Use the SQLite store at <path>."),
@@ -28,12 +29,14 @@ int main(int argc, char *argv[])
     SceneDriver driver({appScenes(), firstScene(), parser.value(storeOption)});
     CommandLines commands;
     // Queued: each command runs on the main thread, in the order the lines came.
-    QObject::connect(&commands, &CommandLines::line, &driver.stage(), [&driver](const QString &line) {
-        const QJsonObject answer = driver.execute(line);
-        std::cout << QJsonDocument(answer).toJson(QJsonDocument::Compact).toStdString() << std::endl;
-    });
-    QObject::connect(&commands, &QThread::finished, QCoreApplication::instance(), &QCoreApplication::quit,
-                     Qt::QueuedConnection);
+    QObject::connect(
+        &commands, &CommandLines::line, &driver.stage(), [&driver](const QString &line) {
+            const QJsonObject answer = driver.execute(line);
+            std::cout << QJsonDocument(answer).toJson(QJsonDocument::Compact).toStdString()
+                      << std::endl;
+        });
+    QObject::connect(&commands, &QThread::finished, QCoreApplication::instance(),
+                     &QCoreApplication::quit, Qt::QueuedConnection);
     commands.start();
     const int status = QCoreApplication::exec();
     commands.wait();
