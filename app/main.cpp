@@ -6,11 +6,13 @@
 #include "app/desktop/DesktopAudio.h"
 #include "app/desktop/DesktopCalendar.h"
 #include "app/desktop/DesktopDevice.h"
+#include "app/desktop/DesktopKeyring.h"
 #include "app/desktop/DesktopLog.h"
 #include "app/desktop/DesktopNetwork.h"
 #include "app/desktop/DesktopShareSheet.h"
 #include "app/desktop/DesktopTextCase.h"
 #include "app/desktop/DesktopWebOpener.h"
+#include "boards/BoardService.h"
 #include "live/LiveService.h"
 #include "platform/engine/FrameTimer.h"
 #include "platform/engine/Stage.h"
@@ -19,6 +21,7 @@
 
 #include <QGuiApplication>
 #include <QQuickWindow>
+#include <QStandardPaths>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(RallymarkPlugin)
@@ -43,12 +46,16 @@ int main(int argc, char *argv[])
     ThreadedScreenshotFiles screenshots;
     DesktopAdNetwork ads;
     LiveService live(LiveService::Reach::LocalNetwork);
+    BoardService board(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
+                       QStringLiteral("/board.ini"));
+    DesktopKeyring keyring;
 
     Stage stage({settings, log, audio, appControl, network, web, device, calendar, textCase,
-                 shareSheet, android, ads, screenshots, live},
+                 shareSheet, android, ads, screenshots, live, board, keyring},
                 appScenes(), QSize(450, 800));
     ads.drawOn(stage.overlayLayer(), &stage.engine());
     live.watch(stage);
+    board.watch(stage);
     // Writes not yet committed are made durable whenever the app may be stopped.
     QObject::connect(&application, &QGuiApplication::applicationStateChanged,
                      [&stage, &settings, &live](Qt::ApplicationState state) {

@@ -1,31 +1,12 @@
 #include "live/LiveService.h"
 
+#include "live/CurrentSnapshot.h"
 #include "live/LiveServer.h"
-#include "live/LiveSnapshot.h"
 #include "platform/engine/Stage.h"
-#include "scoring/gamePlayManager.h"
 
-#include <QJsonDocument>
 #include <QNetworkInterface>
 
 namespace {
-
-// The countdown as the scoring screen shows it, when a timeout runs.
-std::optional<RunningTimeout> shownTimeout(const Stage &stage)
-{
-    for (Behaviour *behaviour : stage.behaviours()) {
-        const auto *scoring = qobject_cast<gamePlayManager *>(behaviour);
-        if (!scoring)
-            continue;
-        const std::pair<Label *, int> countdowns[] = {{scoring->timeOutTeam1Txt, 1},
-                                                      {scoring->timeOutTeam2Txt, 2}};
-        for (const auto &[label, team] : countdowns) {
-            if (label && !label->text().isEmpty())
-                return RunningTimeout{team, label->text().toInt()};
-        }
-    }
-    return std::nullopt;
-}
 
 // The address a phone on the same network reaches this one by.
 QHostAddress localNetworkAddress()
@@ -98,9 +79,7 @@ void LiveService::publishIfChanged()
 {
     if (!server_ || !stage_)
         return;
-    const QByteArray snapshot =
-        QJsonDocument(liveSnapshot(stage_->services().settings, shownTimeout(*stage_)))
-            .toJson(QJsonDocument::Compact);
+    const QByteArray snapshot = currentSnapshot(*stage_);
     if (snapshot == published_)
         return;
     published_ = snapshot;

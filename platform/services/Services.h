@@ -4,8 +4,10 @@ class AdNetwork;
 class AndroidBridge;
 class AppControl;
 class Audio;
+class Board;
 class Calendar;
 class Device;
+class Keyring;
 class LivePage;
 class Log;
 class Network;
@@ -33,4 +35,6 @@ struct Services
     AdNetwork &ads;
     ScreenshotFiles &screenshots;
     LivePage &live;
+    Board &board;
+    Keyring &keyring;
 };

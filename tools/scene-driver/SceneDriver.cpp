@@ -64,9 +64,11 @@ SceneDriver::SceneDriver(Options options) : options_(std::move(options))
     stage_ = std::make_unique<Stage>(
         Services{*settings_, log_, audio_, app_, network_, web_, device_, calendar_, textCase_,
                  shareSheet_, android_, ads_,
-                 options_.screenshots ? *options_.screenshots : screenshots_, live_},
+                 options_.screenshots ? *options_.screenshots : screenshots_, live_, board_,
+                 keyring_},
         options_.scenes, options_.windowSize);
     live_.watch(*stage_);
+    board_.watch(*stage_);
     QObject::connect(stage_.get(), &Stage::sceneLoaded, [this](const QString &name) {
         recorder_.record({{"type", "scene"}, {"name", name}});
     });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "boards/BoardService.h"
 #include "live/LiveService.h"
 #include "platform/engine/Stage.h"
 #include "platform/services/fakes/EventRecorder.h"
@@ -9,6 +10,7 @@
 #include "platform/services/fakes/FakeAudio.h"
 #include "platform/services/fakes/FakeCalendar.h"
 #include "platform/services/fakes/FakeDevice.h"
+#include "platform/services/fakes/FakeKeyring.h"
 #include "platform/services/fakes/FakeLog.h"
 #include "platform/services/fakes/FakeNetwork.h"
 #include "platform/services/fakes/FakeScreenshotFiles.h"
@@ -56,6 +58,7 @@ public:
     FakeDevice &device() { return device_; }
     FakeAdNetwork &ads() { return ads_; }
     LiveService &live() { return live_; }
+    BoardService &board() { return board_; }
 
 private:
     QJsonObject loadScene(const QString &name);
@@ -97,5 +100,8 @@ private:
     FakeScreenshotFiles screenshots_{recorder_};
     // The real live page, on loopback only: what a viewer gets is the point of driving it.
     LiveService live_{LiveService::Reach::Loopback};
+    // The real publisher too, with its preferences in the driver's own folder.
+    BoardService board_{cacheFolder_.filePath(QStringLiteral("board.ini"))};
+    FakeKeyring keyring_;
     std::unique_ptr<Stage> stage_;
 };
