@@ -33,15 +33,21 @@ install_missing_packages() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# The browser test's npm packages, exactly as locked, from the npm registry.
-install_browser_test_packages() {
-    [ -d "$rallymark_root/tests/browser/node_modules" ] && return 0
+# npm packages exactly as locked, from the npm registry: the browser tests' and the board page's.
+install_npm_packages() {
+    local folder=$1
+    [ -d "$folder/node_modules" ] && return 0
     # Debian's nodejs comes without npm; a Node.js that brings its own keeps it.
     if ! command -v npm >/dev/null; then
         local rallymark_packages=(npm)
         install_missing_packages
     fi
-    npm ci --prefix "$rallymark_root/tests/browser" --no-audit --no-fund --registry=https://registry.npmjs.org/
+    npm ci --prefix "$folder" --no-audit --no-fund --registry=https://registry.npmjs.org/
+}
+
+install_browser_test_packages() {
+    install_npm_packages "$rallymark_root/tests/browser"
+    install_npm_packages "$rallymark_root/board"
 }
 
 # Parallel jobs for builds and tests; RALLYMARK_JOBS lowers it on a shared or small machine.

@@ -39,7 +39,7 @@ Broker::~Broker()
 
 bool Broker::start()
 {
-    process_.start("mosquitto", {"-c", folder_.filePath("mosquitto.conf")});
+    process_.start(QStringLiteral(MOSQUITTO_PATH), {"-c", folder_.filePath("mosquitto.conf")});
     return process_.waitForStarted(3000) && waitFor([this] { return accepts(port_); });
 }
 
@@ -56,8 +56,9 @@ void Broker::stop()
 QByteArray Broker::retained(const QString &topic) const
 {
     QProcess subscriber;
-    subscriber.start("mosquitto_sub", {"-h", "127.0.0.1", "-p", QString::number(port_), "-t", topic,
-                                       "-C", "1", "-W", "2"});
+    subscriber.start(
+        QStringLiteral(MOSQUITTO_SUB_PATH),
+        {"-h", "127.0.0.1", "-p", QString::number(port_), "-t", topic, "-C", "1", "-W", "2"});
     subscriber.waitForFinished(4000);
     return subscriber.readAllStandardOutput().trimmed();
 }
