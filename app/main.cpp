@@ -46,8 +46,9 @@ int main(int argc, char *argv[])
     ThreadedScreenshotFiles screenshots;
     DesktopAdNetwork ads;
     LiveService live(LiveService::Reach::LocalNetwork);
-    BoardService board(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
-                       QStringLiteral("/board.ini"));
+    BoardService board(BoardService::Reach::AnyHost,
+                       QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
+                           QStringLiteral("/board.ini"));
     DesktopKeyring keyring;
 
     Stage stage({settings, log, audio, appControl, network, web, device, calendar, textCase,

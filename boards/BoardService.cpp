@@ -5,15 +5,32 @@
 #include "live/CurrentSnapshot.h"
 #include "platform/engine/Stage.h"
 
+#include <QHostInfo>
 #include <QJsonDocument>
 #include <QSettings>
+#include <QTimer>
 
-BoardService::BoardService(QString preferencesPath, QObject *parent)
-    : QObject(parent), preferencesPath_(std::move(preferencesPath))
+namespace {
+
+// A name that does not resolve is asked again after a while.
+constexpr int lookupRetryMilliseconds = 5000;
+
+bool isLoopbackName(const QString &host)
+{
+    return host == u"localhost" || QHostAddress(host).isLoopback();
+}
+
+} // namespace
+
+BoardService::BoardService(Reach reach, QString preferencesPath, QObject *parent)
+    : QObject(parent), reach_(reach), preferencesPath_(std::move(preferencesPath))
 {
 }
 
-BoardService::~BoardService() = default;
+BoardService::~BoardService()
+{
+    stop();
+}
 
 void BoardService::watch(Stage &stage)
 {
@@ -24,33 +41,74 @@ void BoardService::watch(Stage &stage)
 bool BoardService::start(const BoardAddress &address, const QString &password)
 {
     stop();
-    auto client = std::make_unique<MosquittoClient>();
-    if (!client->connectTo(address.host.trimmed(), address.port, address.user, password))
+    const QString host = address.host.trimmed();
+    if (host.isEmpty() || address.port < 1 || address.port > 65535)
         return false;
-    client_ = std::move(client);
-    QSettings preferences(preferencesPath_, QSettings::IniFormat);
-    preferences.setValue("broker/host", address.host);
-    preferences.setValue("broker/port", address.port);
-    preferences.setValue("broker/court", address.court);
-    preferences.setValue("broker/user", address.user);
+    if (reach_ == Reach::Loopback && !isLoopbackName(host))
+        return false;
+    address_ = address;
+    address_.host = host;
+    password_ = password;
+    publishing_ = true;
+    save(address_);
     stateTopic_ = boardTopic(address.court, "state");
     eventsTopic_ = boardTopic(address.court, "events");
-    publishIfChanged();
+    lookUp();
     return true;
 }
 
 void BoardService::stop()
 {
+    if (lookup_ >= 0)
+        QHostInfo::abortHostLookup(lookup_);
+    lookup_ = -1;
+    publishing_ = false;
+    password_.clear();
     client_.reset();
     published_.clear();
     last_ = {};
 }
 
+void BoardService::lookUp()
+{
+    lookup_ = QHostInfo::lookupHost(address_.host, this, &BoardService::hostFound);
+}
+
+void BoardService::hostFound(const QHostInfo &host)
+{
+    if (!publishing_ || host.lookupId() != lookup_)
+        return;
+    lookup_ = -1;
+    if (host.error() != QHostInfo::NoError || host.addresses().isEmpty()) {
+        QTimer::singleShot(lookupRetryMilliseconds, this, [this] {
+            if (publishing_ && !client_ && lookup_ < 0)
+                lookUp();
+        });
+        return;
+    }
+    // An address, not a name: libmosquitto then connects without waiting on the network.
+    auto client = std::make_unique<MosquittoClient>();
+    if (!client->connectTo(host.addresses().constFirst().toString(), address_.port, address_.user,
+                           password_))
+        return;
+    client_ = std::move(client);
+    publishIfChanged();
+}
+
+void BoardService::save(const BoardAddress &address) const
+{
+    QSettings preferences(preferencesPath_, QSettings::IniFormat);
+    preferences.setValue("broker/host", address.host);
+    preferences.setValue("broker/port", address.port);
+    preferences.setValue("broker/court", address.court);
+    preferences.setValue("broker/user", address.user);
+}
+
 Board::State BoardService::state() const
 {
-    if (!client_)
+    if (!publishing_)
         return State::Off;
-    return client_->isOnline() ? State::Online : State::Offline;
+    return client_ && client_->isOnline() ? State::Online : State::Offline;
 }
 
 BoardAddress BoardService::savedAddress() const

@@ -62,10 +62,14 @@ bool LiveService::serve()
 {
     auto server = std::make_unique<LiveServer>(limits_);
     const bool local = reach_ == Reach::LocalNetwork;
-    const quint16 port = server->listenOn(
-        local ? QHostAddress(QHostAddress::AnyIPv4) : QHostAddress(QHostAddress::LocalHost), 0);
+    const QHostAddress bound =
+        local ? QHostAddress(QHostAddress::AnyIPv4) : QHostAddress(QHostAddress::LocalHost);
+    quint16 port = server->listenOn(bound, port_);
+    if (port == 0 && port_ != 0)
+        port = server->listenOn(bound, 0);
     if (port == 0)
         return false;
+    port_ = port;
     const QHostAddress shown =
         local ? localNetworkAddress() : QHostAddress(QHostAddress::LocalHost);
     address_ = QStringLiteral("http://%1:%2/").arg(shown.toString()).arg(port);

@@ -44,6 +44,8 @@ private:
     Stage *stage_ = nullptr;
     std::unique_ptr<LiveServer> server_;
     QString address_;
+    // Served on again after a pause, so that the code viewers scanned still leads to the page.
+    quint16 port_ = 0;
     bool wanted_ = false;
     QByteArray published_;
 };

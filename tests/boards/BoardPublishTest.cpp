@@ -58,8 +58,8 @@ protected:
 TEST_F(BoardPublishTest, EachPointIsTheCourtsRetainedStateAndAnEvent)
 {
     publishTo("court1", "s3cret-word");
-    ASSERT_TRUE(framesUntil([&] { return driver->board().state() == Board::State::Online; }));
-    EXPECT_EQ(text("boardStatus"), "Publishing to the board.");
+    ASSERT_TRUE(framesUntil([&] { return text("boardStatus") == "Publishing to the board."; }));
+    EXPECT_EQ(driver->board().state(), Board::State::Online);
     EXPECT_EQ(text("brokerPassword"), "") << "the password left the field";
     pointFor(1);
     pointFor(1);
@@ -80,7 +80,7 @@ TEST_F(BoardPublishTest, ABrokerAwayMidMatchShowsOfflineAndGetsTheLastScoreOnceB
 {
     publishTo("court1");
     ASSERT_TRUE(framesUntil([&] { return driver->board().state() == Board::State::Online; }));
-    EXPECT_FALSE(visible("boardOffline"));
+    EXPECT_TRUE(framesUntil([&] { return !visible("boardOffline"); }));
 
     broker.stop();
     ASSERT_TRUE(framesUntil([&] { return visible("boardOffline"); })) << "no offline mark";
@@ -97,10 +97,14 @@ TEST_F(BoardPublishTest, ABrokerAwayMidMatchShowsOfflineAndGetsTheLastScoreOnceB
 TEST_F(BoardPublishTest, AnAddressThatCannotBeUsedSaysSoAndPublishesNothing)
 {
     tapAndWait("liveClick");
-    run(*driver, "type brokerHost 127.0.0.1");
-    run(*driver, "type brokerPort 99999");
-    run(*driver, "type brokerPassword x");
-    tapAndWait("boardClick");
-    EXPECT_EQ(driver->board().state(), Board::State::Off);
-    EXPECT_EQ(text("boardStatus"), "Check the broker's address and port.");
+    // A port out of range, no port, and a broker off this machine, which the driver never reaches.
+    for (const auto &[host, port] : {std::pair{"127.0.0.1", "99999"}, std::pair{"127.0.0.1", "x"},
+                                     std::pair{"192.0.2.1", "1883"}}) {
+        run(*driver, QStringLiteral("type brokerHost %1").arg(host));
+        run(*driver, QStringLiteral("type brokerPort %1").arg(port));
+        run(*driver, "type brokerPassword x");
+        tapAndWait("boardClick");
+        EXPECT_EQ(driver->board().state(), Board::State::Off) << host << ":" << port;
+        EXPECT_EQ(text("boardStatus"), "Check the broker's address and port.");
+    }
 }

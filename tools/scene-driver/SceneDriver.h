@@ -101,7 +101,8 @@ private:
     // The real live page, on loopback only: what a viewer gets is the point of driving it.
     LiveService live_{LiveService::Reach::Loopback};
     // The real publisher too, with its preferences in the driver's own folder.
-    BoardService board_{cacheFolder_.filePath(QStringLiteral("board.ini"))};
+    BoardService board_{BoardService::Reach::Loopback,
+                        cacheFolder_.filePath(QStringLiteral("board.ini"))};
     FakeKeyring keyring_;
     std::unique_ptr<Stage> stage_;
 };
