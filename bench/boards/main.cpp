@@ -4,13 +4,12 @@
 // longest frame. RALLYMARK_BENCH_COURTS, RALLYMARK_BENCH_SUBSCRIBERS and RALLYMARK_BENCH_POINTS
 // change the size of the run.
 #include "app/AppScenes.h"
+#include "bench/support/LiveFigures.h"
 #include "boards/MosquittoClient.h"
 #include "platform/store/Settings.h"
 #include "tools/scene-driver/OffscreenApplication.h"
 #include "tools/scene-driver/SceneDriver.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -40,25 +39,11 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-int sizeFrom(const char *variable, int fallback, int most)
-{
-    const int value = qEnvironmentVariableIntValue(variable);
-    return value > 0 ? std::min(value, most) : fallback;
-}
-
 quint16 freePort()
 {
     QTcpServer probe;
     probe.listen(QHostAddress::LocalHost, 0);
     return probe.serverPort();
-}
-
-bool until(const std::function<bool()> &condition, int milliseconds = 10'000)
-{
-    const QDeadlineTimer deadline(milliseconds);
-    while (!condition() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-    return condition();
 }
 
 // Board subscribers, each its own libmosquitto connection and thread, noting when each of the
@@ -139,14 +124,6 @@ private:
     std::vector<Arrival> arrivals_;
 };
 
-double percentile(std::vector<double> values, int percent)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values[std::min(values.size() - 1, values.size() * std::size_t(percent) / 100)];
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -174,7 +151,7 @@ int main(int argc, char *argv[])
         socket.connectToHost(QHostAddress::LocalHost, port);
         return socket.waitForConnected(100);
     };
-    if (!broker.waitForStarted() || !until(accepts)) {
+    if (!broker.waitForStarted() || !serveUntil(accepts)) {
         std::fprintf(stderr, "the broker did not start\n");
         return 1;
     }
@@ -205,7 +182,7 @@ int main(int argc, char *argv[])
                              "set-int serve 1", "set-int Originalserve 1", "scene GamePlay"})
         driver.execute(QString::fromLatin1(line));
     driver.board().start({"127.0.0.1", port, "played", {}}, {});
-    if (!until(
+    if (!serveUntil(
             [&] {
                 return driver.board().state() == Board::State::Online &&
                        board.arrivalsOf(0) == subscribers;
@@ -233,7 +210,7 @@ int main(int argc, char *argv[])
                          std::chrono::duration<double, std::milli>(Clock::now() - begin).count());
             frameBegan[point] = begin;
         }
-        until([&] { return board.arrivalsOf(point) == subscribers; });
+        serveUntil([&] { return board.arrivalsOf(point) == subscribers; });
     }
 
     std::vector<double> latencyMs;

@@ -3,13 +3,12 @@
 // Loopback only; RALLYMARK_BENCH_VIEWERS and RALLYMARK_BENCH_POINTS change the size of the run.
 #include "app/AppScenes.h"
 #include "bench/live/ViewerCrowd.h"
+#include "bench/support/LiveFigures.h"
 #include "live/LiveServer.h"
 #include "platform/store/Settings.h"
 #include "tools/scene-driver/OffscreenApplication.h"
 #include "tools/scene-driver/SceneDriver.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QThread>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QUrl>
@@ -23,29 +22,6 @@ Q_IMPORT_QML_PLUGIN(RallymarkPlugin)
 namespace {
 
 using Clock = ViewerCrowd::Clock;
-
-int sizeFrom(const char *variable, int fallback, int most)
-{
-    const int value = qEnvironmentVariableIntValue(variable);
-    return value > 0 ? std::min(value, most) : fallback;
-}
-
-// Serves the page's sockets until the condition holds or ten seconds have passed.
-bool serveUntil(const std::function<bool()> &condition)
-{
-    const QDeadlineTimer deadline(10'000);
-    while (!condition() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-    return condition();
-}
-
-double percentile(std::vector<double> values, int percent)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values[std::min(values.size() - 1, values.size() * std::size_t(percent) / 100)];
-}
 
 } // namespace
 
