@@ -6,11 +6,14 @@
 #include "app/desktop/DesktopAudio.h"
 #include "app/desktop/DesktopCalendar.h"
 #include "app/desktop/DesktopDevice.h"
+#include "app/desktop/DesktopKeyring.h"
 #include "app/desktop/DesktopLog.h"
 #include "app/desktop/DesktopNetwork.h"
 #include "app/desktop/DesktopShareSheet.h"
 #include "app/desktop/DesktopTextCase.h"
 #include "app/desktop/DesktopWebOpener.h"
+#include "boards/BoardService.h"
+#include "live/LiveService.h"
 #include "platform/engine/FrameTimer.h"
 #include "platform/engine/Stage.h"
 #include "platform/services/PngFile.h"
@@ -20,6 +23,7 @@
 
 #include <QGuiApplication>
 #include <QQuickWindow>
+#include <QStandardPaths>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(RallymarkPlugin)
@@ -45,23 +49,34 @@ int main(int argc, char *argv[])
     DesktopAndroidBridge android(log);
     ThreadedScreenshotFiles screenshots;
     DesktopAdNetwork ads;
+    LiveService live(LiveService::Reach::LocalNetwork);
+    BoardService board(BoardService::Reach::AnyHost,
+                       QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
+                           QStringLiteral("/board.ini"));
+    DesktopKeyring keyring;
 
     Stage stage({settings, journal, log, audio, appControl, network, web, device, calendar, textCase,
-                 shareSheet, android, ads, screenshots},
+                 shareSheet, android, ads, screenshots, live, board, keyring},
                 appScenes(), QSize(450, 800));
     ads.drawOn(stage.overlayLayer(), &stage.engine());
+    live.watch(stage);
+    board.watch(stage);
     // Writes not yet committed are made durable whenever the app may be stopped.
     const auto keepAll = [&journal, &settings] {
         journal.keepSnapshot(Journal::Picture::Always);
         settings.commit();
     };
     QObject::connect(&application, &QGuiApplication::applicationStateChanged,
-                     [&stage, keepAll](Qt::ApplicationState state) {
+                     [&stage, &live, keepAll](Qt::ApplicationState state) {
                          stage.postFocus(state == Qt::ApplicationActive);
+                         live.setSuspended(state == Qt::ApplicationSuspended);
                          if (state != Qt::ApplicationActive)
                              keepAll();
                      });
-    QObject::connect(&application, &QCoreApplication::aboutToQuit, keepAll);
+    QObject::connect(&application, &QCoreApplication::aboutToQuit, [keepAll, &live] {
+        keepAll();
+        live.stop();
+    });
 
     stage.window().show();
     stage.loadSceneNow(firstScene());

@@ -207,6 +207,29 @@ Widget {
         RunningScore { id: finalSet5BScore; width: 596; height: 38; color: Theme.teamTwo }
     }
 
+    // The live page's switch, where the set rows of a match of one or three sets leave room.
+    LiveSwitch {
+        id: liveSwitch
+        btnClickSound: click
+        liveButton: liveButton
+        livePanel: livePanel
+        liveAddress: liveAddress
+        liveQr: liveQr
+    }
+    PushButton { id: liveButton; x: 836; y: 1716; width: 220; height: 140; caption: "Live"; Accessible.name: "Live score page"; pixelSize: 44; target: liveSwitch; handler: "liveClick" }
+    BoardSwitch {
+        id: boardSwitch
+        btnClickSound: click
+        brokerHost: brokerHost
+        brokerPort: brokerPort
+        courtName: courtName
+        brokerUser: brokerUser
+        brokerPassword: brokerPassword
+        boardStatus: boardStatus
+        boardOffline: boardOffline
+    }
+    TextLabel { id: boardOffline; x: 616; y: 1716; width: 196; height: 140; shown: false; bold: true; color: Theme.accent }
+
     // The in-match line-up panel: who stands in each slot now, and a correction for any of them,
     // team 1 on the left and team 2 on the right as on the court. Back drops the corrections.
     Panel {
@@ -375,6 +398,28 @@ Widget {
             Mark { id: serve2Image; x: 820; y: 62; switchedOn: false }
         }
         PushButton { id: serveOkBtn; x: 370; y: 1000; width: 340; height: 140; caption: "OK"; shown: false; target: manager; handler: "serveOkClick" }
+    }
+
+    // The live page's address and its QR code, for the people watching to open, and the broker
+    // that tournament boards read the court from.
+    Panel {
+        id: livePanel
+        anchors.fill: parent
+        shown: false
+        TextLabel { x: 40; y: 170; width: 1000; height: 100; text: "Live score"; pixelSize: Theme.titleSize; bold: true }
+        TextLabel { x: 40; y: 280; width: 1000; height: 70; text: "Scan the code to follow the match."; color: Theme.mutedText }
+        QrCode { id: liveQr; x: 250; y: 370; width: 580; height: 580 }
+        TextLabel { id: liveAddress; x: 40; y: 966; width: 1000; height: 80; color: Theme.accent }
+        TextEntry { id: brokerHost; x: 40; y: 1070; width: 700; hint: "Board broker"; maxLength: 253 }
+        TextEntry { id: brokerPort; x: 764; y: 1070; width: 276; hint: "Port"; maxLength: 5 }
+        TextEntry { id: courtName; x: 40; y: 1234; width: 488; hint: "Court"; maxLength: 25 }
+        TextEntry { id: brokerUser; x: 552; y: 1234; width: 488; hint: "User (optional)"; maxLength: 64 }
+        TextEntry { id: brokerPassword; x: 40; y: 1398; width: 488; hint: "Password"; secret: true; maxLength: 128 }
+        PushButton { id: boardOn; x: 552; y: 1398; width: 232; height: 140; caption: "Publish"; pixelSize: 44; target: boardSwitch; handler: "boardClick" }
+        PushButton { id: boardOff; x: 808; y: 1398; width: 232; height: 140; caption: "Stop"; pixelSize: 44; target: boardSwitch; handler: "boardStopClick" }
+        TextLabel { id: boardStatus; x: 40; y: 1562; width: 1000; height: 80; color: Theme.mutedText }
+        PushButton { id: liveStop; x: 80; y: 1700; width: 420; height: 150; caption: "Stop live"; target: liveSwitch; handler: "liveStopClick" }
+        PushButton { id: liveClose; x: 580; y: 1700; width: 420; height: 150; caption: "Close"; target: liveSwitch; handler: "liveCloseClick" }
     }
 
     // While saving fails, above every panel, below the lowest buttons; the top is the banner's.

@@ -369,6 +369,7 @@ void Stage::finishFrame()
     services_.journal.keepSnapshot();
     services_.settings.commit();
     showSavingProblem();
+    emit frameFinished();
 }
 
 void Stage::showSavingProblem()

@@ -84,6 +84,8 @@ signals:
     void sceneLoaded(const QString &name);
     // Something outside a frame wants one: the app's frame loop looks again when the next is due.
     void frameRequested();
+    // The frame's work is done and its writes are committed: what watches the match looks now.
+    void frameFinished();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -11,6 +11,8 @@ TextField {
     // A screen reader names the field by its hint.
     Accessible.role: Accessible.EditableText
     Accessible.name: hint
+    // A password: drawn as dots, in editing and out of it.
+    property bool secret: false
     implicitWidth: 720
     implicitHeight: 140
 
@@ -32,7 +34,9 @@ TextField {
         font.family: Theme.fontFamily
         font.pixelSize: Theme.bodySize
         clip: true
-        inputMethodHints: Qt.ImhNoPredictiveText
+        echoMode: root.secret ? TextInput.Password : TextInput.Normal
+        inputMethodHints: root.secret ? Qt.ImhHiddenText | Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
+                                      : Qt.ImhNoPredictiveText
         onTextEdited: root.userEdit(text)
     }
     Connections {
@@ -49,7 +53,7 @@ TextField {
         anchors.fill: input
         verticalAlignment: Text.AlignVCenter
         visible: !input.editing
-        text: input.text
+        text: root.secret ? input.displayText : input.text
         textFormat: Text.PlainText
         color: Theme.text
         font.family: Theme.fontFamily

@@ -8,9 +8,11 @@ rallymark_packages=(
     qt6-base-dev qt6-declarative-dev qt6-declarative-dev-tools qt6-multimedia-dev
     qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtqml-workerscript
     qml6-module-qtmultimedia libqt6svg6
+    qt6-httpserver-dev qt6-websockets-dev libqrencode-dev chromium
+    libmosquitto-dev mosquitto mosquitto-clients qtkeychain-qt6-dev
     libsqlite3-dev libgtest-dev libgmock-dev
     fonts-roboto fonts-dejavu-core sox
-    xvfb xauth
+    xvfb xauth nodejs
 )
 
 install_missing_packages() {
@@ -29,6 +31,23 @@ install_missing_packages() {
     fi
     $sudo apt-get update -qq
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# npm packages exactly as locked, from the npm registry: the browser tests' and the board page's.
+install_npm_packages() {
+    local folder=$1
+    [ -d "$folder/node_modules" ] && return 0
+    # Debian's nodejs comes without npm; a Node.js that brings its own keeps it.
+    if ! command -v npm >/dev/null; then
+        local rallymark_packages=(npm)
+        install_missing_packages
+    fi
+    npm ci --prefix "$folder" --no-audit --no-fund
+}
+
+install_browser_test_packages() {
+    install_npm_packages "$rallymark_root/tests/browser"
+    install_npm_packages "$rallymark_root/board"
 }
 
 # Parallel jobs for builds and tests; RALLYMARK_JOBS lowers it on a shared or small machine.

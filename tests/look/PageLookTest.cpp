@@ -253,6 +253,13 @@ INSTANTIATE_TEST_SUITE_P(
              [](Walk &walk) { walk.toSetUpPage(SetUpPage::Lineup); }},
         Page{"menu-lineup-entry", "manager_mainMenu.roatationDetails",
              [](Walk &walk) { walk.toSetUpPage(SetUpPage::LineupEntry); }},
+        Page{"scoring-three-sets", "",
+             [](Walk &walk) { walk.toScoring(Walk::Format::ThreeSetsOf25); }},
+        Page{"scoring-live", "livePanel",
+             [](Walk &walk) {
+                 walk.toScoring(Walk::Format::ThreeSetsOf25);
+                 walk.tap("liveClick", "0.3");
+             }},
         Page{"scoring", "",
              [](Walk &walk) {
                  walk.toScoring();

@@ -86,8 +86,11 @@ SceneDriver::SceneDriver(Options options) : options_(std::move(options))
     stage_ = std::make_unique<Stage>(
         Services{*settings_, *journal_, log_, audio_, app_, network_, web_, device_, calendar_, textCase_,
                  shareSheet_, android_, ads_,
-                 options_.screenshots ? *options_.screenshots : screenshots_},
+                 options_.screenshots ? *options_.screenshots : screenshots_, live_, board_,
+                 keyring_},
         options_.scenes, options_.windowSize);
+    live_.watch(*stage_);
+    board_.watch(*stage_);
     QObject::connect(stage_.get(), &Stage::sceneLoaded, [this](const QString &name) {
         recorder_.record({{"type", "scene"}, {"name", name}});
     });
@@ -180,6 +183,8 @@ QJsonObject SceneDriver::execute(const QString &line)
         return screenshot(argument);
     if (command == u"window")
         return resizeWindow(argument);
+    if (command == u"live")
+        return liveSwitch(argument);
     return failure(QStringLiteral("unknown command: %1").arg(command));
 }
 
@@ -396,4 +401,18 @@ QJsonObject SceneDriver::screenshot(const QString &path)
     if (!writer.write(stage_->grabScreen()) || !file.commit())
         return failure(QStringLiteral("cannot write %1").arg(path));
     return success({{"path", path}});
+}
+
+QJsonObject SceneDriver::liveSwitch(const QString &state)
+{
+    if (state == u"off") {
+        live_.stop();
+        return success();
+    }
+    if (state != u"on")
+        return failure(QStringLiteral("live needs on or off"));
+    const QString address = live_.start();
+    if (address.isEmpty())
+        return failure(QStringLiteral("the live page could not start"));
+    return success({{"url", address}});
 }

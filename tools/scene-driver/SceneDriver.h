@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/engine/FrameTimer.h"
+#include "boards/BoardService.h"
+#include "live/LiveService.h"
 #include "platform/engine/Stage.h"
 #include "platform/services/fakes/EventRecorder.h"
 #include "platform/services/fakes/FakeAdNetwork.h"
@@ -9,6 +11,7 @@
 #include "platform/services/fakes/FakeAudio.h"
 #include "platform/services/fakes/FakeCalendar.h"
 #include "platform/services/fakes/FakeDevice.h"
+#include "platform/services/fakes/FakeKeyring.h"
 #include "platform/services/fakes/FakeLog.h"
 #include "platform/services/fakes/FakeNetwork.h"
 #include "platform/services/fakes/FakeScreenshotFiles.h"
@@ -61,6 +64,8 @@ public:
     FakeTextCase &textCase() { return textCase_; }
     FakeDevice &device() { return device_; }
     FakeAdNetwork &ads() { return ads_; }
+    LiveService &live() { return live_; }
+    BoardService &board() { return board_; }
 
 private:
     QJsonObject loadScene(const QString &name);
@@ -82,6 +87,7 @@ private:
     QJsonObject screenshot(const QString &path);
     QJsonObject resizeWindow(const QString &size);
     void advance(int frames);
+    QJsonObject liveSwitch(const QString &state);
 
     Options options_;
     EventRecorder recorder_;
@@ -102,6 +108,12 @@ private:
     FakeAndroidBridge android_{recorder_};
     FakeAdNetwork ads_{recorder_};
     FakeScreenshotFiles screenshots_{recorder_};
+    // The real live page, on loopback only: what a viewer gets is the point of driving it.
+    LiveService live_{LiveService::Reach::Loopback};
+    // The real publisher too, with its preferences in the driver's own folder.
+    BoardService board_{BoardService::Reach::Loopback,
+                        cacheFolder_.filePath(QStringLiteral("board.ini"))};
+    FakeKeyring keyring_;
     std::unique_ptr<Stage> stage_;
     std::unique_ptr<FrameTimer> frameTimer_;
     // On the app's loop: the time the commands so far have let pass.

@@ -1,5 +1,6 @@
 // Reads one command a line on standard input and answers each with one JSON line.
 #include "app/AppScenes.h"
+#include "tools/scene-driver/CommandLines.h"
 #include "tools/scene-driver/OffscreenApplication.h"
 #include "tools/scene-driver/SceneDriver.h"
 
@@ -8,7 +9,6 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <iostream>
-#include <string>
 
 Q_IMPORT_QML_PLUGIN(RallymarkPlugin)
 
@@ -17,7 +17,8 @@ int main(int argc, char *argv[])
     OffscreenApplication application(argc, argv);
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Drives the Rallymark scenes from standard input."));
+    parser.setApplicationDescription(
+        QStringLiteral("Drives the Rallymark scenes from standard input."));
     parser.addHelpOption();
     const QCommandLineOption storeOption(QStringLiteral("store"),
                                          QStringLiteral("Use the SQLite store at <path>."),
@@ -26,13 +27,18 @@ int main(int argc, char *argv[])
     parser.process(QCoreApplication::arguments());
 
     SceneDriver driver({appScenes(), firstScene(), parser.value(storeOption)});
-    std::string line;
-    while (std::getline(std::cin, line)) {
-        // A script saved with CRLF line ends: the CR is not part of the command.
-        if (line.ends_with('\r'))
-            line.pop_back();
-        const QJsonObject answer = driver.execute(QString::fromUtf8(line));
-        std::cout << QJsonDocument(answer).toJson(QJsonDocument::Compact).toStdString() << std::endl;
-    }
-    return 0;
+    CommandLines commands;
+    // Queued: each command runs on the main thread, in the order the lines came.
+    QObject::connect(
+        &commands, &CommandLines::line, &driver.stage(), [&driver](const QString &line) {
+            const QJsonObject answer = driver.execute(line);
+            std::cout << QJsonDocument(answer).toJson(QJsonDocument::Compact).toStdString()
+                      << std::endl;
+        });
+    QObject::connect(&commands, &QThread::finished, QCoreApplication::instance(),
+                     &QCoreApplication::quit, Qt::QueuedConnection);
+    commands.start();
+    const int status = QCoreApplication::exec();
+    commands.wait();
+    return status;
 }

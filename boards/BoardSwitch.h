@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/engine/Behaviour.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Sound.h"
+#include "platform/widgets/TextField.h"
+
+// The board settings in the live panel (broker, port, court, user, password) and the switch that
+// publishes the court to them, with the scoring screen's "offline" mark while the broker is away.
+class BoardSwitch : public Behaviour
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(Sound *btnClickSound MEMBER btnClickSound)
+    Q_PROPERTY(TextField *brokerHost MEMBER brokerHost)
+    Q_PROPERTY(TextField *brokerPort MEMBER brokerPort)
+    Q_PROPERTY(TextField *courtName MEMBER courtName)
+    Q_PROPERTY(TextField *brokerUser MEMBER brokerUser)
+    Q_PROPERTY(TextField *brokerPassword MEMBER brokerPassword)
+    Q_PROPERTY(Label *boardStatus MEMBER boardStatus)
+    Q_PROPERTY(Label *boardOffline MEMBER boardOffline)
+
+public:
+    using Behaviour::Behaviour;
+
+    Sound *btnClickSound = nullptr;
+    TextField *brokerHost = nullptr;
+    TextField *brokerPort = nullptr;
+    TextField *courtName = nullptr;
+    TextField *brokerUser = nullptr;
+    TextField *brokerPassword = nullptr;
+    Label *boardStatus = nullptr;
+    Label *boardOffline = nullptr;
+
+    Q_INVOKABLE void boardClick();
+    Q_INVOKABLE void boardStopClick();
+
+protected:
+    void created() override;
+    void update(double deltaSeconds) override;
+    // A frame only while the mark or the status is behind the broker's state. The state changes on
+    // the client's own thread and is read when a frame runs: on the scoring screen its clock runs
+    // one a second, so the mark follows within a second.
+    FrameDemand frameDemand() const override;
+
+private:
+    bool offlineMarkShown() const;
+    void startBoard();
+    void stopBoard();
+
+    Routine waitForboardClick();
+    Routine waitForboardStopClick();
+};

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "live/LiveLimits.h"
+
+#include <QTcpServer>
+
+#include <list>
+
+class QTcpSocket;
+class QTimer;
+
+// The listening socket of the live page and the keeper of its connections: at most the set number
+// are open (the oldest idle one makes room first), a request must arrive whole, small and soon, an
+// idle connection is closed after a while, and a viewer that stops reading is dropped. It reads
+// nothing itself; the HTTP server parses what it lets through.
+class LiveConnections : public QTcpServer
+{
+    Q_OBJECT
+
+public:
+    explicit LiveConnections(LiveLimits limits, QObject *parent = nullptr);
+    ~LiveConnections() override;
+
+    // A whole request came in on the socket: its clock and byte count start again.
+    void requestHandled(QTcpSocket *socket);
+    // The socket now receives pushed updates and is no longer timed.
+    void startWatching(QTcpSocket *socket);
+    bool isWatching(QTcpSocket *socket) const;
+    // Drops a viewer whose unsent updates have grown past the limit; false when it was dropped.
+    bool keepsUp(QTcpSocket *socket);
+    int openCount() const { return static_cast<int>(connections_.size()); }
+
+protected:
+    void incomingConnection(qintptr descriptor) override;
+
+private:
+    struct Connection
+    {
+        QTcpSocket *socket;
+        QTimer *deadline;
+        qint64 requestBytes = 0;
+        // Bytes of a request have come in and it is not yet whole.
+        bool asking = false;
+        bool watching = false;
+    };
+    using Connections = std::list<Connection>;
+
+    Connections::iterator find(QTcpSocket *socket);
+    Connections::const_iterator find(QTcpSocket *socket) const;
+    void makeRoom();
+    void countBytes(QTcpSocket *socket);
+    void forget(QTcpSocket *socket);
+
+    LiveLimits limits_;
+    // Oldest first.
+    Connections connections_;
+};

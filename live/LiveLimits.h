@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <chrono>
+
+// What the live page allows a viewer's connection: how many may be open, how big and how slow a
+// request may be, how long a connection may sit idle and how far a viewer may fall behind.
+struct LiveLimits
+{
+    int connections = 500;
+    qint64 requestBytes = 8 * 1024;
+    std::chrono::milliseconds requestTime{5000};
+    std::chrono::milliseconds idleTime{30000};
+    qint64 unsentBytes = 256 * 1024;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "live/LiveLimits.h"
+
+#include <QAbstractHttpServer>
+#include <QByteArray>
+#include <QHostAddress>
+
+class LiveConnections;
+
+// The live page's HTTP server. It answers GET of its own few paths from the app's resources and
+// the latest match snapshot, and pushes every new snapshot to the viewers of /events as
+// Server-Sent Events. Nothing a viewer sends reaches the match: there is no path that writes.
+class LiveServer : public QAbstractHttpServer
+{
+    Q_OBJECT
+
+public:
+    explicit LiveServer(LiveLimits limits, QObject *parent = nullptr);
+
+    // The port it listens on, 0 when it could not listen.
+    quint16 listenOn(const QHostAddress &address, quint16 port);
+    // The latest snapshot as JSON text, sent to every viewer now and to each new one first.
+    void publish(const QByteArray &snapshot);
+    int viewerCount() const;
+
+protected:
+    bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override;
+    void missingHandler(const QHttpServerRequest &request, QTcpSocket *socket) override;
+
+private:
+    void startStream(QTcpSocket *socket);
+    bool sendEvent(QTcpSocket *socket);
+
+    LiveConnections *connections_;
+    QByteArray snapshot_;
+    QList<QTcpSocket *> viewers_;
+};

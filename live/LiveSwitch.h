@@ -1,0 +1,42 @@
+#pragma once
+
+#include "live/QrCode.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Sound.h"
+
+// The scoring screen's switch of the live page: turns it on and shows its address and QR code in
+// a panel of its own, which hides again or turns the page off.
+class LiveSwitch : public Behaviour
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(Sound *btnClickSound MEMBER btnClickSound)
+    Q_PROPERTY(Button *liveButton MEMBER liveButton)
+    Q_PROPERTY(Widget *livePanel MEMBER livePanel)
+    Q_PROPERTY(Label *liveAddress MEMBER liveAddress)
+    Q_PROPERTY(QrCode *liveQr MEMBER liveQr)
+
+public:
+    using Behaviour::Behaviour;
+
+    Sound *btnClickSound = nullptr;
+    Button *liveButton = nullptr;
+    Widget *livePanel = nullptr;
+    Label *liveAddress = nullptr;
+    QrCode *liveQr = nullptr;
+
+    Q_INVOKABLE void liveClick();
+    Q_INVOKABLE void liveStopClick();
+    Q_INVOKABLE void liveCloseClick();
+
+private:
+    void showLive();
+    void stopLive();
+    void closePanel();
+
+    Routine waitForliveClick();
+    Routine waitForliveStopClick();
+    Routine waitForliveCloseClick();
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// The live score page that people away from the phone follow, switched on and off by the scorer.
+// It serves only while it is on.
+class LivePage
+{
+public:
+    virtual ~LivePage() = default;
+
+    // Starts serving (or goes on serving); the address to show, empty when it could not start.
+    virtual QString start() = 0;
+    virtual void stop() = 0;
+    // The address viewers open; empty while off.
+    virtual QString address() const = 0;
+};

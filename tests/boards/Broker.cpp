@@ -1,0 +1,64 @@
+#include "tests/boards/Broker.h"
+
+#include "tests/live/LiveClient.h"
+
+#include <QFile>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+namespace {
+
+quint16 freePort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+bool accepts(quint16 port)
+{
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, port);
+    return socket.waitForConnected(200);
+}
+
+} // namespace
+
+Broker::Broker() : port_(freePort())
+{
+    QFile config(folder_.filePath("mosquitto.conf"));
+    if (config.open(QIODevice::WriteOnly))
+        config.write(
+            QStringLiteral("listener %1 127.0.0.1\nallow_anonymous true\n").arg(port_).toUtf8());
+}
+
+Broker::~Broker()
+{
+    stop();
+}
+
+bool Broker::start()
+{
+    process_.start(QStringLiteral(MOSQUITTO_PATH), {"-c", folder_.filePath("mosquitto.conf")});
+    return process_.waitForStarted(3000) && waitFor([this] { return accepts(port_); });
+}
+
+void Broker::stop()
+{
+    if (process_.state() == QProcess::NotRunning)
+        return;
+    process_.terminate();
+    if (!process_.waitForFinished(3000))
+        process_.kill();
+    process_.waitForFinished(1000);
+}
+
+QByteArray Broker::retained(const QString &topic) const
+{
+    QProcess subscriber;
+    subscriber.start(
+        QStringLiteral(MOSQUITTO_SUB_PATH),
+        {"-h", "127.0.0.1", "-p", QString::number(port_), "-t", topic, "-C", "1", "-W", "2"});
+    subscriber.waitForFinished(4000);
+    return subscriber.readAllStandardOutput().trimmed();
+}

@@ -1,0 +1,90 @@
+// The live page and the overlay in headless Chromium follow a match that the scene driver plays:
+// each shows the score, and each point reaches both within 200 ms of the scorer's tap taking effect.
+// Usage: node live-page.mjs SCENE_DRIVER [SCREENSHOT_DIR]
+import { spawn } from "node:child_process";
+import { createInterface } from "node:readline";
+import assert from "node:assert/strict";
+import puppeteer from "puppeteer-core";
+
+const [driverPath, screenshotDir] = process.argv.slice(2);
+const pointLimitMs = 200;
+const points = ["team1Add", "team2Add", "team1Add", "team1Add", "team2Add"];
+
+function startDriver(path) {
+  const child = spawn(path, [], { env: { ...process.env, QT_QPA_PLATFORM: "offscreen" }, stdio: ["pipe", "pipe", "inherit"] });
+  const answers = createInterface({ input: child.stdout });
+  const waiting = [];
+  answers.on("line", (line) => waiting.shift()?.(JSON.parse(line)));
+  const send = (command) => new Promise((resolve) => { waiting.push(resolve); child.stdin.write(command + "\n"); });
+  return { child, send };
+}
+
+async function must(driver, command) {
+  const answer = await driver.send(command);
+  assert.equal(answer.ok, true, `${command}: ${JSON.stringify(answer)}`);
+  return answer;
+}
+
+const scoreOf = (page) => page.$eval("body", (body) => body.dataset.score ?? "");
+
+async function scoreShown(page, score) {
+  await page.waitForFunction((expected) => document.body.dataset.score === expected,
+                             { polling: "mutation", timeout: 5000 }, score);
+}
+
+const driver = startDriver(driverPath);
+const browser = await puppeteer.launch({
+  executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
+  headless: true,
+  args: ["--no-sandbox", "--disable-gpu", "--no-proxy-server"],
+});
+try {
+  // The second set of a match whose first set EAGLES won.
+  for (const command of ["set-int Set 3", "set-int noOfPoints 25", "set-int CurrentSet 2",
+                         "set-int serve 1", "set-int Originalserve 1", "set-int ownTeamA 1",
+                         "set-str Set31 25 : 21", "set-str hour31 00", "set-str min31 18", "set-str sec31 05",
+                         "set-str Team1Name EAGLES", "set-str Team2Name HAWKS", "scene GamePlay"])
+    await must(driver, command);
+  const { url } = await must(driver, "live on");
+  assert.match(url, /^http:\/\/127\.0\.0\.1:\d+\/$/);
+
+  const page = await browser.newPage();
+  await page.setViewport({ width: 420, height: 640 });
+  const overlay = await browser.newPage();
+  await overlay.setViewport({ width: 720, height: 160 });
+  await page.goto(url);
+  await overlay.goto(url + "overlay");
+  for (const view of [page, overlay]) {
+    await scoreShown(view, "0-0");
+    assert.equal(await view.$eval("#team1Name", (name) => name.textContent), "EAGLES");
+  }
+
+  const score = [0, 0];
+  let slowest = 0;
+  for (const point of points) {
+    score[point === "team1Add" ? 0 : 1] += 1;
+    await must(driver, `tap ${point}`);
+    // The point takes effect 0.3 s after the tap, within this wait's frames.
+    await must(driver, "wait 0.3");
+    const tookEffect = performance.now();
+    await Promise.all([page, overlay].map((view) => scoreShown(view, `${score[0]}-${score[1]}`)));
+    const took = performance.now() - tookEffect;
+    slowest = Math.max(slowest, took);
+    assert.ok(took < pointLimitMs, `a point took ${took.toFixed(1)} ms to reach the pages`);
+  }
+  assert.equal(await scoreOf(page), `${score[0]}-${score[1]}`);
+  assert.equal(await page.$eval("#team1Sets", (sets) => sets.textContent), "1");
+  assert.equal(await page.$$eval("#setRows tbody tr", (rows) => rows.length), 1);
+  // The last point was team 2's, so team 2 serves.
+  assert.equal(await page.$eval("#team2Serve", (marker) => marker.hidden), false);
+  assert.equal(await page.$eval("#team1Serve", (marker) => marker.hidden), true);
+  console.log(`slowest point to both pages: ${slowest.toFixed(1)} ms`);
+
+  if (screenshotDir) {
+    await page.screenshot({ path: `${screenshotDir}/live.png` });
+    await overlay.screenshot({ path: `${screenshotDir}/overlay.png`, omitBackground: true });
+  }
+} finally {
+  await browser.close();
+  driver.child.stdin.end();
+}

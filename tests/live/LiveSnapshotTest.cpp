@@ -1,0 +1,73 @@
+#include "live/LiveSnapshot.h"
+#include "platform/store/MemorySettings.h"
+
+#include <QJsonArray>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct SnapshotCase
+{
+    const char *name;
+    int sets;
+    int setsWonA;
+    int setsWonB;
+    bool finished;
+    int winner;
+};
+
+class SnapshotOutcome : public ::testing::TestWithParam<SnapshotCase>
+{
+};
+
+} // namespace
+
+TEST_P(SnapshotOutcome, TheMatchEndsWhenATeamHasWonMoreThanHalfItsSets)
+{
+    const SnapshotCase &c = GetParam();
+    MemorySettings store;
+    store.setInt("Set", c.sets);
+    store.setInt("ownTeamA", c.setsWonA);
+    store.setInt("ownTeamB", c.setsWonB);
+    const QJsonObject snapshot = liveSnapshot(store, std::nullopt);
+    EXPECT_EQ(snapshot["finished"].toBool(), c.finished);
+    EXPECT_EQ(snapshot["winner"].toInt(), c.winner);
+}
+
+INSTANTIATE_TEST_SUITE_P(Live, SnapshotOutcome,
+                         ::testing::Values(SnapshotCase{"one_set_won", 1, 1, 0, true, 1},
+                                           SnapshotCase{"three_sets_one_all", 3, 1, 1, false, 0},
+                                           SnapshotCase{"three_sets_won_by_team_2", 3, 0, 2, true,
+                                                        2},
+                                           SnapshotCase{"five_sets_two_all", 5, 2, 2, false, 0},
+                                           SnapshotCase{"five_sets_won", 5, 3, 1, true, 1},
+                                           SnapshotCase{"spoilt_format", 4, 9, 0, false, 0}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(LiveSnapshot, CarriesTheVersionTheRecordedSetsAndTheRunningTimeout)
+{
+    MemorySettings store;
+    store.setInt("Set", 3);
+    store.setInt("CurrentSet", 2);
+    store.setString("Team1Name", "EAGLES");
+    store.setInt("TeamAScore", 7);
+    store.setString("Set31", "25 : 21");
+    store.setString("hour31", "00");
+    store.setString("min31", "18");
+    store.setString("sec31", "05");
+    // A set not yet played leaves no row, whatever other keys say.
+    store.setString("hour32", "00");
+
+    const QJsonObject snapshot = liveSnapshot(store, RunningTimeout{2, 17});
+    EXPECT_EQ(snapshot["version"].toInt(), 1);
+    EXPECT_EQ(snapshot["set"].toInt(), 2);
+    EXPECT_EQ(snapshot["teams"][0]["name"].toString(), "EAGLES");
+    EXPECT_EQ(snapshot["teams"][0]["score"].toInt(), 7);
+    const QJsonArray rows = snapshot["sets"].toArray();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].toObject(),
+              (QJsonObject{{"set", 1}, {"team1", 25}, {"team2", 21}, {"duration", "00:18:05"}}));
+    EXPECT_EQ(snapshot["timeout"].toObject(), (QJsonObject{{"team", 2}, {"secondsLeft", 17}}));
+    EXPECT_TRUE(liveSnapshot(store, std::nullopt)["timeout"].isNull());
+}
