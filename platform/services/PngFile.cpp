@@ -1,10 +1,9 @@
 #include "platform/services/PngFile.h"
 
+#include "platform/services/WholeFile.h"
+
 #include <QBuffer>
-#include <QDir>
-#include <QFileInfo>
 #include <QImageWriter>
-#include <QSaveFile>
 #include <QtConcurrent/QtConcurrentRun>
 
 SavedFile writePngFile(const QImage &image, const QString &path)
@@ -17,19 +16,7 @@ SavedFile writePngFile(const QImage &image, const QString &path)
     QImageWriter writer(&buffer, "png");
     if (!writer.write(image))
         return {path, 0, writer.errorString()};
-
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return {path, 0, file.errorString()};
-    if (file.write(png) != png.size()) {
-        const QString error = file.errorString();
-        file.cancelWriting();
-        return {path, 0, error};
-    }
-    if (!file.commit())
-        return {path, 0, file.errorString()};
-    return {path, png.size(), {}};
+    return writeWholeFile(png, path);
 }
 
 QFuture<SavedFile> ThreadedScreenshotFiles::savePng(const QImage &image, const QString &path)

@@ -45,6 +45,14 @@ void Journal::close(qint64 match, const QString &state)
     }
 }
 
+qint64 Journal::activeOrNewest() const
+{
+    if (m_active != 0)
+        return m_active;
+    const std::vector<JournalMatch> newest = m_backend.matches(0, 1);
+    return newest.empty() ? 0 : newest.front().id;
+}
+
 std::optional<JournalMatch> Journal::resumable() const
 {
     const std::vector<JournalMatch> newest = m_backend.matches(0, 1);

@@ -42,6 +42,8 @@ public:
 
     // The newest match when it is unfinished and not the active one: the match a restart left.
     std::optional<JournalMatch> resumable() const;
+    // The active match, or the newest one when none is being played; 0 when there is none.
+    qint64 activeOrNewest() const;
 
     // What the scoring screen restores on its next entry, handed over by the set-up's resume.
     void handOverResume(const QVariantMap &screen) { m_resume = screen; }

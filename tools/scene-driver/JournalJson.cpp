@@ -18,11 +18,7 @@ QJsonObject matchJson(const JournalMatch &match)
 
 QJsonObject journalJson(const Journal &journal)
 {
-    qint64 match = journal.activeMatch();
-    if (match == 0) {
-        const std::vector<JournalMatch> newest = journal.backend().matches(0, 1);
-        match = newest.empty() ? 0 : newest.front().id;
-    }
+    const qint64 match = journal.activeOrNewest();
     QJsonArray events;
     for (const JournalEntry &entry : journal.backend().events(match)) {
         QJsonObject event = QJsonObject::fromVariantMap(entry.body);

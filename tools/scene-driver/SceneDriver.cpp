@@ -4,6 +4,7 @@
 #include "platform/store/SqliteSettings.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/TextField.h"
+#include "scoresheet/ScoresheetExport.h"
 #include "state/MatchPicture.h"
 #include "tools/scene-driver/JournalJson.h"
 #include "tools/scene-driver/PendingLayout.h"
@@ -12,7 +13,9 @@
 #include "tools/scene-driver/WidgetLookup.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QImageWriter>
 #include <QPointer>
 #include <QQuickWindow>
@@ -51,9 +54,9 @@ bool takesNoArguments(const QString &command)
            || command == u"matches";
 }
 
-// A screenshot may make a new file or replace a regular one, never a device, a pipe, a folder or
-// whatever a link points to.
-bool isScreenshotTarget(const QString &path)
+// A screenshot or an export may make a new file or replace a regular one, never a device, a pipe,
+// a folder or whatever a link points to.
+bool isFileTarget(const QString &path)
 {
     const QFileInfo target(path);
     if (target.isSymLink())
@@ -177,6 +180,8 @@ QJsonObject SceneDriver::execute(const QString &line)
         return journalJson(*journal_);
     if (command == u"matches")
         return matchesJson(*journal_);
+    if (command == u"export")
+        return exportSheet(argument);
     if (command == u"log")
         return log();
     if (command == u"screenshot")
@@ -392,7 +397,7 @@ QJsonObject SceneDriver::screenshot(const QString &path)
 {
     if (path.isEmpty())
         return failure(QStringLiteral("screenshot needs a path"));
-    if (!isScreenshotTarget(path))
+    if (!isFileTarget(path))
         return failure(QStringLiteral("%1 is not a regular file").arg(path));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -401,6 +406,31 @@ QJsonObject SceneDriver::screenshot(const QString &path)
     if (!writer.write(stage_->grabScreen()) || !file.commit())
         return failure(QStringLiteral("cannot write %1").arg(path));
     return success({{"path", path}});
+}
+
+QJsonObject SceneDriver::exportSheet(const QString &arguments)
+{
+    const std::optional<SheetFormat> format = sheetFormatNamed(arguments.section(u' ', 0, 0));
+    const QString path = arguments.section(u' ', 1).trimmed();
+    if (!format || path.isEmpty())
+        return failure(QStringLiteral("export takes pdf, csv or json and a path"));
+    if (!isFileTarget(path))
+        return failure(QStringLiteral("%1 is not a regular file").arg(path));
+    Scoresheet sheet = scoresheetOfActiveOrNewest(*journal_);
+    if (sheet.match == 0)
+        return failure(QStringLiteral("no match to export"));
+    // Written on the thread pool as the app writes it; the answer waits for the whole file, while
+    // the driver's own sockets keep being served.
+    QFutureWatcher<SavedFile> watcher;
+    QEventLoop written;
+    QObject::connect(&watcher, &QFutureWatcher<SavedFile>::finished, &written, &QEventLoop::quit);
+    watcher.setFuture(exportScoresheet(std::move(sheet), *format, path));
+    if (!watcher.isFinished())
+        written.exec();
+    const SavedFile saved = watcher.result();
+    if (!saved.isComplete())
+        return failure(QStringLiteral("cannot write %1: %2").arg(path, saved.error));
+    return success({{"path", path}, {"bytes", saved.bytes}});
 }
 
 QJsonObject SceneDriver::liveSwitch(const QString &state)

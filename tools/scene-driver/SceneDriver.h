@@ -85,6 +85,7 @@ private:
     QJsonObject dump(const QString &name);
     QJsonObject log();
     QJsonObject screenshot(const QString &path);
+    QJsonObject exportSheet(const QString &arguments);
     QJsonObject resizeWindow(const QString &size);
     void advance(int frames);
     QJsonObject liveSwitch(const QString &state);

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "platform/store/JournalEntry.h"
+#include "state/Team.h"
+
+#include <QStringList>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+// A match's record as a printed scoresheet shows it, folded from its journal: every rally still
+// standing with its server, the timeouts and line-up corrections with the score at each, and the
+// match's figures. A point taken back or withdrawn by the result panel's undo is gone from it.
+struct SheetRally
+{
+    Team scorer = Team::A;
+    Team server = Team::A;
+    int scoreA = 0; // both scores after the rally
+    int scoreB = 0;
+    double clock = 0; // set clock, seconds
+    QString time;     // wall clock, ISO 8601
+};
+
+struct SheetTimeout
+{
+    Team team = Team::A;
+    int number = 0; // the team's first or second
+    int scoreA = 0;
+    int scoreB = 0;
+    double clock = 0;
+    QString time;
+};
+
+struct SheetCorrection
+{
+    QStringList lineupA;
+    QStringList lineupB;
+    int scoreA = 0;
+    int scoreB = 0;
+    double clock = 0;
+    QString time;
+};
+
+struct SheetSet
+{
+    int number = 0;
+    int scoreA = 0;
+    int scoreB = 0;
+    std::optional<Team> winner; // none while the set is not recorded
+    QString start;
+    QString end;
+    QString duration; // as the scoring screen showed it
+    int durationSeconds = 0;
+    std::vector<SheetRally> rallies;
+    std::vector<SheetTimeout> timeouts;
+    std::vector<SheetCorrection> corrections;
+};
+
+struct TeamFigures
+{
+    QString name;
+    QStringList lineup; // the starting line-up
+    int sets = 0;
+    int points = 0;
+    int longestServeRun = 0; // most points won in a row on the team's own serve
+    int receptions = 0;      // rallies played on the other team's serve
+    int sideOuts = 0;        // of those, the ones the team won
+    // Side-outs won of rallies received, in percent; 0 when the team never received.
+    double sideOutPercent() const { return receptions == 0 ? 0 : 100.0 * sideOuts / receptions; }
+};
+
+struct Scoresheet
+{
+    qint64 match = 0;
+    QString state;
+    int setsToPlay = 0;
+    int points = 0;
+    int toss = 0;
+    int choice = 0;
+    QString start;
+    QString end;
+    int durationSeconds = 0; // the sets' durations together
+    std::array<TeamFigures, 2> teams;
+    std::vector<SheetSet> sets;
+
+    const TeamFigures &team(Team which) const { return teams[static_cast<std::size_t>(teamNumber(which) - 1)]; }
+};
+
+Scoresheet scoresheetOf(const JournalMatch &match, const std::vector<JournalEntry> &events);
+
+// "01 : 02 : 03" (hours, minutes, seconds) as seconds; 0 for anything else.
+int durationSeconds(const QString &duration);
+// Seconds as "h:mm:ss".
+QString durationText(int seconds);

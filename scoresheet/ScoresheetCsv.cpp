@@ -1,0 +1,48 @@
+#include "scoresheet/ScoresheetCsv.h"
+
+#include "scoresheet/Scoresheet.h"
+
+namespace {
+
+bool looksLikeFormula(const QString &text)
+{
+    static const QString leaders = QStringLiteral("=+-@\t\r");
+    return !text.isEmpty() && leaders.contains(text.front());
+}
+
+QString csvRow(const QStringList &cells)
+{
+    QStringList written;
+    for (const QString &cell : cells)
+        written.append(csvCell(cell));
+    return written.join(u',') + QStringLiteral("\r\n");
+}
+
+} // namespace
+
+QString csvCell(const QString &text)
+{
+    QString cell = looksLikeFormula(text) ? QStringLiteral("'") + text : text;
+    if (cell.contains(u'"') || cell.contains(u',') || cell.contains(u'\n') || cell.contains(u'\r'))
+        cell = u'"' + cell.replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
+    return cell;
+}
+
+QByteArray scoresheetCsv(const Scoresheet &sheet)
+{
+    QString text = QChar(0xFEFF)
+                   + csvRow({QStringLiteral("match"), QStringLiteral("set"), QStringLiteral("rally"),
+                             QStringLiteral("scorer"), sheet.teams[0].name, sheet.teams[1].name,
+                             QStringLiteral("server"), QStringLiteral("clock"), QStringLiteral("time")});
+    const QString match = QString::number(sheet.match);
+    for (const SheetSet &set : sheet.sets) {
+        int number = 0;
+        for (const SheetRally &rally : set.rallies) {
+            text += csvRow({match, QString::number(set.number), QString::number(++number),
+                            sheet.team(rally.scorer).name, QString::number(rally.scoreA),
+                            QString::number(rally.scoreB), sheet.team(rally.server).name,
+                            QString::number(rally.clock, 'f', 1), rally.time});
+        }
+    }
+    return text.toUtf8();
+}

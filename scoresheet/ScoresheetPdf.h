@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QByteArray>
+
+struct Scoresheet;
+
+// The scoresheet as a printed sheet: A4 portrait, a match of up to five sets on one page, in black
+// on white only (the server of each rally is a filled mark, not a colour). Safe off the UI thread.
+QByteArray scoresheetPdf(const Scoresheet &sheet);
