@@ -155,7 +155,7 @@ TEST(ScoresheetTest, SetsTimeoutsCorrectionsAndTheMatchFigures)
 
     const SheetSet &second = sheet.sets[1];
     EXPECT_EQ(second.number, 2);
-    EXPECT_EQ(serversOf(second), "BAB") << "the set's own first serve";
+    EXPECT_EQ(serversOf(second), "BABB") << "the set's own first serve";
     ASSERT_EQ(second.corrections.size(), 1u);
     EXPECT_EQ(second.corrections[0].lineupB, QStringList{"Q9"});
     EXPECT_EQ(second.corrections[0].scoreA, 1);
