@@ -56,14 +56,14 @@ bool MatchPlayer::step()
     return true;
 }
 
-void openMatch(SceneDriver &driver, const MatchFormat &format)
+void openMatch(SceneDriver &driver, const MatchFormat &format, const QString &team1, const QString &team2)
 {
     Settings &store = driver.settings();
     store.setInt("Set", format.sets);
     store.setInt("noOfPoints", format.points);
     store.setInt("CurrentSet", 1);
-    store.setString("Team1Name", "EAGLES");
-    store.setString("Team2Name", "HAWKS");
+    store.setString("Team1Name", team1);
+    store.setString("Team2Name", team2);
     store.setInt("toss", 2);
     store.setInt("choiceSelected", 2);
     store.setInt("serve", 1);

@@ -37,4 +37,5 @@ struct MatchFormat
 };
 
 // The match state as the set-up leaves it, with line-ups, and the scoring screen opened on it.
-void openMatch(SceneDriver &driver, const MatchFormat &format);
+void openMatch(SceneDriver &driver, const MatchFormat &format, const QString &team1 = QStringLiteral("EAGLES"),
+               const QString &team2 = QStringLiteral("HAWKS"));
