@@ -11,7 +11,7 @@ rallymark_packages=(
     qt6-httpserver-dev qt6-websockets-dev libqrencode-dev chromium
     libmosquitto-dev mosquitto mosquitto-clients qtkeychain-qt6-dev
     libsqlite3-dev libgtest-dev libgmock-dev
-    fonts-roboto fonts-dejavu-core sox poppler-utils
+    fonts-roboto fonts-dejavu-core sox poppler-utils python3
     xvfb xauth nodejs
 )
 
