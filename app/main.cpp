@@ -1,5 +1,6 @@
 // The composition root: builds the desktop services and the Stage, wires them, and runs.
 #include "app/AppScenes.h"
+#include "app/CommandLine.h"
 #include "app/desktop/DesktopAdNetwork.h"
 #include "app/desktop/DesktopAndroidBridge.h"
 #include "app/desktop/DesktopAppControl.h"
@@ -11,22 +12,34 @@
 #include "app/desktop/DesktopShareSheet.h"
 #include "app/desktop/DesktopTextCase.h"
 #include "app/desktop/DesktopWebOpener.h"
+#include "app/DisplayCheck.h"
+#include "app/WindowPlacement.h"
 #include "platform/engine/FrameTimer.h"
 #include "platform/engine/Stage.h"
 #include "platform/services/PngFile.h"
 #include "platform/store/SqliteSettings.h"
 
 #include <QGuiApplication>
+#include <QIcon>
 #include <QQuickWindow>
+#include <QSettings>
 #include <QtQml/qqmlextensionplugin.h>
+
+#include <memory>
 
 Q_IMPORT_QML_PLUGIN(RallymarkPlugin)
 
 int main(int argc, char *argv[])
 {
-    QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Rallymark"));
     QGuiApplication::setOrganizationName(QStringLiteral("Rallymark"));
+    QGuiApplication::setApplicationVersion(QStringLiteral(RALLYMARK_VERSION));
+    CommandLine::answerVersionOrHelp(argc, argv);
+    const std::unique_ptr<QGuiApplication> application = DisplayCheck::buildApplication(argc, argv);
+    CommandLine::check(*application);
+    QGuiApplication::setDesktopFileName(QStringLiteral(RALLYMARK_APP_ID));
+    QGuiApplication::setWindowIcon(QIcon::fromTheme(
+        QStringLiteral(RALLYMARK_APP_ID), QIcon(QStringLiteral(":/icons/rallymark.png"))));
 
     DesktopLog log;
     SqliteSettings settings(SqliteSettings::defaultPath(), log);
@@ -47,14 +60,20 @@ int main(int argc, char *argv[])
                 appScenes(), QSize(450, 800));
     ads.drawOn(stage.overlayLayer(), &stage.engine());
     // Writes not yet committed are made durable whenever the app may be stopped.
-    QObject::connect(&application, &QGuiApplication::applicationStateChanged,
+    QObject::connect(application.get(), &QGuiApplication::applicationStateChanged,
                      [&stage, &settings](Qt::ApplicationState state) {
                          stage.postFocus(state == Qt::ApplicationActive);
                          if (state != Qt::ApplicationActive)
                              settings.commit();
                      });
-    QObject::connect(&application, &QCoreApplication::aboutToQuit, [&settings] { settings.commit(); });
+    QSettings desktopSettings;
+    WindowPlacement placement(desktopSettings);
+    QObject::connect(application.get(), &QCoreApplication::aboutToQuit, [&] {
+        settings.commit();
+        placement.save(stage.window());
+    });
 
+    placement.restore(stage.window());
     stage.window().show();
     stage.loadSceneNow(firstScene());
     FrameTimer frames(stage);
