@@ -17,6 +17,7 @@
 #include "platform/engine/FrameTimer.h"
 #include "platform/engine/Stage.h"
 #include "platform/services/PngFile.h"
+#include "platform/store/Journal.h"
 #include "platform/store/SqliteSettings.h"
 
 #include <QGuiApplication>
@@ -43,6 +44,7 @@ int main(int argc, char *argv[])
 
     DesktopLog log;
     SqliteSettings settings(SqliteSettings::defaultPath(), log);
+    Journal journal(settings.journal());
     DesktopAudio audio;
     DesktopAppControl appControl;
     DesktopNetwork network;
@@ -55,7 +57,7 @@ int main(int argc, char *argv[])
     ThreadedScreenshotFiles screenshots;
     DesktopAdNetwork ads;
 
-    Stage stage({settings, log, audio, appControl, network, web, device, calendar, textCase,
+    Stage stage({settings, journal, log, audio, appControl, network, web, device, calendar, textCase,
                  shareSheet, android, ads, screenshots},
                 appScenes(), QSize(450, 800));
     ads.drawOn(stage.overlayLayer(), &stage.engine());

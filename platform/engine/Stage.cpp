@@ -3,6 +3,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/services/Audio.h"
 #include "platform/services/Log.h"
+#include "platform/store/Journal.h"
 #include "platform/store/Settings.h"
 #include "platform/widgets/HandlerWidget.h"
 #include "platform/widgets/Sound.h"
@@ -310,6 +311,7 @@ void Stage::finishFrame()
         delete item.data();
     if (!pendingScene_.isEmpty())
         loadSceneNow(std::exchange(pendingScene_, {}));
+    services_.journal.keepSnapshot();
     services_.settings.commit();
 }
 

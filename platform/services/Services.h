@@ -6,6 +6,7 @@ class AppControl;
 class Audio;
 class Calendar;
 class Device;
+class Journal;
 class Log;
 class Network;
 class ScreenshotFiles;
@@ -19,6 +20,7 @@ class WebOpener;
 struct Services
 {
     Settings &settings;
+    Journal &journal;
     Log &log;
     Audio &audio;
     AppControl &app;

@@ -10,6 +10,12 @@ using SettingMap = std::map<QString, SettingValue>;
 class MemorySettings : public Settings
 {
 public:
+    // The typed overloads of the interface stay visible beside the overrides.
+    using Settings::getInt;
+    using Settings::setInt;
+    using Settings::getString;
+    using Settings::setString;
+
     int getInt(const QString &key) const override;
     void setInt(const QString &key, int value) override;
     QString getString(const QString &key) const override;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/store/Key.h"
+
 #include <QString>
 
 #include <optional>
@@ -23,6 +25,16 @@ public:
     virtual QString getString(const QString &key) const = 0;
     virtual void setString(const QString &key, const QString &value) = 0;
     virtual void deleteAll() = 0;
+
+    // A typed key reads and writes only as its own type.
+    int getInt(const IntKey &key) const { return getInt(key.name()); }
+    void setInt(const IntKey &key, int value) { setInt(key.name(), value); }
+    QString getString(const TextKey &key) const { return getString(key.name()); }
+    void setString(const TextKey &key, const QString &value) { setString(key.name(), value); }
+    int getInt(const TextKey &key) const = delete;
+    void setInt(const TextKey &key, int value) = delete;
+    QString getString(const IntKey &key) const = delete;
+    void setString(const IntKey &key, const QString &value) = delete;
 
     // What the key holds, for the scene driver and tests; empty when missing.
     virtual std::optional<SettingValue> find(const QString &key) const = 0;

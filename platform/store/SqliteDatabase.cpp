@@ -1,10 +1,14 @@
 #include "platform/store/SqliteDatabase.h"
 
+#include "platform/store/VariantBlob.h"
+
 #include <QFile>
 #include <QFileInfo>
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <initializer_list>
 
 namespace {
@@ -26,19 +30,72 @@ int quickCheck(sqlite3 *connection, QString &verdict)
     return sqlite3_exec(connection, "PRAGMA quick_check", firstLine, &verdict, nullptr);
 }
 
-// Switches to WAL and makes sure the table exists.
-int setUp(sqlite3 *connection)
+int runAll(sqlite3 *connection, std::initializer_list<const char *> statements)
 {
-    // synchronous=NORMAL: in WAL mode a commit then survives the app being killed without an fsync
-    // each frame; only a power cut can lose the last commits, and it never corrupts the file.
-    for (const char *sql : {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL",
-                            "CREATE TABLE IF NOT EXISTS settings (key BLOB PRIMARY KEY NOT NULL, "
-                            "value NOT NULL) WITHOUT ROWID"}) {
+    for (const char *sql : statements) {
         if (const int result = sqlite3_exec(connection, sql, nullptr, nullptr, nullptr);
             result != SQLITE_OK)
             return result;
     }
     return SQLITE_OK;
+}
+
+int userVersion(sqlite3 *connection, int &version)
+{
+    const auto first = [](void *out, int, char **values, char **) {
+        *static_cast<int *>(out) = values[0] ? std::atoi(values[0]) : 0;
+        return 0;
+    };
+    return sqlite3_exec(connection, "PRAGMA user_version", first, &version, nullptr);
+}
+
+// Each step brings the file from the version before it (its index) to the next, inside one
+// transaction with the new user_version. A file of the first release has the settings table only
+// and version 0.
+const std::initializer_list<const char *> migrations[] = {
+    {"CREATE TABLE IF NOT EXISTS journal_matches (id INTEGER PRIMARY KEY, state TEXT NOT NULL, "
+     "summary BLOB NOT NULL)",
+     "CREATE TABLE IF NOT EXISTS journal_events (match INTEGER NOT NULL, seq INTEGER NOT NULL, "
+     "kind TEXT NOT NULL, body BLOB NOT NULL, PRIMARY KEY (match, seq)) WITHOUT ROWID",
+     "CREATE TABLE IF NOT EXISTS journal_snapshots (match INTEGER PRIMARY KEY, body BLOB NOT NULL)",
+     "PRAGMA user_version = 1"},
+};
+
+int migrate(sqlite3 *connection)
+{
+    int version = 0;
+    if (const int read = userVersion(connection, version); read != SQLITE_OK)
+        return read;
+    for (std::size_t step = static_cast<std::size_t>(std::max(version, 0)); step < std::size(migrations); ++step) {
+        if (const int begun = runAll(connection, {"BEGIN IMMEDIATE"}); begun != SQLITE_OK)
+            return begun;
+        if (const int done = runAll(connection, migrations[step]); done != SQLITE_OK) {
+            runAll(connection, {"ROLLBACK"});
+            return done;
+        }
+        if (const int committed = runAll(connection, {"COMMIT"}); committed != SQLITE_OK)
+            return committed;
+    }
+    return SQLITE_OK;
+}
+
+// Switches to WAL and brings the tables up to date.
+int setUp(sqlite3 *connection)
+{
+    // synchronous=NORMAL: in WAL mode a commit then survives the app being killed without an fsync
+    // each frame; only a power cut can lose the last commits, and it never corrupts the file.
+    if (const int ready = runAll(connection,
+                                 {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL",
+                                  "CREATE TABLE IF NOT EXISTS settings (key BLOB PRIMARY KEY NOT NULL, "
+                                  "value NOT NULL) WITHOUT ROWID"});
+        ready != SQLITE_OK)
+        return ready;
+    return migrate(connection);
+}
+
+JournalMatch matchRow(const SqliteStatement &row)
+{
+    return {row.int64Column(0), row.stringColumn(1), fromBlob(row.bytesColumn(2))};
 }
 
 } // namespace
@@ -53,7 +110,16 @@ SqliteDatabase::SqliteDatabase(Connection connection)
       m_commit(m_connection.get(), "COMMIT"), m_rollback(m_connection.get(), "ROLLBACK"),
       m_clear(m_connection.get(), "DELETE FROM settings"),
       m_store(m_connection.get(), "INSERT INTO settings (key, value) VALUES (?1, ?2) "
-                                  "ON CONFLICT (key) DO UPDATE SET value = excluded.value")
+                                  "ON CONFLICT (key) DO UPDATE SET value = excluded.value"),
+      m_putMatch(m_connection.get(), "INSERT INTO journal_matches (id, state, summary) VALUES (?1, ?2, ?3) "
+                                     "ON CONFLICT (id) DO UPDATE SET state = excluded.state, "
+                                     "summary = excluded.summary"),
+      m_appendEvent(m_connection.get(), "INSERT OR REPLACE INTO journal_events (match, seq, kind, body) "
+                                        "VALUES (?1, ?2, ?3, ?4)"),
+      m_putSnapshot(m_connection.get(), "INSERT OR REPLACE INTO journal_snapshots (match, body) VALUES (?1, ?2)"),
+      m_removeMatch(m_connection.get(), "DELETE FROM journal_matches WHERE id = ?1"),
+      m_removeEvents(m_connection.get(), "DELETE FROM journal_events WHERE match = ?1"),
+      m_removeSnapshot(m_connection.get(), "DELETE FROM journal_snapshots WHERE match = ?1")
 {
 }
 
@@ -105,7 +171,8 @@ SqliteDatabase::Opened SqliteDatabase::refused(sqlite3 *connection, int result)
 int SqliteDatabase::prepared() const
 {
     for (const SqliteStatement *statement :
-         {&m_begin, &m_commit, &m_rollback, &m_clear, &m_store}) {
+         {&m_begin, &m_commit, &m_rollback, &m_clear, &m_store, &m_putMatch, &m_appendEvent,
+          &m_putSnapshot, &m_removeMatch, &m_removeEvents, &m_removeSnapshot}) {
         if (statement->prepared() != SQLITE_OK)
             return statement->prepared();
     }
@@ -128,9 +195,10 @@ int SqliteDatabase::readAll(MemorySettings &rows)
     return result;
 }
 
-bool SqliteDatabase::write(bool clearFirst, const SettingMap &values)
+bool SqliteDatabase::write(bool clearFirst, const SettingMap &values,
+                           const std::vector<JournalWrite> &journal)
 {
-    if (transaction(clearFirst, values) == SQLITE_DONE)
+    if (transaction(clearFirst, values, journal) == SQLITE_DONE)
         return true;
     m_lastError = errorOf(m_connection.get());
     // A failed BEGIN leaves no transaction to roll back.
@@ -139,7 +207,8 @@ bool SqliteDatabase::write(bool clearFirst, const SettingMap &values)
     return false;
 }
 
-int SqliteDatabase::transaction(bool clearFirst, const SettingMap &values)
+int SqliteDatabase::transaction(bool clearFirst, const SettingMap &values,
+                                const std::vector<JournalWrite> &journal)
 {
     if (const int begun = m_begin.run(); begun != SQLITE_DONE)
         return begun;
@@ -153,5 +222,84 @@ int SqliteDatabase::transaction(bool clearFirst, const SettingMap &values)
         if (const int stored = m_store.run(); stored != SQLITE_DONE)
             return stored;
     }
+    for (const JournalWrite &change : journal) {
+        if (const int written = writeJournal(change); written != SQLITE_DONE)
+            return written;
+    }
     return m_commit.run();
+}
+
+int SqliteDatabase::writeJournal(const JournalWrite &change)
+{
+    if (const auto *row = std::get_if<JournalMatch>(&change)) {
+        m_putMatch.bind(1, row->id);
+        m_putMatch.bind(2, row->state);
+        m_putMatch.bind(3, toBlob(row->summary));
+        return m_putMatch.run();
+    }
+    if (const auto *entry = std::get_if<JournalEntry>(&change)) {
+        m_appendEvent.bind(1, entry->match);
+        m_appendEvent.bind(2, entry->seq);
+        m_appendEvent.bind(3, entry->kind);
+        m_appendEvent.bind(4, toBlob(entry->body));
+        return m_appendEvent.run();
+    }
+    if (const auto *kept = std::get_if<JournalSnapshot>(&change)) {
+        m_putSnapshot.bind(1, kept->match);
+        m_putSnapshot.bind(2, toBlob(kept->snapshot));
+        return m_putSnapshot.run();
+    }
+    const qint64 match = std::get<JournalRemoval>(change).match;
+    for (SqliteStatement *removal : {&m_removeMatch, &m_removeEvents, &m_removeSnapshot}) {
+        removal->bind(1, match);
+        if (const int removed = removal->run(); removed != SQLITE_DONE)
+            return removed;
+    }
+    return SQLITE_DONE;
+}
+
+qint64 SqliteDatabase::lastMatchId() const
+{
+    SqliteStatement select(m_connection.get(), "SELECT max(id) FROM journal_matches");
+    return select.step() == SQLITE_ROW ? select.int64Column(0) : 0;
+}
+
+std::optional<JournalMatch> SqliteDatabase::readMatch(qint64 id) const
+{
+    SqliteStatement select(m_connection.get(), "SELECT id, state, summary FROM journal_matches WHERE id = ?1");
+    select.bind(1, id);
+    if (select.step() != SQLITE_ROW)
+        return std::nullopt;
+    return matchRow(select);
+}
+
+std::vector<JournalMatch> SqliteDatabase::readMatches(int limit) const
+{
+    SqliteStatement select(m_connection.get(),
+                           "SELECT id, state, summary FROM journal_matches ORDER BY id DESC LIMIT ?1");
+    select.bind(1, limit);
+    std::vector<JournalMatch> rows;
+    while (select.step() == SQLITE_ROW)
+        rows.push_back(matchRow(select));
+    return rows;
+}
+
+std::vector<JournalEntry> SqliteDatabase::readEvents(qint64 match) const
+{
+    SqliteStatement select(m_connection.get(),
+                           "SELECT seq, kind, body FROM journal_events WHERE match = ?1 ORDER BY seq");
+    select.bind(1, match);
+    std::vector<JournalEntry> entries;
+    while (select.step() == SQLITE_ROW)
+        entries.push_back({match, select.intColumn(0), select.stringColumn(1), fromBlob(select.bytesColumn(2))});
+    return entries;
+}
+
+std::optional<QVariantMap> SqliteDatabase::readSnapshot(qint64 match) const
+{
+    SqliteStatement select(m_connection.get(), "SELECT body FROM journal_snapshots WHERE match = ?1");
+    select.bind(1, match);
+    if (select.step() != SQLITE_ROW)
+        return std::nullopt;
+    return fromBlob(select.bytesColumn(0));
 }

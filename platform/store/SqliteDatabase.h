@@ -1,11 +1,14 @@
 #pragma once
 
+#include "platform/store/JournalEntry.h"
 #include "platform/store/MemorySettings.h"
 #include "platform/store/SqliteStatement.h"
 
 #include <QString>
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 struct sqlite3;
 
@@ -31,8 +34,16 @@ public:
     // Stores values in one transaction, after emptying the table when clearFirst is set. Nothing
     // is changed when it fails; lastError() then tells why. It never waits for a lock held
     // elsewhere: failing at once lets the caller retry next frame instead of stalling this one.
-    bool write(bool clearFirst, const SettingMap &values);
+    // The journal's changes go in the same transaction, after the settings.
+    bool write(bool clearFirst, const SettingMap &values, const std::vector<JournalWrite> &journal = {});
     QString lastError() const { return m_lastError; }
+
+    // The journal's rows, read when asked for; a row that cannot be read is left out.
+    qint64 lastMatchId() const;
+    std::optional<JournalMatch> readMatch(qint64 id) const;
+    std::vector<JournalMatch> readMatches(int limit) const; // newest first
+    std::vector<JournalEntry> readEvents(qint64 match) const;
+    std::optional<QVariantMap> readSnapshot(qint64 match) const;
 
 private:
     struct Closer
@@ -45,7 +56,8 @@ private:
     static Opened refused(sqlite3 *connection, int result);
     int prepared() const;
     int readAll(MemorySettings &rows);
-    int transaction(bool clearFirst, const SettingMap &values);
+    int transaction(bool clearFirst, const SettingMap &values, const std::vector<JournalWrite> &journal);
+    int writeJournal(const JournalWrite &change);
 
     // Declared first so that it is closed after every statement is finalized.
     Connection m_connection;
@@ -54,5 +66,11 @@ private:
     SqliteStatement m_rollback;
     SqliteStatement m_clear;
     SqliteStatement m_store;
+    SqliteStatement m_putMatch;
+    SqliteStatement m_appendEvent;
+    SqliteStatement m_putSnapshot;
+    SqliteStatement m_removeMatch;
+    SqliteStatement m_removeEvents;
+    SqliteStatement m_removeSnapshot;
     QString m_lastError;
 };

@@ -125,9 +125,9 @@ std::vector<QString> SqliteSettings::keys() const
 
 void SqliteSettings::commit()
 {
-    if (!m_database || (!m_clearPending && m_pending.values().empty()))
+    if (!m_database || (!m_clearPending && m_pending.values().empty() && m_journal.pending().empty()))
         return;
-    if (!m_database->write(m_clearPending, m_pending.values())) {
+    if (!m_database->write(m_clearPending, m_pending.values(), m_journal.pending())) {
         // Once per run of failures: the engine commits every frame.
         if (!m_failing)
             m_log.line(QStringLiteral("Settings: saving failed (%1); will keep trying")
@@ -140,4 +140,5 @@ void SqliteSettings::commit()
     m_failing = false;
     m_pending.deleteAll();
     m_clearPending = false;
+    m_journal.committed();
 }

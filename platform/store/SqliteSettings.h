@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/store/MemorySettings.h"
+#include "platform/store/SqliteJournal.h"
 
 #include <memory>
 
@@ -21,6 +22,17 @@ public:
     // Where the app keeps its store.
     static QString defaultPath();
 
+    // The typed overloads of the interface stay visible beside the overrides.
+
+    using Settings::getInt;
+
+    using Settings::setInt;
+
+    using Settings::getString;
+
+    using Settings::setString;
+
+
     int getInt(const QString &key) const override;
     void setInt(const QString &key, int value) override;
     QString getString(const QString &key) const override;
@@ -30,7 +42,11 @@ public:
     std::optional<SettingValue> find(const QString &key) const override;
     std::vector<QString> keys() const override;
 
+    // Commits the journal's waiting writes too, in the same transaction.
     void commit() override;
+
+    // The match journal kept in the same file.
+    JournalBackend &journal() { return m_journal; }
 
 private:
     std::unique_ptr<SqliteDatabase> open(const QString &path);
@@ -44,4 +60,5 @@ private:
     bool m_failing = false;
     // Null when the store lives in memory only.
     std::unique_ptr<SqliteDatabase> m_database;
+    SqliteJournal m_journal{m_database};
 };

@@ -32,6 +32,17 @@ void SqliteStatement::bind(int index, const QString &value)
                         SQLITE_TRANSIENT);
 }
 
+void SqliteStatement::bind(int index, qint64 value)
+{
+    sqlite3_bind_int64(m_statement, index, value);
+}
+
+void SqliteStatement::bind(int index, const QByteArray &bytes)
+{
+    sqlite3_bind_blob64(m_statement, index, bytes.isEmpty() ? "" : bytes.constData(),
+                        static_cast<sqlite3_uint64>(bytes.size()), SQLITE_TRANSIENT);
+}
+
 int SqliteStatement::run()
 {
     const int result = sqlite3_step(m_statement);
@@ -63,4 +74,21 @@ QString SqliteStatement::stringColumn(int column) const
     if (!value.isEmpty())
         std::memcpy(value.data(), bytes, sizeof(char16_t) * static_cast<size_t>(value.size()));
     return value;
+}
+
+qint64 SqliteStatement::int64Column(int column) const
+{
+    return sqlite3_column_int64(m_statement, column);
+}
+
+QByteArray SqliteStatement::bytesColumn(int column) const
+{
+    const auto *bytes = static_cast<const char *>(sqlite3_column_blob(m_statement, column));
+    return QByteArray(bytes, sqlite3_column_bytes(m_statement, column));
+}
+
+void SqliteStatement::reset()
+{
+    sqlite3_reset(m_statement);
+    sqlite3_clear_bindings(m_statement);
 }

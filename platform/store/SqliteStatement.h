@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 struct sqlite3;
@@ -24,6 +25,8 @@ public:
 
     void bind(int index, int value);
     void bind(int index, const QString &value);
+    void bind(int index, qint64 value);
+    void bind(int index, const QByteArray &bytes);
 
     // Steps a statement that yields no rows and readies it for the next run; the step's result.
     int run();
@@ -33,6 +36,10 @@ public:
     bool isInt(int column) const;
     int intColumn(int column) const;
     QString stringColumn(int column) const;
+    qint64 int64Column(int column) const;
+    QByteArray bytesColumn(int column) const;
+    // Readies a statement that yielded rows for its next run.
+    void reset();
 
 private:
     sqlite3_stmt *m_statement = nullptr;

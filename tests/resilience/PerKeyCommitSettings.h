@@ -9,6 +9,17 @@ class PerKeyCommitSettings : public Settings
 public:
     explicit PerKeyCommitSettings(Settings &store) : store_(store) {}
 
+    // The typed overloads of the interface stay visible beside the overrides.
+
+    using Settings::getInt;
+
+    using Settings::setInt;
+
+    using Settings::getString;
+
+    using Settings::setString;
+
+
     int getInt(const QString &key) const override { return store_.getInt(key); }
     void setInt(const QString &key, int value) override;
     QString getString(const QString &key) const override { return store_.getString(key); }

@@ -11,6 +11,17 @@ class RecordingSettings : public Settings
 public:
     explicit RecordingSettings(Settings &inner) : m_inner(inner) {}
 
+    // The typed overloads of the interface stay visible beside the overrides.
+
+    using Settings::getInt;
+
+    using Settings::setInt;
+
+    using Settings::getString;
+
+    using Settings::setString;
+
+
     int getInt(const QString &key) const override { return m_inner.getInt(key); }
     void setInt(const QString &key, int value) override
     {

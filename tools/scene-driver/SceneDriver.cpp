@@ -40,13 +40,6 @@ std::optional<int> framesFor(const QString &seconds)
     return static_cast<int>(std::llround(value * 60));
 }
 
-std::unique_ptr<Settings> makeSettings(const QString &path, Log &log)
-{
-    if (path.isEmpty())
-        return std::make_unique<MemorySettings>();
-    return std::make_unique<SqliteSettings>(path, log);
-}
-
 QJsonValue settingJson(const SettingValue &value)
 {
     if (const int *number = std::get_if<int>(&value))
@@ -58,11 +51,18 @@ QJsonValue settingJson(const SettingValue &value)
 
 SceneDriver::SceneDriver(Options options) : options_(std::move(options))
 {
-    if (!options_.settings)
-        ownSettings_ = makeSettings(options_.storePath, log_);
+    JournalBackend *journalBackend = &memoryJournal_;
+    if (!options_.settings && options_.storePath.isEmpty()) {
+        ownSettings_ = std::make_unique<MemorySettings>();
+    } else if (!options_.settings) {
+        auto store = std::make_unique<SqliteSettings>(options_.storePath, log_);
+        journalBackend = &store->journal();
+        ownSettings_ = std::move(store);
+    }
     settings_ = options_.settings ? options_.settings : ownSettings_.get();
+    journal_ = std::make_unique<Journal>(*journalBackend);
     stage_ = std::make_unique<Stage>(
-        Services{*settings_, log_, audio_, app_, network_, web_, device_, calendar_, textCase_,
+        Services{*settings_, *journal_, log_, audio_, app_, network_, web_, device_, calendar_, textCase_,
                  shareSheet_, android_, ads_,
                  options_.screenshots ? *options_.screenshots : screenshots_},
         options_.scenes, options_.windowSize);

@@ -14,6 +14,8 @@
 #include "platform/services/fakes/FakeShareSheet.h"
 #include "platform/services/fakes/FakeTextCase.h"
 #include "platform/services/fakes/FakeWebOpener.h"
+#include "platform/store/Journal.h"
+#include "platform/store/MemoryJournal.h"
 
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -48,6 +50,7 @@ public:
 
     Stage &stage() { return *stage_; }
     Settings &settings() { return *settings_; }
+    Journal &journal() { return *journal_; }
     EventRecorder &recorder() { return recorder_; }
     FakeNetwork &network() { return network_; }
     FakeCalendar &calendar() { return calendar_; }
@@ -80,6 +83,8 @@ private:
     FakeLog log_{recorder_};
     std::unique_ptr<Settings> ownSettings_;
     Settings *settings_ = nullptr;
+    MemoryJournal memoryJournal_;
+    std::unique_ptr<Journal> journal_;
     FakeAudio audio_{recorder_};
     FakeAppControl app_{recorder_};
     FakeNetwork network_;

@@ -1,0 +1,76 @@
+#include "platform/store/Journal.h"
+
+qint64 Journal::begin(const QVariantMap &summary)
+{
+    m_active = m_backend.lastMatchId() + 1;
+    m_events.clear();
+    m_backend.write(JournalMatch{m_active, JournalState::unfinished, summary});
+    return m_active;
+}
+
+void Journal::activate(qint64 match)
+{
+    m_active = match;
+    m_events = m_backend.events(match);
+}
+
+void Journal::append(const QString &kind, const QVariantMap &body)
+{
+    if (m_active == 0)
+        return;
+    const int seq = m_events.empty() ? 1 : m_events.back().seq + 1;
+    m_events.push_back({m_active, seq, kind, body});
+    m_backend.write(m_events.back());
+}
+
+void Journal::updateSummary(const QVariantMap &facts)
+{
+    std::optional<JournalMatch> row = m_backend.match(m_active);
+    if (!row)
+        return;
+    for (auto it = facts.begin(); it != facts.end(); ++it)
+        row->summary.insert(it.key(), it.value());
+    m_backend.write(*row);
+}
+
+void Journal::close(qint64 match, const QString &state)
+{
+    if (std::optional<JournalMatch> row = m_backend.match(match)) {
+        row->state = state;
+        m_backend.write(*row);
+    }
+    if (match == m_active) {
+        m_active = 0;
+        m_events.clear();
+    }
+}
+
+std::optional<JournalMatch> Journal::resumable() const
+{
+    const std::vector<JournalMatch> newest = m_backend.matches(0, 1);
+    if (newest.empty() || newest.front().state != JournalState::unfinished || newest.front().id == m_active)
+        return std::nullopt;
+    return newest.front();
+}
+
+void Journal::setSnapshotSource(const void *owner, SnapshotSource source)
+{
+    m_sourceOwner = owner;
+    m_source = std::move(source);
+}
+
+void Journal::clearSnapshotSource(const void *owner)
+{
+    if (owner != m_sourceOwner)
+        return;
+    m_sourceOwner = nullptr;
+    m_source = nullptr;
+}
+
+void Journal::keepSnapshot()
+{
+    if (m_active == 0 || !m_source)
+        return;
+    if (std::optional<QVariantMap> snapshot = m_source())
+        m_backend.write(JournalSnapshot{m_active, std::move(*snapshot)});
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/store/JournalBackend.h"
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+// The match journal as the app keeps it: the match being played in this run (the active match),
+// its events in order, and the latest picture of it from which it can be resumed. The events of
+// the active match are held in memory as well, so that reading them costs no file access.
+class Journal
+{
+public:
+    explicit Journal(JournalBackend &backend) : m_backend(backend) {}
+
+    JournalBackend &backend() { return m_backend; }
+    const JournalBackend &backend() const { return m_backend; }
+
+    // 0 when no match is being played.
+    qint64 activeMatch() const { return m_active; }
+    const std::vector<JournalEntry> &events() const { return m_events; }
+
+    // Opens a new unfinished match, which becomes the active one.
+    qint64 begin(const QVariantMap &summary);
+    // Makes a kept match the active one again, with the events it has.
+    void activate(qint64 match);
+    // Appends an event to the active match; nothing without one.
+    void append(const QString &kind, const QVariantMap &body);
+    // Adds facts to the active match's summary.
+    void updateSummary(const QVariantMap &facts);
+    // Gives a match its final state; the active match then ends.
+    void close(qint64 match, const QString &state);
+
+    // The newest match when it is unfinished and not the active one: the match a restart left.
+    std::optional<JournalMatch> resumable() const;
+
+    // What the scoring screen restores on its next entry, handed over by the set-up's resume.
+    void handOverResume(const QVariantMap &screen) { m_resume = screen; }
+    std::optional<QVariantMap> takeResume() { return std::exchange(m_resume, std::nullopt); }
+
+    // The screen in play gives a new picture of the match when it has changed, or nothing.
+    using SnapshotSource = std::function<std::optional<QVariantMap>()>;
+    void setSnapshotSource(const void *owner, SnapshotSource source);
+    void clearSnapshotSource(const void *owner);
+    // Called at the end of every frame, before the store's commit, so that the picture goes into
+    // the same transaction as the keys and the events of that frame.
+    void keepSnapshot();
+
+private:
+    JournalBackend &m_backend;
+    qint64 m_active = 0;
+    std::vector<JournalEntry> m_events;
+    std::optional<QVariantMap> m_resume;
+    const void *m_sourceOwner = nullptr;
+    SnapshotSource m_source;
+};
