@@ -7,6 +7,7 @@
 #include "app/desktop/DesktopAudio.h"
 #include "app/desktop/DesktopCalendar.h"
 #include "app/desktop/DesktopDevice.h"
+#include "app/desktop/DesktopKeepAwake.h"
 #include "app/desktop/DesktopLog.h"
 #include "app/desktop/DesktopNetwork.h"
 #include "app/desktop/DesktopShareSheet.h"
@@ -56,9 +57,10 @@ int main(int argc, char *argv[])
     DesktopAndroidBridge android(log);
     ThreadedScreenshotFiles screenshots;
     DesktopAdNetwork ads;
+    DesktopKeepAwake keepAwake(log);
 
     Stage stage({settings, journal, log, audio, appControl, network, web, device, calendar, textCase,
-                 shareSheet, android, ads, screenshots},
+                 shareSheet, android, ads, screenshots, keepAwake},
                 appScenes(), QSize(450, 800));
     ads.drawOn(stage.overlayLayer(), &stage.engine());
     // Writes not yet committed are made durable whenever the app may be stopped.

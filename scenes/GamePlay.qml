@@ -111,6 +111,7 @@ Widget {
     }
     Sound { id: click; source: "qrc:/sounds/click.wav"; volume: 0.6 }
     Sound { id: whistle; source: "qrc:/sounds/whistle.wav" }
+    KeepScreenOn { shareScreen: shareScreen }
     Widget {
         id: adsHolder
         FacebookAds { id: ads }

@@ -7,6 +7,7 @@ class Audio;
 class Calendar;
 class Device;
 class Journal;
+class KeepAwake;
 class Log;
 class Network;
 class ScreenshotFiles;
@@ -33,4 +34,5 @@ struct Services
     AndroidBridge &android;
     AdNetwork &ads;
     ScreenshotFiles &screenshots;
+    KeepAwake &keepAwake;
 };

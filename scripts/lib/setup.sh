@@ -11,7 +11,7 @@ rallymark_packages=(
     libsqlite3-dev libgtest-dev libgmock-dev
     fonts-roboto fonts-dejavu-core sox
     xvfb xauth
-    librsvg2-bin desktop-file-utils appstream dpkg-dev
+    librsvg2-bin desktop-file-utils appstream dpkg-dev dbus
 )
 
 install_missing_packages() {

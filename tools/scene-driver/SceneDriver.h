@@ -8,6 +8,7 @@
 #include "platform/services/fakes/FakeAudio.h"
 #include "platform/services/fakes/FakeCalendar.h"
 #include "platform/services/fakes/FakeDevice.h"
+#include "platform/services/fakes/FakeKeepAwake.h"
 #include "platform/services/fakes/FakeLog.h"
 #include "platform/services/fakes/FakeNetwork.h"
 #include "platform/services/fakes/FakeScreenshotFiles.h"
@@ -57,6 +58,7 @@ public:
     FakeTextCase &textCase() { return textCase_; }
     FakeDevice &device() { return device_; }
     FakeAdNetwork &ads() { return ads_; }
+    FakeKeepAwake &keepAwake() { return keepAwake_; }
 
 private:
     QJsonObject loadScene(const QString &name);
@@ -97,5 +99,6 @@ private:
     FakeAndroidBridge android_{recorder_};
     FakeAdNetwork ads_{recorder_};
     FakeScreenshotFiles screenshots_{recorder_};
+    FakeKeepAwake keepAwake_{recorder_};
     std::unique_ptr<Stage> stage_;
 };
