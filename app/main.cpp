@@ -53,7 +53,7 @@ int main(int argc, char *argv[])
     DesktopDevice device;
     DesktopCalendar calendar;
     DesktopTextCase textCase;
-    DesktopShareSheet shareSheet;
+    DesktopShareSheet shareSheet(web);
     DesktopAndroidBridge android(log);
     ThreadedScreenshotFiles screenshots;
     DesktopAdNetwork ads;
@@ -63,6 +63,8 @@ int main(int argc, char *argv[])
                  shareSheet, android, ads, screenshots, keepAwake},
                 appScenes(), QSize(450, 800));
     ads.drawOn(stage.overlayLayer(), &stage.engine());
+    // Closing the share dialog is the desktop's return from the share sheet.
+    shareSheet.drawOn(stage.overlayLayer(), &stage.engine(), [&stage] { stage.postFocus(true); });
     // Writes not yet committed are made durable whenever the app may be stopped.
     QObject::connect(application.get(), &QGuiApplication::applicationStateChanged,
                      [&stage, &settings](Qt::ApplicationState state) {

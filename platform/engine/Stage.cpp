@@ -10,9 +10,11 @@
 
 #include <QKeyEvent>
 #include <QMetaMethod>
+#include <QPainter>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickItem>
+#include <QQuickItemGrabResult>
 #include <QQuickWindow>
 
 #include <algorithm>
@@ -146,7 +148,8 @@ void Stage::attachScene(QQuickItem *root)
         bindHandler(widget);
     const QList<Sound *> sounds = objectsOfType<Sound>(root);
     for (Sound *sound : sounds)
-        connect(sound, &Sound::playRequested, this, [this, sound] { services_.audio.play(*sound); });
+        connect(sound, &Sound::playRequested, this,
+                [this, sound] { services_.audio.play(*sound); });
 
     const QList<Behaviour *> behaviours = objectsOfType<Behaviour>(root);
     for (Behaviour *behaviour : behaviours) {
@@ -188,10 +191,12 @@ void Stage::bindHandler(HandlerWidget *widget)
     QObject *target = widget->target();
     const QString where = widget->objectName().isEmpty() ? widget->handler() : widget->objectName();
     if (!target) {
-        problems_.append(QStringLiteral("%1: handler %2 has no target").arg(where, widget->handler()));
+        problems_.append(
+            QStringLiteral("%1: handler %2 has no target").arg(where, widget->handler()));
         return;
     }
-    const QByteArray signature = QMetaObject::normalizedSignature(widget->handler().toUtf8() + "()");
+    const QByteArray signature =
+        QMetaObject::normalizedSignature(widget->handler().toUtf8() + "()");
     const int index = target->metaObject()->indexOfMethod(signature.constData());
     if (index < 0) {
         problems_.append(QStringLiteral("%1: %2 has no handler %3")
@@ -208,17 +213,18 @@ void Stage::checkReferences(Behaviour *behaviour)
     const QMetaObject *type = behaviour->metaObject();
     const int optionalIndex = type->indexOfClassInfo("optionalReferences");
     const QStringList optional = optionalIndex < 0
-        ? QStringList()
-        : QString::fromUtf8(type->classInfo(optionalIndex).value()).split(u' ', Qt::SkipEmptyParts);
+                                     ? QStringList()
+                                     : QString::fromUtf8(type->classInfo(optionalIndex).value())
+                                           .split(u' ', Qt::SkipEmptyParts);
     for (int i = Behaviour::staticMetaObject.propertyCount(); i < type->propertyCount(); ++i) {
         const QMetaProperty property = type->property(i);
         if (!(property.metaType().flags() & QMetaType::PointerToQObject))
             continue;
         if (property.read(behaviour).value<QObject *>() || optional.contains(property.name()))
             continue;
-        problems_.append(QStringLiteral("%1.%2 is unset")
-                             .arg(QString::fromUtf8(type->className()),
-                                  QString::fromUtf8(property.name())));
+        problems_.append(
+            QStringLiteral("%1.%2 is unset")
+                .arg(QString::fromUtf8(type->className()), QString::fromUtf8(property.name())));
     }
 }
 
@@ -320,10 +326,21 @@ QImage Stage::grabScreen()
     return window_->grabWindow().convertToFormat(QImage::Format_RGB888);
 }
 
+QImage Stage::grabCanvas()
+{
+    // An item's grab is drawn with the window's next frame; grabbing the window draws that frame
+    // now (on every render loop), so the canvas's picture is ready when it returns.
+    const QSharedPointer<QQuickItemGrabResult> grab =
+        canvas_->grabToImage(canvas_->size().toSize());
+    window_->grabWindow();
+    return grab ? grab->image().convertToFormat(QImage::Format_RGB888) : QImage();
+}
+
 bool Stage::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == window_.get() && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
-        && isBackKey(event) && !static_cast<QKeyEvent *>(event)->isAutoRepeat())
+    if (watched == window_.get() &&
+        (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) &&
+        isBackKey(event) && !static_cast<QKeyEvent *>(event)->isAutoRepeat())
         backHeld_ = event->type() == QEvent::KeyPress;
     return QObject::eventFilter(watched, event);
 }

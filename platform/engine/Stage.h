@@ -70,6 +70,8 @@ public:
 
     // The window as drawn now, 24-bit RGB.
     QImage grabScreen();
+    // The whole canvas as drawn now, at its own 1080 x 1920 whatever the window's size, 24-bit RGB.
+    QImage grabCanvas();
 
 signals:
     void sceneLoaded(const QString &name);

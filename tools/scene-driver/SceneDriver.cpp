@@ -63,7 +63,7 @@ SceneDriver::SceneDriver(Options options) : options_(std::move(options))
     journal_ = std::make_unique<Journal>(*journalBackend);
     stage_ = std::make_unique<Stage>(
         Services{*settings_, *journal_, log_, audio_, app_, network_, web_, device_, calendar_, textCase_,
-                 shareSheet_, android_, ads_,
+                 options_.shareSheet ? *options_.shareSheet : shareSheet_, android_, ads_,
                  options_.screenshots ? *options_.screenshots : screenshots_, keepAwake_},
         options_.scenes, options_.windowSize);
     QObject::connect(stage_.get(), &Stage::sceneLoaded, [this](const QString &name) {

@@ -40,6 +40,8 @@ public:
         QSize windowSize{1080, 1920};
         // Where screenshots are written; empty: the recording fake.
         ScreenshotFiles *screenshots = nullptr;
+        // The share sheet; empty: the recording fake.
+        ShareSheet *shareSheet = nullptr;
         // A store of the caller's own, which outlives the driver; when set, storePath is unused.
         Settings *settings = nullptr;
     };
