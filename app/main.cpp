@@ -66,16 +66,20 @@ int main(int argc, char *argv[])
     // Closing the share dialog is the desktop's return from the share sheet.
     shareSheet.drawOn(stage.overlayLayer(), &stage.engine(), [&stage] { stage.postFocus(true); });
     // Writes not yet committed are made durable whenever the app may be stopped.
+    const auto keepAll = [&journal, &settings] {
+        journal.keepSnapshot(Journal::Picture::Always);
+        settings.commit();
+    };
     QObject::connect(application.get(), &QGuiApplication::applicationStateChanged,
-                     [&stage, &settings](Qt::ApplicationState state) {
+                     [&stage, keepAll](Qt::ApplicationState state) {
                          stage.postFocus(state == Qt::ApplicationActive);
                          if (state != Qt::ApplicationActive)
-                             settings.commit();
+                             keepAll();
                      });
     QSettings desktopSettings;
     WindowPlacement placement(desktopSettings);
     QObject::connect(application.get(), &QCoreApplication::aboutToQuit, [&] {
-        settings.commit();
+        keepAll();
         placement.save(stage.window());
     });
 

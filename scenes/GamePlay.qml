@@ -297,6 +297,7 @@ Widget {
             x: 90; y: 640; width: 900; height: 560
             TextLabel { id: resultMessage; x: 40; y: 40; width: 820; height: 280; pixelSize: 64; bold: true; wrapMode: Text.WordWrap }
             PushButton { id: resultOK; x: 280; y: 380; width: 340; height: 140; caption: "OK"; target: manager; handler: "resultOKBtn" }
+            PushButton { id: resultUndo; x: 644; y: 380; width: 216; height: 140; caption: "Undo"; target: manager; handler: "resultUndoBtn" }
         }
     }
 

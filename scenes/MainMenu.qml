@@ -21,6 +21,7 @@ Widget {
 
     Manager_mainMenu {
         id: manager
+        resumeOffer: resumeOffer
         editText1: editText1
         editText2: editText2
         btnClickSound: btnClickSound
@@ -200,6 +201,22 @@ Widget {
         LinkRow {
             x: 24; y: 1572
             shareImage: sharePanel
+        }
+        // Shown only when a restart left a match unfinished.
+        PushButton {
+            id: resumeMatch
+            x: 24; y: 150; width: 240; height: 140
+            shown: false
+            caption: "Resume"
+            pixelSize: 48
+            target: resumeOffer; handler: "resumeMatchClick"
+        }
+        TextLabel {
+            id: resumeLine
+            x: root.margin; y: 1504; width: root.contentWidth; height: 60
+            shown: false
+            pixelSize: 36
+            color: Theme.mutedText
         }
     }
 
@@ -641,5 +658,51 @@ Widget {
     // Shown by the link row's share button; on top of every page.
     SharePanel {
         id: sharePanel
+    }
+
+    // Before a new match replaces the unfinished one.
+    DialogPanel {
+        id: abandonScreen
+        shown: false
+
+        TextLabel {
+            x: 40; y: 70; width: 820; height: 120
+            text: "Start a new match?"
+            pixelSize: Theme.titleSize
+            bold: true
+        }
+        WrappedLabel {
+            x: 40; y: 200; width: 820; height: 170
+            text: "The unfinished match is kept in the history as abandoned."
+            pixelSize: Theme.bodySize
+            bold: false
+            color: Theme.mutedText
+        }
+        Row {
+            x: 40; y: 400
+            spacing: 40
+            PushButton {
+                id: abandonYes
+                width: 390; height: 180
+                caption: "YES"
+                pixelSize: 64
+                target: resumeOffer; handler: "abandonYesClick"
+            }
+            PushButton {
+                id: abandonNo
+                width: 390; height: 180
+                caption: "NO"
+                pixelSize: 64
+                target: resumeOffer; handler: "abandonNoClick"
+            }
+        }
+    }
+
+    MatchResume {
+        id: resumeOffer
+        btnClickSound: btnClickSound
+        resumeMatch: resumeMatch
+        resumeLine: resumeLine
+        abandonScreen: abandonScreen
     }
 }

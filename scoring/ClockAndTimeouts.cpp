@@ -1,6 +1,7 @@
 // The match clock and the two timeouts of each team in a set.
 #include "scoring/gamePlayManager.h"
 
+#include "match/MatchEvents.h"
 #include "platform/store/Settings.h"
 #include "state/MatchKeys.h"
 
@@ -102,6 +103,7 @@ void gamePlayManager::startTimeout(Team team, int timeout)
     TimeOut = true;
     services().settings.setInt(MatchKey::timeoutKey(team, timeout), 1);
     timeOutCommonfalse();
+    journalEvent(MatchEvent::timeout, {{EventFact::team, teamNumber(team)}, {QStringLiteral("timeout"), timeout}});
 }
 
 void gamePlayManager::timeOutCommonfalse()

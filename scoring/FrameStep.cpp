@@ -2,7 +2,7 @@
 #include "scoring/gamePlayManager.h"
 
 #include "platform/store/Settings.h"
-#include "scoring/SetRules.h"
+#include "match/SetRules.h"
 #include "state/MatchKeys.h"
 
 void gamePlayManager::update(double deltaSeconds)
@@ -20,10 +20,9 @@ void gamePlayManager::update(double deltaSeconds)
     team1Minus->setInteractable(teamAPoints >= 1 && !TimeOut);
     team2Minus->setInteractable(teamBPoints >= 1 && !TimeOut);
 
-    if (!differenceOfTwo)
-        return;
-    if (const std::optional<Team> leader = twoPointLeader(teamAPoints, teamBPoints)) {
-        startSetEnd(*leader);
-        differenceOfTwo = false;
-    }
+    const SetEndCheck check = checkSetEnd(teamAPoints, teamBPoints, settings.getInt(MatchKey::noOfPoints),
+                                          differenceOfTwo, std::nullopt);
+    if (check.winner)
+        startSetEnd(*check.winner);
+    differenceOfTwo = check.deuce;
 }

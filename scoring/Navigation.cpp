@@ -2,7 +2,9 @@
 // line-up panel, the main-menu confirmation, the final summary's buttons.
 #include "scoring/gamePlayManager.h"
 
+#include "match/MatchEvents.h"
 #include "platform/engine/Stage.h"
+#include "platform/store/Journal.h"
 #include "platform/store/Settings.h"
 #include "scoring/rotationGamePlay.h"
 #include "state/MatchKeys.h"
@@ -25,6 +27,7 @@ void gamePlayManager::playDecidingSetToFifteen()
     Settings &settings = services().settings;
     settings.setInt(MatchKey::donePointSelection, 1);
     settings.setInt(MatchKey::noOfPoints, 15);
+    journalEvent(MatchEvent::decidingSet);
     serveScreen->show();
     serveTeamAName->setText(settings.getString(MatchKey::Team1Name));
     serveTeamBName->setText(settings.getString(MatchKey::Team2Name));
@@ -60,6 +63,7 @@ void gamePlayManager::pickFirstServe(Team team)
     settings.setInt(MatchKey::changingSet, 0);
     settings.setInt(MatchKey::serve, teamNumber(team));
     settings.setInt(MatchKey::Originalserve, teamNumber(team));
+    journalEvent(MatchEvent::servePick);
 }
 
 void gamePlayManager::serveOkClick()
@@ -75,6 +79,7 @@ Routine gamePlayManager::waitForserveOkClick()
 
 void gamePlayManager::reloadScreen()
 {
+    services().journal.continueOnNextEntry();
     stage().loadScene(SceneName::GamePlay);
 }
 
@@ -175,7 +180,11 @@ Routine gamePlayManager::waitFormainMenuFinalBtnClick()
 
 void gamePlayManager::leaveToMainMenu()
 {
-    // An unfinished match is discarded.
+    // An unfinished match is discarded; the journal keeps it as abandoned.
+    if (services().journal.activeMatch() != 0) {
+        journalEvent(MatchEvent::abandon);
+        services().journal.close(services().journal.activeMatch(), JournalState::abandoned);
+    }
     matchReset(services().settings);
     stage().loadScene(SceneName::MainMenu);
 }

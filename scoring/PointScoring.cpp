@@ -2,9 +2,11 @@
 // a point taken back; the running score; the end of a set by reaching the target.
 #include "scoring/gamePlayManager.h"
 
+#include "match/MatchEvents.h"
+#include "match/Rally.h"
+#include "match/SetRows.h"
+#include "platform/store/Journal.h"
 #include "platform/store/Settings.h"
-#include "scoring/SetRows.h"
-#include "scoring/SetRules.h"
 #include "state/MatchKeys.h"
 
 void gamePlayManager::addTeam1()
@@ -71,42 +73,26 @@ bool gamePlayManager::setIsOver() const
     return resultDisplay->isShown();
 }
 
+// The rules are the match model's (match/Rally.h); this shows what they give and journals it.
 void gamePlayManager::pointFor(Team team)
 {
     if (setIsOver())
         return;
     Settings &settings = services().settings;
-    const Team other = otherTeam(team);
-    settings.setInt(MatchKey::serveRunKey(other), 0);
-    settings.setInt(MatchKey::serveRunKey(team), settings.getInt(MatchKey::serveRunKey(team)) + 1);
-
-    const bool sideOut = settings.getInt(MatchKey::serve) != teamNumber(team);
-    Lineup lineup = readLineup(settings, team);
-    if (sideOut) {
-        lineup = rotatedForward(lineup);
-        writeLineup(settings, team, lineup);
-    }
-    showLineup(team, lineup);
-    sideOuts_[teamNumber(team) - 1].push_back(sideOut);
-
-    const int points = settings.getInt(MatchKey::scoreKey(team)) + 1;
-    settings.setInt(MatchKey::scoreKey(team), points);
-    side(team).score->setText(QString::number(points));
+    const QVariantMap before{
+        {EventFact::team, teamNumber(team)},
+        {EventFact::runsBefore,
+         QVariantList{settings.getInt(MatchKey::trackServeA), settings.getInt(MatchKey::trackServeB)}},
+        {EventFact::deuceBefore, differenceOfTwo}};
+    const PointOutcome outcome = scorePoint(settings, team, differenceOfTwo);
+    showLineup(team, outcome.lineup);
+    side(team).score->setText(QString::number(outcome.points));
     appendRunningScore(team);
+    journalEvent(MatchEvent::point, before);
 
-    const int target = settings.getInt(MatchKey::noOfPoints);
-    if (isSetTarget(target)) {
-        const PointVerdict verdict =
-            judgePoint(points, settings.getInt(MatchKey::scoreKey(other)), target);
-        if (verdict.setWon) {
-            startSetEnd(team);
-            differenceOfTwo = false;
-        }
-        if (verdict.deuceFrom)
-            differenceOfTwo = true;
-    }
-
-    settings.setInt(MatchKey::serve, teamNumber(team));
+    if (outcome.setEnd.winner)
+        startSetEnd(*outcome.setEnd.winner);
+    differenceOfTwo = outcome.setEnd.deuce;
     showServe(team);
 }
 
@@ -114,25 +100,21 @@ void gamePlayManager::takeBackFrom(Team team)
 {
     if (setIsOver())
         return;
-    Settings &settings = services().settings;
-    const int points = settings.getInt(MatchKey::scoreKey(team)) - 1;
-    settings.setInt(MatchKey::scoreKey(team), points);
-    side(team).score->setText(QString::number(points));
-    if (points < 0)
-        return;
+    const TakeBackOutcome outcome =
+        takeBackPoint(services().settings, team, currentSetRallies(services().journal.events()));
+    side(team).score->setText(QString::number(outcome.points));
+    if (outcome.removal)
+        showRemoval(*outcome.removal);
+    journalEvent(MatchEvent::takeBack,
+                 {{EventFact::team, teamNumber(team)}, {EventFact::removed, outcome.removal.has_value()}});
+}
 
-    std::vector<bool> &sideOuts = sideOuts_[teamNumber(team) - 1];
-    const bool pointWonTheServe = !sideOuts.empty() && sideOuts.back();
-    if (!sideOuts.empty())
-        sideOuts.pop_back();
-    if (pointWonTheServe) {
-        const Lineup lineup = rotatedBack(readLineup(settings, team));
-        writeLineup(settings, team, lineup);
-        showLineup(team, lineup);
-        showServe(otherTeam(team));
-        settings.setInt(MatchKey::serve, teamNumber(otherTeam(team)));
-    }
-    settings.setInt(MatchKey::serveRunKey(team), settings.getInt(MatchKey::serveRunKey(team)) - 1);
+void gamePlayManager::showRemoval(const RallyRemoval &removal)
+{
+    showLineup(Team::A, removal.lineups[0]);
+    showLineup(Team::B, removal.lineups[1]);
+    if (removal.serveChanged)
+        showServe(removal.serve == teamNumber(Team::A) ? Team::A : Team::B);
 }
 
 void gamePlayManager::appendRunningScore(Team team)
@@ -146,4 +128,19 @@ void gamePlayManager::appendRunningScore(Team team)
     Label *other = runningScoreLabel(*set, otherTeam(team));
     scorer->setText(scorer->text() + u' ' + side(team).score->text());
     other->setText(other->text() + QStringLiteral(" -"));
+}
+
+// A withdrawn rally leaves the running score as it stood before it.
+void gamePlayManager::trimRunningScore()
+{
+    const Settings &settings = services().settings;
+    const std::optional<int> set =
+        runningScoreSet(settings.getInt(MatchKey::Set), settings.getInt(MatchKey::CurrentSet));
+    if (!set)
+        return;
+    for (const Team team : {Team::A, Team::B}) {
+        Label *label = runningScoreLabel(*set, team);
+        const QString text = label->text();
+        label->setText(text.left(std::max<qsizetype>(text.lastIndexOf(u' '), 0)));
+    }
 }

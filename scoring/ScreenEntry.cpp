@@ -2,10 +2,11 @@
 #include "scoring/gamePlayManager.h"
 
 #include "platform/services/Calendar.h"
+#include "platform/store/Journal.h"
 #include "platform/store/Settings.h"
 #include "scoring/ScoreTexts.h"
-#include "scoring/SetRows.h"
-#include "scoring/SetRules.h"
+#include "match/SetRows.h"
+#include "match/SetRules.h"
 #include "state/MatchKeys.h"
 
 namespace {
@@ -44,8 +45,30 @@ QString storedDuration(const Settings &settings, int sets, int place)
 
 void gamePlayManager::enabled()
 {
-    enterFirstServe();
-    offerDecidingSetPoints();
+    journal_ = &services().journal;
+    // A resumed match comes back as it stood: its first serve and its panels were decided then.
+    const std::optional<QVariantMap> resumed = journal_->takeResume();
+    if (!resumed) {
+        enterFirstServe();
+        offerDecidingSetPoints();
+    }
+    showSetUp();
+    if (resumed)
+        restorePicture(*resumed);
+    else
+        openInJournal();
+    journal_->setSnapshotSource(this, [this](bool always) { return pictureIfChanged(always); });
+}
+
+gamePlayManager::~gamePlayManager()
+{
+    if (journal_)
+        journal_->clearSnapshotSource(this);
+}
+
+// What the screen shows of the match state at its entry.
+void gamePlayManager::showSetUp()
+{
     const Settings &settings = services().settings;
     for (const Team team : {Team::A, Team::B}) {
         Lineup starting;

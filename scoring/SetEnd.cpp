@@ -2,14 +2,18 @@
 // later; then OK leads to the next set or, when the match is won, to the final summary.
 #include "scoring/gamePlayManager.h"
 
+#include "match/MatchEvents.h"
+#include "match/Rally.h"
+#include "match/SetRows.h"
 #include "platform/engine/Stage.h"
+#include "platform/store/Journal.h"
 #include "platform/store/Settings.h"
 #include "scoring/ScoreTexts.h"
-#include "scoring/SetRows.h"
-#include "scoring/SetRules.h"
 #include "state/MatchKeys.h"
 #include "state/NextSetStep.h"
 #include "state/SceneNames.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -37,6 +41,8 @@ QString tossSentence(int choice)
 
 void gamePlayManager::startSetEnd(Team winner)
 {
+    setWinner_ = winner;
+    setRecorded_ = false;
     resultDisplay->show();
     start(waitforShow());
     timeBool = true;
@@ -51,12 +57,17 @@ void gamePlayManager::startSetEnd(Team winner)
     // Counted before this set is recorded: the set that brings the last one needed wins the match.
     const int setsWonBefore = settings.getInt(MatchKey::setsWonKey(winner));
     const bool matchWon = sets == 1 || setsWonBefore == setsToWinMatch(sets) - 1;
-    const QString name = settings.getString(MatchKey::teamNameKey(winner));
+    showResultMessage(winner, matchWon);
+    if (matchWon)
+        own = true;
+}
+
+void gamePlayManager::showResultMessage(Team winner, bool matchWon)
+{
+    const QString name = services().settings.getString(MatchKey::teamNameKey(winner));
     if (Label *message = resultMessage())
         message->setComposedText(
             {TextPart::user(name), TextPart::fixed(matchWon ? ScoreText::matchWon : ScoreText::setWon)});
-    if (matchWon)
-        own = true;
 }
 
 void gamePlayManager::downScoreDisplay()
@@ -72,6 +83,7 @@ Routine gamePlayManager::waitFordownScoreDisplayClick()
 
 void gamePlayManager::recordSet()
 {
+    setRecorded_ = true;
     Settings &settings = services().settings;
     const int sets = settings.getInt(MatchKey::Set);
     if (!isMatchFormat(sets))
@@ -103,6 +115,72 @@ void gamePlayManager::recordSet()
     settings.setInt(MatchKey::setsWonKey(winner), settings.getInt(MatchKey::setsWonKey(winner)) + 1);
     setOwnTeam1->setText(QString::number(settings.getInt(MatchKey::ownTeamA)));
     setOwnTeam2->setText(QString::number(settings.getInt(MatchKey::ownTeamB)));
+    journalEvent(MatchEvent::setEnd,
+                 {{EventFact::team, teamNumber(winner)},
+                  {QStringLiteral("duration"), QStringList{hrLabel->text(), minLabel->text(), secLabel->text()}
+                                                   .join(ScoreText::durationSeparator)}});
+    services().journal.updateSummary({{QStringLiteral("setsA"), settings.getInt(MatchKey::ownTeamA)},
+                                      {QStringLiteral("setsB"), settings.getInt(MatchKey::ownTeamB)}});
+}
+
+void gamePlayManager::resultUndoBtn()
+{
+    btnClickSound->play();
+    start(waitForresultUndoBtnClick());
+}
+
+Routine gamePlayManager::waitForresultUndoBtnClick()
+{
+    return after(0.3, &gamePlayManager::withdrawSetEnd);
+}
+
+// As if the set-ending rally had not happened: the set's recording, the point, its serve and
+// rotation, its running-score entry, both serve runs and the deuce flag go back to before it.
+void gamePlayManager::withdrawSetEnd()
+{
+    if (!resultDisplay->isShown() || shareScreen->isShown() || !setRecorded_ || !setWinner_)
+        return;
+    const Team winner = *setWinner_;
+    const std::vector<JournalEntry> &events = services().journal.events();
+    // Only a point can be withdrawn: a set ended by a point taken back keeps its result.
+    const auto point = std::find_if(events.rbegin(), events.rend(), [](const JournalEntry &event) {
+        return event.kind == MatchEvent::point || event.kind == MatchEvent::takeBack;
+    });
+    if (point == events.rend() || point->kind != MatchEvent::point
+        || point->body.value(EventFact::team).toInt() != teamNumber(winner))
+        return;
+    const QVariantList runs = point->body.value(EventFact::runsBefore).toList();
+    const bool deuceBefore = point->body.value(EventFact::deuceBefore).toBool();
+
+    Settings &settings = services().settings;
+    const int sets = settings.getInt(MatchKey::Set);
+    if (isMatchFormat(sets)) {
+        if (const std::optional<SetRow> row = setRowFor(sets, settings.getInt(MatchKey::CurrentSet))) {
+            for (const TextKey &key : {MatchKey::setScoreKey(sets, row->place), MatchKey::hourKey(sets, row->place),
+                                       MatchKey::minKey(sets, row->place), MatchKey::secKey(sets, row->place)})
+                settings.setString(key, QString());
+            if (auto *scoreLabel = qobject_cast<Label *>(setRow(row->row)->child(1)))
+                scoreLabel->setText(QString());
+        }
+        settings.setInt(MatchKey::setsWonKey(winner), settings.getInt(MatchKey::setsWonKey(winner)) - 1);
+    }
+    const WithdrawOutcome outcome =
+        withdrawPoint(settings, winner, currentSetRallies(events),
+                      {runs.value(0).toInt(), runs.value(1).toInt()});
+    side(winner).score->setText(QString::number(outcome.points));
+    showRemoval(outcome.removal);
+    trimRunningScore();
+
+    differenceOfTwo = deuceBefore;
+    own = false;
+    timeBool = false;
+    setWinner_.reset();
+    setRecorded_ = false;
+    resultDisplay->hide();
+    setOwnTeam1->setText(QString::number(settings.getInt(MatchKey::ownTeamA)));
+    setOwnTeam2->setText(QString::number(settings.getInt(MatchKey::ownTeamB)));
+    showSetRows();
+    journalEvent(MatchEvent::undo, {{EventFact::team, teamNumber(winner)}});
 }
 
 void gamePlayManager::resultOKBtn()
@@ -118,10 +196,13 @@ Routine gamePlayManager::waitForresultOKBtnClick()
 
 void gamePlayManager::confirmResult()
 {
-    if (own)
+    if (own) {
         showFinalSummary();
-    else
+        journalEvent(MatchEvent::matchEnd);
+        services().journal.close(services().journal.activeMatch(), JournalState::finished);
+    } else {
         beginNextSet();
+    }
 }
 
 void gamePlayManager::showFinalSummary()
@@ -158,6 +239,8 @@ void gamePlayManager::beginNextSet()
         scores.teamB[static_cast<std::size_t>(set - 1)] = runningScoreLabel(set, Team::B)->text();
     }
     nextSetStep(services().settings, scores);
+    journalEvent(MatchEvent::nextSet);
+    services().journal.continueOnNextEntry();
     stage().loadScene(SceneName::GamePlay);
 }
 

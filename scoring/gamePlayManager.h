@@ -6,13 +6,18 @@
 #include "platform/widgets/ImageWidget.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sound.h"
-#include "scoring/Lineup.h"
+#include "match/Lineup.h"
 #include "state/Team.h"
 
+#include <QVariantMap>
+
 #include <array>
+#include <optional>
 #include <vector>
 
+class Journal;
 class rotationGamePlay;
+struct RallyRemoval;
 
 // The scoring screen, loaded afresh for every set: the point buttons with the serve, the serve
 // runs and the side-out rotation, the running score, the end of the set and of the match, the
@@ -120,6 +125,7 @@ class gamePlayManager : public Behaviour
 
 public:
     using Behaviour::Behaviour;
+    ~gamePlayManager() override;
 
     // Fields in the order the screen has always declared them.
     Sound *btnClickSound = nullptr;
@@ -251,6 +257,8 @@ public:
     // The end of a set.
     Q_INVOKABLE void downScoreDisplay();
     Q_INVOKABLE void resultOKBtn();
+    // Withdraws the set-ending rally, when it was entered by mistake.
+    Q_INVOKABLE void resultUndoBtn();
     // The deciding set, the panels and the ways out.
     Q_INVOKABLE void resultPointsOKBtn();
     Q_INVOKABLE void serveTeamAClick();
@@ -272,6 +280,10 @@ public:
     Q_INVOKABLE void timeOut2team2();
     Q_INVOKABLE void timeOutCommonfalse();
     Q_INVOKABLE void timeOutCommontrue();
+
+    // Appends an event of this match to the journal, with the set, the scores, the serve, the set
+    // clock and the time of day.
+    void journalEvent(const QString &kind, QVariantMap facts = {});
 
 protected:
     // The screen's entry: once per load of the scene.
@@ -295,16 +307,22 @@ private:
     Label *resultMessage() const;
 
     void showLineup(Team team, const Lineup &lineup);
+    void showRemoval(const RallyRemoval &removal);
+    void trimRunningScore();
     void showServe(Team team);
     bool setIsOver() const;
     void pointFor(Team team);
     void takeBackFrom(Team team);
     void appendRunningScore(Team team);
     void startSetEnd(Team winner);
+    void showResultMessage(Team winner, bool matchWon);
     void recordSet();
+    void withdrawSetEnd();
     void confirmResult();
     void showFinalSummary();
     void beginNextSet();
+    void showSetUp();
+    void openInJournal();
     void enterFirstServe();
     void offerDecidingSetPoints();
     void coverLineups();
@@ -329,6 +347,7 @@ private:
     Routine waitForlessTeam2Click();
     Routine waitFordownScoreDisplayClick();
     Routine waitForresultOKBtnClick();
+    Routine waitForresultUndoBtnClick();
     Routine waitforShow();
     Routine waitForresultPointsOKBtnClick();
     Routine waitForserveTeamAClick();
@@ -347,7 +366,20 @@ private:
     Routine waitFotimeOut1team2Click();
     Routine waitFotimeOut2team2Click();
 
-    // For each team, whether each of its points in this set won it the serve (a side-out): a
-    // point taken back returns the serve and the rotation only when it had brought them.
-    std::array<std::vector<bool>, 2> sideOuts_;
+    // The match's picture for a resume after a restart: the keys and what the screen shows.
+    QVariantMap screenPicture() const;
+    std::optional<QVariantMap> pictureIfChanged(bool always);
+    void restorePicture(const QVariantMap &screen);
+    std::vector<std::pair<QString, Label *>> restorableLabels() const;
+    std::vector<std::pair<QString, Widget *>> restorablePanels() const;
+
+    // The set's result as shown, and whether it has been recorded yet.
+    std::optional<Team> setWinner_;
+    bool setRecorded_ = false;
+    Journal *journal_ = nullptr;
+    // What the last picture was taken at: every change of the match is journaled, and the clock
+    // and the countdown move on their own, so the picture is taken again only when one of these
+    // has moved.
+    std::optional<std::array<qint64, 5>> pictureTakenAt_;
+    std::array<qint64, 5> pictureMark() const;
 };

@@ -6,6 +6,7 @@
 #include "platform/services/TextCase.h"
 #include "platform/store/Settings.h"
 #include "setup/OptionLook.h"
+#include "setup/matchResume.h"
 #include "state/MatchKeys.h"
 #include "state/MatchReset.h"
 #include "state/SceneNames.h"
@@ -36,6 +37,9 @@ void setPairShown(Widget *name, Widget *tick, bool shown)
 void manager_mainMenu::enabled()
 {
     start(waitforShow());
+    if (resumeOffer)
+        connect(resumeOffer, &matchResume::newMatchConfirmed, this, &manager_mainMenu::leaveNamePage,
+                Qt::UniqueConnection);
 }
 
 void manager_mainMenu::update(double)
@@ -130,6 +134,14 @@ void manager_mainMenu::OnReadyClick()
 Routine manager_mainMenu::waitForReadyClick()
 {
     co_await wait(buttonWait);
+    // With a match left unfinished, the names page is left once the scorer has let it go.
+    if (resumeOffer && resumeOffer->asksBeforeNewMatch())
+        co_return;
+    leaveNamePage();
+}
+
+void manager_mainMenu::leaveNamePage()
+{
     storeName(Team::A, *editText1, team1);
     storeName(Team::B, *editText2, team2);
     serveScreen->show();

@@ -11,6 +11,8 @@
 
 #include <array>
 
+class matchResume;
+
 // The match set-up of the main menu: the names and format, the toss and both choices, the line-up
 // question, the back key with its quit confirmation, the network notice and the interstitial
 // requests. Every pick is written to the match state when it is made.
@@ -19,7 +21,8 @@ class manager_mainMenu : public Behaviour
     Q_OBJECT
     // QML type names start with a capital; the class keeps its own name.
     QML_NAMED_ELEMENT(Manager_mainMenu)
-    Q_CLASSINFO("optionalReferences", "inter")
+    Q_CLASSINFO("optionalReferences", "inter resumeOffer")
+    Q_MOC_INCLUDE("setup/matchResume.h")
     Q_PROPERTY(TextField *editText1 MEMBER editText1)
     Q_PROPERTY(TextField *editText2 MEMBER editText2)
     Q_PROPERTY(Sound *btnClickSound MEMBER btnClickSound)
@@ -62,6 +65,7 @@ class manager_mainMenu : public Behaviour
     Q_PROPERTY(Widget *internetOk MEMBER internetOk)
     Q_PROPERTY(Widget *nameScreen MEMBER nameScreen)
     Q_PROPERTY(facebookAds *inter MEMBER inter)
+    Q_PROPERTY(matchResume *resumeOffer MEMBER resumeOffer)
 
 public:
     using Behaviour::Behaviour;
@@ -133,6 +137,7 @@ private:
     Routine waitforShow();
 
     void backMenu();
+    void leaveNamePage();
     void takeName(TextField &field, bool &usesDefaultName);
     void storeName(Team team, const TextField &field, bool usesDefaultName);
     void pickFormat(const QString &key, int value, std::initializer_list<Button *> group,
@@ -193,6 +198,8 @@ private:
     Widget *internetOk = nullptr;
     Widget *nameScreen = nullptr;
     facebookAds *inter = nullptr;
+    // Asks before a new match replaces one that a restart left unfinished.
+    matchResume *resumeOffer = nullptr;
 
     // The line-up question's Back has thrown the set-up away: a No pressed just before it must
     // not start a match on the reset state.

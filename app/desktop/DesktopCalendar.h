@@ -6,4 +6,5 @@ class DesktopCalendar : public Calendar
 {
 public:
     QDate today() const override { return QDate::currentDate(); }
+    QDateTime now() const override { return QDateTime::currentDateTime(); }
 };

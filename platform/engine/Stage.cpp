@@ -70,6 +70,7 @@ Stage::Stage(Services services, SceneCatalog scenes, QSize windowSize, QObject *
 
 Stage::~Stage()
 {
+    services_.journal.keepSnapshot(Journal::Picture::Always);
     unloadScene();
     for (const QPointer<Behaviour> &behaviour : keptBehaviours_) {
         if (behaviour)

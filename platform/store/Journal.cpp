@@ -67,10 +67,18 @@ void Journal::clearSnapshotSource(const void *owner)
     m_source = nullptr;
 }
 
-void Journal::keepSnapshot()
+void Journal::keepSnapshot(Picture when)
 {
     if (m_active == 0 || !m_source)
         return;
-    if (std::optional<QVariantMap> snapshot = m_source())
+    if (std::optional<QVariantMap> snapshot = m_source(when == Picture::Always))
         m_backend.write(JournalSnapshot{m_active, std::move(*snapshot)});
+}
+
+void Journal::abandon(qint64 match, const QVariantMap &body)
+{
+    if (match != m_active)
+        activate(match);
+    append(QStringLiteral("abandon"), body);
+    close(match, JournalState::abandoned);
 }

@@ -3,6 +3,7 @@
 #include "platform/store/JournalBackend.h"
 
 #include <functional>
+#include <utility>
 #include <optional>
 #include <vector>
 
@@ -31,6 +32,13 @@ public:
     void updateSummary(const QVariantMap &facts);
     // Gives a match its final state; the active match then ends.
     void close(qint64 match, const QString &state);
+    // Journals that a match was left unfinished, and closes it so.
+    void abandon(qint64 match, const QVariantMap &body);
+
+    // The next entry of the scoring screen goes on with the active match (a new set, or the
+    // deciding set's reload) instead of opening a new one.
+    void continueOnNextEntry() { m_continues = true; }
+    bool takeContinuation() { return std::exchange(m_continues, false); }
 
     // The newest match when it is unfinished and not the active one: the match a restart left.
     std::optional<JournalMatch> resumable() const;
@@ -39,19 +47,22 @@ public:
     void handOverResume(const QVariantMap &screen) { m_resume = screen; }
     std::optional<QVariantMap> takeResume() { return std::exchange(m_resume, std::nullopt); }
 
-    // The screen in play gives a new picture of the match when it has changed, or nothing.
-    using SnapshotSource = std::function<std::optional<QVariantMap>()>;
+    // The screen in play gives a new picture of the match when it has changed (or always), or
+    // nothing.
+    using SnapshotSource = std::function<std::optional<QVariantMap>(bool always)>;
     void setSnapshotSource(const void *owner, SnapshotSource source);
     void clearSnapshotSource(const void *owner);
     // Called at the end of every frame, before the store's commit, so that the picture goes into
-    // the same transaction as the keys and the events of that frame.
-    void keepSnapshot();
+    // the same transaction as the keys and the events of that frame; `always` before a stop.
+    enum class Picture { WhenChanged, Always };
+    void keepSnapshot(Picture when = Picture::WhenChanged);
 
 private:
     JournalBackend &m_backend;
     qint64 m_active = 0;
     std::vector<JournalEntry> m_events;
     std::optional<QVariantMap> m_resume;
+    bool m_continues = false;
     const void *m_sourceOwner = nullptr;
     SnapshotSource m_source;
 };

@@ -4,6 +4,7 @@
 #include "platform/store/SqliteSettings.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/TextField.h"
+#include "tools/scene-driver/JournalJson.h"
 #include "tools/scene-driver/PointerInput.h"
 #include "tools/scene-driver/WidgetDump.h"
 #include "tools/scene-driver/WidgetLookup.h"
@@ -117,6 +118,10 @@ QJsonObject SceneDriver::execute(const QString &line)
         return store();
     if (command == u"dump")
         return dump(argument);
+    if (command == u"journal")
+        return journalJson(*journal_);
+    if (command == u"matches")
+        return matchesJson(*journal_);
     if (command == u"log")
         return log();
     if (command == u"screenshot")

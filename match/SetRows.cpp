@@ -1,4 +1,4 @@
-#include "scoring/SetRows.h"
+#include "match/SetRows.h"
 
 std::optional<SetRow> setRowFor(int sets, int currentSet)
 {

@@ -1,4 +1,4 @@
-#include "scoring/Lineup.h"
+#include "match/Lineup.h"
 
 #include "platform/store/Settings.h"
 #include "state/MatchKeys.h"

@@ -1,0 +1,16 @@
+#include "match/EventFacts.h"
+
+#include "match/MatchEvents.h"
+#include "platform/store/Settings.h"
+#include "state/MatchKeys.h"
+
+QVariantMap eventFacts(const Settings &match, double clock, const QDateTime &now, QVariantMap facts)
+{
+    facts.insert(EventFact::set, match.getInt(MatchKey::CurrentSet));
+    facts.insert(EventFact::scoreA, match.getInt(MatchKey::TeamAScore));
+    facts.insert(EventFact::scoreB, match.getInt(MatchKey::TeamBScore));
+    facts.insert(EventFact::serve, match.getInt(MatchKey::serve));
+    facts.insert(EventFact::clock, clock);
+    facts.insert(EventFact::time, now.toString(Qt::ISODateWithMs));
+    return facts;
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "match/Lineup.h"
+#include "match/SetRallies.h"
+#include "match/SetRules.h"
+
+#include <array>
+#include <optional>
+
+class Settings;
+
+// The rules of a rally, as pure steps on the match state (the match keys, in any store: the
+// app's, or a copy in memory). The scoring screen calls these and shows what they return.
+
+// A rally won by `team`: the serve runs, the side-out rotation, the score, the end of the set and
+// the serve, in that order. `deuce` is the deuce flag before the point.
+struct PointOutcome
+{
+    Lineup lineup; // the scorer's line-up after the point
+    int points = 0; // the scorer's points after it
+    SetEndCheck setEnd;
+};
+PointOutcome scorePoint(Settings &match, Team team, bool deuce);
+
+// What removing a rally from the set gives: both line-ups and the serve become what the rallies
+// left standing, in their order, give.
+struct RallyRemoval
+{
+    std::array<Lineup, 2> lineups; // index 0 is team 1
+    int serve = 0;
+    bool serveChanged = false;
+};
+
+// The latest point of `team` taken back: one point off its score; when it still has a point
+// standing in the set, that rally is removed, and its serve run shortens by one.
+struct TakeBackOutcome
+{
+    int points = 0;
+    std::optional<RallyRemoval> removal;
+};
+TakeBackOutcome takeBackPoint(Settings &match, Team team, const SetRallies &rallies);
+
+// The set-ending rally of `team` withdrawn as if it had not happened: its point, its effect on
+// the serve and the line-ups, and both serve runs as they were before it.
+struct WithdrawOutcome
+{
+    int points = 0;
+    RallyRemoval removal;
+};
+WithdrawOutcome withdrawPoint(Settings &match, Team team, const SetRallies &rallies,
+                              std::array<int, 2> runsBefore);

@@ -1,0 +1,193 @@
+// The scoring screen's side of the match journal: its events, and the picture of the match from
+// which a restart resumes it exactly.
+#include "scoring/gamePlayManager.h"
+
+#include "match/EventFacts.h"
+#include "match/MatchEvents.h"
+#include "platform/services/Calendar.h"
+#include "platform/store/Journal.h"
+#include "platform/store/Settings.h"
+#include "state/MatchKeys.h"
+#include "state/MatchPicture.h"
+
+#include <cmath>
+
+namespace {
+
+QVariantList startingLineup(const Settings &settings, Team team)
+{
+    QVariantList players;
+    for (int slot = 1; slot <= 6; ++slot)
+        players.append(settings.getString(MatchKey::startingLineupKey(team, slot)));
+    return players;
+}
+
+} // namespace
+
+void gamePlayManager::journalEvent(const QString &kind, QVariantMap facts)
+{
+    services().journal.append(kind, eventFacts(services().settings, time, services().calendar.now(),
+                                               std::move(facts)));
+}
+
+// A screen entered from the set-up opens a new match; one entered by the screen itself (a new
+// set, the deciding set's reload) goes on with the match in play.
+void gamePlayManager::openInJournal()
+{
+    Journal &journal = services().journal;
+    if (journal.takeContinuation() && journal.activeMatch() != 0) {
+        if (!journal.events().empty() && journal.events().back().kind == MatchEvent::nextSet)
+            journalEvent(MatchEvent::setStart);
+        return;
+    }
+    const QVariantMap now{{EventFact::time, services().calendar.now().toString(Qt::ISODateWithMs)}};
+    if (journal.activeMatch() != 0)
+        journal.abandon(journal.activeMatch(), now);
+    if (const std::optional<JournalMatch> left = journal.resumable())
+        journal.abandon(left->id, now);
+
+    const Settings &settings = services().settings;
+    const QString team1 = settings.getString(MatchKey::Team1Name);
+    const QString team2 = settings.getString(MatchKey::Team2Name);
+    const int sets = settings.getInt(MatchKey::Set);
+    const int points = settings.getInt(MatchKey::noOfPoints);
+    journal.begin({{QStringLiteral("started"), now.value(EventFact::time)},
+                   {QStringLiteral("team1"), team1},
+                   {QStringLiteral("team2"), team2},
+                   {QStringLiteral("sets"), sets},
+                   {QStringLiteral("points"), points},
+                   {QStringLiteral("setsA"), settings.getInt(MatchKey::ownTeamA)},
+                   {QStringLiteral("setsB"), settings.getInt(MatchKey::ownTeamB)}});
+    journalEvent(MatchEvent::setup, {{QStringLiteral("team1"), team1},
+                                     {QStringLiteral("team2"), team2},
+                                     {QStringLiteral("sets"), sets},
+                                     {QStringLiteral("points"), points},
+                                     {QStringLiteral("toss"), settings.getInt(MatchKey::toss)},
+                                     {QStringLiteral("choice"), settings.getInt(MatchKey::choiceSelected)},
+                                     {QStringLiteral("lineups"), settings.getInt(MatchKey::rotation)},
+                                     {QStringLiteral("lineupA"), startingLineup(settings, Team::A)},
+                                     {QStringLiteral("lineupB"), startingLineup(settings, Team::B)}});
+}
+
+std::vector<std::pair<QString, Label *>> gamePlayManager::restorableLabels() const
+{
+    std::vector<std::pair<QString, Label *>> labels{
+        {QStringLiteral("team1ScoreText"), team1ScoreText}, {QStringLiteral("team2ScoreText"), team2ScoreText},
+        {QStringLiteral("setOwnTeam1"), setOwnTeam1},       {QStringLiteral("setOwnTeam2"), setOwnTeam2},
+        {QStringLiteral("hrLabel"), hrLabel},               {QStringLiteral("minLabel"), minLabel},
+        {QStringLiteral("secLabel"), secLabel},             {QStringLiteral("showDateTxt"), showDateTxt},
+        {QStringLiteral("timeOutTeam1Txt"), timeOutTeam1Txt}, {QStringLiteral("timeOutTeam2Txt"), timeOutTeam2Txt},
+        {QStringLiteral("serveTeamAName"), serveTeamAName}, {QStringLiteral("serveTeamBName"), serveTeamBName}};
+    for (const Team team : {Team::A, Team::B}) {
+        const Side widgets = side(team);
+        for (std::size_t slot = 0; slot < widgets.lineup.size(); ++slot)
+            labels.emplace_back(QStringLiteral("lineup%1%2").arg(teamNumber(team)).arg(slot + 1), widgets.lineup[slot]);
+    }
+    const std::array<Label *, 10> running = runningScoreLabels();
+    for (std::size_t index = 0; index < running.size(); ++index)
+        labels.emplace_back(QStringLiteral("running%1").arg(index), running[index]);
+    for (int place = 1; place <= 5; ++place) {
+        labels.emplace_back(QStringLiteral("share%1").arg(place), shareLabel(place));
+        labels.emplace_back(QStringLiteral("duration%1").arg(place), durationLabel(place));
+        if (auto *rowScore = qobject_cast<Label *>(setRow(place)->child(1)))
+            labels.emplace_back(QStringLiteral("row%1").arg(place), rowScore);
+    }
+    return labels;
+}
+
+std::vector<std::pair<QString, Widget *>> gamePlayManager::restorablePanels() const
+{
+    return {{QStringLiteral("serveTxtA"), serveTxtA},
+            {QStringLiteral("serveTxtB"), serveTxtB},
+            {QStringLiteral("resultDisplay"), resultDisplay},
+            {QStringLiteral("pointsSelection"), pointsSelection},
+            {QStringLiteral("serveScreen"), serveScreen},
+            {QStringLiteral("serveOkBtn"), serveOkBtn}};
+}
+
+QVariantMap gamePlayManager::screenPicture() const
+{
+    QVariantMap labels;
+    for (const auto &[name, label] : restorableLabels())
+        labels.insert(name, label->text());
+    QVariantMap shown;
+    for (const auto &[name, widget] : restorablePanels())
+        shown.insert(name, widget->isShown());
+    QVariantList interactable;
+    for (const Button *button : timeoutButtons())
+        interactable.append(button->isInteractable());
+    for (const Button *button : pointButtons())
+        interactable.append(button->isInteractable());
+    return {{Picture::labels, labels},
+            {Picture::shown, shown},
+            {Picture::interactable, interactable},
+            {Picture::serveMarks, QVariantList{serve1Image->isSwitchedOn(), serve2Image->isSwitchedOn()}},
+            {Picture::clock, time},
+            {Picture::clockStopped, timeBool},
+            {Picture::timeoutLeft, TimeOut ? timeOutTime : 0.0},
+            {Picture::timeoutTeam, !TimeOut ? 0 : team1 ? 1 : team2 ? 2 : 0},
+            {Picture::deuce, differenceOfTwo},
+            {Picture::matchWon, own},
+            {Picture::setWinner, setWinner_ ? teamNumber(*setWinner_) : 0},
+            {Picture::setRecorded, setRecorded_}};
+}
+
+std::array<qint64, 5> gamePlayManager::pictureMark() const
+{
+    const std::vector<JournalEntry> &events = services().journal.events();
+    return {events.empty() ? 0 : events.back().seq, static_cast<qint64>(std::trunc(time)),
+            TimeOut ? static_cast<qint64>(std::trunc(timeOutTime)) : -1, timeBool ? 1 : 0,
+            services().journal.activeMatch()};
+}
+
+// Taken when an event or a whole second of the clock or the countdown has passed, so about once a
+// second while nothing else happens: a kill loses less than a second of either. A stop the app
+// sees coming takes it whatever.
+std::optional<QVariantMap> gamePlayManager::pictureIfChanged(bool always)
+{
+    const std::array<qint64, 5> mark = pictureMark();
+    if (pictureTakenAt_ == mark && !always)
+        return std::nullopt;
+    pictureTakenAt_ = mark;
+    return QVariantMap{{Picture::keys, Picture::storedKeys(services().settings)}, {Picture::screen, screenPicture()}};
+}
+
+void gamePlayManager::restorePicture(const QVariantMap &screen)
+{
+    const QVariantMap labels = screen.value(Picture::labels).toMap();
+    for (const auto &[name, label] : restorableLabels())
+        label->setText(labels.value(name).toString());
+    const QVariantMap shown = screen.value(Picture::shown).toMap();
+    for (const auto &[name, widget] : restorablePanels())
+        widget->setShown(shown.value(name).toBool());
+    const QVariantList interactable = screen.value(Picture::interactable).toList();
+    const std::array<Button *, 4> timeouts = timeoutButtons();
+    const std::array<Button *, 4> points = pointButtons();
+    for (std::size_t index = 0; index < 4; ++index) {
+        timeouts[index]->setInteractable(interactable.value(static_cast<qsizetype>(index), true).toBool());
+        points[index]->setInteractable(interactable.value(static_cast<qsizetype>(index + 4), true).toBool());
+    }
+    const QVariantList marks = screen.value(Picture::serveMarks).toList();
+    serve1Image->setSwitchedOn(marks.value(0).toBool());
+    serve2Image->setSwitchedOn(marks.value(1).toBool());
+
+    time = screen.value(Picture::clock).toDouble();
+    timeBool = screen.value(Picture::clockStopped).toBool();
+    const int timeoutTeam = screen.value(Picture::timeoutTeam).toInt();
+    TimeOut = timeoutTeam != 0;
+    team1 = timeoutTeam == 1;
+    team2 = timeoutTeam == 2;
+    timeOutTime = TimeOut ? screen.value(Picture::timeoutLeft).toDouble() : 0.0;
+    differenceOfTwo = screen.value(Picture::deuce).toBool();
+    own = screen.value(Picture::matchWon).toBool();
+    const int winner = screen.value(Picture::setWinner).toInt();
+    setWinner_ = winner == 1 ? std::optional(Team::A) : winner == 2 ? std::optional(Team::B) : std::nullopt;
+    setRecorded_ = screen.value(Picture::setRecorded).toBool();
+    if (setWinner_ && resultDisplay->isShown()) {
+        showResultMessage(*setWinner_, own);
+        // A set that ended just before the stop is still recorded.
+        if (!setRecorded_)
+            start(waitFordownScoreDisplayClick());
+    }
+    pictureTakenAt_ = pictureMark();
+}

@@ -1,0 +1,120 @@
+#include "setup/matchResume.h"
+
+#include "match/EventFacts.h"
+#include "match/MatchEvents.h"
+#include "platform/engine/Stage.h"
+#include "platform/services/Calendar.h"
+#include "platform/store/Journal.h"
+#include "platform/store/Settings.h"
+#include "state/MatchKeys.h"
+#include "state/MatchPicture.h"
+#include "state/SceneNames.h"
+
+namespace {
+
+// As every button of the menu.
+constexpr double buttonWait = 0.5;
+
+std::optional<QVariantMap> pictureOf(const Journal &journal)
+{
+    const std::optional<JournalMatch> match = journal.resumable();
+    if (!match)
+        return std::nullopt;
+    return journal.backend().snapshot(match->id);
+}
+
+} // namespace
+
+void matchResume::enabled()
+{
+    offer();
+}
+
+void matchResume::offer()
+{
+    const std::optional<QVariantMap> picture = pictureOf(services().journal);
+    resumeMatch->setShown(picture.has_value());
+    resumeLine->setShown(picture.has_value());
+    if (!picture)
+        return;
+    const QVariantMap keys = picture->value(Picture::keys).toMap();
+    const auto number = [&keys](const IntKey &key) { return QString::number(keys.value(key).toInt()); };
+    resumeLine->setComposedText(
+        {TextPart::user(keys.value(MatchKey::Team1Name).toString()), TextPart::fixed(QStringLiteral(" v ")),
+         TextPart::user(keys.value(MatchKey::Team2Name).toString()),
+         TextPart::fixed(QStringLiteral(" · sets %1–%2 · %3–%4 in set %5")
+                             .arg(number(MatchKey::ownTeamA), number(MatchKey::ownTeamB),
+                                  number(MatchKey::TeamAScore), number(MatchKey::TeamBScore),
+                                  number(MatchKey::CurrentSet)))});
+}
+
+bool matchResume::asksBeforeNewMatch()
+{
+    if (!services().journal.resumable())
+        return false;
+    abandonScreen->show();
+    return true;
+}
+
+void matchResume::resumeMatchClick()
+{
+    btnClickSound->play();
+    start(waitForresumeMatchClick());
+}
+
+Routine matchResume::waitForresumeMatchClick()
+{
+    return after(buttonWait, &matchResume::resume);
+}
+
+// The match comes back as its last whole frame left it: its keys here, its screen on the
+// scoring screen's next entry.
+void matchResume::resume()
+{
+    Journal &journal = services().journal;
+    const std::optional<JournalMatch> match = journal.resumable();
+    const std::optional<QVariantMap> picture = pictureOf(journal);
+    if (!match || !picture)
+        return offer();
+    Settings &settings = services().settings;
+    Picture::restoreKeys(settings, picture->value(Picture::keys).toMap());
+    const QVariantMap screen = picture->value(Picture::screen).toMap();
+    journal.activate(match->id);
+    journal.append(MatchEvent::resume, eventFacts(settings, screen.value(Picture::clock).toDouble(),
+                                                  services().calendar.now()));
+    journal.handOverResume(screen);
+    stage().loadScene(SceneName::GamePlay);
+}
+
+void matchResume::abandonYesClick()
+{
+    btnClickSound->play();
+    start(waitForabandonYesClick());
+}
+
+Routine matchResume::waitForabandonYesClick()
+{
+    return after(buttonWait, &matchResume::abandon);
+}
+
+void matchResume::abandon()
+{
+    Journal &journal = services().journal;
+    if (const std::optional<JournalMatch> match = journal.resumable())
+        journal.abandon(match->id, {{EventFact::time, services().calendar.now().toString(Qt::ISODateWithMs)}});
+    abandonScreen->hide();
+    offer();
+    emit newMatchConfirmed();
+}
+
+void matchResume::abandonNoClick()
+{
+    btnClickSound->play();
+    start(waitForabandonNoClick());
+}
+
+Routine matchResume::waitForabandonNoClick()
+{
+    co_await wait(buttonWait);
+    abandonScreen->hide();
+}

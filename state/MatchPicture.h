@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QVariantMap>
+
+class Settings;
+
+// The picture of a match in play that the journal keeps for a resume: every match key, and what
+// the scoring screen showed (its labels' texts, its panels, its clock and countdown, its flags).
+namespace Picture {
+
+inline const QString keys = QStringLiteral("keys");
+inline const QString screen = QStringLiteral("screen");
+inline const QString labels = QStringLiteral("labels");
+inline const QString shown = QStringLiteral("shown");
+inline const QString interactable = QStringLiteral("interactable");
+inline const QString serveMarks = QStringLiteral("serveMarks");
+inline const QString clock = QStringLiteral("clock");
+inline const QString clockStopped = QStringLiteral("clockStopped");
+inline const QString timeoutLeft = QStringLiteral("timeoutLeft");
+inline const QString timeoutTeam = QStringLiteral("timeoutTeam");
+inline const QString deuce = QStringLiteral("deuce");
+inline const QString matchWon = QStringLiteral("matchWon");
+inline const QString setWinner = QStringLiteral("setWinner");
+inline const QString setRecorded = QStringLiteral("setRecorded");
+
+// Every key of the store, as a map of integers and texts.
+QVariantMap storedKeys(const Settings &settings);
+// Replaces the whole store with the keys of a picture.
+void restoreKeys(Settings &settings, const QVariantMap &keys);
+
+} // namespace Picture

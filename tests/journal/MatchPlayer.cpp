@@ -1,0 +1,82 @@
+#include "tests/journal/MatchPlayer.h"
+
+#include "platform/store/Settings.h"
+#include "tests/support/TestScenes.h"
+
+MatchPlayer::MatchPlayer(std::uint32_t seed, std::function<SceneDriver &()> driver)
+    : m_random(seed), m_driver(std::move(driver))
+{
+}
+
+bool MatchPlayer::shown(const QString &name)
+{
+    return run(m_driver(), "dump gamePlayManager." + name)["visible"].toBool();
+}
+
+void MatchPlayer::tapAndWait(const QString &button, const QString &seconds)
+{
+    run(m_driver(), "tap " + button);
+    run(m_driver(), "wait " + seconds);
+}
+
+bool MatchPlayer::step()
+{
+    if (shown("shareScreen"))
+        return false;
+    if (shown("resultDisplay")) {
+        tapAndWait("resultOKBtn", "0.5");
+        return true;
+    }
+    if (shown("pointsSelection") && !shown("serveScreen")) {
+        tapAndWait("resultPointsOKBtn");
+        return true;
+    }
+    if (shown("serveScreen")) {
+        tapAndWait(std::bernoulli_distribution(0.5)(m_random) ? "serveTeamAClick" : "serveTeamBClick");
+        run(m_driver(), "frames 1");
+        tapAndWait("serveOkClick");
+        return true;
+    }
+    ++m_rallies;
+    // Each team is stronger in every other set, so that a match goes to its deciding set.
+    const bool oddSet = m_driver().settings().getInt("CurrentSet") % 2 == 1;
+    const bool teamA = std::bernoulli_distribution(oddSet ? 0.7 : 0.3)(m_random);
+    if (m_rallies % 11 == 5) {
+        const QString button = teamA ? "gamePlayManager.tOut1Team1" : "gamePlayManager.tOut1Team2";
+        if (run(m_driver(), "dump " + button)["interactable"].toBool()) {
+            tapAndWait(button, "30");
+            return true;
+        }
+    }
+    if (m_rallies % 7 == 3 && run(m_driver(), "dump gamePlayManager.team1Minus")["interactable"].toBool()) {
+        tapAndWait("lessTeam1");
+        return true;
+    }
+    tapAndWait(teamA ? "addTeam1" : "addTeam2");
+    return true;
+}
+
+void openMatch(SceneDriver &driver, const MatchFormat &format)
+{
+    Settings &store = driver.settings();
+    store.setInt("Set", format.sets);
+    store.setInt("noOfPoints", format.points);
+    store.setInt("CurrentSet", 1);
+    store.setString("Team1Name", "EAGLES");
+    store.setString("Team2Name", "HAWKS");
+    store.setInt("toss", 2);
+    store.setInt("choiceSelected", 2);
+    store.setInt("serve", 1);
+    store.setInt("Originalserve", 1);
+    store.setInt("rotation", 1);
+    for (int slot = 1; slot <= 6; ++slot) {
+        for (const auto &[letter, prefix] : {std::pair{"A", "P"}, std::pair{"B", "Q"}}) {
+            const QString player = QStringLiteral("%1%2").arg(prefix).arg(slot);
+            store.setString(QStringLiteral("rotationInitial%1%2").arg(letter).arg(slot), player);
+            store.setString(QStringLiteral("Team%1Name%2").arg(letter).arg(slot), player);
+            if (slot == 1)
+                store.setString(QStringLiteral("Team%1Name7").arg(letter), player);
+        }
+    }
+    run(driver, "scene GamePlay");
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <random>
+
+class SceneDriver;
+
+// A scorer playing a whole match through the scoring screen, drawn from a seed: points to either
+// team (each stronger in every other set), now and then a point taken back or a timeout, every set result confirmed, the deciding
+// set's choice and serve answered. The driver is asked for anew at every step, so that a test may
+// replace it between steps.
+class MatchPlayer
+{
+public:
+    MatchPlayer(std::uint32_t seed, std::function<SceneDriver &()> driver);
+
+    // One action of the scorer; false once the final summary shows.
+    bool step();
+    int rallies() const { return m_rallies; }
+
+private:
+    bool shown(const QString &name);
+    void tapAndWait(const QString &button, const QString &seconds = "0.4");
+
+    std::mt19937 m_random;
+    std::function<SceneDriver &()> m_driver;
+    int m_rallies = 0;
+};
+
+struct MatchFormat
+{
+    int sets;
+    int points;
+};
+
+// The match state as the set-up leaves it, with line-ups, and the scoring screen opened on it.
+void openMatch(SceneDriver &driver, const MatchFormat &format);
