@@ -193,6 +193,7 @@ Widget {
             id: readyBtn
             x: root.margin; y: 1340; width: root.contentWidth; height: 160
             caption: "READY"
+            shortcuts: ["Return", "Enter"]
             fill: "#24406e"
             pixelSize: 64
             target: manager; handler: "OnReadyClick"
@@ -288,6 +289,7 @@ Widget {
             id: serveOkBtn
             x: root.margin; y: root.okTop; width: root.contentWidth; height: 180
             caption: "OK"
+            shortcuts: ["Return", "Enter"]
             fill: "#24406e"
             pixelSize: 64
             shown: false
@@ -350,6 +352,7 @@ Widget {
             id: choice1OkBtn
             x: root.margin; y: root.okTop; width: root.contentWidth; height: 180
             caption: "OK"
+            shortcuts: ["Return", "Enter"]
             fill: "#24406e"
             pixelSize: 64
             shown: false
@@ -418,6 +421,7 @@ Widget {
             id: choice2OkBtn
             x: root.margin; y: root.okTop; width: root.contentWidth; height: 180
             caption: "OK"
+            shortcuts: ["Return", "Enter"]
             fill: "#24406e"
             pixelSize: 64
             shown: false
@@ -583,6 +587,7 @@ Widget {
             id: doneBtn
             x: root.margin; y: 1736; width: root.contentWidth; height: 160
             caption: "DONE"
+            shortcuts: ["Return", "Enter"]
             fill: "#24406e"
             pixelSize: 64
             interactable: false
@@ -650,6 +655,7 @@ Widget {
             id: internetOk
             x: 250; y: 410; width: 400; height: 180
             caption: "OK"
+            shortcuts: ["Return", "Enter"]
             pixelSize: 64
             target: manager; handler: "InternetOkClick"
         }

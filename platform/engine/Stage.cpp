@@ -1,10 +1,13 @@
 #include "platform/engine/Stage.h"
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/PointerInput.h"
+#include "platform/engine/Shortcuts.h"
 #include "platform/services/Audio.h"
 #include "platform/services/Log.h"
 #include "platform/store/Journal.h"
 #include "platform/store/Settings.h"
+#include "platform/widgets/Button.h"
 #include "platform/widgets/HandlerWidget.h"
 #include "platform/widgets/Sound.h"
 
@@ -312,8 +315,29 @@ void Stage::runVirtualFrames(int count)
         runFrame(ticksPerVirtualFrame);
 }
 
+void Stage::pressShortcut(QKeyCombination keys)
+{
+    QList<QPointer<Button>> answering;
+    for (QQuickItem *root : roots()) {
+        for (Button *button : root->findChildren<Button *>()) {
+            const QStringList &written = button->shortcuts();
+            if (button->isShownInHierarchy() &&
+                std::any_of(written.begin(), written.end(), [keys](const QString &shortcut) {
+                    return Shortcuts::matches(shortcut, keys);
+                }))
+                answering.append(button);
+        }
+    }
+    // Each press may change what is shown; a button gone by then is not pressed.
+    for (const QPointer<Button> &button : std::as_const(answering)) {
+        if (button && button->isShownInHierarchy())
+            sendTap(*window_, button->mapToScene({button->width() / 2, button->height() / 2}));
+    }
+}
+
 void Stage::finishFrame()
 {
+    backPressed_ = false;
     for (const QPointer<QQuickItem> &item : std::exchange(removals_, {}))
         delete item.data();
     if (!pendingScene_.isEmpty())
@@ -339,9 +363,15 @@ QImage Stage::grabCanvas()
 
 bool Stage::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == window_.get() &&
-        (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) &&
-        isBackKey(event) && !static_cast<QKeyEvent *>(event)->isAutoRepeat())
+    const bool isKey = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+    if (watched != window_.get() || !isKey)
+        return QObject::eventFilter(watched, event);
+    const auto *key = static_cast<const QKeyEvent *>(event);
+    if (isBackKey(event) && !key->isAutoRepeat()) {
         backHeld_ = event->type() == QEvent::KeyPress;
+        backPressed_ = backPressed_ || backHeld_;
+    }
+    if (const std::optional<QKeyCombination> keys = Shortcuts::pressed(*key, *window_))
+        post([this, keys] { pressShortcut(*keys); });
     return QObject::eventFilter(watched, event);
 }

@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QImage>
+#include <QKeyCombination>
 #include <QObject>
 #include <QPointer>
 #include <QQmlEngine>
@@ -66,7 +67,9 @@ public:
     void post(std::function<void()> input);
     void postFocus(bool hasFocus);
     void setBackHeld(bool held) { backHeld_ = held; }
-    bool isBackHeld() const { return backHeld_; }
+    // Held now, or pressed since the last frame began: a press and release between two frames
+    // still counts for the next one.
+    bool isBackHeld() const { return backHeld_ || backPressed_; }
 
     // The window as drawn now, 24-bit RGB.
     QImage grabScreen();
@@ -87,6 +90,7 @@ private:
     void bindHandler(HandlerWidget *widget);
     void checkReferences(Behaviour *behaviour);
     void deliverFocus(bool hasFocus);
+    void pressShortcut(QKeyCombination keys);
     void finishFrame();
     void log(const QString &line);
 
@@ -109,4 +113,5 @@ private:
     std::vector<QPointer<QQuickItem>> removals_;
     std::vector<std::function<void()>> inputs_;
     bool backHeld_ = false;
+    bool backPressed_ = false;
 };

@@ -33,6 +33,7 @@ TextField {
         font.pixelSize: Theme.bodySize
         clip: true
         inputMethodHints: Qt.ImhNoPredictiveText
+        activeFocusOnTab: true
         onTextEdited: root.userEdit(text)
     }
     Connections {

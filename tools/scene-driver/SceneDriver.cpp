@@ -5,7 +5,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/TextField.h"
 #include "tools/scene-driver/JournalJson.h"
-#include "tools/scene-driver/PointerInput.h"
+#include "platform/engine/PointerInput.h"
 #include "tools/scene-driver/WidgetDump.h"
 #include "tools/scene-driver/WidgetLookup.h"
 
