@@ -46,7 +46,6 @@ Widget {
                 ["Q  /  W", "First / second timeout of team 1"],
                 ["O  /  P", "First / second timeout of team 2"],
                 ["Enter", "OK, Done"],
-                ["Esc", "Back"],
                 ["?  or  F1", "These keys"]
             ]
             Row {
