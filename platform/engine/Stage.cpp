@@ -152,8 +152,7 @@ void Stage::attachScene(QQuickItem *root)
         bindHandler(widget);
     const QList<Sound *> sounds = objectsOfType<Sound>(root);
     for (Sound *sound : sounds)
-        connect(sound, &Sound::playRequested, this,
-                [this, sound] { services_.audio.play(*sound); });
+        connect(sound, &Sound::playRequested, this, [this, sound] { services_.audio.play(*sound); });
 
     const QList<Behaviour *> behaviours = objectsOfType<Behaviour>(root);
     for (Behaviour *behaviour : behaviours) {
@@ -195,12 +194,10 @@ void Stage::bindHandler(HandlerWidget *widget)
     QObject *target = widget->target();
     const QString where = widget->objectName().isEmpty() ? widget->handler() : widget->objectName();
     if (!target) {
-        problems_.append(
-            QStringLiteral("%1: handler %2 has no target").arg(where, widget->handler()));
+        problems_.append(QStringLiteral("%1: handler %2 has no target").arg(where, widget->handler()));
         return;
     }
-    const QByteArray signature =
-        QMetaObject::normalizedSignature(widget->handler().toUtf8() + "()");
+    const QByteArray signature = QMetaObject::normalizedSignature(widget->handler().toUtf8() + "()");
     const int index = target->metaObject()->indexOfMethod(signature.constData());
     if (index < 0) {
         problems_.append(QStringLiteral("%1: %2 has no handler %3")
@@ -217,18 +214,17 @@ void Stage::checkReferences(Behaviour *behaviour)
     const QMetaObject *type = behaviour->metaObject();
     const int optionalIndex = type->indexOfClassInfo("optionalReferences");
     const QStringList optional = optionalIndex < 0
-                                     ? QStringList()
-                                     : QString::fromUtf8(type->classInfo(optionalIndex).value())
-                                           .split(u' ', Qt::SkipEmptyParts);
+        ? QStringList()
+        : QString::fromUtf8(type->classInfo(optionalIndex).value()).split(u' ', Qt::SkipEmptyParts);
     for (int i = Behaviour::staticMetaObject.propertyCount(); i < type->propertyCount(); ++i) {
         const QMetaProperty property = type->property(i);
         if (!(property.metaType().flags() & QMetaType::PointerToQObject))
             continue;
         if (property.read(behaviour).value<QObject *>() || optional.contains(property.name()))
             continue;
-        problems_.append(
-            QStringLiteral("%1.%2 is unset")
-                .arg(QString::fromUtf8(type->className()), QString::fromUtf8(property.name())));
+        problems_.append(QStringLiteral("%1.%2 is unset")
+                             .arg(QString::fromUtf8(type->className()),
+                                  QString::fromUtf8(property.name())));
     }
 }
 
@@ -355,10 +351,14 @@ QImage Stage::grabCanvas()
 {
     // An item's grab is drawn with the window's next frame; grabbing the window draws that frame
     // now (on every render loop), so the canvas's picture is ready when it returns.
-    const QSharedPointer<QQuickItemGrabResult> grab =
-        canvas_->grabToImage(canvas_->size().toSize());
+    const QSize size = canvas_->size().toSize();
+    const QSharedPointer<QQuickItemGrabResult> grab = canvas_->grabToImage(size);
     window_->grabWindow();
-    return grab ? grab->image().convertToFormat(QImage::Format_RGB888) : QImage();
+    // What the scene leaves clear shows the window's colour, as on the screen.
+    QImage picture(size, QImage::Format_RGB888);
+    picture.fill(window_->color());
+    QPainter(&picture).drawImage(0, 0, grab ? grab->image() : QImage());
+    return picture;
 }
 
 bool Stage::eventFilter(QObject *watched, QEvent *event)
