@@ -29,6 +29,12 @@ void facebookAds::update(double)
         interstitialAd->deliverCallbacks();
 }
 
+FrameDemand facebookAds::frameDemand() const
+{
+    return FrameDemand::nextFrameWhen((adView && adView->hasCallbacksWaiting()) ||
+                                      (interstitialAd && interstitialAd->hasCallbacksWaiting()));
+}
+
 void facebookAds::log(const QString &line) const
 {
     services().log.line(line);

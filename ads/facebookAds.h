@@ -24,6 +24,7 @@ public:
 protected:
     void created() override;
     void update(double deltaSeconds) override;
+    FrameDemand frameDemand() const override;
 
 private:
     Routine waitforLoad();

@@ -150,8 +150,8 @@ Widget {
     WrappedLabel { id: team2Name; x: 616; y: 296; width: 440; height: 96; pixelSize: 52; color: Theme.teamTwo }
 
     // Scores, with the marker of the team that serves.
-    TextLabel { id: team1ScoreText; x: 24; y: 400; width: 504; height: 400; text: "0"; fit: false; pixelSize: 395; bold: true; color: Theme.teamOne }
-    TextLabel { id: team2ScoreText; x: 552; y: 400; width: 504; height: 400; text: "0"; fit: false; pixelSize: 395; bold: true; color: Theme.teamTwo }
+    TextLabel { id: team1ScoreText; x: 24; y: 400; width: 504; height: 400; text: "0"; acrossOnly: true; pixelSize: 395; bold: true; color: Theme.teamOne }
+    TextLabel { id: team2ScoreText; x: 552; y: 400; width: 504; height: 400; text: "0"; acrossOnly: true; pixelSize: 395; bold: true; color: Theme.teamTwo }
     Widget {
         id: serveTxtA
         x: 24; y: 400; width: 220; height: 64
@@ -377,6 +377,12 @@ Widget {
         }
         PushButton { id: serveOkBtn; x: 370; y: 1000; width: 340; height: 140; caption: "OK"; shown: false; target: manager; handler: "serveOkClick"; shortcuts: ["Return", "Enter"] }
     }
-    // Above every panel, as it explains the keys of all of them.
+
+    // While saving fails, above every panel, below the lowest buttons; the top is the banner's.
+    SavingNoticeBar {
+        id: savingNotice
+        x: 0; y: 1876; width: 1080; height: 44
+    }
+    // Above every panel and notice, as it explains the keys of all of them.
     KeyHelp { id: keyHelp }
 }

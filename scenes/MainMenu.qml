@@ -206,17 +206,20 @@ Widget {
         // Shown only when a restart left a match unfinished.
         PushButton {
             id: resumeMatch
-            x: 24; y: 150; width: 240; height: 140
+            x: 808; y: 184; width: 248; height: 140
             shown: false
             caption: "Resume"
             pixelSize: 48
             target: resumeOffer; handler: "resumeMatchClick"
         }
-        TextLabel {
+        // One line for the names of most matches; the longest wrap and shrink to fit the gap.
+        WrappedLabel {
             id: resumeLine
-            x: root.margin; y: 1504; width: root.contentWidth; height: 60
+            x: root.margin; y: 1502; width: root.contentWidth; height: 66
             shown: false
             pixelSize: 36
+            minimumPixelSize: 24
+            bold: false
             color: Theme.mutedText
         }
     }
@@ -710,5 +713,11 @@ Widget {
         resumeMatch: resumeMatch
         resumeLine: resumeLine
         abandonScreen: abandonScreen
+    }
+
+    // While saving fails, above every page, between the banner and the pages' first buttons.
+    SavingNoticeBar {
+        id: savingNotice
+        x: 0; y: 140; width: 1080; height: 40
     }
 }

@@ -1,13 +1,41 @@
-// The scoring screen's per-frame step.
+// The scoring screen's per-frame step, and when it next needs a frame.
 #include "scoring/gamePlayManager.h"
 
 #include "platform/store/Settings.h"
 #include "match/SetRules.h"
 #include "state/MatchKeys.h"
 
+#include <cmath>
+
+namespace {
+
+bool serveChosen(const ImageWidget &team1, const ImageWidget &team2)
+{
+    return team1.isSwitchedOn() || team2.isSwitchedOn();
+}
+
+bool minusTappable(int points, bool timeoutRuns)
+{
+    return points >= 1 && !timeoutRuns;
+}
+
+// Until the clock's whole seconds go up by one.
+double untilClockTurns(double seconds)
+{
+    return std::floor(seconds) + 1 - seconds;
+}
+
+// Until the countdown's whole seconds go down by one: at once from a whole number.
+double untilCountdownTurns(double secondsLeft)
+{
+    return secondsLeft - std::floor(secondsLeft);
+}
+
+} // namespace
+
 void gamePlayManager::update(double deltaSeconds)
 {
-    if (serve1Image->isSwitchedOn() || serve2Image->isSwitchedOn())
+    if (serveChosen(*serve1Image, *serve2Image))
         serveOkBtn->show();
     if (TimeOut)
         countDownTimeout(deltaSeconds);
@@ -17,12 +45,32 @@ void gamePlayManager::update(double deltaSeconds)
     const Settings &settings = services().settings;
     const int teamAPoints = settings.getInt(MatchKey::TeamAScore);
     const int teamBPoints = settings.getInt(MatchKey::TeamBScore);
-    team1Minus->setInteractable(teamAPoints >= 1 && !TimeOut);
-    team2Minus->setInteractable(teamBPoints >= 1 && !TimeOut);
+    team1Minus->setInteractable(minusTappable(teamAPoints, TimeOut));
+    team2Minus->setInteractable(minusTappable(teamBPoints, TimeOut));
 
     const SetEndCheck check = checkSetEnd(teamAPoints, teamBPoints, settings.getInt(MatchKey::noOfPoints),
                                           differenceOfTwo, std::nullopt);
     if (check.winner)
         startSetEnd(*check.winner);
     differenceOfTwo = check.deuce;
+}
+
+// The step changes something in the next frame while what it keeps is out of date (the serve's
+// OK button, the minus buttons, a set past deuce won); else only when the clock or the countdown
+// reaches its next whole second.
+FrameDemand gamePlayManager::frameDemand() const
+{
+    const Settings &settings = services().settings;
+    const int teamAPoints = settings.getInt(MatchKey::TeamAScore);
+    const int teamBPoints = settings.getInt(MatchKey::TeamBScore);
+    const bool outOfDate = (serveChosen(*serve1Image, *serve2Image) && !serveOkBtn->isShown()) ||
+                           team1Minus->isInteractable() != minusTappable(teamAPoints, TimeOut) ||
+                           team2Minus->isInteractable() != minusTappable(teamBPoints, TimeOut) ||
+                           (differenceOfTwo && twoPointLeader(teamAPoints, teamBPoints));
+    FrameDemand demand = FrameDemand::nextFrameWhen(outOfDate);
+    if (TimeOut)
+        demand = demand.earliest(FrameDemand::after(untilCountdownTurns(timeOutTime)));
+    if (!timeBool)
+        demand = demand.earliest(FrameDemand::after(untilClockTurns(time)));
+    return demand;
 }

@@ -42,9 +42,9 @@ void gamePlayManager::openInJournal()
     }
     const QVariantMap now{{EventFact::time, services().calendar.now().toString(Qt::ISODateWithMs)}};
     if (journal.activeMatch() != 0)
-        journal.abandon(journal.activeMatch(), now);
+        journal.abandon(journal.activeMatch(), MatchEvent::abandon, now);
     if (const std::optional<JournalMatch> left = journal.resumable())
-        journal.abandon(left->id, now);
+        journal.abandon(left->id, MatchEvent::abandon, now);
 
     const Settings &settings = services().settings;
     const QString team1 = settings.getString(MatchKey::Team1Name);

@@ -2,7 +2,9 @@
 // line-up panel, the main-menu confirmation, the final summary's buttons.
 #include "scoring/gamePlayManager.h"
 
+#include "match/EventFacts.h"
 #include "match/MatchEvents.h"
+#include "platform/services/Calendar.h"
 #include "platform/engine/Stage.h"
 #include "platform/store/Journal.h"
 #include "platform/store/Settings.h"
@@ -181,10 +183,9 @@ Routine gamePlayManager::waitFormainMenuFinalBtnClick()
 void gamePlayManager::leaveToMainMenu()
 {
     // An unfinished match is discarded; the journal keeps it as abandoned.
-    if (services().journal.activeMatch() != 0) {
-        journalEvent(MatchEvent::abandon);
-        services().journal.close(services().journal.activeMatch(), JournalState::abandoned);
-    }
+    if (services().journal.activeMatch() != 0)
+        services().journal.abandon(services().journal.activeMatch(), MatchEvent::abandon,
+                                   eventFacts(services().settings, time, services().calendar.now()));
     matchReset(services().settings);
     stage().loadScene(SceneName::MainMenu);
 }

@@ -14,6 +14,7 @@
 #include "state/SceneNames.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -196,6 +197,8 @@ Routine gamePlayManager::waitForresultOKBtnClick()
 
 void gamePlayManager::confirmResult()
 {
+    if (std::exchange(resultConfirmed, true))
+        return;
     if (own) {
         showFinalSummary();
         journalEvent(MatchEvent::matchEnd);

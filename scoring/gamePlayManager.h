@@ -159,6 +159,8 @@ public:
 
 private:
     bool own = false;
+    // A set's result is confirmed once, however many taps on OK arrive before the scene reloads.
+    bool resultConfirmed = false;
 
 public:
     double time = 0;
@@ -289,6 +291,7 @@ protected:
     // The screen's entry: once per load of the scene.
     void enabled() override;
     void update(double deltaSeconds) override;
+    FrameDemand frameDemand() const override;
 
 private:
     // One team's widgets, so that both teams share one piece of code.

@@ -44,19 +44,54 @@ void manager_mainMenu::enabled()
 
 void manager_mainMenu::update(double)
 {
-    if (!services().network.isReachable())
+    if (networkDown())
         internetMenu->show();
-    if (stage().isBackHeld() && backCheck2) {
+    if (backPressDue()) {
         backCheck1 = true;
         backCheck2 = false;
         backMenu();
     }
-    if (anySwitchedOn({toss1Image, toss2Image}))
+    if (tossPicked())
         serveOkBtn->show();
-    if (anySwitchedOn({serve1Image, receive1Image, court1Image}))
+    if (choice1Picked())
         choice1OkBtn->show();
-    if (anySwitchedOn({serve2Image, receive2Image, court2Image}))
+    if (choice2Picked())
         choice2OkBtn->show();
+}
+
+// The step acts in the next frame while the back key is held and may act, or while a widget it
+// shows is hidden; nothing in it depends on time.
+FrameDemand manager_mainMenu::frameDemand() const
+{
+    return FrameDemand::nextFrameWhen(backPressDue() || (networkDown() && !internetMenu->isShown())
+                                      || (tossPicked() && !serveOkBtn->isShown())
+                                      || (choice1Picked() && !choice1OkBtn->isShown())
+                                      || (choice2Picked() && !choice2OkBtn->isShown()));
+}
+
+bool manager_mainMenu::networkDown() const
+{
+    return !services().network.isReachable();
+}
+
+bool manager_mainMenu::backPressDue() const
+{
+    return stage().isBackHeld() && backCheck2;
+}
+
+bool manager_mainMenu::tossPicked() const
+{
+    return anySwitchedOn({toss1Image, toss2Image});
+}
+
+bool manager_mainMenu::choice1Picked() const
+{
+    return anySwitchedOn({serve1Image, receive1Image, court1Image});
+}
+
+bool manager_mainMenu::choice2Picked() const
+{
+    return anySwitchedOn({serve2Image, receive2Image, court2Image});
 }
 
 void manager_mainMenu::clickAndStart(Routine routine)

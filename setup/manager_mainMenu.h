@@ -108,8 +108,16 @@ public:
 protected:
     void enabled() override;
     void update(double deltaSeconds) override;
+    FrameDemand frameDemand() const override;
 
 private:
+    // What the per-frame step looks at.
+    bool networkDown() const;
+    bool backPressDue() const;
+    bool tossPicked() const;
+    bool choice1Picked() const;
+    bool choice2Picked() const;
+
     Routine waitForOneSetClick();
     Routine waitForThreeSetClick();
     Routine waitForFiveSetClick();

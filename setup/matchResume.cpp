@@ -50,7 +50,8 @@ void matchResume::offer()
 
 bool matchResume::asksBeforeNewMatch()
 {
-    if (!services().journal.resumable())
+    // A match that cannot be resumed is let go without a question when the new one opens.
+    if (!pictureOf(services().journal))
         return false;
     abandonScreen->show();
     return true;
@@ -101,7 +102,8 @@ void matchResume::abandon()
 {
     Journal &journal = services().journal;
     if (const std::optional<JournalMatch> match = journal.resumable())
-        journal.abandon(match->id, {{EventFact::time, services().calendar.now().toString(Qt::ISODateWithMs)}});
+        journal.abandon(match->id, MatchEvent::abandon,
+                        {{EventFact::time, services().calendar.now().toString(Qt::ISODateWithMs)}});
     abandonScreen->hide();
     offer();
     emit newMatchConfirmed();

@@ -36,12 +36,30 @@ bool rotationScript::isComplete(Team team) const
                         [](const TextField *field) { return field->text().isEmpty(); });
 }
 
+// Each button with the look the fields give it: a team's button once its six are filled, Done
+// once both teams' are.
+std::array<std::pair<Button *, Button::Availability>, 3> rotationScript::buttonLooks() const
+{
+    const bool teamAComplete = isComplete(Team::A);
+    const bool teamBComplete = isComplete(Team::B);
+    return {{{teamAbtn, availableWhen(teamAComplete)},
+             {teamBbtn, availableWhen(teamBComplete)},
+             {doneBtn, availableWhen(teamAComplete && teamBComplete)}}};
+}
+
 // The buttons' looks are set again every frame, changed or not.
 void rotationScript::update(double)
 {
-    teamAbtn->setAvailability(availableWhen(isComplete(Team::A)));
-    teamBbtn->setAvailability(availableWhen(isComplete(Team::B)));
-    doneBtn->setAvailability(availableWhen(teamAbtn->isInteractable() && teamBbtn->isInteractable()));
+    for (const auto &[button, look] : buttonLooks())
+        button->setAvailability(look);
+}
+
+FrameDemand rotationScript::frameDemand() const
+{
+    const auto looks = buttonLooks();
+    return FrameDemand::nextFrameWhen(
+        std::any_of(looks.begin(), looks.end(),
+                    [](const auto &entry) { return !entry.first->hasAvailability(entry.second); }));
 }
 
 void rotationScript::teamA1Click()

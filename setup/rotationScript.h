@@ -52,8 +52,10 @@ public:
 
 protected:
     void update(double deltaSeconds) override;
+    FrameDemand frameDemand() const override;
 
 private:
+    std::array<std::pair<Button *, Button::Availability>, 3> buttonLooks() const;
     Routine waitForteamA1Click();
     Routine waitForteamA2Click();
     Routine waitForteamA3Click();

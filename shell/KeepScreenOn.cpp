@@ -18,6 +18,11 @@ void KeepScreenOn::update(double)
     hold(isScoring());
 }
 
+FrameDemand KeepScreenOn::frameDemand() const
+{
+    return FrameDemand::nextFrameWhen(isScoring() != held_);
+}
+
 void KeepScreenOn::applicationFocus(bool hasFocus)
 {
     hasFocus_ = hasFocus;

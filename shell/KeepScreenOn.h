@@ -22,6 +22,8 @@ public:
 protected:
     void created() override;
     void update(double deltaSeconds) override;
+    // A step only when what it holds no longer matches what the screen shows.
+    FrameDemand frameDemand() const override;
     void applicationFocus(bool hasFocus) override;
 
 private:

@@ -40,8 +40,9 @@ class DesktopAd : public QObject, public Ad
 
 public:
     DesktopAd(AdKind kind, QString placement, qreal height, Canvas canvas,
-              std::chrono::milliseconds loadTime)
-        : kind_(kind), placement_(std::move(placement)), height_(height), canvas_(std::move(canvas))
+              std::chrono::milliseconds loadTime, std::function<void()> report)
+        : kind_(kind), placement_(std::move(placement)), height_(height),
+          canvas_(std::move(canvas)), report_(std::move(report))
     {
         loadTimer_.setSingleShot(true);
         loadTimer_.setInterval(loadTime);
@@ -85,6 +86,7 @@ public:
         queued_.clear();
         delete visual_;
     }
+    bool hasCallbacksWaiting() const override { return !queued_.empty(); }
     void deliverCallbacks() override
     {
         for (const std::function<void()> &callback : std::exchange(queued_, {})) {
@@ -120,7 +122,11 @@ private:
         queue([this] { run(callbacks_.didLoad); });
     }
 
-    void queue(std::function<void()> callback) { queued_.push_back(std::move(callback)); }
+    void queue(std::function<void()> callback)
+    {
+        queued_.push_back(std::move(callback));
+        report_();
+    }
 
     QQuickItem *makeVisual()
     {
@@ -152,6 +158,7 @@ private:
     QString placement_;
     qreal height_;
     Canvas canvas_;
+    std::function<void()> report_;
     QTimer loadTimer_;
     AdCallbacks callbacks_;
     QPointer<QQuickItem> visual_;
@@ -173,13 +180,13 @@ void DesktopAdNetwork::drawOn(QQuickItem *overlay, QQmlEngine *engine)
 std::unique_ptr<Ad> DesktopAdNetwork::createBanner(const QString &placement, int height)
 {
     return std::make_unique<DesktopAd>(AdKind::Banner, placement, height * canvasPixelsPerPoint,
-                                       Canvas{overlay_, engine_}, loadTime_);
+                                       Canvas{overlay_, engine_}, loadTime_, [this] { report(); });
 }
 
 std::unique_ptr<Ad> DesktopAdNetwork::createInterstitial(const QString &placement)
 {
     return std::make_unique<DesktopAd>(AdKind::Interstitial, placement, 0,
-                                       Canvas{overlay_, engine_}, loadTime_);
+                                       Canvas{overlay_, engine_}, loadTime_, [this] { report(); });
 }
 
 #include "DesktopAdNetwork.moc"

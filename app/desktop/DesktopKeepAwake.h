@@ -12,8 +12,9 @@ class QDBusPendingCallWatcher;
 
 // The freedesktop screensaver's inhibit over the session bus. Calls go out without blocking a
 // frame; a hold asked for while the answer is on its way is settled when it comes, so a quick
-// release never leaves the screen held, and quitting waits that long (at most two seconds). Without the service the app goes on, with one log line.
-// The service itself drops the inhibit if the app's connection goes away (a crash or a kill).
+// release never leaves the screen held, and quitting waits that long (at most two seconds). Without
+// the service the app goes on, with one log line. The service itself drops the inhibit if the app's
+// connection goes away (a crash or a kill).
 class DesktopKeepAwake : public QObject, public KeepAwake
 {
     Q_OBJECT

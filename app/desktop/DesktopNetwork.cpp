@@ -5,6 +5,14 @@
 DesktopNetwork::DesktopNetwork()
 {
     QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability);
+    if (const QNetworkInformation *information = QNetworkInformation::instance())
+        reports_ = QObject::connect(information, &QNetworkInformation::reachabilityChanged,
+                                    [this] { report(); });
+}
+
+DesktopNetwork::~DesktopNetwork()
+{
+    QObject::disconnect(reports_);
 }
 
 bool DesktopNetwork::isReachable() const

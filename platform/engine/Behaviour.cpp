@@ -31,6 +31,16 @@ Services &Behaviour::services() const
     return stage_->services();
 }
 
+FrameDemand Behaviour::frameDemand() const
+{
+    return FrameDemand::nextFrameWhen(hasOwnStep_);
+}
+
+void Behaviour::update(double)
+{
+    hasOwnStep_ = false;
+}
+
 void Behaviour::attach(Stage &stage)
 {
     stage_ = &stage;
@@ -68,6 +78,9 @@ void Behaviour::start(Routine routine)
     const Routine::Handle handle = routines_.back().handle();
     handle.promise().owner = this;
     resumeRoutine(handle);
+    // Started between frames (a screen reader pressed a button): the frame loop looks at its wait.
+    if (!scheduler().isInFrame())
+        stage_->requestFrame();
 }
 
 void Behaviour::resumeRoutine(Routine::Handle handle)

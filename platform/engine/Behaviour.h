@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/FrameDemand.h"
 #include "platform/services/Services.h"
 // moc in Qt 6.4 cannot parse the standard coroutine headers; it needs none of these names.
 #ifndef Q_MOC_RUN
@@ -43,7 +44,12 @@ public:
 protected:
     virtual void created() {}
     virtual void enabled() {}
-    virtual void update(double deltaSeconds) { Q_UNUSED(deltaSeconds); }
+    // The base step does nothing, and marks that this controller needs no frames for it.
+    virtual void update(double deltaSeconds);
+    // When the per-frame step can next change something, asked after every frame while the object
+    // is shown; the app runs no frame for it before then. A controller that has a step of its own
+    // and does not say gets every frame.
+    virtual FrameDemand frameDemand() const;
     virtual void applicationFocus(bool hasFocus) { Q_UNUSED(hasFocus); }
 
     // Runs the routine at once up to its first wait. An inactive object starts nothing.
@@ -73,6 +79,7 @@ private:
 
     Stage *stage_ = nullptr;
     bool wasActive_ = false;
+    bool hasOwnStep_ = true;
     // Last member: the routines go first when the controller is destroyed.
     std::list<Routine> routines_;
 };

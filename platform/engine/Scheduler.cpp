@@ -9,6 +9,18 @@ void Scheduler::beginFrame(Ticks elapsed)
 {
     ++frame_;
     now_ += elapsed;
+    inFrame_ = true;
+}
+
+FrameDemand Scheduler::demand() const
+{
+    FrameDemand demand = FrameDemand::none();
+    for (const WaitNode *node : nodes_) {
+        const bool timed = node->kind_ == WaitNode::Kind::Timed;
+        demand = demand.earliest(timed ? FrameDemand::afterTicks(node->due_ - now_)
+                                       : FrameDemand::nextFrame());
+    }
+    return demand;
 }
 
 void Scheduler::add(WaitNode *node)

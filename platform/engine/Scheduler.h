@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/engine/FrameDemand.h"
 #include "platform/engine/Ticks.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class WaitNode;
@@ -14,7 +16,19 @@ class Scheduler
 {
 public:
     void beginFrame(Ticks elapsed);
+    void endFrame() { inFrame_ = false; }
+    bool isInFrame() const { return inFrame_; }
+    // The time of the current frame, or of the last one between frames.
     Ticks now() const { return now_; }
+    // Where a new wait counts from: the frame's time inside a frame; between frames (an input the
+    // window delivered on its own), the moment itself, so that a wait lasts as long after a long
+    // sleep of the frame loop as after a short one.
+    Ticks present() const { return inFrame_ || !sinceFrame_ ? now_ : now_ + sinceFrame_(); }
+    // The app's frame loop tells how long ago the last frame began; virtual time stands still.
+    void setTimeSinceFrame(std::function<Ticks()> source) { sinceFrame_ = std::move(source); }
+    // The next frame the waits need: condition and end-of-frame waits the next one, timed waits
+    // their due time.
+    FrameDemand demand() const;
     std::uint64_t frame() const { return frame_; }
 
     void resumeDueWaits();
@@ -30,7 +44,9 @@ private:
     void resume(WaitNode *node);
 
     std::vector<WaitNode *> nodes_;
+    std::function<Ticks()> sinceFrame_;
     Ticks now_ = 0;
+    bool inFrame_ = false;
     std::uint64_t frame_ = 0;
     std::uint64_t sequence_ = 0;
 };

@@ -3,12 +3,15 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/PointerInput.h"
 #include "platform/engine/Shortcuts.h"
+#include "platform/services/AdNetwork.h"
 #include "platform/services/Audio.h"
 #include "platform/services/Log.h"
+#include "platform/services/Network.h"
 #include "platform/store/Journal.h"
 #include "platform/store/Settings.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/HandlerWidget.h"
+#include "platform/widgets/SavingNotice.h"
 #include "platform/widgets/Sound.h"
 
 #include <QKeyEvent>
@@ -43,11 +46,22 @@ bool isBackKey(const QEvent *event)
     return key == Qt::Key_Escape || key == Qt::Key_Back;
 }
 
+bool isKeyEvent(const QEvent *event)
+{
+    return event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+}
+
+// What the user does to the window; it may start a routine or change what a step reads.
+bool isUserInput(const QEvent *event)
+{
+    return event->isInputEvent() || event->type() == QEvent::InputMethod;
+}
+
 } // namespace
 
 Stage::Stage(Services services, SceneCatalog scenes, QSize windowSize, QObject *parent)
     : QObject(parent), services_(services), scenes_(std::move(scenes)),
-      window_(std::make_unique<QQuickWindow>())
+      window_(std::make_unique<QQuickWindow>()), savingProblem_(services_.settings.savingProblem())
 {
     // Qt 6.4 does not look for modules in the resources by itself.
     engine_.addImportPath(QStringLiteral("qrc:/"));
@@ -69,11 +83,20 @@ Stage::Stage(Services services, SceneCatalog scenes, QSize windowSize, QObject *
     connect(window_.get(), &QWindow::widthChanged, this, &Stage::layoutCanvas);
     connect(window_.get(), &QWindow::heightChanged, this, &Stage::layoutCanvas);
     layoutCanvas();
+    for (ServiceReports *service : reportingServices())
+        service->onReport([this] { requestFrame(); });
+}
+
+std::array<ServiceReports *, 2> Stage::reportingServices()
+{
+    return {&services_.network, &services_.ads};
 }
 
 Stage::~Stage()
 {
     services_.journal.keepSnapshot(Journal::Picture::Always);
+    for (ServiceReports *service : reportingServices())
+        service->onReport({});
     unloadScene();
     for (const QPointer<Behaviour> &behaviour : keptBehaviours_) {
         if (behaviour)
@@ -128,6 +151,8 @@ bool Stage::loadSceneNow(const QString &name)
     sceneRoot_ = root;
     sceneName_ = name;
     attachScene(root);
+    // The new scene's controllers take their first step in the next frame.
+    requestFrame();
     emit sceneLoaded(name);
     return true;
 }
@@ -172,6 +197,8 @@ void Stage::attachScene(QQuickItem *root)
         if (sound && sound->isShownInHierarchy())
             sound->sceneStarted();
     }
+    for (SavingNotice *notice : objectsOfType<SavingNotice>(root))
+        notice->showProblem(savingProblem_);
     for (const QString &problem : std::as_const(problems_))
         log(problem);
 }
@@ -273,6 +300,31 @@ QList<QQuickItem *> Stage::roots() const
 void Stage::post(std::function<void()> input)
 {
     inputs_.push_back(std::move(input));
+    requestFrame();
+}
+
+void Stage::setBackHeld(bool held)
+{
+    backHeld_ = held;
+    requestFrame();
+}
+
+void Stage::requestFrame()
+{
+    frameWanted_ = true;
+    emit frameRequested();
+}
+
+FrameDemand Stage::nextFrameDemand() const
+{
+    if (frameWanted_ || !pendingScene_.isEmpty())
+        return FrameDemand::nextFrame();
+    FrameDemand demand = scheduler_.demand();
+    for (const Behaviour *behaviour : behaviours()) {
+        if (behaviour->isActive())
+            demand = demand.earliest(behaviour->frameDemand());
+    }
+    return demand;
 }
 
 void Stage::postFocus(bool hasFocus)
@@ -290,6 +342,7 @@ void Stage::deliverFocus(bool hasFocus)
 
 void Stage::runFrame(Ticks elapsed)
 {
+    frameWanted_ = false;
     scheduler_.beginFrame(elapsed);
     for (const std::function<void()> &input : std::exchange(inputs_, {}))
         input();
@@ -303,6 +356,7 @@ void Stage::runFrame(Ticks elapsed)
     // frame as it stands now.
     scheduler_.resumeEndOfFrameWaits();
     finishFrame();
+    scheduler_.endFrame();
 }
 
 void Stage::runVirtualFrames(int count)
@@ -340,6 +394,19 @@ void Stage::finishFrame()
         loadSceneNow(std::exchange(pendingScene_, {}));
     services_.journal.keepSnapshot();
     services_.settings.commit();
+    showSavingProblem();
+}
+
+void Stage::showSavingProblem()
+{
+    const QString problem = services_.settings.savingProblem();
+    if (problem == savingProblem_)
+        return;
+    savingProblem_ = problem;
+    if (!sceneRoot_)
+        return;
+    for (SavingNotice *notice : objectsOfType<SavingNotice>(sceneRoot_))
+        notice->showProblem(problem);
 }
 
 QImage Stage::grabScreen()
@@ -363,15 +430,18 @@ QImage Stage::grabCanvas()
 
 bool Stage::eventFilter(QObject *watched, QEvent *event)
 {
-    const bool isKey = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
-    if (watched != window_.get() || !isKey)
+    if (watched != window_.get())
         return QObject::eventFilter(watched, event);
-    const auto *key = static_cast<const QKeyEvent *>(event);
-    if (isBackKey(event) && !key->isAutoRepeat()) {
-        backHeld_ = event->type() == QEvent::KeyPress;
-        backPressed_ = backPressed_ || backHeld_;
+    if (isKeyEvent(event)) {
+        const auto *key = static_cast<const QKeyEvent *>(event);
+        if (isBackKey(event) && !key->isAutoRepeat()) {
+            backHeld_ = event->type() == QEvent::KeyPress;
+            backPressed_ = backPressed_ || backHeld_;
+        }
+        if (const std::optional<QKeyCombination> keys = Shortcuts::pressed(*key, *window_))
+            post([this, keys] { pressShortcut(*keys); });
     }
-    if (const std::optional<QKeyCombination> keys = Shortcuts::pressed(*key, *window_))
-        post([this, keys] { pressShortcut(*keys); });
+    if (isUserInput(event))
+        requestFrame();
     return QObject::eventFilter(watched, event);
 }

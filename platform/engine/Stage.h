@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/FrameDemand.h"
 #include "platform/engine/Scheduler.h"
 #include "platform/engine/Ticks.h"
 #include "platform/services/Services.h"
@@ -13,6 +14,7 @@
 #include <QQuickItem>
 #include <QUrl>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -20,6 +22,7 @@
 class Behaviour;
 class HandlerWidget;
 class QQuickWindow;
+class ServiceReports;
 
 // Owns the window, the QML engine, the frame loop and the current scene. One frame runs, always in
 // this order: input, the per-frame step of every active controller, due routines, drawing,
@@ -63,10 +66,16 @@ public:
     void runFrame(Ticks elapsed);
     void runVirtualFrames(int count);
 
+    // When the next frame is due, from the last one: at once for an input, a report or a scene
+    // just loaded; else the earliest of the routines' waits and the shown controllers' demands.
+    FrameDemand nextFrameDemand() const;
+    // A service reports a change (the network, an ad's callback): a frame is wanted soon.
+    void requestFrame();
+
     // Input is delivered at the start of the next frame.
     void post(std::function<void()> input);
     void postFocus(bool hasFocus);
-    void setBackHeld(bool held) { backHeld_ = held; }
+    void setBackHeld(bool held);
     // Held now, or pressed since the last frame began: a press and release between two frames
     // still counts for the next one.
     bool isBackHeld() const { return backHeld_ || backPressed_; }
@@ -78,11 +87,14 @@ public:
 
 signals:
     void sceneLoaded(const QString &name);
+    // Something outside a frame wants one: the app's frame loop looks again when the next is due.
+    void frameRequested();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    std::array<ServiceReports *, 2> reportingServices();
     void layoutCanvas();
     void unloadScene();
     void attachScene(QQuickItem *root);
@@ -92,6 +104,7 @@ private:
     void deliverFocus(bool hasFocus);
     void pressShortcut(QKeyCombination keys);
     void finishFrame();
+    void showSavingProblem();
     void log(const QString &line);
 
     Services services_;
@@ -114,4 +127,7 @@ private:
     std::vector<std::function<void()>> inputs_;
     bool backHeld_ = false;
     bool backPressed_ = false;
+    // What the scene's saving notices show: why the store cannot save, or nothing.
+    QString savingProblem_;
+    bool frameWanted_ = false;
 };

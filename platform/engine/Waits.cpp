@@ -17,6 +17,6 @@ void WaitNode::suspend(Routine::Handle handle)
 
 void Wait::await_suspend(Routine::Handle handle)
 {
-    due_ = handle.promise().owner->scheduler().now() + ticksFromSeconds(seconds_);
+    due_ = handle.promise().owner->scheduler().present() + ticksFromSeconds(seconds_);
     suspend(handle);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/services/ServiceReports.h"
+
 #include <QString>
 
 #include <functional>
@@ -37,10 +39,13 @@ public:
     virtual void dispose() = 0;
     // Runs the callbacks whose events have happened since the last call.
     virtual void deliverCallbacks() = 0;
+    // Some of them wait for that call.
+    virtual bool hasCallbacksWaiting() const = 0;
 };
 
-// Makes ads, each a new and unloaded one (never null).
-class AdNetwork
+// Makes ads, each a new and unloaded one (never null). An event that happens outside a frame (a
+// load ends, the user taps an ad) is reported, so that the app's frame loop delivers its callback.
+class AdNetwork : public ServiceReports
 {
 public:
     virtual ~AdNetwork() = default;

@@ -1,7 +1,9 @@
 #pragma once
 
-// Whether the network can be reached now.
-class Network
+#include "platform/services/ServiceReports.h"
+
+// Whether the network can be reached now; a change is reported.
+class Network : public ServiceReports
 {
 public:
     virtual ~Network() = default;

@@ -75,10 +75,10 @@ void Journal::keepSnapshot(Picture when)
         m_backend.write(JournalSnapshot{m_active, std::move(*snapshot)});
 }
 
-void Journal::abandon(qint64 match, const QVariantMap &body)
+void Journal::abandon(qint64 match, const QString &kind, const QVariantMap &body)
 {
     if (match != m_active)
         activate(match);
-    append(QStringLiteral("abandon"), body);
+    append(kind, body);
     close(match, JournalState::abandoned);
 }

@@ -32,8 +32,8 @@ public:
     void updateSummary(const QVariantMap &facts);
     // Gives a match its final state; the active match then ends.
     void close(qint64 match, const QString &state);
-    // Journals that a match was left unfinished, and closes it so.
-    void abandon(qint64 match, const QVariantMap &body);
+    // Journals that a match was left unfinished (an event of that kind), and closes it so.
+    void abandon(qint64 match, const QString &kind, const QVariantMap &body);
 
     // The next entry of the scoring screen goes on with the active match (a new set, or the
     // deciding set's reload) instead of opening a new one.

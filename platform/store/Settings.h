@@ -42,4 +42,7 @@ public:
     virtual std::vector<QString> keys() const = 0;
 
     virtual void commit() = 0;
+    // Why the writes are not reaching the disk now, in a few plain words ("the disk is full");
+    // empty while they are saved, and for a store that keeps nothing on disk by design.
+    virtual QString savingProblem() const { return {}; }
 };

@@ -13,9 +13,36 @@
 
 namespace {
 
+// The log is copied into the file once it holds this many pages, and cut back to this size
+// afterwards, so that a small volume that holds the data holds its log too.
+constexpr int checkpointFrames = 16;
+constexpr int logSizeLimit = 64 * 1024;
+// The log's header and each frame's header, in bytes.
+constexpr std::int64_t logHeaderBytes = 32;
+constexpr std::int64_t frameHeaderBytes = 24;
+
 QString errorOf(sqlite3 *connection)
 {
     return QString::fromUtf8(sqlite3_errmsg(connection));
+}
+
+// A write the disk had no room for. SQLite says SQLITE_FULL only for ENOSPC; a quota or a file-size
+// limit (EDQUOT, EFBIG) comes as a plain write error, and SQLite keeps no errno to tell it from a
+// failing card, for which the scorer could do no more than for a full disk: free some room.
+bool isDiskFull(sqlite3 *connection)
+{
+    const int code = sqlite3_extended_errcode(connection);
+    return (code & 0xff) == SQLITE_FULL || code == SQLITE_IOERR_WRITE;
+}
+
+QString writeErrorOf(sqlite3 *connection)
+{
+    return isDiskFull(connection) ? QStringLiteral("the disk is full") : errorOf(connection);
+}
+
+QString logPath(const QString &path)
+{
+    return path + QStringLiteral("-wal");
 }
 
 // The first line PRAGMA quick_check reports: "ok" for a sound file.
@@ -84,8 +111,9 @@ int setUp(sqlite3 *connection)
 {
     // synchronous=NORMAL: in WAL mode a commit then survives the app being killed without an fsync
     // each frame; only a power cut can lose the last commits, and it never corrupts the file.
+    const QByteArray sizeLimit = "PRAGMA journal_size_limit = " + QByteArray::number(logSizeLimit);
     if (const int ready = runAll(connection,
-                                 {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL",
+                                 {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL", sizeLimit.constData(),
                                   "CREATE TABLE IF NOT EXISTS settings (key BLOB PRIMARY KEY NOT NULL, "
                                   "value NOT NULL) WITHOUT ROWID"});
         ready != SQLITE_OK)
@@ -105,7 +133,7 @@ void SqliteDatabase::Closer::operator()(sqlite3 *connection) const
     sqlite3_close(connection);
 }
 
-SqliteDatabase::SqliteDatabase(Connection connection)
+SqliteDatabase::SqliteDatabase(Connection connection, QString path)
     : m_connection(std::move(connection)), m_begin(m_connection.get(), "BEGIN IMMEDIATE"),
       m_commit(m_connection.get(), "COMMIT"), m_rollback(m_connection.get(), "ROLLBACK"),
       m_clear(m_connection.get(), "DELETE FROM settings"),
@@ -119,8 +147,11 @@ SqliteDatabase::SqliteDatabase(Connection connection)
       m_putSnapshot(m_connection.get(), "INSERT OR REPLACE INTO journal_snapshots (match, body) VALUES (?1, ?2)"),
       m_removeMatch(m_connection.get(), "DELETE FROM journal_matches WHERE id = ?1"),
       m_removeEvents(m_connection.get(), "DELETE FROM journal_events WHERE match = ?1"),
-      m_removeSnapshot(m_connection.get(), "DELETE FROM journal_snapshots WHERE match = ?1")
+      m_removeSnapshot(m_connection.get(), "DELETE FROM journal_snapshots WHERE match = ?1"),
+      m_path(std::move(path))
 {
+    // Replaces SQLite's own automatic checkpoint, which waits for a thousand pages.
+    sqlite3_wal_hook(m_connection.get(), &SqliteDatabase::logCommitted, this);
 }
 
 SqliteDatabase::~SqliteDatabase() = default;
@@ -152,13 +183,72 @@ SqliteDatabase::Opened SqliteDatabase::open(const QString &path)
         return refused(raw, ready);
 
     Opened result;
-    result.database.reset(new SqliteDatabase(std::move(connection)));
+    result.database.reset(new SqliteDatabase(std::move(connection), path));
     SqliteDatabase &database = *result.database;
     if (const int prepared = database.prepared(); prepared != SQLITE_OK)
         return refused(raw, prepared);
     if (const int read = database.readAll(result.rows); read != SQLITE_DONE)
         return refused(raw, read);
+    if (const int remembered = database.rememberFiles(); remembered != SQLITE_OK)
+        return refused(raw, remembered);
     return result;
+}
+
+int SqliteDatabase::rememberFiles()
+{
+    const std::optional<FileIdentity> file = FileIdentity::of(m_path);
+    if (!file)
+        return SQLITE_CANTOPEN;
+    m_file = *file;
+    m_log = FileIdentity::of(logPath(m_path));
+    SqliteStatement pageSize(m_connection.get(), "PRAGMA page_size");
+    if (pageSize.prepared() != SQLITE_OK)
+        return pageSize.prepared();
+    if (const int stepped = pageSize.step(); stepped != SQLITE_ROW)
+        return stepped;
+    m_pageSize = pageSize.intColumn(0);
+    return SQLITE_OK;
+}
+
+int SqliteDatabase::logCommitted(void *self, sqlite3 *connection, const char *name, int frames)
+{
+    auto &database = *static_cast<SqliteDatabase *>(self);
+    database.m_logFrames = frames;
+    if (frames < checkpointFrames)
+        return SQLITE_OK;
+    // Passive: a reader elsewhere delays the copy to a later commit rather than this frame. The
+    // frames stay in the log until the next write starts it again, so its length still counts
+    // them.
+    sqlite3_wal_checkpoint_v2(connection, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    return SQLITE_OK;
+}
+
+QString SqliteDatabase::displacement() const
+{
+    if (!isFileAt(m_path))
+        return QStringLiteral("it was deleted or replaced");
+    if (!m_log)
+        return {};
+    const std::optional<FileIdentity> log = FileIdentity::of(logPath(m_path));
+    if (!log || !log->isSameFile(*m_log))
+        return QStringLiteral("its log was deleted or replaced");
+    // Shorter than what this connection wrote: cut from outside, and frames not yet in the file may
+    // be gone with it.
+    const std::int64_t written = logHeaderBytes + m_logFrames * (frameHeaderBytes + m_pageSize);
+    if (m_logFrames > 0 && log->size < written)
+        return QStringLiteral("its log was cut short");
+    return {};
+}
+
+bool SqliteDatabase::isFileAt(const QString &path) const
+{
+    const std::optional<FileIdentity> file = FileIdentity::of(path);
+    return file && file->isSameFile(m_file);
+}
+
+void SqliteDatabase::skipCheckpointOnClose()
+{
+    sqlite3_db_config(m_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 }
 
 SqliteDatabase::Opened SqliteDatabase::refused(sqlite3 *connection, int result)
@@ -200,7 +290,7 @@ bool SqliteDatabase::write(bool clearFirst, const SettingMap &values,
 {
     if (transaction(clearFirst, values, journal) == SQLITE_DONE)
         return true;
-    m_lastError = errorOf(m_connection.get());
+    m_lastError = writeErrorOf(m_connection.get());
     // A failed BEGIN leaves no transaction to roll back.
     if (!sqlite3_get_autocommit(m_connection.get()))
         m_rollback.run();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/store/FileIdentity.h"
 #include "platform/store/JournalEntry.h"
 #include "platform/store/MemorySettings.h"
 #include "platform/store/SqliteStatement.h"
@@ -36,6 +37,7 @@ public:
     // elsewhere: failing at once lets the caller retry next frame instead of stalling this one.
     // The journal's changes go in the same transaction, after the settings.
     bool write(bool clearFirst, const SettingMap &values, const std::vector<JournalWrite> &journal = {});
+    // Why the last write failed, in a few plain words ("the disk is full").
     QString lastError() const { return m_lastError; }
 
     // The journal's rows, read when asked for; a row that cannot be read is left out.
@@ -45,6 +47,16 @@ public:
     std::vector<JournalEntry> readEvents(qint64 match) const;
     std::optional<QVariantMap> readSnapshot(qint64 match) const;
 
+    // Why the file opened is no longer whole at its path: deleted or replaced, or its log cut
+    // short, so that what was committed since the last checkpoint would be lost. Empty while it is
+    // in place. Two stat calls: cheap enough for every commit.
+    QString displacement() const;
+    // Whether path names the file this database opened.
+    bool isFileAt(const QString &path) const;
+    // Closing then leaves the log as it is: copying a log that was cut short would write garbage
+    // into whatever file the path names now.
+    void skipCheckpointOnClose();
+
 private:
     struct Closer
     {
@@ -52,12 +64,14 @@ private:
     };
     using Connection = std::unique_ptr<sqlite3, Closer>;
 
-    explicit SqliteDatabase(Connection connection);
+    SqliteDatabase(Connection connection, QString path);
     static Opened refused(sqlite3 *connection, int result);
     int prepared() const;
     int readAll(MemorySettings &rows);
     int transaction(bool clearFirst, const SettingMap &values, const std::vector<JournalWrite> &journal);
     int writeJournal(const JournalWrite &change);
+    int rememberFiles();
+    static int logCommitted(void *self, sqlite3 *connection, const char *name, int frames);
 
     // Declared first so that it is closed after every statement is finalized.
     Connection m_connection;
@@ -73,4 +87,11 @@ private:
     SqliteStatement m_removeEvents;
     SqliteStatement m_removeSnapshot;
     QString m_lastError;
+    QString m_path;
+    FileIdentity m_file;
+    // The log as opened; empty when SQLite keeps none (a file system without WAL).
+    std::optional<FileIdentity> m_log;
+    int m_pageSize = 0;
+    // Frames this connection has written to the log since it last began it again.
+    int m_logFrames = 0;
 };

@@ -11,17 +11,26 @@
 
 namespace {
 
+const QString memoryOnlyProblem = QStringLiteral("the settings file cannot be used");
+const QString lostFileProblem = QStringLiteral("the settings file is gone");
+
 void logMemoryOnly(Log &log, const QString &path, const QString &problem)
 {
     log.line(QStringLiteral("Settings: cannot use %1 (%2); keeping settings in memory only")
                  .arg(QDir::toNativeSeparators(path), problem));
 }
 
-// Renames the file and its journals to one timestamped name beside it; empty when it cannot.
+// A timestamped name beside the file, marked with why it was moved there.
+QString asideName(const QString &path, const QString &why)
+{
+    return path + u'.' + why + u'-' +
+           QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+}
+
+// Renames a corrupt file and its journals to one name beside it; empty when it cannot.
 QString moveAside(const QString &path)
 {
-    const QString aside = path + QStringLiteral(".corrupt-") +
-                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+    const QString aside = asideName(path, QStringLiteral("corrupt"));
     if (!QFile::rename(path, aside))
         return {};
     // SQLite mostly drops the journals of a file it gives up on; any it left go along.
@@ -34,8 +43,11 @@ QString moveAside(const QString &path)
 
 } // namespace
 
-SqliteSettings::SqliteSettings(const QString &path, Log &log) : m_log(log), m_database(open(path))
+SqliteSettings::SqliteSettings(const QString &path, Log &log)
+    : m_log(log), m_path(path), m_database(open(path))
 {
+    if (!m_database)
+        m_savingProblem = memoryOnlyProblem;
 }
 
 SqliteSettings::~SqliteSettings()
@@ -125,20 +137,90 @@ std::vector<QString> SqliteSettings::keys() const
 
 void SqliteSettings::commit()
 {
+    if (m_database)
+        noticeLostFile();
+    if (m_fileLost && !writeWholeStateToFreshFile())
+        return failSaving(lostFileProblem);
     if (!m_database || (!m_clearPending && m_pending.values().empty() && m_journal.pending().empty()))
         return;
-    if (!m_database->write(m_clearPending, m_pending.values(), m_journal.pending())) {
-        // Once per run of failures: the engine commits every frame.
-        if (!m_failing)
-            m_log.line(QStringLiteral("Settings: saving failed (%1); will keep trying")
-                           .arg(m_database->lastError()));
-        m_failing = true;
-        return;
-    }
+    if (!m_database->write(m_clearPending, m_pending.values(), m_journal.pending()))
+        return failSaving(m_database->lastError());
     if (m_failing)
         m_log.line(QStringLiteral("Settings: saving works again"));
     m_failing = false;
+    m_savingProblem.clear();
     m_pending.deleteAll();
     m_clearPending = false;
     m_journal.committed();
+}
+
+void SqliteSettings::failSaving(const QString &problem)
+{
+    // Once per run of failures: the engine commits every frame.
+    if (!m_failing)
+        m_log.line(QStringLiteral("Settings: saving failed (%1); will keep trying").arg(problem));
+    m_failing = true;
+    m_savingProblem = problem;
+}
+
+void SqliteSettings::noticeLostFile()
+{
+    const QString displacement = m_database->displacement();
+    if (displacement.isEmpty())
+        return;
+    m_log.line(QStringLiteral("Settings: %1 went away while open (%2); saving everything into a "
+                              "new file there")
+                   .arg(QDir::toNativeSeparators(m_path), displacement));
+    m_fileLost = true;
+}
+
+// Every key held in memory goes into a new file at the path, as one write of the whole state;
+// whatever else the file should hold is to be written here too.
+bool SqliteSettings::writeWholeStateToFreshFile()
+{
+    if (!clearPathForFreshFile())
+        return false;
+    SqliteDatabase::Opened fresh = SqliteDatabase::open(m_path);
+    if (!fresh.database) {
+        // Nothing was there before: what the failed open left is only in the way of the next try.
+        for (const char *suffix : {"", "-wal", "-shm"})
+            QFile::remove(m_path + suffix);
+        return false;
+    }
+    // The journal goes along whole: what the lost file held, read through its open connection,
+    // then what waits.
+    m_journal.rewriteEverything();
+    m_database = std::move(fresh.database);
+    m_fileLost = false;
+    // The next write, in this commit, stores the whole state; if it fails it is kept and tried
+    // again like any other.
+    m_pending = m_cache;
+    m_clearPending = true;
+    return true;
+}
+
+// Makes room at the path for a new file: the lost file's stale copy and its journals go, a link
+// in its place goes (the new file is never written through it), another program's file is moved
+// aside (without the journals, which are the lost file's); a folder or anything else that is not
+// a file is left alone, and then no file can be made.
+bool SqliteSettings::clearPathForFreshFile()
+{
+    if (m_database) {
+        m_database->skipCheckpointOnClose();
+        const bool ownStaleCopy = m_database->isFileAt(m_path);
+        m_database.reset();
+        if (ownStaleCopy)
+            QFile::remove(m_path);
+    }
+    const QFileInfo there(m_path);
+    if (there.isSymLink())
+        QFile::remove(m_path);
+    else if (there.isFile() &&
+             !QFile::rename(m_path, asideName(m_path, QStringLiteral("replaced"))))
+        return false;
+    else if (there.exists() && !there.isFile())
+        return false;
+    for (const char *suffix : {"-wal", "-shm"})
+        QFile::remove(m_path + suffix);
+    return QDir().mkpath(there.absolutePath());
 }

@@ -11,7 +11,9 @@ class SqliteDatabase;
 // Settings kept in an SQLite file. Reads come from memory; writes wait for commit(), which stores
 // them in one transaction. Trouble with the file never reaches the caller: a corrupt file is moved
 // aside and replaced, an unusable one leaves the store in memory only, and a failed commit is kept
-// and tried again at the next one. Each goes to the log once.
+// and tried again at the next one. A file deleted or replaced while open, or whose log was cut, is
+// noticed at the next commit and the whole state goes into a fresh file at the path. Each goes to
+// the log once, and savingProblem() says why saving fails while it does.
 class SqliteSettings : public Settings
 {
 public:
@@ -44,6 +46,7 @@ public:
 
     // Commits the journal's waiting writes too, in the same transaction.
     void commit() override;
+    QString savingProblem() const override { return m_savingProblem; }
 
     // The match journal kept in the same file.
     JournalBackend &journal() { return m_journal; }
@@ -51,13 +54,21 @@ public:
 private:
     std::unique_ptr<SqliteDatabase> open(const QString &path);
     std::unique_ptr<SqliteDatabase> replaceCorrupt(const QString &path, const QString &problem);
+    void noticeLostFile();
+    bool writeWholeStateToFreshFile();
+    bool clearPathForFreshFile();
+    void failSaving(const QString &problem);
 
     Log &m_log;
+    QString m_path;
     MemorySettings m_cache;
     // The writes since the last successful commit, and whether they start by emptying the file.
     MemorySettings m_pending;
     bool m_clearPending = false;
     bool m_failing = false;
+    QString m_savingProblem;
+    // The file went away; until a fresh one is made, nothing reaches the disk.
+    bool m_fileLost = false;
     // Null when the store lives in memory only.
     std::unique_ptr<SqliteDatabase> m_database;
     SqliteJournal m_journal{m_database};

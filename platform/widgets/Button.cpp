@@ -24,11 +24,26 @@ void Button::setOutline(const QColor &colour)
     emit stateChanged();
 }
 
+namespace {
+
+QColor outlineFor(bool tappable)
+{
+    return tappable ? QColor(255, 255, 255, 255) : QColor(0, 0, 0, 255);
+}
+
+} // namespace
+
 void Button::setAvailability(Availability availability)
 {
     const bool tappable = availability == Availability::Tappable;
     setInteractable(tappable);
-    setOutline(tappable ? QColor(255, 255, 255, 255) : QColor(0, 0, 0, 255));
+    setOutline(outlineFor(tappable));
+}
+
+bool Button::hasAvailability(Availability availability) const
+{
+    const bool tappable = availability == Availability::Tappable;
+    return interactable_ == tappable && outline_ == outlineFor(tappable);
 }
 
 void Button::tap()

@@ -31,6 +31,7 @@ public:
     // Interactable or not, with the outline that says so: opaque white when it can be tapped,
     // opaque black when it cannot; the flag is set before the outline.
     void setAvailability(Availability availability);
+    bool hasAvailability(Availability availability) const;
     QString kind() const override { return QStringLiteral("button"); }
     const QStringList &shortcuts() const { return shortcuts_; }
 

@@ -1,5 +1,15 @@
 #include "platform/widgets/Label.h"
 
+#include "platform/widgets/TextTail.h"
+
+Label::Label(QQuickItem *parent) : Widget(parent)
+{
+    connect(this, &QQuickItem::widthChanged, this, [this] {
+        if (showsTail_)
+            emit shownTextChanged();
+    });
+}
+
 void Label::assign(const QString &text, const QString &displayText)
 {
     if (text_ == text && displayText_ == displayText)
@@ -7,6 +17,7 @@ void Label::assign(const QString &text, const QString &displayText)
     text_ = text;
     displayText_ = displayText;
     emit textChanged();
+    emit shownTextChanged();
 }
 
 void Label::setText(const QString &text)
@@ -28,4 +39,25 @@ void Label::setComposedText(std::initializer_list<TextPart> parts)
 void Label::copyFrom(const Label &other)
 {
     assign(other.text_, other.displayText_);
+}
+
+void Label::setShowsTail(bool showsTail)
+{
+    if (showsTail_ == showsTail)
+        return;
+    showsTail_ = showsTail;
+    emit shownTextChanged();
+}
+
+void Label::setTailFont(const QFont &font)
+{
+    if (tailFont_ == font)
+        return;
+    tailFont_ = font;
+    emit shownTextChanged();
+}
+
+QString Label::shownText() const
+{
+    return showsTail_ ? tailThatFits(displayText_, tailFont_, width()) : displayText_;
 }

@@ -1,5 +1,7 @@
 #include "platform/widgets/TextField.h"
 
+#include <QTextBoundaryFinder>
+
 #include <algorithm>
 
 void TextField::setText(const QString &text)
@@ -33,10 +35,11 @@ QString TextField::limited(const QString &typed) const
     const qsizetype limit = std::max<qsizetype>(maxLength_, text_.size());
     if (maxLength_ <= 0 || typed.size() <= limit)
         return typed;
-    qsizetype cut = limit;
-    if (typed.at(cut - 1).isHighSurrogate() && typed.at(cut).isLowSurrogate())
-        --cut;
-    return typed.left(cut);
+    // Cut between characters as the reader sees them: a flag, an accented letter or a family
+    // emoji is kept whole or left out whole.
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, typed);
+    graphemes.setPosition(limit);
+    return typed.left(graphemes.isAtBoundary() ? limit : graphemes.toPreviousBoundary());
 }
 
 void TextField::userEdit(const QString &typed)

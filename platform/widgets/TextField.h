@@ -4,7 +4,8 @@
 
 // A one-line text input. setText() is the app changing the text; userEdit() is the user's edit,
 // which fires the bound handler. A length limit, when set, applies to what the user types only,
-// never splits a surrogate pair and never cuts a longer text that the app put in the field.
+// is cut only between characters (grapheme clusters) and never cuts a longer text that the app put
+// in the field.
 class TextField : public HandlerWidget
 {
     Q_OBJECT

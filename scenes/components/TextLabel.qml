@@ -11,7 +11,11 @@ Label {
     property alias horizontalAlignment: content.horizontalAlignment
     property alias elide: content.elide
     property alias wrapMode: content.wrapMode
-    // Shrink to fit the box (the default), or keep the pixel size whatever the box.
+    property alias font: content.font
+    // Shrink to fit the box (the default); only to fit across it, for a score whose line is taller
+    // than its box and keeps its pixel size until its digits no longer fit side by side; or keep
+    // the pixel size whatever the box (fit false).
+    property bool acrossOnly: false
     property bool fit: true
 
     implicitWidth: content.implicitWidth
@@ -20,12 +24,12 @@ Label {
     Text {
         id: content
         anchors.fill: parent
-        text: root.displayText
+        text: root.shownText
         textFormat: Text.PlainText
         color: Theme.text
         font.family: Theme.fontFamily
         font.pixelSize: Theme.bodySize
-        fontSizeMode: root.fit ? Text.Fit : Text.FixedSize
+        fontSizeMode: !root.fit ? Text.FixedSize : root.acrossOnly ? Text.HorizontalFit : Text.Fit
         minimumPixelSize: Theme.smallestSize
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter

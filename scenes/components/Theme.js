@@ -9,6 +9,7 @@ var mutedText = "#c9d3e6"
 var teamOne = "#ff8a3d"
 var teamTwo = "#3db8ff"
 var accent = "#ffd166"
+var warning = "#8c1c13"
 var bodySize = 48
 var smallestSize = 36
 var titleSize = 72

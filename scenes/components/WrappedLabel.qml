@@ -10,6 +10,7 @@ Label {
     property alias pixelSize: content.font.pixelSize
     property alias bold: content.font.bold
     property alias horizontalAlignment: content.horizontalAlignment
+    property alias minimumPixelSize: content.minimumPixelSize
 
     Text {
         id: content

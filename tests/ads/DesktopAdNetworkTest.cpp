@@ -1,6 +1,6 @@
 #include "app/desktop/DesktopAdNetwork.h"
-#include "tests/support/TestScenes.h"
 #include "platform/engine/PointerInput.h"
+#include "tests/support/TestScenes.h"
 
 #include <QCoreApplication>
 #include <QQuickWindow>

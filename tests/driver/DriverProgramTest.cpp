@@ -27,3 +27,19 @@ TEST(DriverProgram, AnswersEveryLineWithOneJsonLine)
     }
     EXPECT_EQ(oks, (QList<bool>{true, true, false, false, false, true, oks.at(6), true}));
 }
+
+TEST(DriverProgram, ReadsScriptsWithCrlfLineEnds)
+{
+    QProcess driver;
+    driver.start(QStringLiteral(SCENE_DRIVER_PATH), {});
+    ASSERT_TRUE(driver.waitForStarted());
+    driver.write(
+        "scene MainMenu\r\ntype editText1 owls\r\nset-str Team2Name HAWKS\r\nget Team2Name\r\n");
+    driver.closeWriteChannel();
+    ASSERT_TRUE(driver.waitForFinished(60'000));
+
+    const QList<QByteArray> lines = driver.readAllStandardOutput().trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(QJsonDocument::fromJson(lines.at(1)).object()["text"], "OWLS");
+    EXPECT_EQ(QJsonDocument::fromJson(lines.at(3)).object()["value"], "HAWKS");
+}

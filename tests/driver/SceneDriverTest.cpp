@@ -1,11 +1,16 @@
 #include "platform/widgets/TextField.h"
+#include "tests/support/SetUpSteps.h"
 #include "tests/support/TestScenes.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -146,6 +151,49 @@ TEST_F(SceneDriverTest, ScreenshotWritesAPngOfTheWindow)
     EXPECT_FALSE(execute("screenshot " + folder.filePath("missing/shot.png"))["ok"].toBool());
 }
 
+TEST_F(SceneDriverTest, ScreenshotReplacesNothingButARegularFile)
+{
+    QTemporaryDir folder;
+    const QString pipe = folder.filePath("pipe");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString picture = folder.filePath("picture.png");
+    run(*driver, "screenshot " + picture);
+    const QString link = folder.filePath("link.png");
+    ASSERT_TRUE(QFile::link(picture, link));
+    const QString subfolder = folder.filePath("sub");
+    ASSERT_TRUE(QDir().mkdir(subfolder));
+    const QByteArray pictureBytes = [&] {
+        QFile file(picture);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+
+    for (const QString &target : {pipe, link, subfolder}) {
+        EXPECT_EQ(error("screenshot " + target), target + " is not a regular file");
+    }
+    EXPECT_FALSE(QFileInfo(pipe).isFile()) << "the pipe is still a pipe";
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_TRUE(QFileInfo(subfolder).isDir());
+    QFile file(picture);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), pictureBytes);
+    EXPECT_TRUE(execute("screenshot " + picture)["ok"].toBool()) << "a regular file is replaced";
+}
+
+TEST(SceneDriverLayout, DumpMeasuresTheLayoutAsItWillBeDrawn)
+{
+    const auto driver = driverOn(QStringLiteral("MainMenu"));
+    // Serve is taken on the first choice page, so its row on the second page is gone and
+    // Receive moves up to the top of the column.
+    walkSetUpTo(*driver, SetUpPage::Choice2);
+    const QJsonArray measured = run(*driver, "dump choice2ReceiverClick")["geometry"].toArray();
+    EXPECT_EQ(measured.at(1).toDouble(), 480);
+
+    QTemporaryDir folder;
+    run(*driver, "screenshot " + folder.filePath("drawn.png"));
+    EXPECT_EQ(run(*driver, "dump choice2ReceiverClick")["geometry"].toArray(), measured)
+        << "drawing the frame moved nothing";
+}
+
 TEST_F(SceneDriverTest, WindowResizesTheScreenAndTheCanvasKeepsItsShapeBetweenBars)
 {
     const QJsonArray before = run(*driver, "dump countButton")["geometry"].toArray();
@@ -198,7 +246,10 @@ TEST_F(SceneDriverTest, AnyBadLineGetsAnErrorAndTheDriverGoesOn)
                                QString(QChar(0)),
                                QString(100'000, u'x'),
                                "tap \U0001F44D",
-                               "dump a.b.c/1/2"};
+                               "dump a.b.c/1/2",
+                               "start now",
+                               "store all",
+                               "log 1"};
     for (const QString &line : badLines) {
         const QJsonObject answer = execute(line);
         EXPECT_FALSE(answer["ok"].toBool()) << line.left(40).toStdString();

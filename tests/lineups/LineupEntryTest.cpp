@@ -86,6 +86,15 @@ TEST_F(LineupEntry, APastedPageOfTextIsCutToTwentyFiveUnits)
     EXPECT_EQ(stored("rotationInitialB2").toString(), QString(25, u'x'));
 }
 
+TEST_F(LineupEntry, TheCutAtTwentyFiveUnitsFallsBetweenCharacters)
+{
+    const QString family = QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467");
+    enter('A', 3, QString(20, u'x') + family);
+    EXPECT_EQ(stored("TeamAName3").toString(), QString(20, u'x')) << "the family is left out whole";
+    enter('A', 4, QString(17, u'x') + family);
+    EXPECT_EQ(stored("TeamAName4").toString(), QString(17, u'x') + family);
+}
+
 TEST_F(LineupEntry, AnEntryIsStoredInTheFrameAfterItsEdit)
 {
     run(*driver, "type " + field('A', 2) + " Lee");

@@ -1,3 +1,5 @@
+#include "platform/widgets/Button.h"
+#include "platform/widgets/SavingNotice.h"
 #include "state/SceneNames.h"
 #include "tests/look/LayoutFaults.h"
 #include "tests/support/SetUpSteps.h"
@@ -45,6 +47,18 @@ public:
     }
 
     void toMenu() { run(driver, "wait 6.1"); }
+    // The menu as a restart leaves it when a match of the widest names was stopped in its
+    // deciding set.
+    void toMenuWithUnfinishedMatch()
+    {
+        JournalBackend &journal = driver.journal().backend();
+        journal.write(JournalMatch{1, JournalState::unfinished, {}});
+        const QVariantMap keys{{"Team1Name", longName}, {"Team2Name", otherLongName}, {"ownTeamA", 2},
+                               {"ownTeamB", 2},         {"TeamAScore", 14},          {"TeamBScore", 13},
+                               {"CurrentSet", 5}};
+        journal.write(JournalSnapshot{1, {{"keys", keys}, {"screen", QVariantMap{}}}});
+        toMenu();
+    }
     // The name page filled in with the widest names and the format's picks, then on to the page;
     // the line-up entry with every slot filled.
     void toSetUpPage(SetUpPage page, const QStringList &formatPicks = {})
@@ -161,6 +175,34 @@ TEST_P(PageLook, KeepsItsButtonsTappableAndItsTextWholeAtEveryWindowSize)
     }
 }
 
+// Each page with the notice that saving fails: it covers none of the page's buttons, and its
+// text is whole.
+TEST_P(PageLook, KeepsEveryButtonClearOfTheSavingNotice)
+{
+    const Page &page = GetParam();
+    Walk walk;
+    page.reach(walk);
+    QQuickItem &scene = *walk.driver.stage().sceneRoot();
+    auto *notice = scene.findChild<SavingNotice *>();
+    if (walk.driver.stage().sceneName() == SceneName::Splash) {
+        EXPECT_FALSE(notice) << "the splash saves nothing";
+        return;
+    }
+    ASSERT_TRUE(notice);
+    notice->showProblem(QStringLiteral("the disk is full"));
+    const QRectF noticeBox =
+        notice->mapRectToItem(&scene, QRectF(0, 0, notice->width(), notice->height()));
+    EXPECT_GE(noticeBox.top(), 140) << "the banner's strip is left to it";
+    for (Button *button : scene.findChildren<Button *>()) {
+        if (!button->isVisible())
+            continue;
+        const QRectF box =
+            button->mapRectToItem(&scene, QRectF(0, 0, button->width(), button->height()));
+        EXPECT_FALSE(box.intersects(noticeBox)) << button->objectName().toStdString();
+    }
+    EXPECT_EQ(layoutFaults(*notice, {}), QStringList());
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Pages, PageLook,
     ::testing::Values(
@@ -172,6 +214,13 @@ INSTANTIATE_TEST_SUITE_P(
                  run(walk.driver, "type editText1 " + longName);
                  run(walk.driver, "type editText2 " + otherLongName);
                  walk.tap("FiveSet");
+             }},
+        Page{"menu-resume", "manager_mainMenu.nameScreen",
+             [](Walk &walk) { walk.toMenuWithUnfinishedMatch(); }},
+        Page{"menu-abandon", "matchResume.abandonScreen",
+             [](Walk &walk) {
+                 walk.toMenuWithUnfinishedMatch();
+                 walk.tap("OnReadyClick");
              }},
         Page{"menu-quit", "manager_mainMenu.confirmationScreen",
              [](Walk &walk) {

@@ -111,6 +111,8 @@ TEST_P(BadStoreAtStart, StillLetsTheAppStartAndLeavesASoundStore)
     QProcess app;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_DATA_HOME"), folder.path());
+    // Killed, the app cannot remove its temporary files; they go with the test's folder.
+    environment.insert(QStringLiteral("TMPDIR"), folder.path());
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     app.setProcessEnvironment(environment);
     app.start(QStringLiteral(APP_PATH), {});

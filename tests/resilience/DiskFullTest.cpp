@@ -1,36 +1,15 @@
 #include "tests/resilience/FullDisk.h"
-#include "tests/resilience/StoreOnDisk.h"
-#include "tests/scoring/ScoringFixture.h"
+#include "tests/resilience/StoreFileMatch.h"
 
 #include <QDir>
 #include <QImage>
-#include <QTemporaryDir>
 
 namespace {
 
 // A match on a store file, with the disk filling up and emptying under it.
-class DiskFullTest : public ScoringTest
+class DiskFullTest : public StoreFileMatch
 {
 protected:
-    void SetUp() override
-    {
-        driver = std::make_unique<SceneDriver>(
-            SceneDriver::Options{testScenes(), "GamePlay", folder.filePath("store.sqlite")});
-    }
-    RallyScript::PointState onDisk()
-    {
-        const StoreOnDisk store = StoreOnDisk::read(folder.filePath("store.sqlite"));
-        EXPECT_TRUE(store.sound);
-        return store.state.value_or(RallyScript::PointState{-1, -1, -1, -1, -1});
-    }
-    RallyScript::PointState shown() { return RallyScript::PointState::of(settings()); }
-    int logLines(const QString &start)
-    {
-        int count = 0;
-        for (const QJsonValue &event : driver->recorder().events())
-            count += event["type"] == "log" && event["text"].toString().startsWith(start);
-        return count;
-    }
     QString screenshotPath()
     {
         return QDir(driver->device().cacheFolder()).filePath("shared img.png");
@@ -42,8 +21,6 @@ protected:
         for (int frame = 0; frame < 120; ++frame)
             run(*driver, "frames 1");
     }
-
-    QTemporaryDir folder;
 };
 
 } // namespace
@@ -69,6 +46,58 @@ TEST_F(DiskFullTest, TheMatchGoesOnAndItsPointsReachTheStoreOnceThereIsRoom)
     EXPECT_EQ(logLines("Settings: saving works again"), 1);
     EXPECT_EQ(onDisk(), shown());
     EXPECT_EQ(onDisk().scoreA, 4);
+}
+
+TEST_F(DiskFullTest, TheScoringScreenSaysSoWhileNothingIsSaved)
+{
+    open({.sets = 3, .points = 25, .lineups = false});
+    pointFor(1);
+    EXPECT_FALSE(dump("savingNotice")["shown"].toBool());
+
+    FullDisk disk;
+    pointFor(2);
+    EXPECT_TRUE(visible("savingNotice"));
+    EXPECT_EQ(text("savingNotice"), "Not saved: the disk is full");
+    setScore(24, 1);
+    pointFor(1);
+    tapAndWait("resultOKBtn");
+    EXPECT_EQ(intKey("CurrentSet"), 2);
+    EXPECT_TRUE(visible("savingNotice")) << "the next set's screen says so at once";
+
+    disk.makeRoom();
+    run(*driver, "frames 1");
+    EXPECT_FALSE(visible("savingNotice"));
+    EXPECT_EQ(onDisk(), shown());
+}
+
+TEST_F(DiskFullTest, TheMenuSaysSoWhileNothingIsSaved)
+{
+    run(*driver, "scene MainMenu");
+    FullDisk disk;
+    ::tapAndWait(*driver, "OneSet");
+    EXPECT_TRUE(visible("savingNotice"));
+    EXPECT_EQ(text("savingNotice"), "Not saved: the disk is full");
+
+    disk.makeRoom();
+    run(*driver, "frames 1");
+    EXPECT_FALSE(visible("savingNotice"));
+    EXPECT_EQ(logLines("Settings: saving works again"), 1);
+}
+
+TEST_F(DiskFullTest, AVolumeThatHoldsTheMatchHoldsItsLogToo)
+{
+    // Far more than the store's file, and far less than SQLite's own log would grow to.
+    constexpr rlim_t roomPerFile = 160 * 1024;
+    open({.sets = 3, .points = 25, .lineups = true});
+    FullDisk smallVolume(roomPerFile);
+    // Past deuce, so that the set runs on: 120 points, each its own commits.
+    setScore(23, 23);
+    for (int point = 0; point < 120; ++point)
+        pointFor(point % 2 + 1);
+
+    EXPECT_EQ(logLines("Settings: saving failed"), 0);
+    EXPECT_FALSE(visible("savingNotice"));
+    EXPECT_EQ(onDisk(), shown());
 }
 
 TEST_F(DiskFullTest, NoHalfPictureIsSharedAndTheShareWorksOnceThereIsRoom)

@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <thread>
 
@@ -18,7 +19,12 @@ constexpr int answerTimeoutMs = 30'000;
 // and reaps it should the test give up early.
 KillOutcome runUntilKilled(const KilledRun &run, const RallyScript &script)
 {
+    // A killed program cannot remove its temporary folders; they go with this one.
+    const QTemporaryDir scratch;
     QProcess driver;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TMPDIR"), scratch.path());
+    driver.setProcessEnvironment(environment);
     driver.start(run.program, {QStringLiteral("--store"), run.storePath});
     if (!driver.waitForStarted())
         return {0, QStringLiteral("the program did not start")};

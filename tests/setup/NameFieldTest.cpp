@@ -22,6 +22,11 @@ struct NameField
 
 const QString twentyFive = QStringLiteral("abcdefghijklmnopqrstuvwxy");
 const QString sharpS = QString(25, u'ß');
+const QString france = QStringLiteral("\U0001F1EB\U0001F1F7");
+const QString germany = QStringLiteral("\U0001F1E9\U0001F1EA");
+const QString thumbsUpMediumTone = QStringLiteral("\U0001F44D\U0001F3FD");
+const QString family = QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467");
+const QString keycapOne = QStringLiteral("1\uFE0F\u20E3");
 
 const NameCase nameCases[] = {
     {"NothingTyped", {}, "en_US", "", std::nullopt},
@@ -38,6 +43,47 @@ const NameCase nameCases[] = {
      "en_US",
      QString(24, u'A'),
      QString(24, u'A')},
+    // At the limit a character made of several units is kept whole or left out whole.
+    {"FlagAtTheLimitKept",
+     {QString(21, u'a') + france},
+     "en_US",
+     QString(21, u'A') + france,
+     QString(21, u'A') + france},
+    {"SecondFlagPastTheLimitLeftOut",
+     {QString(18, u'a') + france + germany},
+     "en_US",
+     QString(18, u'A') + france,
+     QString(18, u'A') + france},
+    {"FlagAcrossTheLimitLeftOut",
+     {QString(22, u'a') + france + germany},
+     "en_US",
+     QString(22, u'A'),
+     QString(22, u'A')},
+    {"CombiningAccentNeverLost",
+     {QString(24, u'a') + QStringLiteral("e\u0301")},
+     "en_US",
+     QString(24, u'A'),
+     QString(24, u'A')},
+    {"SkinToneNeverLost",
+     {QString(22, u'a') + thumbsUpMediumTone},
+     "en_US",
+     QString(22, u'A'),
+     QString(22, u'A')},
+    {"FamilyNeverSplit",
+     {QString(20, u'a') + family},
+     "en_US",
+     QString(20, u'A'),
+     QString(20, u'A')},
+    {"KeycapNeverSplit",
+     {QString(23, u'a') + keycapOne},
+     "en_US",
+     QString(23, u'A'),
+     QString(23, u'A')},
+    {"HangulJamoSyllableNeverSplit",
+     {QString(23, u'a') + QStringLiteral("\u1112\u1161\u11AB")},
+     "en_US",
+     QString(23, u'A'),
+     QString(23, u'A')},
     {"SpacesOnly", {"   "}, "en_US", "   ", "   "},
     {"TurkishDottedI", {"i"}, "tr_TR", QStringLiteral("İ"), QStringLiteral("İ")},
     {"SharpSKeptWholePastTwentyFive", {sharpS}, "de_DE", QString(50, u'S'), QString(50, u'S')},

@@ -1,7 +1,7 @@
 #include "app/desktop/DesktopShareSheet.h"
+#include "platform/engine/PointerInput.h"
 #include "platform/services/fakes/FakeWebOpener.h"
 #include "tests/scoring/ScoringFixture.h"
-#include "platform/engine/PointerInput.h"
 
 #include <QClipboard>
 #include <QDir>

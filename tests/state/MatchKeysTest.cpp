@@ -1,3 +1,4 @@
+#include "platform/store/Settings.h"
 #include "state/MatchKeys.h"
 #include "tests/support/QtPrinters.h"
 
@@ -6,6 +7,16 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// A typed key is read and written only as its own type; a raw name still takes either.
+template <typename K> concept readableAsText = requires(const Settings &store, const K &key) { store.getString(key); };
+template <typename K> concept readableAsInt = requires(const Settings &store, const K &key) { store.getInt(key); };
+template <typename K> concept writableAsInt = requires(Settings &store, const K &key) { store.setInt(key, 1); };
+static_assert(readableAsInt<IntKey> && !readableAsText<IntKey> && writableAsInt<IntKey>);
+static_assert(readableAsText<TextKey> && !readableAsInt<TextKey> && !writableAsInt<TextKey>);
+static_assert(readableAsText<QString> && readableAsInt<QString>);
+static_assert(std::is_same_v<decltype(MatchKey::scoreKey(Team::A)), const IntKey &>);
+static_assert(std::is_same_v<decltype(MatchKey::currentLineupKey(Team::A, 1)), TextKey>);
 
 TEST(MatchKeys, FamiliesAreSpelledAsTheStoreHasAlwaysSpelledThem)
 {

@@ -1,19 +1,22 @@
 #include "tools/scene-driver/SceneDriver.h"
 
+#include "platform/engine/PointerInput.h"
 #include "platform/store/MemorySettings.h"
 #include "platform/store/SqliteSettings.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/TextField.h"
 #include "tools/scene-driver/JournalJson.h"
-#include "platform/engine/PointerInput.h"
+#include "tools/scene-driver/PendingLayout.h"
 #include "tools/scene-driver/WidgetDump.h"
 #include "tools/scene-driver/WidgetLookup.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QImageWriter>
 #include <QPointer>
 #include <QQuickWindow>
 #include <QSaveFile>
+#include <QTimer>
 
 #include <cmath>
 #include <limits>
@@ -39,6 +42,22 @@ std::optional<int> framesFor(const QString &seconds)
     if (!isNumber || !std::isfinite(value) || value < 0 || value > 86'400)
         return std::nullopt;
     return static_cast<int>(std::llround(value * 60));
+}
+
+bool takesNoArguments(const QString &command)
+{
+    return command == u"start" || command == u"store" || command == u"log" || command == u"journal"
+           || command == u"matches";
+}
+
+// A screenshot may make a new file or replace a regular one, never a device, a pipe, a folder or
+// whatever a link points to.
+bool isScreenshotTarget(const QString &path)
+{
+    const QFileInfo target(path);
+    if (target.isSymLink())
+        return false;
+    return !target.exists() || target.isFile();
 }
 
 QJsonValue settingJson(const SettingValue &value)
@@ -71,9 +90,38 @@ SceneDriver::SceneDriver(Options options) : options_(std::move(options))
         recorder_.record({{"type", "scene"}, {"name", name}});
     });
     stage_->window().show();
+    if (options_.onDemandSpeed > 0) {
+        frameTimer_ = std::make_unique<FrameTimer>(*stage_, options_.onDemandSpeed);
+        frameTimer_->start();
+    }
 }
 
 SceneDriver::~SceneDriver() = default;
+
+void SceneDriver::advance(int frames)
+{
+    if (!frameTimer_) {
+        stage_->runVirtualFrames(frames);
+        return;
+    }
+    // A command is an input of its own, and one of a frame waits for that frame.
+    stage_->requestFrame();
+    scriptTime_ += frames * ticksPerVirtualFrame;
+    const std::uint64_t framesBefore = frameTimer_->framesRun();
+    const auto isDone = [&] {
+        return frameTimer_->elapsed() >= scriptTime_ &&
+               (frames == 0 || frameTimer_->framesRun() > framesBefore);
+    };
+    QTimer wake;
+    wake.setTimerType(Qt::PreciseTimer);
+    wake.setSingleShot(true);
+    while (!isDone()) {
+        const Ticks left = std::max<Ticks>(scriptTime_ - frameTimer_->elapsed(), 0);
+        wake.start(
+            static_cast<int>(std::ceil(secondsFromTicks(left) * 1000 / options_.onDemandSpeed)));
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+}
 
 QJsonObject SceneDriver::execute(const QString &line)
 {
@@ -86,6 +134,8 @@ QJsonObject SceneDriver::execute(const QString &line)
 
     if (command.isEmpty())
         return failure(QStringLiteral("empty command"));
+    if (takesNoArguments(command) && !argument.isEmpty())
+        return failure(QStringLiteral("%1 takes no arguments").arg(command));
     if (command == u"start")
         return loadScene(options_.firstScene);
     if (command == u"scene")
@@ -154,12 +204,13 @@ QJsonObject SceneDriver::tap(const QString &name)
     if (!button->acceptsTaps())
         return failure(QStringLiteral("%1 is not interactable").arg(name));
 
+    layOutPendingItems(*stage_->window().contentItem());
     const QPointF centre = widget->mapToScene(QPointF(widget->width() / 2, widget->height() / 2));
     bool pressed = false;
     const QMetaObject::Connection watch =
         QObject::connect(button, &Button::tapped, [&pressed] { pressed = true; });
     stage_->post([this, centre] { sendTap(stage_->window(), centre); });
-    stage_->runVirtualFrames(1);
+    advance(1);
     QObject::disconnect(watch);
     if (!pressed)
         return failure(QStringLiteral("%1 is covered at its centre").arg(name));
@@ -183,7 +234,7 @@ QJsonObject SceneDriver::type(const QString &arguments)
         if (field)
             field->userEdit(text);
     });
-    stage_->runVirtualFrames(1);
+    advance(1);
     return success({{"text", field ? field->text() : QString()}});
 }
 
@@ -193,7 +244,7 @@ QJsonObject SceneDriver::back(const QString &seconds)
     if (!count)
         return failure(QStringLiteral("back needs seconds from 0 to 86400"));
     stage_->setBackHeld(true);
-    stage_->runVirtualFrames(std::max(1, *count));
+    advance(std::max(1, *count));
     stage_->setBackHeld(false);
     return success();
 }
@@ -203,7 +254,7 @@ QJsonObject SceneDriver::wait(const QString &seconds)
     const std::optional<int> count = framesFor(seconds);
     if (!count)
         return failure(QStringLiteral("wait needs seconds from 0 to 86400"));
-    stage_->runVirtualFrames(*count);
+    advance(*count);
     return success({{"frames", *count}});
 }
 
@@ -213,7 +264,7 @@ QJsonObject SceneDriver::frames(const QString &count)
     const int frames = count.toInt(&isNumber);
     if (!isNumber || frames < 0 || frames > 86'400 * 60)
         return failure(QStringLiteral("frames needs a count from 0 to 5184000"));
-    stage_->runVirtualFrames(frames);
+    advance(frames);
     return success({{"frames", frames}});
 }
 
@@ -305,6 +356,7 @@ QJsonObject SceneDriver::dump(const QString &name)
     const auto found = findWidget(*stage_, name);
     if (const QString *error = std::get_if<QString>(&found))
         return failure(*error);
+    layOutPendingItems(*stage_->window().contentItem());
     return success(dumpWidget(*std::get<Widget *>(found)));
 }
 
@@ -333,6 +385,8 @@ QJsonObject SceneDriver::screenshot(const QString &path)
 {
     if (path.isEmpty())
         return failure(QStringLiteral("screenshot needs a path"));
+    if (!isScreenshotTarget(path))
+        return failure(QStringLiteral("%1 is not a regular file").arg(path));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return failure(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));

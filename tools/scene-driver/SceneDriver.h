@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/FrameTimer.h"
 #include "platform/engine/Stage.h"
 #include "platform/services/fakes/EventRecorder.h"
 #include "platform/services/fakes/FakeAdNetwork.h"
@@ -40,10 +41,13 @@ public:
         QSize windowSize{1080, 1920};
         // Where screenshots are written; empty: the recording fake.
         ScreenshotFiles *screenshots = nullptr;
-        // The share sheet; empty: the recording fake.
-        ShareSheet *shareSheet = nullptr;
         // A store of the caller's own, which outlives the driver; when set, storePath is unused.
         Settings *settings = nullptr;
+        // Above 0: the app's own frame loop on the wall clock, its time running this many times
+        // faster, in place of virtual frames; wait and frames then let as much of its time pass.
+        double onDemandSpeed = 0;
+        // The share sheet; empty: the recording fake.
+        ShareSheet *shareSheet = nullptr;
     };
 
     explicit SceneDriver(Options options);
@@ -81,6 +85,7 @@ private:
     QJsonObject log();
     QJsonObject screenshot(const QString &path);
     QJsonObject resizeWindow(const QString &size);
+    void advance(int frames);
 
     Options options_;
     EventRecorder recorder_;
@@ -103,4 +108,7 @@ private:
     FakeScreenshotFiles screenshots_{recorder_};
     FakeKeepAwake keepAwake_{recorder_};
     std::unique_ptr<Stage> stage_;
+    std::unique_ptr<FrameTimer> frameTimer_;
+    // On the app's loop: the time the commands so far have let pass.
+    Ticks scriptTime_ = 0;
 };

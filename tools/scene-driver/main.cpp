@@ -28,6 +28,9 @@ int main(int argc, char *argv[])
     SceneDriver driver({appScenes(), firstScene(), parser.value(storeOption)});
     std::string line;
     while (std::getline(std::cin, line)) {
+        // A script saved with CRLF line ends: the CR is not part of the command.
+        if (line.ends_with('\r'))
+            line.pop_back();
         const QJsonObject answer = driver.execute(QString::fromUtf8(line));
         std::cout << QJsonDocument(answer).toJson(QJsonDocument::Compact).toStdString() << std::endl;
     }

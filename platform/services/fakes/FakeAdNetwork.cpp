@@ -67,6 +67,7 @@ public:
             callback();
         }
     }
+    bool hasCallbacksWaiting() const override { return !queued_.empty(); }
     void close()
     {
         queue([this] { run(callbacks_.didClose); });
@@ -78,7 +79,11 @@ private:
         if (callback)
             callback();
     }
-    void queue(std::function<void()> callback) { queued_.push_back(std::move(callback)); }
+    void queue(std::function<void()> callback)
+    {
+        queued_.push_back(std::move(callback));
+        network_.report();
+    }
     void record(const QString &call, QJsonObject extra = {})
     {
         extra.insert("call", call);

@@ -1,0 +1,119 @@
+// The app's own frame loop on the wall clock, offscreen, left alone on the main menu and on the
+// scoring screen with its clock running: frames run, UI-thread wakeups a second and CPU time,
+// beside a bare Qt Quick window, idle and with a text changed once a second. The seconds of each
+// run are the first argument (30 unless given).
+#include "app/AppScenes.h"
+#include "tools/scene-driver/OffscreenApplication.h"
+#include "tools/scene-driver/SceneDriver.h"
+
+#include <QEventLoop>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <ctime>
+#include <functional>
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(RallymarkPlugin)
+
+namespace {
+
+struct Sample
+{
+    long wakeups = 0;
+    double cpuSeconds = 0;
+    std::uint64_t frames = 0;
+};
+
+Sample sampleNow(std::uint64_t frames)
+{
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    timespec cpu{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+    // A voluntary context switch is the thread going to sleep: each one ends in a wakeup.
+    return {usage.ru_nvcsw,
+            static_cast<double>(cpu.tv_sec) + static_cast<double>(cpu.tv_nsec) / 1e9, frames};
+}
+
+void runFor(double seconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(static_cast<int>(seconds * 1000), Qt::PreciseTimer, &loop,
+                       &QEventLoop::quit);
+    loop.exec();
+}
+
+// Settles for a second, then lets the event loop run alone and prints what it cost.
+void measure(const char *what, double seconds, const std::function<std::uint64_t()> &framesRun)
+{
+    runFor(1);
+    const Sample before = sampleNow(framesRun());
+    runFor(seconds);
+    const Sample after = sampleNow(framesRun());
+    std::printf("%-44s %6llu frames (%5.1f/s), %6.1f UI-thread wakeups/s, CPU %6.1f ms (%.2f %%)\n",
+                what, static_cast<unsigned long long>(after.frames - before.frames),
+                static_cast<double>(after.frames - before.frames) / seconds,
+                static_cast<double>(after.wakeups - before.wakeups) / seconds,
+                (after.cpuSeconds - before.cpuSeconds) * 1000,
+                (after.cpuSeconds - before.cpuSeconds) / seconds * 100);
+}
+
+void appOn(const char *what, double seconds, std::initializer_list<const char *> setUp)
+{
+    SceneDriver driver({appScenes(), firstScene(), {}, {450, 800}, nullptr, nullptr, 1});
+    for (const char *line : setUp)
+        driver.execute(QString::fromLatin1(line));
+    measure(what, seconds, [&driver] { return driver.stage().scheduler().frame(); });
+}
+
+void bareWindow(const char *what, double seconds, const QByteArray &scene)
+{
+    QQmlEngine engine;
+    QQuickWindow window;
+    window.resize(450, 800);
+    QQmlComponent component(&engine);
+    component.setData(scene, QUrl());
+    std::unique_ptr<QObject> root(component.create());
+    auto *item = qobject_cast<QQuickItem *>(root.get());
+    if (!item) {
+        std::printf("%s: %s\n", what, qPrintable(component.errorString()));
+        return;
+    }
+    item->setParentItem(window.contentItem());
+    window.show();
+    measure(what, seconds, [] { return std::uint64_t{0}; });
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    OffscreenApplication application(argc, argv);
+    const double seconds = argc > 1 ? std::max(QByteArray(argv[1]).toDouble(), 0.1) : 30.0;
+    std::printf("each run %.1f s, offscreen, software drawing, 450 x 800\n", seconds);
+
+    appOn("app: main menu, name page", seconds, {"scene MainMenu"});
+    appOn("app: scoring screen, clock running", seconds,
+          {"set-int Set 3", "set-int noOfPoints 25", "set-int CurrentSet 1",
+           "set-str Team1Name EAGLES", "set-str Team2Name HAWKS", "set-int toss 1",
+           "set-int choiceSelected 1", "set-int serve 1", "set-int Originalserve 1",
+           "set-int rotation 0", "scene GamePlay"});
+    bareWindow("bare Qt Quick window: idle", seconds,
+               "import QtQuick\nRectangle { width: 450; height: 800; color: \"navy\"\n"
+               "Text { text: \"idle\"; color: \"white\" } }");
+    bareWindow(
+        "bare Qt Quick window: a text changed each 1 s", seconds,
+        "import QtQuick\nRectangle { width: 450; height: 800; color: \"navy\"\n"
+        "property int count: 0\n"
+        "Timer { interval: 1000; running: true; repeat: true; onTriggered: ++parent.count }\n"
+        "Text { text: parent.count; color: \"white\" } }");
+    return 0;
+}

@@ -1,0 +1,88 @@
+#include "tests/journal/MatchPlayer.h"
+#include "tests/support/SetUpSteps.h"
+#include "tests/support/TestScenes.h"
+
+#include "state/SceneNames.h"
+
+#include <QJsonArray>
+#include <QTemporaryDir>
+
+namespace {
+
+// A match begun on a store file, then the app started again on it.
+class ResumeOfferTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        {
+            SceneDriver first(options);
+            openMatch(first, {3, 25});
+            for (const char *button : {"addTeam1", "addTeam2", "addTeam2"})
+                tapAndWait(first, button, "0.4");
+        }
+        driver = std::make_unique<SceneDriver>(options);
+        run(*driver, "start");
+        run(*driver, "wait 6.2");
+    }
+
+    bool visible(const QString &name) { return run(*driver, "dump " + name)["visible"].toBool(); }
+    QJsonArray matches() { return run(*driver, "matches")["matches"].toArray(); }
+
+    QTemporaryDir folder;
+    const SceneDriver::Options options{testScenes(), SceneName::Splash, folder.filePath("store.sqlite")};
+    std::unique_ptr<SceneDriver> driver;
+};
+
+} // namespace
+
+TEST_F(ResumeOfferTest, TheNamePageOffersTheMatchARestartLeftByItsNamesAndScore)
+{
+    EXPECT_TRUE(visible("resumeMatch"));
+    EXPECT_EQ(run(*driver, "dump resumeLine")["text"], "EAGLES v HAWKS · sets 0–0 · 1–2 in set 1");
+    EXPECT_EQ(run(*driver, "store")["keys"].toObject().size(), 3) << "the splash reset the keys all the same";
+
+    tapAndWait(*driver, "resumeMatchClick", "0.6");
+    EXPECT_EQ(driver->stage().sceneName(), SceneName::GamePlay);
+    EXPECT_EQ(run(*driver, "dump gamePlayManager.team2ScoreText")["text"], "2");
+    const QJsonArray events = run(*driver, "journal")["events"].toArray();
+    EXPECT_EQ(events.last()["kind"], "resume");
+    EXPECT_EQ(matches().size(), 1) << "the resumed match goes on under its own id";
+}
+
+TEST_F(ResumeOfferTest, ANewMatchAsksOnceAndKeepsTheOldOneAsAbandoned)
+{
+    tapAndWait(*driver, "OnReadyClick");
+    EXPECT_TRUE(visible("matchResume.abandonScreen"));
+    EXPECT_FALSE(visible("manager_mainMenu.serveScreen"));
+
+    tapAndWait(*driver, "abandonNoClick");
+    EXPECT_FALSE(visible("matchResume.abandonScreen"));
+    EXPECT_TRUE(visible("resumeMatch")) << "No keeps the offer";
+    EXPECT_EQ(matches().first()["state"], "unfinished");
+
+    tapAndWait(*driver, "OnReadyClick");
+    tapAndWait(*driver, "abandonYesClick");
+    EXPECT_TRUE(visible("manager_mainMenu.serveScreen")) << "Yes goes on to the toss";
+    EXPECT_FALSE(visible("resumeMatch"));
+    EXPECT_EQ(matches().first()["state"], "abandoned");
+    EXPECT_EQ(run(*driver, "journal")["events"].toArray().last()["kind"], "abandon");
+
+    pickThenOk(*driver, "serveTeamAClick", "serveOkClick");
+    pickThenOk(*driver, "choice1ServeClick", "choice1OkClick");
+    pickThenOk(*driver, "choice2ReceiverClick", "choice2OkClick");
+    tapAndWait(*driver, "rotationNoClick", "0.6");
+    EXPECT_EQ(driver->stage().sceneName(), SceneName::GamePlay);
+    ASSERT_EQ(matches().size(), 2);
+    EXPECT_EQ(matches().first()["state"], "unfinished");
+}
+
+TEST_F(ResumeOfferTest, LeavingAMatchForTheMenuKeepsItAsAbandonedAndOffersNothing)
+{
+    tapAndWait(*driver, "resumeMatchClick", "0.6");
+    tapAndWait(*driver, "mainMenuBtn");
+    tapAndWait(*driver, "confirmationYesBtn", "0.6");
+    EXPECT_EQ(driver->stage().sceneName(), SceneName::MainMenu);
+    EXPECT_FALSE(visible("resumeMatch"));
+    EXPECT_EQ(matches().first()["state"], "abandoned");
+}

@@ -1,0 +1,86 @@
+// The app's own frame loop runs a frame only when one is due; played on it, a match must end
+// exactly as on the driver's virtual frames, where every frame runs.
+#include "platform/widgets/Label.h"
+#include "state/SceneNames.h"
+#include "tests/support/TestScenes.h"
+
+#include <QJsonArray>
+
+namespace {
+
+// Every step leaves the delayed actions room to land before the next one (0.4 s of the app's
+// time), and nothing that happens by itself (the menu's interstitial at 5 s, the set's request 3 s
+// after its end) comes near a tap, so that on the wall clock the order of events is the same.
+QStringList matchScript()
+{
+    QStringList script{"start", "wait 6.1", "wait 5.6", "type editText1 hawks",
+                       "type editText2 owls"};
+    for (const char *button : {"OneSet", "FifteenPoints", "OnReadyClick", "serveTeamAClick",
+                               "serveOkClick", "choice1ServeClick", "choice1OkClick",
+                               "choice2ReceiverClick", "choice2OkClick", "rotationNoClick"})
+        script << QStringLiteral("tap %1").arg(button) << "wait 0.9";
+    const auto point = [&script](const char *button) {
+        script << QStringLiteral("tap %1").arg(button) << "wait 0.7";
+    };
+    // 15-14 and a deuce, a timeout counted down to its whistle, a point taken back, then a set
+    // won two ahead by the per-frame step.
+    for (int rally = 0; rally < 14; ++rally) {
+        point("addTeam1");
+        point("addTeam2");
+    }
+    point("addTeam1");
+    script << "tap timeOut1team2"
+           << "wait 31";
+    point("lessTeam1");
+    point("addTeam1");
+    // The clock reads mid-second when the set ends, so that its recorded duration is the same.
+    script << "wait 0.5";
+    point("addTeam1");
+    script << "wait 4.5"
+           << "tap resultOKBtn"
+           << "wait 4";
+    return script;
+}
+
+struct Outcome
+{
+    QJsonObject keys;
+    QStringList labels;
+    QJsonArray events;
+    std::uint64_t frames = 0;
+};
+
+Outcome play(double onDemandSpeed)
+{
+    SceneDriver::Options options{testScenes(), SceneName::Splash, {}, {450, 800}};
+    options.onDemandSpeed = onDemandSpeed;
+    SceneDriver driver(options);
+    driver.calendar().date = QDate(2026, 12, 24);
+    for (const QString &line : matchScript())
+        run(driver, line);
+    Outcome outcome{run(driver, "store")["keys"].toObject(),
+                    {},
+                    driver.recorder().events(),
+                    driver.stage().scheduler().frame()};
+    for (QQuickItem *root : driver.stage().roots()) {
+        for (const Label *label : root->findChildren<Label *>())
+            outcome.labels << label->objectName() + ": " + label->text();
+    }
+    return outcome;
+}
+
+} // namespace
+
+TEST(OnDemandLoop, PlaysAMatchToTheSameKeysLabelsAndEventsAsVirtualFrames)
+{
+    const Outcome virtualFrames = play(0);
+    // The app's time four times faster than the wall clock keeps the run short.
+    const Outcome onDemand = play(4);
+
+    ASSERT_EQ(virtualFrames.keys["TeamAScore"], 16) << "the set did not go as scripted";
+    EXPECT_EQ(onDemand.keys, virtualFrames.keys);
+    EXPECT_EQ(onDemand.labels, virtualFrames.labels);
+    EXPECT_EQ(onDemand.events, virtualFrames.events);
+    // It slept: a frame for each thing due, not sixty a second.
+    EXPECT_LT(onDemand.frames, virtualFrames.frames / 10);
+}
