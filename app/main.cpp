@@ -20,6 +20,7 @@
 #include "platform/services/PngFile.h"
 #include "platform/store/Journal.h"
 #include "platform/store/SqliteSettings.h"
+#include "state/MatchPicture.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -46,6 +47,7 @@ int main(int argc, char *argv[])
     DesktopLog log;
     SqliteSettings settings(SqliteSettings::defaultPath(), log);
     Journal journal(settings.journal());
+    Picture::keepKeysOfStoppedMatch(journal, settings);
     DesktopAudio audio;
     DesktopAppControl appControl;
     DesktopNetwork network;

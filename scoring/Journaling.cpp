@@ -4,6 +4,7 @@
 
 #include "match/EventFacts.h"
 #include "match/MatchEvents.h"
+#include "match/SetRows.h"
 #include "platform/services/Calendar.h"
 #include "platform/store/Journal.h"
 #include "platform/store/Settings.h"
@@ -69,28 +70,33 @@ void gamePlayManager::openInJournal()
                                      {QStringLiteral("lineupB"), startingLineup(settings, Team::B)}});
 }
 
+// What the screen's entry does not show from the keys as the set left it: the scores, line-ups
+// and running score of the set in play, the clock, the countdown, the serve pick's names and a
+// set row just recorded. The rest comes back from the keys.
 std::vector<std::pair<QString, Label *>> gamePlayManager::restorableLabels() const
 {
     std::vector<std::pair<QString, Label *>> labels{
         {QStringLiteral("team1ScoreText"), team1ScoreText}, {QStringLiteral("team2ScoreText"), team2ScoreText},
-        {QStringLiteral("setOwnTeam1"), setOwnTeam1},       {QStringLiteral("setOwnTeam2"), setOwnTeam2},
         {QStringLiteral("hrLabel"), hrLabel},               {QStringLiteral("minLabel"), minLabel},
         {QStringLiteral("secLabel"), secLabel},             {QStringLiteral("showDateTxt"), showDateTxt},
         {QStringLiteral("timeOutTeam1Txt"), timeOutTeam1Txt}, {QStringLiteral("timeOutTeam2Txt"), timeOutTeam2Txt},
         {QStringLiteral("serveTeamAName"), serveTeamAName}, {QStringLiteral("serveTeamBName"), serveTeamBName}};
-    for (const Team team : {Team::A, Team::B}) {
-        const Side widgets = side(team);
-        for (std::size_t slot = 0; slot < widgets.lineup.size(); ++slot)
-            labels.emplace_back(QStringLiteral("lineup%1%2").arg(teamNumber(team)).arg(slot + 1), widgets.lineup[slot]);
+    static const std::array<QString, 6> slotsA{"lineupA1", "lineupA2", "lineupA3", "lineupA4", "lineupA5", "lineupA6"};
+    static const std::array<QString, 6> slotsB{"lineupB1", "lineupB2", "lineupB3", "lineupB4", "lineupB5", "lineupB6"};
+    for (std::size_t slot = 0; slot < 6; ++slot) {
+        labels.emplace_back(slotsA[slot], side(Team::A).lineup[slot]);
+        labels.emplace_back(slotsB[slot], side(Team::B).lineup[slot]);
     }
-    const std::array<Label *, 10> running = runningScoreLabels();
-    for (std::size_t index = 0; index < running.size(); ++index)
-        labels.emplace_back(QStringLiteral("running%1").arg(index), running[index]);
-    for (int place = 1; place <= 5; ++place) {
-        labels.emplace_back(QStringLiteral("share%1").arg(place), shareLabel(place));
-        labels.emplace_back(QStringLiteral("duration%1").arg(place), durationLabel(place));
-        if (auto *rowScore = qobject_cast<Label *>(setRow(place)->child(1)))
-            labels.emplace_back(QStringLiteral("row%1").arg(place), rowScore);
+    const Settings &settings = services().settings;
+    if (const std::optional<int> set =
+            runningScoreSet(settings.getInt(MatchKey::Set), settings.getInt(MatchKey::CurrentSet))) {
+        labels.emplace_back(QStringLiteral("runningA"), runningScoreLabel(*set, Team::A));
+        labels.emplace_back(QStringLiteral("runningB"), runningScoreLabel(*set, Team::B));
+    }
+    static const std::array<QString, 5> rows{"row1", "row2", "row3", "row4", "row5"};
+    for (int row = 1; row <= 5; ++row) {
+        if (auto *rowScore = qobject_cast<Label *>(setRow(row)->child(1)))
+            labels.emplace_back(rows[static_cast<std::size_t>(row - 1)], rowScore);
     }
     return labels;
 }
@@ -149,14 +155,16 @@ std::optional<QVariantMap> gamePlayManager::pictureIfChanged(bool always)
     if (pictureTakenAt_ == mark && !always)
         return std::nullopt;
     pictureTakenAt_ = mark;
-    return QVariantMap{{Picture::keys, Picture::storedKeys(services().settings)}, {Picture::screen, screenPicture()}};
+    return QVariantMap{{Picture::keysInStore, true}, {Picture::screen, screenPicture()}};
 }
 
 void gamePlayManager::restorePicture(const QVariantMap &screen)
 {
     const QVariantMap labels = screen.value(Picture::labels).toMap();
-    for (const auto &[name, label] : restorableLabels())
-        label->setText(labels.value(name).toString());
+    for (const auto &[name, label] : restorableLabels()) {
+        if (labels.contains(name))
+            label->setText(labels.value(name).toString());
+    }
     const QVariantMap shown = screen.value(Picture::shown).toMap();
     for (const auto &[name, widget] : restorablePanels())
         widget->setShown(shown.value(name).toBool());

@@ -1,5 +1,6 @@
 #include "state/MatchPicture.h"
 
+#include "platform/store/Journal.h"
 #include "platform/store/Settings.h"
 
 namespace Picture {
@@ -28,6 +29,19 @@ void restoreKeys(Settings &settings, const QVariantMap &keys)
         else
             settings.setString(it.key(), it.value().toString());
     }
+}
+
+void keepKeysOfStoppedMatch(Journal &journal, const Settings &settings)
+{
+    const std::optional<JournalMatch> match = journal.resumable();
+    if (!match)
+        return;
+    std::optional<QVariantMap> picture = journal.backend().snapshot(match->id);
+    if (!picture || !picture->value(keysInStore).toBool())
+        return;
+    picture->insert(keys, storedKeys(settings));
+    picture->insert(keysInStore, false);
+    journal.backend().write(JournalSnapshot{match->id, std::move(*picture)});
 }
 
 } // namespace Picture

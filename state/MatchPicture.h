@@ -5,11 +5,17 @@
 
 class Settings;
 
-// The picture of a match in play that the journal keeps for a resume: every match key, and what
-// the scoring screen showed (its labels' texts, its panels, its clock and countdown, its flags).
+class Journal;
+
+// The picture of a match in play that the journal keeps for a resume: what the scoring screen
+// showed (its labels' texts, its panels, its clock and countdown, its flags), and every match key.
+// While the match is played its keys are the store's own, committed with the picture in each
+// frame, so the picture only says so; the next start copies them into it before the splash
+// resets them.
 namespace Picture {
 
 inline const QString keys = QStringLiteral("keys");
+inline const QString keysInStore = QStringLiteral("keysInStore");
 inline const QString screen = QStringLiteral("screen");
 inline const QString labels = QStringLiteral("labels");
 inline const QString shown = QStringLiteral("shown");
@@ -28,5 +34,7 @@ inline const QString setRecorded = QStringLiteral("setRecorded");
 QVariantMap storedKeys(const Settings &settings);
 // Replaces the whole store with the keys of a picture.
 void restoreKeys(Settings &settings, const QVariantMap &keys);
+// At start, before anything resets the store: the keys a stopped match left go into its picture.
+void keepKeysOfStoppedMatch(Journal &journal, const Settings &settings);
 
 } // namespace Picture

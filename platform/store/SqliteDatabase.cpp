@@ -15,7 +15,7 @@ namespace {
 
 // The log is copied into the file once it holds this many pages, and cut back to this size
 // afterwards, so that a small volume that holds the data holds its log too.
-constexpr int checkpointFrames = 16;
+constexpr int checkpointFrames = 32;
 constexpr int logSizeLimit = 64 * 1024;
 // The log's header and each frame's header, in bytes.
 constexpr std::int64_t logHeaderBytes = 32;
@@ -142,9 +142,10 @@ SqliteDatabase::SqliteDatabase(Connection connection, QString path)
       m_putMatch(m_connection.get(), "INSERT INTO journal_matches (id, state, summary) VALUES (?1, ?2, ?3) "
                                      "ON CONFLICT (id) DO UPDATE SET state = excluded.state, "
                                      "summary = excluded.summary"),
-      m_appendEvent(m_connection.get(), "INSERT OR REPLACE INTO journal_events (match, seq, kind, body) "
-                                        "VALUES (?1, ?2, ?3, ?4)"),
-      m_putSnapshot(m_connection.get(), "INSERT OR REPLACE INTO journal_snapshots (match, body) VALUES (?1, ?2)"),
+      m_appendEvent(m_connection.get(), "INSERT INTO journal_events (match, seq, kind, body) VALUES (?1, ?2, ?3, ?4) "
+                                        "ON CONFLICT (match, seq) DO UPDATE SET kind = excluded.kind, body = excluded.body"),
+      m_putSnapshot(m_connection.get(), "INSERT INTO journal_snapshots (match, body) VALUES (?1, ?2) "
+                                        "ON CONFLICT (match) DO UPDATE SET body = excluded.body"),
       m_removeMatch(m_connection.get(), "DELETE FROM journal_matches WHERE id = ?1"),
       m_removeEvents(m_connection.get(), "DELETE FROM journal_events WHERE match = ?1"),
       m_removeSnapshot(m_connection.get(), "DELETE FROM journal_snapshots WHERE match = ?1"),

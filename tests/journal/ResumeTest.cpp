@@ -58,6 +58,8 @@ TEST_P(ResumeTest, AMatchResumedAfterEveryTenthRallyEndsAsOnePlayedWithoutAStop)
     while (resumed.step()) {
         if (resumed.rallies() % 10 != 0 || run(*driver, "dump gamePlayManager.shareScreen")["visible"].toBool())
             continue;
+        // One app at a time: the stopped one has closed its store before the next opens it.
+        driver.reset();
         driver = std::make_unique<SceneDriver>(onDisk);
         run(*driver, "start");
         run(*driver, "wait 6.2");

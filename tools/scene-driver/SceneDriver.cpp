@@ -5,6 +5,7 @@
 #include "platform/store/SqliteSettings.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/TextField.h"
+#include "state/MatchPicture.h"
 #include "tools/scene-driver/JournalJson.h"
 #include "tools/scene-driver/PendingLayout.h"
 #include "tools/scene-driver/WidgetDump.h"
@@ -81,6 +82,7 @@ SceneDriver::SceneDriver(Options options) : options_(std::move(options))
     }
     settings_ = options_.settings ? options_.settings : ownSettings_.get();
     journal_ = std::make_unique<Journal>(*journalBackend);
+    Picture::keepKeysOfStoppedMatch(*journal_, *settings_);
     stage_ = std::make_unique<Stage>(
         Services{*settings_, *journal_, log_, audio_, app_, network_, web_, device_, calendar_, textCase_,
                  options_.shareSheet ? *options_.shareSheet : shareSheet_, android_, ads_,
