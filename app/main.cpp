@@ -1,5 +1,6 @@
 // The composition root: builds the desktop services and the Stage, wires them, and runs.
 #include "app/AppScenes.h"
+#include "app/CommandLine.h"
 #include "app/desktop/DesktopAdNetwork.h"
 #include "app/desktop/DesktopAndroidBridge.h"
 #include "app/desktop/DesktopAppControl.h"
@@ -7,6 +8,7 @@
 #include "app/desktop/DesktopCalendar.h"
 #include "app/desktop/DesktopDevice.h"
 #include "app/desktop/DesktopKeyring.h"
+#include "app/desktop/DesktopKeepAwake.h"
 #include "app/desktop/DesktopLog.h"
 #include "app/desktop/DesktopNetwork.h"
 #include "app/desktop/DesktopShareSheet.h"
@@ -14,6 +16,8 @@
 #include "app/desktop/DesktopWebOpener.h"
 #include "boards/BoardService.h"
 #include "live/LiveService.h"
+#include "app/DisplayCheck.h"
+#include "app/WindowPlacement.h"
 #include "platform/engine/FrameTimer.h"
 #include "platform/engine/Stage.h"
 #include "platform/services/PngFile.h"
@@ -22,17 +26,27 @@
 #include "state/MatchPicture.h"
 
 #include <QGuiApplication>
+#include <QIcon>
 #include <QQuickWindow>
 #include <QStandardPaths>
+#include <QSettings>
 #include <QtQml/qqmlextensionplugin.h>
+
+#include <memory>
 
 Q_IMPORT_QML_PLUGIN(RallymarkPlugin)
 
 int main(int argc, char *argv[])
 {
-    QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Rallymark"));
     QGuiApplication::setOrganizationName(QStringLiteral("Rallymark"));
+    QGuiApplication::setApplicationVersion(QStringLiteral(RALLYMARK_VERSION));
+    CommandLine::answerVersionOrHelp(argc, argv);
+    const std::unique_ptr<QGuiApplication> application = DisplayCheck::buildApplication(argc, argv);
+    CommandLine::check(*application);
+    QGuiApplication::setDesktopFileName(QStringLiteral(RALLYMARK_APP_ID));
+    QGuiApplication::setWindowIcon(QIcon::fromTheme(
+        QStringLiteral(RALLYMARK_APP_ID), QIcon(QStringLiteral(":/icons/rallymark.png"))));
 
     DesktopLog log;
     SqliteSettings settings(SqliteSettings::defaultPath(), log);
@@ -45,7 +59,7 @@ int main(int argc, char *argv[])
     DesktopDevice device;
     DesktopCalendar calendar;
     DesktopTextCase textCase;
-    DesktopShareSheet shareSheet;
+    DesktopShareSheet shareSheet(web);
     DesktopAndroidBridge android(log);
     ThreadedScreenshotFiles screenshots;
     DesktopAdNetwork ads;
@@ -54,11 +68,14 @@ int main(int argc, char *argv[])
                        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
                            QStringLiteral("/board.ini"));
     DesktopKeyring keyring;
+    DesktopKeepAwake keepAwake(log);
 
     Stage stage({settings, journal, log, audio, appControl, network, web, device, calendar, textCase,
-                 shareSheet, android, ads, screenshots, live, board, keyring},
+                 shareSheet, android, ads, screenshots, live, board, keyring, keepAwake},
                 appScenes(), QSize(450, 800));
     ads.drawOn(stage.overlayLayer(), &stage.engine());
+    // Closing the share dialog is the desktop's return from the share sheet.
+    shareSheet.drawOn(stage.overlayLayer(), &stage.engine(), [&stage] { stage.postFocus(true); });
     live.watch(stage);
     board.watch(stage);
     // Writes not yet committed are made durable whenever the app may be stopped.
@@ -66,18 +83,22 @@ int main(int argc, char *argv[])
         journal.keepSnapshot(Journal::Picture::Always);
         settings.commit();
     };
-    QObject::connect(&application, &QGuiApplication::applicationStateChanged,
+    QObject::connect(application.get(), &QGuiApplication::applicationStateChanged,
                      [&stage, &live, keepAll](Qt::ApplicationState state) {
                          stage.postFocus(state == Qt::ApplicationActive);
                          live.setSuspended(state == Qt::ApplicationSuspended);
                          if (state != Qt::ApplicationActive)
                              keepAll();
                      });
-    QObject::connect(&application, &QCoreApplication::aboutToQuit, [keepAll, &live] {
+    QSettings desktopSettings;
+    WindowPlacement placement(desktopSettings);
+    QObject::connect(application.get(), &QCoreApplication::aboutToQuit, [&] {
         keepAll();
         live.stop();
+        placement.save(stage.window());
     });
 
+    placement.restore(stage.window());
     stage.window().show();
     stage.loadSceneNow(firstScene());
     FrameTimer frames(stage);

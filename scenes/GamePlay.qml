@@ -111,6 +111,7 @@ Widget {
     }
     Sound { id: click; source: "qrc:/sounds/click.wav"; volume: 0.6 }
     Sound { id: whistle; source: "qrc:/sounds/whistle.wav" }
+    KeepScreenOn { shareScreen: shareScreen }
     Widget {
         id: adsHolder
         FacebookAds { id: ads }
@@ -167,18 +168,18 @@ Widget {
     }
 
     // Point buttons.
-    PushButton { id: team1Add; x: 24; y: 810; width: 300; height: 180; caption: "+1"; Accessible.name: "Point for team 1"; pixelSize: 72; fill: "#5a2a10"; target: manager; handler: "addTeam1" }
-    PushButton { id: team1Minus; x: 348; y: 810; width: 180; height: 180; caption: "\u22121"; Accessible.name: "Take back a point from team 1"; pixelSize: 64; target: manager; handler: "lessTeam1" }
-    PushButton { id: team2Minus; x: 552; y: 810; width: 180; height: 180; caption: "\u22121"; Accessible.name: "Take back a point from team 2"; pixelSize: 64; target: manager; handler: "lessTeam2" }
-    PushButton { id: team2Add; x: 756; y: 810; width: 300; height: 180; caption: "+1"; Accessible.name: "Point for team 2"; pixelSize: 72; fill: "#10405a"; target: manager; handler: "addTeam2" }
+    PushButton { id: team1Add; x: 24; y: 810; width: 300; height: 180; caption: "+1"; Accessible.name: "Point for team 1"; pixelSize: 72; fill: "#5a2a10"; target: manager; handler: "addTeam1"; shortcuts: ["A", "Left"] }
+    PushButton { id: team1Minus; x: 348; y: 810; width: 180; height: 180; caption: "\u22121"; Accessible.name: "Take back a point from team 1"; pixelSize: 64; target: manager; handler: "lessTeam1"; shortcuts: ["Z", "Shift+Left"] }
+    PushButton { id: team2Minus; x: 552; y: 810; width: 180; height: 180; caption: "\u22121"; Accessible.name: "Take back a point from team 2"; pixelSize: 64; target: manager; handler: "lessTeam2"; shortcuts: ["M", "Shift+Right"] }
+    PushButton { id: team2Add; x: 756; y: 810; width: 300; height: 180; caption: "+1"; Accessible.name: "Point for team 2"; pixelSize: 72; fill: "#10405a"; target: manager; handler: "addTeam2"; shortcuts: ["L", "Right"] }
 
     // Timeouts and their countdowns.
-    PushButton { id: tOut1Team1; x: 24; y: 1014; width: 150; height: 140; caption: "T/O 1"; Accessible.name: "First timeout of team 1"; pixelSize: 40; target: manager; handler: "timeOut1team1" }
-    PushButton { id: tOut2Team1; x: 198; y: 1014; width: 150; height: 140; caption: "T/O 2"; Accessible.name: "Second timeout of team 1"; pixelSize: 40; target: manager; handler: "timeOut2team1" }
+    PushButton { id: tOut1Team1; x: 24; y: 1014; width: 150; height: 140; caption: "T/O 1"; Accessible.name: "First timeout of team 1"; pixelSize: 40; target: manager; handler: "timeOut1team1"; shortcuts: ["Q"] }
+    PushButton { id: tOut2Team1; x: 198; y: 1014; width: 150; height: 140; caption: "T/O 2"; Accessible.name: "Second timeout of team 1"; pixelSize: 40; target: manager; handler: "timeOut2team1"; shortcuts: ["W"] }
     TextLabel { id: timeOutTeam1Txt; x: 372; y: 1014; width: 156; height: 140; pixelSize: 96; bold: true; color: Theme.accent }
     TextLabel { id: timeOutTeam2Txt; x: 552; y: 1014; width: 156; height: 140; pixelSize: 96; bold: true; color: Theme.accent }
-    PushButton { id: tOut1Team2; x: 732; y: 1014; width: 150; height: 140; caption: "T/O 1"; Accessible.name: "First timeout of team 2"; pixelSize: 40; target: manager; handler: "timeOut1team2" }
-    PushButton { id: tOut2Team2; x: 906; y: 1014; width: 150; height: 140; caption: "T/O 2"; Accessible.name: "Second timeout of team 2"; pixelSize: 40; target: manager; handler: "timeOut2team2" }
+    PushButton { id: tOut1Team2; x: 732; y: 1014; width: 150; height: 140; caption: "T/O 1"; Accessible.name: "First timeout of team 2"; pixelSize: 40; target: manager; handler: "timeOut1team2"; shortcuts: ["O"] }
+    PushButton { id: tOut2Team2; x: 906; y: 1014; width: 150; height: 140; caption: "T/O 2"; Accessible.name: "Second timeout of team 2"; pixelSize: 40; target: manager; handler: "timeOut2team2"; shortcuts: ["P"] }
 
     // The line-ups on the court; the net is in the middle.
     HalfCourt { id: leftCourt; x: 24; y: 1178; width: 504; height: 330; teamColor: Theme.teamOne; accessibleName: "Line-up of team 1"; target: manager; handler: "onLeftRotationClick" }
@@ -293,7 +294,7 @@ Widget {
         LineupSlot { id: slotB5; x: 556; y: 1262; width: 500; slot: 5; teamColor: Theme.teamTwo; target: lineupEditor; handler: "teamB5Click" }
         LineupSlot { id: slotB6; x: 556; y: 1486; width: 500; slot: 6; teamColor: Theme.teamTwo; target: lineupEditor; handler: "teamB6Click" }
         PushButton { id: rotationBack; x: 24; y: 1716; width: 420; height: 160; caption: "Back"; target: manager; handler: "onBackClick" }
-        PushButton { id: lineupDone; x: 636; y: 1716; width: 420; height: 160; caption: "Done"; fill: "#24406e"; target: lineupEditor; handler: "onDoneRotationGameplayClick" }
+        PushButton { id: lineupDone; x: 636; y: 1716; width: 420; height: 160; caption: "Done"; fill: "#24406e"; target: lineupEditor; handler: "onDoneRotationGameplayClick"; shortcuts: ["Return", "Enter"] }
     }
 
     // The main-menu confirmation.
@@ -318,7 +319,7 @@ Widget {
         Card {
             x: 90; y: 640; width: 900; height: 560
             TextLabel { id: resultMessage; x: 40; y: 40; width: 820; height: 280; pixelSize: 64; bold: true; wrapMode: Text.WordWrap }
-            PushButton { id: resultOK; x: 280; y: 380; width: 340; height: 140; caption: "OK"; target: manager; handler: "resultOKBtn" }
+            PushButton { id: resultOK; x: 280; y: 380; width: 340; height: 140; caption: "OK"; target: manager; handler: "resultOKBtn"; shortcuts: ["Return", "Enter"] }
             PushButton { id: resultUndo; x: 644; y: 380; width: 216; height: 140; caption: "Undo"; target: manager; handler: "resultUndoBtn" }
         }
     }
@@ -373,7 +374,7 @@ Widget {
         Card {
             x: 90; y: 640; width: 900; height: 560
             TextLabel { id: pointSelectionMsg; x: 40; y: 40; width: 820; height: 280; pixelSize: 64; bold: true; wrapMode: Text.WordWrap }
-            PushButton { id: pointsOK; x: 280; y: 380; width: 340; height: 140; caption: "OK"; target: manager; handler: "resultPointsOKBtn" }
+            PushButton { id: pointsOK; x: 280; y: 380; width: 340; height: 140; caption: "OK"; target: manager; handler: "resultPointsOKBtn"; shortcuts: ["Return", "Enter"] }
         }
     }
     Panel {
@@ -397,7 +398,7 @@ Widget {
             WrappedLabel { id: serveTeamBName; x: 40; width: 740; height: parent.height; pixelSize: 56; color: Theme.teamTwo; horizontalAlignment: Text.AlignLeft }
             Mark { id: serve2Image; x: 820; y: 62; switchedOn: false }
         }
-        PushButton { id: serveOkBtn; x: 370; y: 1000; width: 340; height: 140; caption: "OK"; shown: false; target: manager; handler: "serveOkClick" }
+        PushButton { id: serveOkBtn; x: 370; y: 1000; width: 340; height: 140; caption: "OK"; shown: false; target: manager; handler: "serveOkClick"; shortcuts: ["Return", "Enter"] }
     }
 
     // The live page's address and its QR code, for the people watching to open, and the broker
@@ -427,4 +428,6 @@ Widget {
         id: savingNotice
         x: 0; y: 1876; width: 1080; height: 44
     }
+    // Above every panel and notice, as it explains the keys of all of them.
+    KeyHelp { id: keyHelp }
 }

@@ -193,6 +193,7 @@ Widget {
             id: readyBtn
             x: root.margin; y: 1340; width: root.contentWidth; height: 160
             caption: "READY"
+            shortcuts: ["Return", "Enter"]
             fill: "#24406e"
             pixelSize: 64
             target: manager; handler: "OnReadyClick"
@@ -291,6 +292,7 @@ Widget {
             id: serveOkBtn
             x: root.margin; y: root.okTop; width: root.contentWidth; height: 180
             caption: "OK"
+            shortcuts: ["Return", "Enter"]
             fill: "#24406e"
             pixelSize: 64
             shown: false
@@ -353,6 +355,7 @@ Widget {
             id: choice1OkBtn
             x: root.margin; y: root.okTop; width: root.contentWidth; height: 180
             caption: "OK"
+            shortcuts: ["Return", "Enter"]
             fill: "#24406e"
             pixelSize: 64
             shown: false
@@ -421,6 +424,7 @@ Widget {
             id: choice2OkBtn
             x: root.margin; y: root.okTop; width: root.contentWidth; height: 180
             caption: "OK"
+            shortcuts: ["Return", "Enter"]
             fill: "#24406e"
             pixelSize: 64
             shown: false
@@ -586,6 +590,7 @@ Widget {
             id: doneBtn
             x: root.margin; y: 1736; width: root.contentWidth; height: 160
             caption: "DONE"
+            shortcuts: ["Return", "Enter"]
             fill: "#24406e"
             pixelSize: 64
             interactable: false
@@ -653,6 +658,7 @@ Widget {
             id: internetOk
             x: 250; y: 410; width: 400; height: 180
             caption: "OK"
+            shortcuts: ["Return", "Enter"]
             pixelSize: 64
             target: manager; handler: "InternetOkClick"
         }

@@ -49,7 +49,7 @@ Routine ScreenshotShare::ShareScreenshotInAnroid()
 
     // Captured on the UI thread at the end of the frame that shows the panel; encoded and written
     // on a worker thread, so no frame waits for the PNG.
-    writing_ = services().screenshots.savePng(stage().grabScreen(), screenshotPath());
+    writing_ = services().screenshots.savePng(stage().grabCanvas(), screenshotPath());
     co_await waitUntil([this] { return writing_.isFinished(); });
     const SavedFile saved = writing_.result();
     if (!saved.isComplete()) {

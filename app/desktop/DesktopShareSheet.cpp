@@ -1,12 +1,79 @@
 #include "app/desktop/DesktopShareSheet.h"
 
+#include "platform/services/WebOpener.h"
+
 #include <QClipboard>
-#include <QDesktopServices>
+#include <QDebug>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QImage>
+#include <QQmlComponent>
 #include <QUrl>
+
+DesktopShareSheet::~DesktopShareSheet()
+{
+    delete dialog_;
+}
+
+void DesktopShareSheet::drawOn(QQuickItem *overlay, QQmlEngine *engine,
+                               std::function<void()> closed)
+{
+    overlay_ = overlay;
+    engine_ = engine;
+    closed_ = std::move(closed);
+}
 
 void DesktopShareSheet::share(const QString &filePath, const QString &subject, const QString &text)
 {
-    QGuiApplication::clipboard()->setText(subject + u'\n' + text);
-    QDesktopServices::openUrl(QUrl::fromLocalFile(filePath));
+    filePath_ = filePath;
+    subject_ = subject;
+    text_ = text;
+    delete dialog_;
+    if (!overlay_ || !engine_) {
+        close();
+        return;
+    }
+    QQmlComponent component(engine_,
+                            QUrl(QStringLiteral("qrc:/Rallymark/scenes/sharing/ShareDialog.qml")));
+    std::unique_ptr<QObject> made(
+        component.createWithInitialProperties({{QStringLiteral("filePath"), filePath}}));
+    auto *item = qobject_cast<QQuickItem *>(made.get());
+    if (!item) {
+        qWarning().noquote() << "The share dialog cannot be drawn:" << component.errorString();
+        close();
+        return;
+    }
+    made.release();
+    item->setParent(overlay_);
+    item->setParentItem(overlay_);
+    item->setSize(overlay_->size());
+    connect(item, SIGNAL(copyPicture()), this, SLOT(copyPicture()));
+    connect(item, SIGNAL(copyText()), this, SLOT(copyText()));
+    connect(item, SIGNAL(openFolder()), this, SLOT(openFolder()));
+    connect(item, SIGNAL(closed()), this, SLOT(close()));
+    dialog_ = item;
+}
+
+void DesktopShareSheet::copyPicture()
+{
+    QGuiApplication::clipboard()->setImage(QImage(filePath_));
+}
+
+void DesktopShareSheet::copyText()
+{
+    QGuiApplication::clipboard()->setText(subject_ + u'\n' + text_);
+}
+
+void DesktopShareSheet::openFolder()
+{
+    folders_.open(QUrl::fromLocalFile(QFileInfo(filePath_).absolutePath()));
+}
+
+void DesktopShareSheet::close()
+{
+    if (dialog_)
+        dialog_->deleteLater();
+    dialog_ = nullptr;
+    if (closed_)
+        closed_();
 }

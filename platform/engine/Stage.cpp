@@ -1,21 +1,26 @@
 #include "platform/engine/Stage.h"
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/PointerInput.h"
+#include "platform/engine/Shortcuts.h"
 #include "platform/services/AdNetwork.h"
 #include "platform/services/Audio.h"
 #include "platform/services/Log.h"
 #include "platform/services/Network.h"
 #include "platform/store/Journal.h"
 #include "platform/store/Settings.h"
+#include "platform/widgets/Button.h"
 #include "platform/widgets/HandlerWidget.h"
 #include "platform/widgets/SavingNotice.h"
 #include "platform/widgets/Sound.h"
 
 #include <QKeyEvent>
 #include <QMetaMethod>
+#include <QPainter>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickItem>
+#include <QQuickItemGrabResult>
 #include <QQuickWindow>
 
 #include <algorithm>
@@ -360,8 +365,29 @@ void Stage::runVirtualFrames(int count)
         runFrame(ticksPerVirtualFrame);
 }
 
+void Stage::pressShortcut(QKeyCombination keys)
+{
+    QList<QPointer<Button>> answering;
+    for (QQuickItem *root : roots()) {
+        for (Button *button : root->findChildren<Button *>()) {
+            const QStringList &written = button->shortcuts();
+            if (button->isShownInHierarchy() &&
+                std::any_of(written.begin(), written.end(), [keys](const QString &shortcut) {
+                    return Shortcuts::matches(shortcut, keys);
+                }))
+                answering.append(button);
+        }
+    }
+    // Each press may change what is shown; a button gone by then is not pressed.
+    for (const QPointer<Button> &button : std::as_const(answering)) {
+        if (button && button->isShownInHierarchy())
+            sendTap(*window_, button->mapToScene({button->width() / 2, button->height() / 2}));
+    }
+}
+
 void Stage::finishFrame()
 {
+    backPressed_ = false;
     for (const QPointer<QQuickItem> &item : std::exchange(removals_, {}))
         delete item.data();
     if (!pendingScene_.isEmpty())
@@ -389,12 +415,33 @@ QImage Stage::grabScreen()
     return window_->grabWindow().convertToFormat(QImage::Format_RGB888);
 }
 
+QImage Stage::grabCanvas()
+{
+    // An item's grab is drawn with the window's next frame; grabbing the window draws that frame
+    // now (on every render loop), so the canvas's picture is ready when it returns.
+    const QSize size = canvas_->size().toSize();
+    const QSharedPointer<QQuickItemGrabResult> grab = canvas_->grabToImage(size);
+    window_->grabWindow();
+    // What the scene leaves clear shows the window's colour, as on the screen.
+    QImage picture(size, QImage::Format_RGB888);
+    picture.fill(window_->color());
+    QPainter(&picture).drawImage(0, 0, grab ? grab->image() : QImage());
+    return picture;
+}
+
 bool Stage::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != window_.get())
         return QObject::eventFilter(watched, event);
-    if (isKeyEvent(event) && isBackKey(event) && !static_cast<QKeyEvent *>(event)->isAutoRepeat())
-        backHeld_ = event->type() == QEvent::KeyPress;
+    if (isKeyEvent(event)) {
+        const auto *key = static_cast<const QKeyEvent *>(event);
+        if (isBackKey(event) && !key->isAutoRepeat()) {
+            backHeld_ = event->type() == QEvent::KeyPress;
+            backPressed_ = backPressed_ || backHeld_;
+        }
+        if (const std::optional<QKeyCombination> keys = Shortcuts::pressed(*key, *window_))
+            post([this, keys] { pressShortcut(*keys); });
+    }
     if (isUserInput(event))
         requestFrame();
     return QObject::eventFilter(watched, event);

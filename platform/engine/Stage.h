@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QImage>
+#include <QKeyCombination>
 #include <QObject>
 #include <QPointer>
 #include <QQmlEngine>
@@ -75,10 +76,14 @@ public:
     void post(std::function<void()> input);
     void postFocus(bool hasFocus);
     void setBackHeld(bool held);
-    bool isBackHeld() const { return backHeld_; }
+    // Held now, or pressed since the last frame began: a press and release between two frames
+    // still counts for the next one.
+    bool isBackHeld() const { return backHeld_ || backPressed_; }
 
     // The window as drawn now, 24-bit RGB.
     QImage grabScreen();
+    // The whole canvas as drawn now, at its own 1080 x 1920 whatever the window's size, 24-bit RGB.
+    QImage grabCanvas();
 
 signals:
     void sceneLoaded(const QString &name);
@@ -99,6 +104,7 @@ private:
     void bindHandler(HandlerWidget *widget);
     void checkReferences(Behaviour *behaviour);
     void deliverFocus(bool hasFocus);
+    void pressShortcut(QKeyCombination keys);
     void finishFrame();
     void showSavingProblem();
     void log(const QString &line);
@@ -122,6 +128,7 @@ private:
     std::vector<QPointer<QQuickItem>> removals_;
     std::vector<std::function<void()>> inputs_;
     bool backHeld_ = false;
+    bool backPressed_ = false;
     // What the scene's saving notices show: why the store cannot save, or nothing.
     QString savingProblem_;
     bool frameWanted_ = false;

@@ -10,6 +10,7 @@ class Device;
 class Journal;
 class Keyring;
 class LivePage;
+class KeepAwake;
 class Log;
 class Network;
 class ScreenshotFiles;
@@ -39,4 +40,5 @@ struct Services
     LivePage &live;
     Board &board;
     Keyring &keyring;
+    KeepAwake &keepAwake;
 };

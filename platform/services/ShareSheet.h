@@ -2,8 +2,9 @@
 
 #include <QString>
 
-// The system share sheet: one file with a subject and a text. The call returns at once; the app
-// loses the input focus while the sheet is up.
+// The system share sheet: one file with a subject and a text. The call returns at once; the app's
+// focus changes while the sheet is up (a phone's sheet takes it, the desktop's dialog gives it
+// back when closed), and that change ends the share.
 class ShareSheet
 {
 public:

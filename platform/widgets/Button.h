@@ -3,6 +3,7 @@
 #include "platform/widgets/HandlerWidget.h"
 
 #include <QColor>
+#include <QStringList>
 
 // A button. It always catches the taps that land on it, as a finger on a phone would be stopped by
 // it, but only acts on them while it is interactable and switched on.
@@ -13,6 +14,8 @@ class Button : public HandlerWidget
     Q_PROPERTY(bool interactable READ isInteractable WRITE setInteractable NOTIFY stateChanged)
     Q_PROPERTY(bool switchedOn READ isSwitchedOn WRITE setSwitchedOn NOTIFY stateChanged)
     Q_PROPERTY(QColor outline READ outline WRITE setOutline NOTIFY stateChanged)
+    // The keys that press it, written as key sequences ("Return", "Shift+Left", "A").
+    Q_PROPERTY(QStringList shortcuts MEMBER shortcuts_ NOTIFY stateChanged)
 
 public:
     enum class Availability { Tappable, Blocked };
@@ -30,6 +33,7 @@ public:
     void setAvailability(Availability availability);
     bool hasAvailability(Availability availability) const;
     QString kind() const override { return QStringLiteral("button"); }
+    const QStringList &shortcuts() const { return shortcuts_; }
 
     // Called by the component's pointer area when a tap lands on the button.
     Q_INVOKABLE void tap();
@@ -42,4 +46,5 @@ private:
     bool interactable_ = true;
     bool switchedOn_ = true;
     QColor outline_{255, 255, 255, 255};
+    QStringList shortcuts_;
 };

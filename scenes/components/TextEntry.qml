@@ -37,6 +37,7 @@ TextField {
         echoMode: root.secret ? TextInput.Password : TextInput.Normal
         inputMethodHints: root.secret ? Qt.ImhHiddenText | Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
                                       : Qt.ImhNoPredictiveText
+        activeFocusOnTab: true
         onTextEdited: root.userEdit(text)
     }
     Connections {

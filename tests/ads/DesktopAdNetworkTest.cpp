@@ -1,6 +1,6 @@
 #include "app/desktop/DesktopAdNetwork.h"
+#include "platform/engine/PointerInput.h"
 #include "tests/support/TestScenes.h"
-#include "tools/scene-driver/PointerInput.h"
 
 #include <QCoreApplication>
 #include <QQuickWindow>

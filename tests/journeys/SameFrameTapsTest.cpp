@@ -1,10 +1,10 @@
+#include "platform/engine/PointerInput.h"
 #include "platform/store/Settings.h"
 #include "platform/widgets/Widget.h"
 #include "state/MatchReset.h"
 #include "state/SceneNames.h"
 #include "tests/support/SetUpSteps.h"
 #include "tests/support/TestScenes.h"
-#include "tools/scene-driver/PointerInput.h"
 #include "tools/scene-driver/WidgetLookup.h"
 
 #include <QJsonArray>

@@ -1,5 +1,6 @@
 #include "tools/scene-driver/SceneDriver.h"
 
+#include "platform/engine/PointerInput.h"
 #include "platform/store/MemorySettings.h"
 #include "platform/store/SqliteSettings.h"
 #include "platform/widgets/Button.h"
@@ -8,7 +9,6 @@
 #include "state/MatchPicture.h"
 #include "tools/scene-driver/JournalJson.h"
 #include "tools/scene-driver/PendingLayout.h"
-#include "tools/scene-driver/PointerInput.h"
 #include "tools/scene-driver/WidgetDump.h"
 #include "tools/scene-driver/WidgetLookup.h"
 
@@ -88,9 +88,9 @@ SceneDriver::SceneDriver(Options options) : options_(std::move(options))
     Picture::keepKeysOfStoppedMatch(*journal_, *settings_);
     stage_ = std::make_unique<Stage>(
         Services{*settings_, *journal_, log_, audio_, app_, network_, web_, device_, calendar_, textCase_,
-                 shareSheet_, android_, ads_,
+                 options_.shareSheet ? *options_.shareSheet : shareSheet_, android_, ads_,
                  options_.screenshots ? *options_.screenshots : screenshots_, live_, board_,
-                 keyring_},
+                 keyring_, keepAwake_},
         options_.scenes, options_.windowSize);
     live_.watch(*stage_);
     board_.watch(*stage_);

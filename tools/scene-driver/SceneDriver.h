@@ -12,6 +12,7 @@
 #include "platform/services/fakes/FakeCalendar.h"
 #include "platform/services/fakes/FakeDevice.h"
 #include "platform/services/fakes/FakeKeyring.h"
+#include "platform/services/fakes/FakeKeepAwake.h"
 #include "platform/services/fakes/FakeLog.h"
 #include "platform/services/fakes/FakeNetwork.h"
 #include "platform/services/fakes/FakeScreenshotFiles.h"
@@ -48,6 +49,8 @@ public:
         // Above 0: the app's own frame loop on the wall clock, its time running this many times
         // faster, in place of virtual frames; wait and frames then let as much of its time pass.
         double onDemandSpeed = 0;
+        // The share sheet; empty: the recording fake.
+        ShareSheet *shareSheet = nullptr;
     };
 
     explicit SceneDriver(Options options);
@@ -66,6 +69,7 @@ public:
     FakeAdNetwork &ads() { return ads_; }
     LiveService &live() { return live_; }
     BoardService &board() { return board_; }
+    FakeKeepAwake &keepAwake() { return keepAwake_; }
 
 private:
     QJsonObject loadScene(const QString &name);
@@ -115,6 +119,7 @@ private:
     BoardService board_{BoardService::Reach::Loopback,
                         cacheFolder_.filePath(QStringLiteral("board.ini"))};
     FakeKeyring keyring_;
+    FakeKeepAwake keepAwake_{recorder_};
     std::unique_ptr<Stage> stage_;
     std::unique_ptr<FrameTimer> frameTimer_;
     // On the app's loop: the time the commands so far have let pass.

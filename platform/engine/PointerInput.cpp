@@ -1,4 +1,4 @@
-#include "tools/scene-driver/PointerInput.h"
+#include "platform/engine/PointerInput.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>

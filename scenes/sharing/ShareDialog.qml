@@ -1,0 +1,100 @@
+import QtQuick
+import "../components/Theme.js" as Theme
+
+// The desktop's share sheet: where the picture was saved, and what the scorer can do with it.
+// It covers the app and catches every tap until Close.
+Rectangle {
+    id: root
+    objectName: "shareDialog"
+    property string filePath
+    signal copyPicture()
+    signal copyText()
+    signal openFolder()
+    signal closed()
+
+    // Above the ads too.
+    z: 2
+    color: "#cc05090f"
+
+    component DialogButton: Rectangle {
+        id: button
+        property alias caption: captionText.text
+        signal pressed()
+        width: 420
+        height: 160
+        radius: 28
+        color: Theme.surface
+        border.color: "white"
+        border.width: 6
+        Accessible.role: Accessible.Button
+        Accessible.name: caption
+        Accessible.onPressAction: button.pressed()
+
+        Text {
+            id: captionText
+            anchors.fill: parent
+            anchors.margins: 16
+            textFormat: Text.PlainText
+            color: Theme.text
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.bodySize
+            font.bold: true
+            fontSizeMode: Text.Fit
+            minimumPixelSize: Theme.smallestSize
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+        MouseArea {
+            anchors.fill: parent
+            onClicked: button.pressed()
+        }
+    }
+
+    MouseArea {
+        anchors.fill: parent
+    }
+    Rectangle {
+        x: 60
+        y: 560
+        width: 960
+        height: 800
+        radius: 32
+        color: Theme.panel
+        border.color: Theme.surface
+        border.width: 4
+
+        Text {
+            x: 40
+            y: 40
+            width: 880
+            height: 80
+            text: "Picture saved"
+            textFormat: Text.PlainText
+            color: Theme.text
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.titleSize
+            font.bold: true
+            fontSizeMode: Text.Fit
+            minimumPixelSize: Theme.smallestSize
+        }
+        Text {
+            objectName: "filePath"
+            x: 40
+            y: 140
+            width: 880
+            height: 260
+            text: root.filePath
+            textFormat: Text.PlainText
+            color: Theme.mutedText
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.bodySize
+            wrapMode: Text.WrapAnywhere
+            elide: Text.ElideMiddle
+            maximumLineCount: 4
+        }
+        DialogButton { objectName: "copyPicture"; x: 40; y: 420; caption: "Copy picture"; onPressed: root.copyPicture() }
+        DialogButton { objectName: "copyText"; x: 500; y: 420; caption: "Copy text"; onPressed: root.copyText() }
+        DialogButton { objectName: "openFolder"; x: 40; y: 604; caption: "Open folder"; onPressed: root.openFolder() }
+        DialogButton { objectName: "close"; x: 500; y: 604; caption: "Close"; color: "#24406e"; onPressed: root.closed() }
+    }
+}

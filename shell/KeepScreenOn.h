@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/engine/Behaviour.h"
+
+class KeepAwake;
+class Widget;
+
+// Holds the screen awake while the scorer is scoring: its scene shows, the final summary does not,
+// and the app has the focus. Leaving the scene (to the menu, or on quit) lets it go.
+class KeepScreenOn : public Behaviour
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(Widget *shareScreen MEMBER shareScreen)
+
+public:
+    using Behaviour::Behaviour;
+    ~KeepScreenOn() override;
+
+    Widget *shareScreen = nullptr;
+
+protected:
+    void created() override;
+    void update(double deltaSeconds) override;
+    // A step only when what it holds no longer matches what the screen shows.
+    FrameDemand frameDemand() const override;
+    void applicationFocus(bool hasFocus) override;
+
+private:
+    bool isScoring() const;
+    void hold(bool held);
+
+    KeepAwake *keepAwake_ = nullptr;
+    bool hasFocus_ = true;
+    bool held_ = false;
+};

@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+
+// The app's program, as a user or a launcher starts it.
+namespace {
+
+struct AppRun
+{
+    int exitCode;
+    QString out;
+    QString err;
+};
+
+AppRun runApp(const QStringList &arguments, const QProcessEnvironment &environment)
+{
+    QProcess app;
+    app.setProcessEnvironment(environment);
+    app.start(QStringLiteral(RALLYMARK_APP_PATH), arguments);
+    if (!app.waitForFinished(30'000)) {
+        app.kill();
+        app.waitForFinished();
+        return {-1, {}, QStringLiteral("did not finish")};
+    }
+    return {app.exitStatus() == QProcess::NormalExit ? app.exitCode() : -2,
+            QString::fromLocal8Bit(app.readAllStandardOutput()),
+            QString::fromLocal8Bit(app.readAllStandardError())};
+}
+
+QProcessEnvironment withoutDisplay(const QString &display)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.remove(QStringLiteral("DISPLAY"));
+    if (!display.isEmpty())
+        environment.insert(QStringLiteral("DISPLAY"), display);
+    return environment;
+}
+
+} // namespace
+
+TEST(AppProgram, AnswersVersionAndHelpEvenWithoutADisplay)
+{
+    const AppRun version = runApp({QStringLiteral("--version")}, withoutDisplay({}));
+    EXPECT_EQ(version.exitCode, 0) << version.err.toStdString();
+    EXPECT_EQ(version.out.trimmed(), QStringLiteral("Rallymark " RALLYMARK_VERSION));
+
+    const AppRun help = runApp({QStringLiteral("--help")}, withoutDisplay({}));
+    EXPECT_EQ(help.exitCode, 0) << help.err.toStdString();
+    EXPECT_TRUE(help.out.contains(QStringLiteral("--version"))) << help.out.toStdString();
+}
+
+TEST(AppProgram, RefusesAnOptionItDoesNotKnow)
+{
+    QProcessEnvironment offscreen = QProcessEnvironment::systemEnvironment();
+    offscreen.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    const AppRun run = runApp({QStringLiteral("--no-such-option")}, offscreen);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("no-such-option"))) << run.err.toStdString();
+}
+
+// No display at all, and a display that nobody serves.
+class WithoutADisplay : public ::testing::TestWithParam<const char *>
+{
+};
+
+TEST_P(WithoutADisplay, SaysSoInOneLineAndExitsWithStatusOne)
+{
+    const AppRun run = runApp({}, withoutDisplay(QString::fromLatin1(GetParam())));
+    EXPECT_EQ(run.exitCode, 1);
+    const QStringList lines = run.err.trimmed().split(u'\n');
+    ASSERT_EQ(lines.size(), 1) << run.err.toStdString();
+    EXPECT_TRUE(lines.first().contains(QStringLiteral("no display"))) << run.err.toStdString();
+    EXPECT_TRUE(lines.first().contains(QStringLiteral("xvfb-run"))) << run.err.toStdString();
+    EXPECT_TRUE(run.out.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(AppProgram, WithoutADisplay, ::testing::Values("", ":4711"));
