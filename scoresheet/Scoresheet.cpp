@@ -32,8 +32,9 @@ struct OpenSet
 
     void withdrawLatestOf(Team team)
     {
-        const auto latest = std::find_if(rallies.rbegin(), rallies.rend(),
-                                         [team](const SheetRally &rally) { return rally.scorer == team; });
+        const auto latest =
+            std::find_if(rallies.rbegin(), rallies.rend(),
+                         [team](const SheetRally &rally) { return rally.scorer == team; });
         if (latest != rallies.rend())
             rallies.erase(std::next(latest).base());
     }
@@ -57,8 +58,7 @@ struct OpenSet
     }
 };
 
-template<typename Event>
-Event scoredEvent(const QVariantMap &body)
+template <typename Event> Event scoredEvent(const QVariantMap &body)
 {
     Event event;
     event.scoreA = body.value(EventFact::scoreA).toInt();
@@ -76,8 +76,10 @@ void countFigures(Scoresheet &sheet)
         sheet.durationSeconds += set.durationSeconds;
         int run = 0;
         for (const SheetRally &rally : set.rallies) {
-            TeamFigures &scorer = sheet.teams[static_cast<std::size_t>(teamNumber(rally.scorer) - 1)];
-            TeamFigures &receiver = sheet.teams[static_cast<std::size_t>(teamNumber(otherTeam(rally.server)) - 1)];
+            TeamFigures &scorer =
+                sheet.teams[static_cast<std::size_t>(teamNumber(rally.scorer) - 1)];
+            TeamFigures &receiver =
+                sheet.teams[static_cast<std::size_t>(teamNumber(otherTeam(rally.server)) - 1)];
             ++scorer.points;
             ++receiver.receptions;
             if (rally.scorer == rally.server) {

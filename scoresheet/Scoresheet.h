@@ -84,7 +84,10 @@ struct Scoresheet
     std::array<TeamFigures, 2> teams;
     std::vector<SheetSet> sets;
 
-    const TeamFigures &team(Team which) const { return teams[static_cast<std::size_t>(teamNumber(which) - 1)]; }
+    const TeamFigures &team(Team which) const
+    {
+        return teams[static_cast<std::size_t>(teamNumber(which) - 1)];
+    }
 };
 
 Scoresheet scoresheetOf(const JournalMatch &match, const std::vector<JournalEntry> &events);

@@ -30,10 +30,11 @@ QString csvCell(const QString &text)
 
 QByteArray scoresheetCsv(const Scoresheet &sheet)
 {
-    QString text = QChar(0xFEFF)
-                   + csvRow({QStringLiteral("match"), QStringLiteral("set"), QStringLiteral("rally"),
-                             QStringLiteral("scorer"), sheet.teams[0].name, sheet.teams[1].name,
-                             QStringLiteral("server"), QStringLiteral("clock"), QStringLiteral("time")});
+    QString text =
+        QChar(0xFEFF) +
+        csvRow({QStringLiteral("match"), QStringLiteral("set"), QStringLiteral("rally"),
+                QStringLiteral("scorer"), sheet.teams[0].name, sheet.teams[1].name,
+                QStringLiteral("server"), QStringLiteral("clock"), QStringLiteral("time")});
     const QString match = QString::number(sheet.match);
     for (const SheetSet &set : sheet.sets) {
         int number = 0;

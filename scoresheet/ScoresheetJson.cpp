@@ -9,8 +9,7 @@
 namespace {
 
 // The score, set clock and wall clock that every rally, timeout and correction carries.
-template<typename Event>
-QJsonObject moment(const Event &event, QJsonObject fields)
+template <typename Event> QJsonObject moment(const Event &event, QJsonObject fields)
 {
     fields.insert("scoreA", event.scoreA);
     fields.insert("scoreB", event.scoreB);
@@ -35,14 +34,17 @@ QJsonObject setJson(const SheetSet &set)
 {
     QJsonArray rallies;
     for (const SheetRally &rally : set.rallies)
-        rallies.append(moment(rally, {{"scorer", teamNumber(rally.scorer)}, {"server", teamNumber(rally.server)}}));
+        rallies.append(moment(
+            rally, {{"scorer", teamNumber(rally.scorer)}, {"server", teamNumber(rally.server)}}));
     QJsonArray timeouts;
     for (const SheetTimeout &timeout : set.timeouts)
-        timeouts.append(moment(timeout, {{"team", teamNumber(timeout.team)}, {"number", timeout.number}}));
+        timeouts.append(
+            moment(timeout, {{"team", teamNumber(timeout.team)}, {"number", timeout.number}}));
     QJsonArray corrections;
     for (const SheetCorrection &correction : set.corrections)
-        corrections.append(moment(correction, {{"lineupA", QJsonArray::fromStringList(correction.lineupA)},
-                                               {"lineupB", QJsonArray::fromStringList(correction.lineupB)}}));
+        corrections.append(
+            moment(correction, {{"lineupA", QJsonArray::fromStringList(correction.lineupA)},
+                                {"lineupB", QJsonArray::fromStringList(correction.lineupB)}}));
     return {{"number", set.number},
             {"scoreA", set.scoreA},
             {"scoreB", set.scoreB},
@@ -62,17 +64,18 @@ QByteArray scoresheetJson(const Scoresheet &sheet)
     QJsonArray sets;
     for (const SheetSet &set : sheet.sets)
         sets.append(setJson(set));
-    const QJsonObject root{{"schema", "rallymark-scoresheet"},
-                           {"version", scoresheetJsonVersion},
-                           {"match", sheet.match},
-                           {"state", sheet.state},
-                           {"format", QJsonObject{{"sets", sheet.setsToPlay}, {"points", sheet.points}}},
-                           {"toss", sheet.toss},
-                           {"choice", sheet.choice},
-                           {"start", sheet.start},
-                           {"end", sheet.end},
-                           {"duration", sheet.durationSeconds},
-                           {"teams", QJsonArray{teamJson(sheet.teams[0]), teamJson(sheet.teams[1])}},
-                           {"sets", sets}};
+    const QJsonObject root{
+        {"schema", "rallymark-scoresheet"},
+        {"version", scoresheetJsonVersion},
+        {"match", sheet.match},
+        {"state", sheet.state},
+        {"format", QJsonObject{{"sets", sheet.setsToPlay}, {"points", sheet.points}}},
+        {"toss", sheet.toss},
+        {"choice", sheet.choice},
+        {"start", sheet.start},
+        {"end", sheet.end},
+        {"duration", sheet.durationSeconds},
+        {"teams", QJsonArray{teamJson(sheet.teams[0]), teamJson(sheet.teams[1])}},
+        {"sets", sets}};
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }

@@ -14,7 +14,7 @@ namespace {
 
 constexpr int resolution = 300; // dots per inch
 constexpr double marginMm = 12;
-constexpr double labelMm = 32;  // the team names before the point columns
+constexpr double labelMm = 32; // the team names before the point columns
 constexpr double cellMm = 4.2;
 constexpr double cellHeightMm = 4.6;
 constexpr double lineMm = 5.2;
@@ -63,7 +63,8 @@ private:
     }
 
     // One line of text at the left edge `x` (mm from the margin), elided to `widthMm`.
-    void text(double x, const QString &line, double widthMm = 0, Qt::Alignment align = Qt::AlignLeft)
+    void text(double x, const QString &line, double widthMm = 0,
+              Qt::Alignment align = Qt::AlignLeft)
     {
         const int width = widthMm > 0 ? dots(widthMm) : width_ - dots(x);
         const QString shown = painter_.fontMetrics().elidedText(line, Qt::ElideRight, width);
@@ -85,7 +86,9 @@ private:
         font(16, true);
         text(0, QStringLiteral("Scoresheet"));
         font(9);
-        text(0, QDateTime::fromString(sheet_.start, Qt::ISODateWithMs).toString(QStringLiteral("yyyy-MM-dd HH:mm")),
+        text(0,
+             QDateTime::fromString(sheet_.start, Qt::ISODateWithMs)
+                 .toString(QStringLiteral("yyyy-MM-dd HH:mm")),
              0, Qt::AlignRight);
         nextLine(8);
         font(12, true);
@@ -103,7 +106,8 @@ private:
         nextLine();
         for (const TeamFigures &team : sheet_.teams) {
             text(0, team.name, labelMm - 2);
-            text(labelMm, QStringLiteral("Starting line-up: ") + team.lineup.join(QStringLiteral("  ")));
+            text(labelMm,
+                 QStringLiteral("Starting line-up: ") + team.lineup.join(QStringLiteral("  ")));
             nextLine();
         }
         nextLine(2);
@@ -112,7 +116,8 @@ private:
     void setBlock(const SheetSet &set)
     {
         const int columns = std::max(1, static_cast<int>((width_ - dots(labelMm)) / dots(cellMm)));
-        const int rows = std::max(1, static_cast<int>((set.rallies.size() + columns - 1) / columns));
+        const int rows =
+            std::max(1, static_cast<int>((set.rallies.size() + columns - 1) / columns));
         const int notes = static_cast<int>(set.timeouts.size() + set.corrections.size());
         makeRoom(dots(lineMm * (1 + notes) + rows * 2 * cellHeightMm + rows * 1.5 + 3));
 
@@ -122,7 +127,8 @@ private:
         text(20, scoreText(set.scoreA, set.scoreB), 20);
         font(9);
         text(42, QStringLiteral("start %1   end %2   duration %3")
-                     .arg(clockOf(set.start), set.end.isEmpty() ? QStringLiteral("–") : clockOf(set.end),
+                     .arg(clockOf(set.start),
+                          set.end.isEmpty() ? QStringLiteral("–") : clockOf(set.end),
                           durationText(set.durationSeconds)));
         text(0, QStringLiteral("■ served"), 0, Qt::AlignRight);
         nextLine();
@@ -145,7 +151,8 @@ private:
         for (const SheetTimeout &timeout : set.timeouts) {
             text(0, QStringLiteral("Timeout %1 of %2 at %3")
                         .arg(timeout.number)
-                        .arg(sheet_.team(timeout.team).name, scoreText(timeout.scoreA, timeout.scoreB)));
+                        .arg(sheet_.team(timeout.team).name,
+                             scoreText(timeout.scoreA, timeout.scoreB)));
             nextLine();
         }
         for (const SheetCorrection &correction : set.corrections) {
@@ -167,7 +174,8 @@ private:
         if (rally.server == team)
             painter_.fillRect(QRect(x, y_, dots(1.2), dots(1.2)), Qt::black);
         if (rally.scorer == team)
-            painter_.drawText(cell, Qt::AlignCenter, QString::number(team == Team::A ? rally.scoreA : rally.scoreB));
+            painter_.drawText(cell, Qt::AlignCenter,
+                              QString::number(team == Team::A ? rally.scoreA : rally.scoreB));
     }
 
     void figures()
@@ -187,8 +195,10 @@ private:
                 text(labelMm + 12 + 45 * static_cast<double>(team), value(sheet_.teams[team]), 30);
             nextLine();
         };
-        row(QStringLiteral("Sets"), [](const TeamFigures &team) { return QString::number(team.sets); });
-        row(QStringLiteral("Points won"), [](const TeamFigures &team) { return QString::number(team.points); });
+        row(QStringLiteral("Sets"),
+            [](const TeamFigures &team) { return QString::number(team.sets); });
+        row(QStringLiteral("Points won"),
+            [](const TeamFigures &team) { return QString::number(team.points); });
         row(QStringLiteral("Longest serve run"),
             [](const TeamFigures &team) { return QString::number(team.longestServeRun); });
         row(QStringLiteral("Side-out"), [](const TeamFigures &team) {
@@ -219,8 +229,10 @@ QByteArray scoresheetPdf(const Scoresheet &sheet)
         QPdfWriter writer(&buffer);
         writer.setResolution(resolution);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                         QMarginsF(marginMm, marginMm, marginMm, marginMm), QPageLayout::Millimeter));
-        writer.setTitle(QStringLiteral("Scoresheet: %1 – %2").arg(sheet.teams[0].name, sheet.teams[1].name));
+                                         QMarginsF(marginMm, marginMm, marginMm, marginMm),
+                                         QPageLayout::Millimeter));
+        writer.setTitle(
+            QStringLiteral("Scoresheet: %1 – %2").arg(sheet.teams[0].name, sheet.teams[1].name));
         writer.setCreator(QStringLiteral("Rallymark"));
         SheetPainter(writer, sheet).paint();
     }

@@ -36,7 +36,11 @@ std::vector<JournalEntry> fiveSetJournal()
         events.push_back({1, seq++, kind, facts});
     };
     add(MatchEvent::setup, 1, 0, 0,
-        {{"team1", "EAGLES"}, {"team2", "HAWKS"}, {"sets", 5}, {"points", 25}, {EventFact::serve, 1},
+        {{"team1", "EAGLES"},
+         {"team2", "HAWKS"},
+         {"sets", 5},
+         {"points", 25},
+         {EventFact::serve, 1},
          {"lineupA", QStringList{"P1", "P2", "P3", "P4", "P5", "P6"}},
          {"lineupB", QStringList{"Q1", "Q2", "Q3", "Q4", "Q5", "Q6"}}});
     for (int set = 1; set <= 5; ++set) {
@@ -49,9 +53,11 @@ std::vector<JournalEntry> fiveSetJournal()
             ++scores[team - 1];
             add(MatchEvent::point, set, scores[0], scores[1], {{EventFact::team, team}});
             if (rally == 15 || rally == 30)
-                add(MatchEvent::timeout, set, scores[0], scores[1], {{EventFact::team, team}, {"timeout", rally / 15}});
+                add(MatchEvent::timeout, set, scores[0], scores[1],
+                    {{EventFact::team, team}, {"timeout", rally / 15}});
         }
-        add(MatchEvent::setEnd, set, scores[0], scores[1], {{EventFact::team, winner}, {"duration", "00 : 24 : 10"}});
+        add(MatchEvent::setEnd, set, scores[0], scores[1],
+            {{EventFact::team, winner}, {"duration", "00 : 24 : 10"}});
         add(MatchEvent::nextSet, set, scores[0], scores[1], {});
     }
     return events;
@@ -60,8 +66,8 @@ std::vector<JournalEntry> fiveSetJournal()
 void report(const char *what, std::vector<double> times)
 {
     std::sort(times.begin(), times.end());
-    std::printf("%-28s median %7.2f ms   max %7.2f ms   (%zu runs)\n", what, times[times.size() / 2],
-                times.back(), times.size());
+    std::printf("%-28s median %7.2f ms   max %7.2f ms   (%zu runs)\n", what,
+                times[times.size() / 2], times.back(), times.size());
 }
 
 } // namespace
@@ -87,16 +93,19 @@ int main(int argc, char *argv[])
     std::printf("five sets, %zu rallies\n", rallies);
     report("fold the journal", folding);
 
-    for (const auto &[name, format] : {std::pair{"pdf", SheetFormat::Pdf}, std::pair{"csv", SheetFormat::Csv},
-                                       std::pair{"json", SheetFormat::Json}}) {
+    for (const auto &[name, format] :
+         {std::pair{"pdf", SheetFormat::Pdf}, std::pair{"csv", SheetFormat::Csv},
+          std::pair{"json", SheetFormat::Json}}) {
         std::vector<double> times;
         for (int run = 0; run < runs; ++run) {
             const auto start = Clock::now();
-            QFuture<SavedFile> written = exportScoresheet(sheet, format, folder.filePath(QStringLiteral("sheet.") + name));
+            QFuture<SavedFile> written =
+                exportScoresheet(sheet, format, folder.filePath(QStringLiteral("sheet.") + name));
             written.waitForFinished();
             times.push_back(millisecondsSince(start));
             if (!written.result().isComplete()) {
-                std::fprintf(stderr, "%s not written: %s\n", name, qPrintable(written.result().error));
+                std::fprintf(stderr, "%s not written: %s\n", name,
+                             qPrintable(written.result().error));
                 return 1;
             }
         }

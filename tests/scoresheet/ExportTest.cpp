@@ -40,7 +40,10 @@ QSet<QString> pointsOf(const QJsonArray &events)
     for (const QJsonValue &value : events) {
         const QJsonObject event = value.toObject();
         if (event["kind"] == "point")
-            points.insert(QStringLiteral("%1|%2|%3").arg(event["set"].toInt()).arg(event["team"].toInt()).arg(event["time"].toString()));
+            points.insert(QStringLiteral("%1|%2|%3")
+                              .arg(event["set"].toInt())
+                              .arg(event["team"].toInt())
+                              .arg(event["time"].toString()));
     }
     return points;
 }
@@ -64,8 +67,10 @@ protected:
     QString path(const QString &name) const { return folder_.filePath(name); }
     QJsonObject exported(SceneDriver &driver, const QString &format)
     {
-        const QJsonObject answer = run(driver, QStringLiteral("export %1 %2").arg(format, path("sheet." + format)));
-        EXPECT_EQ(QFileInfo(path("sheet." + format)).size(), answer["bytes"].toInteger()) << "whole at the answer";
+        const QJsonObject answer =
+            run(driver, QStringLiteral("export %1 %2").arg(format, path("sheet." + format)));
+        EXPECT_EQ(QFileInfo(path("sheet." + format)).size(), answer["bytes"].toInteger())
+            << "whole at the answer";
         return answer;
     }
 
@@ -78,7 +83,8 @@ TEST_P(ExportTest, APlayedMatchExportsTheJournalsRalliesSetsAndDurations)
 {
     auto driver = driverOn(SceneName::Splash);
     openMatch(*driver, GetParam());
-    MatchPlayer player(7 + static_cast<std::uint32_t>(GetParam().sets), [&driver]() -> SceneDriver & { return *driver; });
+    MatchPlayer player(7 + static_cast<std::uint32_t>(GetParam().sets),
+                       [&driver]() -> SceneDriver & { return *driver; });
     while (player.step()) {
     }
     for (const QString format : {"csv", "json", "pdf"})
@@ -86,12 +92,14 @@ TEST_P(ExportTest, APlayedMatchExportsTheJournalsRalliesSetsAndDurations)
     const QJsonArray events = run(*driver, "journal")["events"].toArray();
     const std::map<int, SetRecord> records = setRecords(events);
     const QSet<QString> points = pointsOf(events);
-    ASSERT_EQ(static_cast<int>(records.size()), run(*driver, "matches")["matches"][0]["setsA"].toInt()
-                                                     + run(*driver, "matches")["matches"][0]["setsB"].toInt());
+    ASSERT_EQ(static_cast<int>(records.size()),
+              run(*driver, "matches")["matches"][0]["setsA"].toInt() +
+                  run(*driver, "matches")["matches"][0]["setsB"].toInt());
 
     const QJsonArray rows = csvRows(path("sheet.csv"));
     ASSERT_FALSE(rows.isEmpty());
-    EXPECT_EQ(rows[0].toArray(), (QJsonArray{"match", "set", "rally", "scorer", "EAGLES", "HAWKS", "server", "clock", "time"}));
+    EXPECT_EQ(rows[0].toArray(), (QJsonArray{"match", "set", "rally", "scorer", "EAGLES", "HAWKS",
+                                             "server", "clock", "time"}));
     const QJsonObject json = jsonFile(path("sheet.json"));
     EXPECT_EQ(json["version"].toInt(), 1);
     EXPECT_EQ(json["teams"][0]["name"].toString(), "EAGLES");
@@ -115,15 +123,17 @@ TEST_P(ExportTest, APlayedMatchExportsTheJournalsRalliesSetsAndDurations)
             const QJsonArray cells = rows[row].toArray();
             const int scorer = cells[3].toString() == "EAGLES" ? 1 : 2;
             (scorer == 1 ? scoreA : scoreB) += 1;
-            EXPECT_EQ(cells, (QJsonArray{json["match"].toVariant().toString(), QString::number(number),
-                                         QString::number(rally + 1), cells[3], QString::number(scoreA),
-                                         QString::number(scoreB), scorer == server ? cells[3] : cells[6],
-                                         cells[7], inJson["time"]}))
+            EXPECT_EQ(cells,
+                      (QJsonArray{json["match"].toVariant().toString(), QString::number(number),
+                                  QString::number(rally + 1), cells[3], QString::number(scoreA),
+                                  QString::number(scoreB), scorer == server ? cells[3] : cells[6],
+                                  cells[7], inJson["time"]}))
                 << "set " << number << " rally " << rally + 1;
             EXPECT_EQ(inJson["server"].toInt(), server);
             EXPECT_EQ(inJson["scorer"].toInt(), scorer);
             EXPECT_NEAR(cells[7].toString().toDouble(), inJson["clock"].toDouble(), 0.051);
-            EXPECT_TRUE(points.contains(QStringLiteral("%1|%2|%3").arg(number).arg(scorer).arg(inJson["time"].toString())))
+            EXPECT_TRUE(points.contains(
+                QStringLiteral("%1|%2|%3").arg(number).arg(scorer).arg(inJson["time"].toString())))
                 << "a point of the journal, set " << number << " rally " << rally + 1;
             server = scorer;
         }
@@ -135,15 +145,21 @@ TEST_P(ExportTest, APlayedMatchExportsTheJournalsRalliesSetsAndDurations)
     for (const QString name : {"EAGLES", "HAWKS"})
         EXPECT_TRUE(text.contains(name)) << name.toStdString();
     for (const auto &[number, record] : records) {
-        EXPECT_TRUE(text.contains(QStringLiteral("%1:%2").arg(record.scoreA).arg(record.scoreB))) << "set " << number;
-        EXPECT_TRUE(text.contains(durationText(durationSeconds(record.duration)))) << "set " << number;
+        EXPECT_TRUE(text.contains(QStringLiteral("%1:%2").arg(record.scoreA).arg(record.scoreB)))
+            << "set " << number;
+        EXPECT_TRUE(text.contains(durationText(durationSeconds(record.duration))))
+            << "set " << number;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, ExportTest,
-                         ::testing::Values(MatchFormat{1, 25}, MatchFormat{3, 25}, MatchFormat{5, 15}),
+                         ::testing::Values(MatchFormat{1, 25}, MatchFormat{3, 25},
+                                           MatchFormat{5, 15}),
                          [](const auto &info) {
-                             return QStringLiteral("Sets%1Of%2").arg(info.param.sets).arg(info.param.points).toStdString();
+                             return QStringLiteral("Sets%1Of%2")
+                                 .arg(info.param.sets)
+                                 .arg(info.param.points)
+                                 .toStdString();
                          });
 
 TEST(ExportNamesTest, HardNamesComeBackFromTheCsvAndTheJson)
@@ -179,7 +195,8 @@ TEST(ExportFailureTest, BadRequestsAnswerAnErrorAndLeaveNoFile)
 {
     const QTemporaryDir folder;
     auto empty = driverOn(SceneName::Splash);
-    EXPECT_EQ(empty->execute("export csv " + folder.filePath("none.csv"))["error"].toString(), "no match to export");
+    EXPECT_EQ(empty->execute("export csv " + folder.filePath("none.csv"))["error"].toString(),
+              "no match to export");
 
     auto driver = driverOn(SceneName::Splash);
     openMatch(*driver, {1, 25});
@@ -187,12 +204,13 @@ TEST(ExportFailureTest, BadRequestsAnswerAnErrorAndLeaveNoFile)
     QFile blocker(folder.filePath("file"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    for (const QString &arguments :
-         {QString("xls " + folder.filePath("a.xls")), QString("csv"), QString("pdf " + folder.path()),
-          QString("json " + folder.filePath("file/under/a.json"))}) {
+    for (const QString &arguments : {QString("xls " + folder.filePath("a.xls")), QString("csv"),
+                                     QString("pdf " + folder.path()),
+                                     QString("json " + folder.filePath("file/under/a.json"))}) {
         const QJsonObject answer = driver->execute("export " + arguments);
         EXPECT_FALSE(answer["ok"].toBool()) << arguments.toStdString();
         EXPECT_FALSE(answer["error"].toString().isEmpty()) << arguments.toStdString();
     }
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"file"});
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+              QStringList{"file"});
 }

@@ -1,5 +1,5 @@
-#include "match/MatchEvents.h"
 #include "scoresheet/Scoresheet.h"
+#include "match/MatchEvents.h"
 #include "scoresheet/ScoresheetCsv.h"
 
 #include <gtest/gtest.h>
@@ -16,13 +16,17 @@ public:
         facts.insert(EventFact::scoreA, scoreA_);
         facts.insert(EventFact::scoreB, scoreB_);
         facts.insert(EventFact::clock, 10.0 * seq_);
-        facts.insert(EventFact::time, QStringLiteral("2026-05-01T10:%1:00.000").arg(seq_, 2, 10, QChar(u'0')));
+        facts.insert(EventFact::time,
+                     QStringLiteral("2026-05-01T10:%1:00.000").arg(seq_, 2, 10, QChar(u'0')));
         entries_.push_back({1, seq_++, kind, facts});
         return *this;
     }
     Events &setup(int serve)
     {
-        return add(MatchEvent::setup, {{"team1", "EAGLES"}, {"team2", "HAWKS"}, {"sets", 3}, {"points", 25},
+        return add(MatchEvent::setup, {{"team1", "EAGLES"},
+                                       {"team2", "HAWKS"},
+                                       {"sets", 3},
+                                       {"points", 25},
                                        {"lineupA", QStringList{"P1", "P2", "P3", "P4", "P5", "P6"}},
                                        {"lineupB", QStringList{"Q1", "Q2", "Q3", "Q4", "Q5", "Q6"}},
                                        {EventFact::serve, serve}});
@@ -135,7 +139,8 @@ TEST(ScoresheetTest, SetsTimeoutsCorrectionsAndTheMatchFigures)
     events.add(MatchEvent::timeout, {{EventFact::team, 2}, {"timeout", 1}});
     events.points("BBA").setEnd(1, "00 : 20 : 05");
     events.nextSet(2).points("AB");
-    events.add(MatchEvent::correction, {{"lineupA", QStringList{"P2"}}, {"lineupB", QStringList{"Q9"}}});
+    events.add(MatchEvent::correction,
+               {{"lineupA", QStringList{"P2"}}, {"lineupB", QStringList{"Q9"}}});
     events.points("BB").setEnd(2, "01 : 00 : 00");
     events.add(MatchEvent::matchEnd);
     const Scoresheet sheet = sheetOf(events);
@@ -182,7 +187,8 @@ TEST(ScoresheetTest, SetsTimeoutsCorrectionsAndTheMatchFigures)
 TEST(ScoresheetTest, DurationsThatAreNotThreeNumbersCountAsNone)
 {
     const std::pair<QString, int> cases[] = {
-        {"00 : 00 : 59", 59}, {"02:03:04", 7384}, {"", 0}, {"1 : 2", 0}, {"a : b : c", 0}, {"00 : -1 : 00", 0}};
+        {"00 : 00 : 59", 59}, {"02:03:04", 7384}, {"", 0},
+        {"1 : 2", 0},         {"a : b : c", 0},   {"00 : -1 : 00", 0}};
     for (const auto &[text, seconds] : cases)
         EXPECT_EQ(durationSeconds(text), seconds) << text.toStdString();
 }
