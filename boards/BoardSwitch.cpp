@@ -2,6 +2,8 @@
 
 #include "platform/services/Board.h"
 #include "platform/services/Keyring.h"
+#include "platform/store/Settings.h"
+#include "state/MatchKeys.h"
 
 namespace {
 
@@ -32,9 +34,10 @@ void BoardSwitch::created()
     boardOffline->setText(offline);
 }
 
+// The mark shares the live switch's place, which a five-set match's rows fill.
 bool BoardSwitch::offlineMarkShown() const
 {
-    return services().board.state() == Board::State::Offline;
+    return services().board.state() == Board::State::Offline && services().settings.getInt(MatchKey::Set) != 5;
 }
 
 void BoardSwitch::update(double)

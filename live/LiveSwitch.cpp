@@ -1,12 +1,20 @@
 #include "live/LiveSwitch.h"
 
 #include "platform/services/LivePage.h"
+#include "platform/store/Settings.h"
+#include "state/MatchKeys.h"
 
 namespace {
 
 const QString notStarted = QStringLiteral("The live page could not start.");
 
 } // namespace
+
+void LiveSwitch::created()
+{
+    // The five set rows of a five-set match fill the place the switch stands in.
+    liveButton->setShown(services().settings.getInt(MatchKey::Set) != 5);
+}
 
 void LiveSwitch::liveClick()
 {

@@ -31,6 +31,9 @@ public:
     Q_INVOKABLE void liveStopClick();
     Q_INVOKABLE void liveCloseClick();
 
+protected:
+    void created() override;
+
 private:
     void showLive();
     void stopLive();

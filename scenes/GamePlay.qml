@@ -217,7 +217,7 @@ Widget {
         liveAddress: liveAddress
         liveQr: liveQr
     }
-    PushButton { id: liveButton; x: 836; y: 1716; width: 220; height: 140; caption: "Live"; Accessible.name: "Live score page"; pixelSize: 44; target: liveSwitch; handler: "liveClick" }
+    PushButton { id: liveButton; x: 24; y: 1766; width: 200; height: 140; caption: "Live"; Accessible.name: "Live score page"; pixelSize: 44; target: liveSwitch; handler: "liveClick" }
     BoardSwitch {
         id: boardSwitch
         btnClickSound: click
@@ -229,7 +229,7 @@ Widget {
         boardStatus: boardStatus
         boardOffline: boardOffline
     }
-    TextLabel { id: boardOffline; x: 616; y: 1716; width: 196; height: 140; shown: false; bold: true; color: Theme.accent }
+    TextLabel { id: boardOffline; x: 248; y: 1766; width: 196; height: 140; shown: false; bold: true; color: Theme.accent }
 
     // The in-match line-up panel: who stands in each slot now, and a correction for any of them,
     // team 1 on the left and team 2 on the right as on the court. Back drops the corrections.
@@ -423,10 +423,11 @@ Widget {
         PushButton { id: liveClose; x: 580; y: 1700; width: 420; height: 150; caption: "Close"; target: liveSwitch; handler: "liveCloseClick" }
     }
 
-    // While saving fails, above every panel, below the lowest buttons; the top is the banner's.
+    // While saving fails, above every panel, below the lowest buttons and beside the live switch;
+    // the top is the banner's.
     SavingNoticeBar {
         id: savingNotice
-        x: 0; y: 1876; width: 1080; height: 44
+        x: 460; y: 1876; width: 620; height: 44
     }
     // Above every panel and notice, as it explains the keys of all of them.
     KeyHelp { id: keyHelp }

@@ -62,12 +62,12 @@ TEST_F(LivePageTest, ARunningTimeoutIsPushedWithItsSecondsLeft)
     EXPECT_TRUE(waitFor([&] { return viewer.latest()["timeout"].isNull(); }));
 }
 
-TEST_F(LivePageTest, TheSwitchStandsBesideTheSetRowsOfEveryFormat)
+TEST_F(LivePageTest, TheSwitchMakesWayForTheRowsOfAFiveSetMatch)
 {
-    for (const int sets : {1, 3, 5}) {
-        open({.sets = sets});
-        EXPECT_TRUE(visible("liveButton")) << sets << " sets";
-    }
+    open({.sets = 5});
+    EXPECT_FALSE(visible("liveButton"));
+    open({.sets = 1});
+    EXPECT_TRUE(visible("liveButton"));
 }
 
 TEST_F(LivePageTest, TheEndOfTheMatchIsPushed)
