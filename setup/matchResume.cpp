@@ -15,12 +15,17 @@ namespace {
 // As every button of the menu.
 constexpr double buttonWait = 0.5;
 
+// The picture of the match a restart left, when it can bring the match back: one that a spoilt
+// file gave back without its keys cannot.
 std::optional<QVariantMap> pictureOf(const Journal &journal)
 {
     const std::optional<JournalMatch> match = journal.resumable();
     if (!match)
         return std::nullopt;
-    return journal.backend().snapshot(match->id);
+    std::optional<QVariantMap> picture = journal.backend().snapshot(match->id);
+    if (!picture || !picture->contains(Picture::keys))
+        return std::nullopt;
+    return picture;
 }
 
 } // namespace

@@ -4,8 +4,11 @@
 
 #include "state/SceneNames.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QTemporaryDir>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -15,15 +18,24 @@ class ResumeOfferTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        {
-            SceneDriver first(options);
-            openMatch(first, {3, 25});
-            for (const char *button : {"addTeam1", "addTeam2", "addTeam2"})
-                tapAndWait(first, button, "0.4");
-        }
+        SceneDriver first(options);
+        openMatch(first, {3, 25});
+        for (const char *button : {"addTeam1", "addTeam2", "addTeam2"})
+            tapAndWait(first, button, "0.4");
+    }
+    void restart()
+    {
         driver = std::make_unique<SceneDriver>(options);
         run(*driver, "start");
         run(*driver, "wait 6.2");
+    }
+    // As a damaged sector would leave it: the picture's bytes no longer read.
+    void spoilPicture()
+    {
+        sqlite3 *connection = nullptr;
+        sqlite3_open(QFile::encodeName(options.storePath).constData(), &connection);
+        sqlite3_exec(connection, "UPDATE journal_snapshots SET body = x'ff00ff'", nullptr, nullptr, nullptr);
+        sqlite3_close(connection);
     }
 
     bool visible(const QString &name) { return run(*driver, "dump " + name)["visible"].toBool(); }
@@ -38,6 +50,7 @@ protected:
 
 TEST_F(ResumeOfferTest, TheNamePageOffersTheMatchARestartLeftByItsNamesAndScore)
 {
+    restart();
     EXPECT_TRUE(visible("resumeMatch"));
     EXPECT_EQ(run(*driver, "dump resumeLine")["text"], "EAGLES v HAWKS · sets 0–0 · 1–2 in set 1");
     EXPECT_EQ(run(*driver, "store")["keys"].toObject().size(), 3) << "the splash reset the keys all the same";
@@ -52,6 +65,7 @@ TEST_F(ResumeOfferTest, TheNamePageOffersTheMatchARestartLeftByItsNamesAndScore)
 
 TEST_F(ResumeOfferTest, ANewMatchAsksOnceAndKeepsTheOldOneAsAbandoned)
 {
+    restart();
     tapAndWait(*driver, "OnReadyClick");
     EXPECT_TRUE(visible("matchResume.abandonScreen"));
     EXPECT_FALSE(visible("manager_mainMenu.serveScreen"));
@@ -79,10 +93,21 @@ TEST_F(ResumeOfferTest, ANewMatchAsksOnceAndKeepsTheOldOneAsAbandoned)
 
 TEST_F(ResumeOfferTest, LeavingAMatchForTheMenuKeepsItAsAbandonedAndOffersNothing)
 {
+    restart();
     tapAndWait(*driver, "resumeMatchClick", "0.6");
     tapAndWait(*driver, "mainMenuBtn");
     tapAndWait(*driver, "confirmationYesBtn", "0.6");
     EXPECT_EQ(driver->stage().sceneName(), SceneName::MainMenu);
     EXPECT_FALSE(visible("resumeMatch"));
     EXPECT_EQ(matches().first()["state"], "abandoned");
+}
+
+TEST_F(ResumeOfferTest, APictureThatNoLongerReadsOffersNothingAndAsksNothing)
+{
+    spoilPicture();
+    restart();
+    EXPECT_FALSE(visible("resumeMatch"));
+    tapAndWait(*driver, "OnReadyClick");
+    EXPECT_FALSE(visible("matchResume.abandonScreen"));
+    EXPECT_TRUE(visible("manager_mainMenu.serveScreen")) << "the set-up goes on as with no match left";
 }
