@@ -27,7 +27,6 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -37,7 +36,7 @@ Q_IMPORT_QML_PLUGIN(RallymarkPlugin)
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Clock = LiveClock;
 
 quint16 freePort()
 {
@@ -51,11 +50,7 @@ quint16 freePort()
 class Subscribers
 {
 public:
-    struct Arrival
-    {
-        int score;
-        Clock::time_point at;
-    };
+    using Arrival = LiveArrival;
 
     Subscribers(quint16 port, int count)
     {
@@ -177,10 +172,7 @@ int main(int argc, char *argv[])
 
     Subscribers board(port, subscribers);
     SceneDriver driver({appScenes(), firstScene(), {}});
-    for (const char *line : {"set-int Set 1", "set-int noOfPoints 999", "set-int CurrentSet 1",
-                             "set-str Team1Name EAGLES", "set-str Team2Name HAWKS",
-                             "set-int serve 1", "set-int Originalserve 1", "scene GamePlay"})
-        driver.execute(QString::fromLatin1(line));
+    openEndlessSet(driver);
     driver.board().start({"127.0.0.1", port, "played", {}}, {});
     if (!serveUntil(
             [&] {
@@ -198,28 +190,9 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    std::map<int, Clock::time_point> frameBegan;
-    double longestFrameMs = 0;
-    for (int point = 1; point <= points; ++point) {
-        driver.execute("tap addTeam1");
-        while (driver.settings().getInt("TeamAScore") < point) {
-            const auto begin = Clock::now();
-            driver.stage().runVirtualFrames(1);
-            longestFrameMs =
-                std::max(longestFrameMs,
-                         std::chrono::duration<double, std::milli>(Clock::now() - begin).count());
-            frameBegan[point] = begin;
-        }
-        serveUntil([&] { return board.arrivalsOf(point) == subscribers; });
-    }
-
-    std::vector<double> latencyMs;
-    for (const Subscribers::Arrival &arrival : board.arrivals()) {
-        const auto began = frameBegan.find(arrival.score);
-        if (began != frameBegan.end())
-            latencyMs.push_back(
-                std::chrono::duration<double, std::milli>(arrival.at - began->second).count());
-    }
+    const PlayedPoints played =
+        playPoints(driver, points, [&](int point) { return board.arrivalsOf(point) == subscribers; });
+    const std::vector<double> latencyMs = latenciesMs(played, board.arrivals());
     playing = false;
     otherCourts.join();
     driver.board().stop();
@@ -229,6 +202,6 @@ int main(int argc, char *argv[])
                 "%.2f ms, "
                 "%zu of %d updates arrived; scorer's longest frame %.2f ms\n",
                 courts, subscribers, points, percentile(latencyMs, 50), percentile(latencyMs, 99),
-                latencyMs.size(), subscribers * points, longestFrameMs);
+                latencyMs.size(), subscribers * points, played.longestFrameMs);
     return 0;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "bench/support/LiveFigures.h"
+
 #include <QObject>
 
 #include <chrono>
@@ -15,12 +17,8 @@ class ViewerCrowd : public QObject
     Q_OBJECT
 
 public:
-    using Clock = std::chrono::steady_clock;
-    struct Arrival
-    {
-        int score;
-        Clock::time_point at;
-    };
+    using Clock = LiveClock;
+    using Arrival = LiveArrival;
 
     Q_INVOKABLE void open(quint16 port, int count);
     int connected() const;
