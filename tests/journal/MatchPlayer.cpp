@@ -1,6 +1,7 @@
 #include "tests/journal/MatchPlayer.h"
 
 #include "platform/store/Settings.h"
+#include "tests/support/MatchSetUp.h"
 #include "tests/support/TestScenes.h"
 
 MatchPlayer::MatchPlayer(std::uint32_t seed, std::function<SceneDriver &()> driver)
@@ -58,25 +59,10 @@ bool MatchPlayer::step()
 
 void openMatch(SceneDriver &driver, const MatchFormat &format, const QString &team1, const QString &team2)
 {
-    Settings &store = driver.settings();
-    store.setInt("Set", format.sets);
-    store.setInt("noOfPoints", format.points);
-    store.setInt("CurrentSet", 1);
-    store.setString("Team1Name", team1);
-    store.setString("Team2Name", team2);
-    store.setInt("toss", 2);
-    store.setInt("choiceSelected", 2);
-    store.setInt("serve", 1);
-    store.setInt("Originalserve", 1);
-    store.setInt("rotation", 1);
-    for (int slot = 1; slot <= 6; ++slot) {
-        for (const auto &[letter, prefix] : {std::pair{"A", "P"}, std::pair{"B", "Q"}}) {
-            const QString player = QStringLiteral("%1%2").arg(prefix).arg(slot);
-            store.setString(QStringLiteral("rotationInitial%1%2").arg(letter).arg(slot), player);
-            store.setString(QStringLiteral("Team%1Name%2").arg(letter).arg(slot), player);
-            if (slot == 1)
-                store.setString(QStringLiteral("Team%1Name7").arg(letter), player);
-        }
-    }
-    run(driver, "scene GamePlay");
+    openMatch(driver, MatchSetUp{.sets = format.sets,
+                                 .points = format.points,
+                                 .toss = 2,
+                                 .choice = 2,
+                                 .team1 = team1,
+                                 .team2 = team2});
 }

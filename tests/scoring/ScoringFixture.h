@@ -2,6 +2,7 @@
 
 #include "platform/store/Settings.h"
 #include "scoring/gamePlayManager.h"
+#include "tests/support/MatchSetUp.h"
 #include "tests/support/SetUpSteps.h"
 #include "tests/support/TestScenes.h"
 
@@ -27,29 +28,7 @@ protected:
 
     void open(const Match &match)
     {
-        Settings &store = settings();
-        store.setInt("Set", match.sets);
-        store.setInt("noOfPoints", match.points);
-        store.setInt("CurrentSet", 1);
-        store.setString("Team1Name", "EAGLES");
-        store.setString("Team2Name", "HAWKS");
-        store.setInt("toss", 1);
-        store.setInt("choiceSelected", match.serve == 1 ? 1 : 2);
-        store.setInt("serve", match.serve);
-        store.setInt("Originalserve", match.serve);
-        store.setInt("rotation", match.lineups ? 1 : 0);
-        for (int slot = 1; slot <= 6; ++slot) {
-            if (!match.lineups)
-                break;
-            for (const auto &[letter, prefix] : {std::pair{"A", "P"}, std::pair{"B", "Q"}}) {
-                const QString player = QStringLiteral("%1%2").arg(prefix).arg(slot);
-                store.setString(QStringLiteral("rotationInitial%1%2").arg(letter).arg(slot), player);
-                store.setString(QStringLiteral("Team%1Name%2").arg(letter).arg(slot), player);
-                if (slot == 1)
-                    store.setString(QStringLiteral("Team%1Name7").arg(letter), player);
-            }
-        }
-        run(*driver, "scene GamePlay");
+        openMatch(*driver, {match.sets, match.points, 1, match.serve == 1 ? 1 : 2, match.serve, match.lineups});
     }
 
     Settings &settings() { return driver->settings(); }

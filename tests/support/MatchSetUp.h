@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+class SceneDriver;
+
+// A match as the set-up leaves it in the store, with the line-ups P1 … P6 and Q1 … Q6 when asked
+// for, and the scoring screen opened on it.
+struct MatchSetUp
+{
+    int sets = 3;
+    int points = 25;
+    int toss = 1;
+    int choice = 1;
+    int serve = 1;
+    bool lineups = true;
+    QString team1 = QStringLiteral("EAGLES");
+    QString team2 = QStringLiteral("HAWKS");
+};
+void openMatch(SceneDriver &driver, const MatchSetUp &match);
