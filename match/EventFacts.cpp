@@ -14,3 +14,15 @@ QVariantMap eventFacts(const Settings &match, double clock, const QDateTime &now
     facts.insert(EventFact::time, now.toString(Qt::ISODateWithMs));
     return facts;
 }
+
+QVariantMap lineupFacts(const Settings &match, TextKey (*key)(Team team, int slot))
+{
+    QVariantMap facts;
+    for (const Team team : {Team::A, Team::B}) {
+        QVariantList players;
+        for (int slot = 1; slot <= 6; ++slot)
+            players.append(match.getString(key(team, slot)));
+        facts.insert(team == Team::A ? QStringLiteral("lineupA") : QStringLiteral("lineupB"), players);
+    }
+    return facts;
+}

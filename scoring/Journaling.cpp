@@ -13,18 +13,6 @@
 
 #include <cmath>
 
-namespace {
-
-QVariantList startingLineup(const Settings &settings, Team team)
-{
-    QVariantList players;
-    for (int slot = 1; slot <= 6; ++slot)
-        players.append(settings.getString(MatchKey::startingLineupKey(team, slot)));
-    return players;
-}
-
-} // namespace
-
 void gamePlayManager::journalEvent(const QString &kind, QVariantMap facts)
 {
     services().journal.append(kind, eventFacts(services().settings, time, services().calendar.now(),
@@ -47,27 +35,23 @@ void gamePlayManager::openInJournal()
     if (const std::optional<JournalMatch> left = journal.resumable())
         journal.abandon(left->id, MatchEvent::abandon, now);
 
+    // The match's names and format, in its summary for a list of matches and in its first event.
     const Settings &settings = services().settings;
-    const QString team1 = settings.getString(MatchKey::Team1Name);
-    const QString team2 = settings.getString(MatchKey::Team2Name);
-    const int sets = settings.getInt(MatchKey::Set);
-    const int points = settings.getInt(MatchKey::noOfPoints);
-    journal.begin({{QStringLiteral("started"), now.value(EventFact::time)},
-                   {QStringLiteral("team1"), team1},
-                   {QStringLiteral("team2"), team2},
-                   {QStringLiteral("sets"), sets},
-                   {QStringLiteral("points"), points},
-                   {QStringLiteral("setsA"), settings.getInt(MatchKey::ownTeamA)},
-                   {QStringLiteral("setsB"), settings.getInt(MatchKey::ownTeamB)}});
-    journalEvent(MatchEvent::setup, {{QStringLiteral("team1"), team1},
-                                     {QStringLiteral("team2"), team2},
-                                     {QStringLiteral("sets"), sets},
-                                     {QStringLiteral("points"), points},
-                                     {QStringLiteral("toss"), settings.getInt(MatchKey::toss)},
-                                     {QStringLiteral("choice"), settings.getInt(MatchKey::choiceSelected)},
-                                     {QStringLiteral("lineups"), settings.getInt(MatchKey::rotation)},
-                                     {QStringLiteral("lineupA"), startingLineup(settings, Team::A)},
-                                     {QStringLiteral("lineupB"), startingLineup(settings, Team::B)}});
+    const QVariantMap match{{QStringLiteral("team1"), settings.getString(MatchKey::Team1Name)},
+                            {QStringLiteral("team2"), settings.getString(MatchKey::Team2Name)},
+                            {QStringLiteral("sets"), settings.getInt(MatchKey::Set)},
+                            {QStringLiteral("points"), settings.getInt(MatchKey::noOfPoints)}};
+    QVariantMap summary = match;
+    summary.insert({{QStringLiteral("started"), now.value(EventFact::time)},
+                    {QStringLiteral("setsA"), settings.getInt(MatchKey::ownTeamA)},
+                    {QStringLiteral("setsB"), settings.getInt(MatchKey::ownTeamB)}});
+    journal.begin(summary);
+    QVariantMap setup = match;
+    setup.insert(lineupFacts(settings, MatchKey::startingLineupKey));
+    setup.insert({{QStringLiteral("toss"), settings.getInt(MatchKey::toss)},
+                  {QStringLiteral("choice"), settings.getInt(MatchKey::choiceSelected)},
+                  {QStringLiteral("lineups"), settings.getInt(MatchKey::rotation)}});
+    journalEvent(MatchEvent::setup, setup);
 }
 
 // What the screen's entry does not show from the keys as the set left it: the scores, line-ups

@@ -1,5 +1,6 @@
 #include "scoring/rotationGamePlay.h"
 
+#include "match/EventFacts.h"
 #include "match/MatchEvents.h"
 #include "platform/store/Settings.h"
 #include "setup/ShortEntry.h"
@@ -185,15 +186,8 @@ void rotationGamePlay::applyCorrections()
     storeCorrections(Team::A);
     storeCorrections(Team::B);
     gameManager->gameManagerCallIt();
-    const Settings &settings = services().settings;
-    QVariantMap lineups;
-    for (const Team team : {Team::A, Team::B}) {
-        QVariantList players;
-        for (int slot = 1; slot <= 6; ++slot)
-            players.append(settings.getString(MatchKey::currentLineupKey(team, slot)));
-        lineups.insert(team == Team::A ? QStringLiteral("lineupA") : QStringLiteral("lineupB"), players);
-    }
-    gameManager->journalEvent(MatchEvent::correction, lineups);
+    gameManager->journalEvent(MatchEvent::correction,
+                              lineupFacts(services().settings, MatchKey::currentLineupKey));
     if (auto *panel = qobject_cast<Widget *>(object()))
         panel->hide();
 }
