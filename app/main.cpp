@@ -80,7 +80,7 @@ int main(int argc, char *argv[])
     board.watch(stage);
     // Writes not yet committed are made durable whenever the app may be stopped.
     const auto keepAll = [&journal, &settings] {
-        journal.keepSnapshot(Journal::Picture::Always);
+        journal.keepSnapshot(Journal::Snapshot::Always);
         settings.commit();
     };
     QObject::connect(application.get(), &QGuiApplication::applicationStateChanged,

@@ -94,7 +94,7 @@ std::array<ServiceReports *, 2> Stage::reportingServices()
 
 Stage::~Stage()
 {
-    services_.journal.keepSnapshot(Journal::Picture::Always);
+    services_.journal.keepSnapshot(Journal::Snapshot::Always);
     for (ServiceReports *service : reportingServices())
         service->onReport({});
     unloadScene();

@@ -75,11 +75,11 @@ void Journal::clearSnapshotSource(const void *owner)
     m_source = nullptr;
 }
 
-void Journal::keepSnapshot(Picture when)
+void Journal::keepSnapshot(Snapshot when)
 {
     if (m_active == 0 || !m_source)
         return;
-    if (std::optional<QVariantMap> snapshot = m_source(when == Picture::Always))
+    if (std::optional<QVariantMap> snapshot = m_source(when == Snapshot::Always))
         m_backend.write(JournalSnapshot{m_active, std::move(*snapshot)});
 }
 

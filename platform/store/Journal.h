@@ -56,8 +56,8 @@ public:
     void clearSnapshotSource(const void *owner);
     // Called at the end of every frame, before the store's commit, so that the picture goes into
     // the same transaction as the keys and the events of that frame; `always` before a stop.
-    enum class Picture { WhenChanged, Always };
-    void keepSnapshot(Picture when = Picture::WhenChanged);
+    enum class Snapshot { WhenChanged, Always };
+    void keepSnapshot(Snapshot when = Snapshot::WhenChanged);
 
 private:
     JournalBackend &m_backend;
