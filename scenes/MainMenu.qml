@@ -64,6 +64,7 @@ Widget {
         internetOk: internetOk
         nameScreen: nameScreen
         inter: ads
+        preferencesScreen: preferencesScreen
     }
     Sound {
         id: btnClickSound
@@ -75,6 +76,7 @@ Widget {
         id: musicKeeper
         MusicPlayer {
             id: musicPlayer
+            music: music
         }
         Sound {
             id: music
@@ -82,6 +84,7 @@ Widget {
             autoPlay: true
             loops: true
             volume: 0.3
+            channel: Sound.Music
         }
     }
     Widget {
@@ -714,6 +717,12 @@ Widget {
         resumeMatch: resumeMatch
         resumeLine: resumeLine
         abandonScreen: abandonScreen
+    }
+
+    // The scorer's preferences, over every page.
+    PreferencesPanel {
+        id: preferencesScreen
+        btnClickSound: btnClickSound
     }
 
     // While saving fails, above every page, between the banner and the pages' first buttons.

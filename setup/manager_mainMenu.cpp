@@ -115,7 +115,9 @@ void manager_mainMenu::backMenu()
 {
     if (!backCheck1)
         return;
-    if (nameScreen->isShown()) {
+    if (preferencesScreen->isShown()) {
+        preferencesScreen->hide();
+    } else if (nameScreen->isShown()) {
         confirmationScreen->show();
     } else if (serveScreen->isShown()) {
         nameScreen->show();

@@ -36,6 +36,7 @@ class manager_mainMenu : public Behaviour
     Q_PROPERTY(Widget *rotationScreen MEMBER rotationScreen)
     Q_PROPERTY(Widget *roatationDetails MEMBER roatationDetails)
     Q_PROPERTY(Widget *serveScreen MEMBER serveScreen)
+    Q_PROPERTY(Widget *preferencesScreen MEMBER preferencesScreen)
     Q_PROPERTY(Label *team1Name MEMBER team1Name)
     Q_PROPERTY(Label *team2Name MEMBER team2Name)
     Q_PROPERTY(Label *serveTeam1 MEMBER serveTeam1)
@@ -174,6 +175,7 @@ private:
     Widget *rotationScreen = nullptr;
     Widget *roatationDetails = nullptr;
     Widget *serveScreen = nullptr;
+    Widget *preferencesScreen = nullptr;
     Label *team1Name = nullptr;
     Label *team2Name = nullptr;
     Label *serveTeam1 = nullptr;

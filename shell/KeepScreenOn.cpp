@@ -1,7 +1,9 @@
 #include "shell/KeepScreenOn.h"
 
 #include "platform/services/KeepAwake.h"
+#include "platform/store/Preferences.h"
 #include "platform/widgets/Widget.h"
+#include "state/PreferenceKeys.h"
 
 KeepScreenOn::~KeepScreenOn()
 {
@@ -33,7 +35,8 @@ void KeepScreenOn::applicationFocus(bool hasFocus)
 
 bool KeepScreenOn::isScoring() const
 {
-    return hasFocus_ && !shareScreen->isShown();
+    return hasFocus_ && !shareScreen->isShown() &&
+           services().preferences.isOn(Preference::keepScreenOn);
 }
 
 void KeepScreenOn::hold(bool held)

@@ -6,7 +6,8 @@ class KeepAwake;
 class Widget;
 
 // Holds the screen awake while the scorer is scoring: its scene shows, the final summary does not,
-// and the app has the focus. Leaving the scene (to the menu, or on quit) lets it go.
+// the app has the focus and the scorer wants the screen kept on. Leaving the scene (to the menu,
+// or on quit) lets it go.
 class KeepScreenOn : public Behaviour
 {
     Q_OBJECT

@@ -2,6 +2,9 @@
 
 #include "platform/store/PreferenceKey.h"
 
+#include <array>
+#include <functional>
+
 // Every preference of the scorer's, with the stored name and what it is until they choose. The
 // preferences are stored apart from the match keys: a match reset leaves them.
 namespace Preference {
@@ -15,5 +18,9 @@ inline const SwitchKey keepScreenOn{QStringLiteral("keepScreenOn"), true};
 // Technical timeouts when the leading team reaches 8 and 16 points of a set, read by the scoring
 // screen; off unless the scorer turns it on.
 inline const SwitchKey technicalTimeouts{QStringLiteral("technicalTimeouts"), false};
+
+// Every preference, in the page's order.
+inline const std::array<std::reference_wrapper<const SwitchKey>, 4> every{
+    music, sounds, keepScreenOn, technicalTimeouts};
 
 } // namespace Preference

@@ -8,11 +8,13 @@
 #include "platform/services/Log.h"
 #include "platform/services/Network.h"
 #include "platform/store/Journal.h"
+#include "platform/store/Preferences.h"
 #include "platform/store/Settings.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/HandlerWidget.h"
 #include "platform/widgets/SavingNotice.h"
 #include "platform/widgets/Sound.h"
+#include "state/PreferenceKeys.h"
 
 #include <QKeyEvent>
 #include <QMetaMethod>
@@ -177,7 +179,7 @@ void Stage::attachScene(QQuickItem *root)
         bindHandler(widget);
     const QList<Sound *> sounds = objectsOfType<Sound>(root);
     for (Sound *sound : sounds)
-        connect(sound, &Sound::playRequested, this, [this, sound] { services_.audio.play(*sound); });
+        connectSound(sound);
 
     const QList<Behaviour *> behaviours = objectsOfType<Behaviour>(root);
     for (Behaviour *behaviour : behaviours) {
@@ -201,6 +203,18 @@ void Stage::attachScene(QQuickItem *root)
         notice->showProblem(savingProblem_);
     for (const QString &problem : std::as_const(problems_))
         log(problem);
+}
+
+// Every sound of every scene plays through here, so that the scorer's choice silences each one.
+void Stage::connectSound(Sound *sound)
+{
+    connect(sound, &Sound::playRequested, this, [this, sound] {
+        const SwitchKey &allowed =
+            sound->channel() == Sound::Channel::Music ? Preference::music : Preference::sounds;
+        if (services_.preferences.isOn(allowed))
+            services_.audio.play(*sound);
+    });
+    connect(sound, &Sound::stopRequested, this, [this, sound] { services_.audio.stop(*sound); });
 }
 
 void Stage::nameObjects(QQuickItem *root)

@@ -23,6 +23,7 @@ class Behaviour;
 class HandlerWidget;
 class QQuickWindow;
 class ServiceReports;
+class Sound;
 
 // Owns the window, the QML engine, the frame loop and the current scene. One frame runs, always in
 // this order: input, the per-frame step of every active controller, due routines, drawing,
@@ -101,6 +102,7 @@ private:
     void unloadScene();
     void attachScene(QQuickItem *root);
     void nameObjects(QQuickItem *root);
+    void connectSound(Sound *sound);
     void bindHandler(HandlerWidget *widget);
     void checkReferences(Behaviour *behaviour);
     void deliverFocus(bool hasFocus);

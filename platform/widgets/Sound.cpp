@@ -26,6 +26,11 @@ void Sound::play()
         emit playRequested();
 }
 
+void Sound::stop()
+{
+    emit stopRequested();
+}
+
 void Sound::sceneStarted()
 {
     if (autoPlay_)

@@ -7,6 +7,7 @@
 #include "platform/widgets/TextField.h"
 #include "scoresheet/ScoresheetExport.h"
 #include "state/MatchPicture.h"
+#include "state/PreferenceKeys.h"
 #include "tools/scene-driver/JournalJson.h"
 #include "tools/scene-driver/PendingLayout.h"
 #include "tools/scene-driver/WidgetDump.h"
@@ -50,8 +51,8 @@ std::optional<int> framesFor(const QString &seconds)
 
 bool takesNoArguments(const QString &command)
 {
-    return command == u"start" || command == u"store" || command == u"log" || command == u"journal"
-           || command == u"matches";
+    return command == u"start" || command == u"store" || command == u"log" ||
+           command == u"journal" || command == u"matches" || command == u"preferences";
 }
 
 // A screenshot or an export may make a new file or replace a regular one, never a device, a pipe,
@@ -176,6 +177,10 @@ QJsonObject SceneDriver::execute(const QString &line)
         return setString(rest);
     if (command == u"store")
         return store();
+    if (command == u"preferences")
+        return listPreferences();
+    if (command == u"preference")
+        return choosePreference(argument);
     if (command == u"dump")
         return dump(argument);
     if (command == u"journal")
@@ -363,6 +368,30 @@ QJsonObject SceneDriver::store()
             keys.insert(key, settingJson(*value));
     }
     return success({{"keys", keys}});
+}
+
+QJsonObject SceneDriver::listPreferences()
+{
+    QJsonObject all;
+    for (const SwitchKey &key : Preference::every)
+        all.insert(key.name(), preferences_->isOn(key));
+    return success({{"preferences", all}});
+}
+
+QJsonObject SceneDriver::choosePreference(const QString &arguments)
+{
+    const QStringList words = arguments.split(u' ', Qt::SkipEmptyParts);
+    const auto key = std::find_if(
+        Preference::every.begin(), Preference::every.end(),
+        [&](const SwitchKey &each) { return !words.isEmpty() && each.name() == words[0]; });
+    if (key == Preference::every.end() || words.size() > 2)
+        return failure(QStringLiteral("preference needs a preference's name, then on or off"));
+    if (words.size() == 2) {
+        if (words[1] != u"on" && words[1] != u"off")
+            return failure(QStringLiteral("a preference is on or off"));
+        preferences_->setOn(*key, words[1] == u"on");
+    }
+    return success({{"name", key->get().name()}, {"on", preferences_->isOn(*key)}});
 }
 
 QJsonObject SceneDriver::dump(const QString &name)

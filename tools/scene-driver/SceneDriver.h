@@ -88,6 +88,8 @@ private:
     QJsonObject setInt(const QString &arguments);
     QJsonObject setString(const QString &arguments);
     QJsonObject store();
+    QJsonObject listPreferences();
+    QJsonObject choosePreference(const QString &arguments);
     QJsonObject dump(const QString &name);
     QJsonObject log();
     QJsonObject screenshot(const QString &path);

@@ -1,0 +1,64 @@
+import QtQuick
+import Rallymark
+import "../components/Theme.js" as Theme
+
+// The preferences page, over the page it was opened from; Done (or the back key) goes back there.
+Panel {
+    id: root
+    anchors.fill: parent
+    color: Theme.background
+    shown: false
+    property Sound btnClickSound
+    // Opens the page: the handler of its entry button.
+    readonly property alias page: preferences
+
+    PreferencesPage {
+        id: preferences
+        btnClickSound: root.btnClickSound
+        preferencesScreen: root
+        musicToggle: musicToggle
+        soundsToggle: soundsToggle
+        keepScreenOnToggle: keepScreenOnToggle
+        technicalTimeoutsToggle: technicalTimeoutsToggle
+        preferencesDone: preferencesDone
+    }
+
+    TextLabel {
+        x: 60; y: 180; width: 960; height: 100
+        text: "PREFERENCES"
+        pixelSize: Theme.titleSize
+        bold: true
+    }
+    Column {
+        x: 60; y: 330
+        spacing: 40
+        PreferenceToggle {
+            id: musicToggle
+            caption: "Music"
+            target: preferences; handler: "musicClick"
+        }
+        PreferenceToggle {
+            id: soundsToggle
+            caption: "Sounds"
+            target: preferences; handler: "soundsClick"
+        }
+        PreferenceToggle {
+            id: keepScreenOnToggle
+            caption: "Keep the screen on while scoring"
+            target: preferences; handler: "keepScreenOnClick"
+        }
+        PreferenceToggle {
+            id: technicalTimeoutsToggle
+            caption: "Technical timeouts at 8 and 16"
+            target: preferences; handler: "technicalTimeoutsClick"
+        }
+    }
+    PushButton {
+        id: preferencesDone
+        x: 60; y: 1690; width: 960; height: 160
+        caption: "DONE"
+        shortcuts: ["Return", "Enter"]
+        pixelSize: 64
+        target: preferences; handler: "preferencesDoneClick"
+    }
+}

@@ -1,0 +1,72 @@
+#include "preferences/PreferencesPage.h"
+#include "state/PreferenceKeys.h"
+#include "state/SceneNames.h"
+#include "tests/support/PreferencesEntry.h"
+#include "tests/support/TestScenes.h"
+
+namespace {
+
+// Each toggle of the page, the handler it is bound to and the preference it turns over.
+struct ToggleCase
+{
+    const char *handler;
+    Toggle *PreferencesPage::*toggle;
+    const SwitchKey &key;
+};
+
+const ToggleCase toggles[] = {
+    {"musicClick", &PreferencesPage::musicToggle, Preference::music},
+    {"soundsClick", &PreferencesPage::soundsToggle, Preference::sounds},
+    {"keepScreenOnClick", &PreferencesPage::keepScreenOnToggle, Preference::keepScreenOn},
+    {"technicalTimeoutsClick", &PreferencesPage::technicalTimeoutsToggle,
+     Preference::technicalTimeouts},
+};
+
+class PreferencesPageTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        driver = driverOn(SceneName::MainMenu);
+        run(*driver, "frames 1");
+        openPreferences(*driver);
+        page = controller<PreferencesPage>(driver->stage());
+    }
+
+    bool visible(const QString &name) { return run(*driver, "dump " + name)["visible"].toBool(); }
+
+    std::unique_ptr<SceneDriver> driver;
+    PreferencesPage *page = nullptr;
+};
+
+} // namespace
+
+TEST_F(PreferencesPageTest, CoversThePageBeneathAndShowsEachChoiceTurnedOverAtOnce)
+{
+    ASSERT_TRUE(visible("PreferencesPage.preferencesScreen"));
+    EXPECT_FALSE(driver->execute("tap readyBtn")["ok"].toBool()) << "the page beneath gets no tap";
+
+    for (const ToggleCase &toggle : toggles) {
+        const bool before = driver->preferences().isOn(toggle.key);
+        EXPECT_EQ((page->*toggle.toggle)->isOn(), before) << toggle.handler;
+        run(*driver, QStringLiteral("tap %1").arg(toggle.handler));
+        run(*driver, "frames 1");
+        EXPECT_EQ(driver->preferences().isOn(toggle.key), !before) << toggle.handler;
+        EXPECT_EQ((page->*toggle.toggle)->isOn(), !before) << toggle.handler;
+    }
+}
+
+TEST_F(PreferencesPageTest, DoneAndTheBackKeyEachGoBackToThePageItWasOpenedOver)
+{
+    for (const char *way : {"tap preferencesDoneClick", "back 0"}) {
+        run(*driver, way);
+        run(*driver, "wait 0.6");
+        EXPECT_FALSE(visible("PreferencesPage.preferencesScreen")) << way;
+        EXPECT_TRUE(visible("manager_mainMenu.nameScreen")) << way;
+        EXPECT_FALSE(visible("manager_mainMenu.confirmationScreen"))
+            << way << ": no question to quit";
+        // The back key takes a second before it acts again.
+        run(*driver, "wait 1");
+        openPreferences(*driver);
+    }
+}
