@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/store/PreferenceKey.h"
+#include "platform/store/SoundPreferences.h"
 
 #include <array>
 #include <functional>
@@ -9,10 +10,8 @@
 // preferences are stored apart from the match keys: a match reset leaves them.
 namespace Preference {
 
-// The menu's background music.
-inline const SwitchKey music{QStringLiteral("music"), true};
-// Every other sound: button clicks, the whistle, the splash.
-inline const SwitchKey sounds{QStringLiteral("sounds"), true};
+inline const SwitchKey &music = SoundPreference::music;
+inline const SwitchKey &sounds = SoundPreference::effects;
 // The scoring screen holds the screen awake.
 inline const SwitchKey keepScreenOn{QStringLiteral("keepScreenOn"), true};
 // Technical timeouts when the leading team reaches 8 and 16 points of a set, read by the scoring

@@ -9,12 +9,12 @@
 #include "platform/services/Network.h"
 #include "platform/store/Journal.h"
 #include "platform/store/Preferences.h"
+#include "platform/store/SoundPreferences.h"
 #include "platform/store/Settings.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/HandlerWidget.h"
 #include "platform/widgets/SavingNotice.h"
 #include "platform/widgets/Sound.h"
-#include "state/PreferenceKeys.h"
 
 #include <QKeyEvent>
 #include <QMetaMethod>
@@ -209,8 +209,8 @@ void Stage::attachScene(QQuickItem *root)
 void Stage::connectSound(Sound *sound)
 {
     connect(sound, &Sound::playRequested, this, [this, sound] {
-        const SwitchKey &allowed =
-            sound->channel() == Sound::Channel::Music ? Preference::music : Preference::sounds;
+        const bool music = sound->channel() == Sound::Channel::Music;
+        const SwitchKey &allowed = music ? SoundPreference::music : SoundPreference::effects;
         if (services_.preferences.isOn(allowed))
             services_.audio.play(*sound);
     });
