@@ -449,27 +449,27 @@ Widget {
     KeyHelp { id: keyHelp }
 
     // The landscape canvas, 1920 x 1080 under the banner's 140 px: a band with the way back, the
-    // names, the set and the clock (and room at x 1322 for one more 140 px button); the scores side
-    // by side, each serve marker beside its score; the point and timeout buttons under their team;
-    // a band with the line-ups, the score sheet and the live switch.
+    // names, the set and the clock; the scores side by side, each with its serve marker and sets won
+    // on its outer side; the point and timeout buttons under their team; a band with the line-ups,
+    // the score sheet and the live switch, with room for one more 140 px button at x 1344, y 872.
     states: State {
         name: "landscape"
         when: root.landscape
         PropertyChanges { target: mainMenuButton; x: 24; y: 148 }
-        PropertyChanges { target: team1Name; x: 208; y: 148; width: 290; height: 140 }
-        PropertyChanges { target: setOwnTeam1; x: 522; y: 148; width: 96; height: 92 }
-        PropertyChanges { target: setsCaption1; x: 522; y: 240; width: 96 }
-        PropertyChanges { target: currentSet; x: 642; y: 148; width: 254; height: 80 }
-        PropertyChanges { target: description; x: 642; y: 228; width: 400; height: 60 }
-        PropertyChanges { target: clock; x: 920; y: 148 }
-        PropertyChanges { target: showDateTxt; x: 1066; y: 238; width: 232; height: 50 }
-        PropertyChanges { target: setOwnTeam2; x: 1486; y: 148; width: 96; height: 92 }
-        PropertyChanges { target: setsCaption2; x: 1486; y: 240; width: 96; visible: true }
-        PropertyChanges { target: team2Name; x: 1606; y: 148; width: 290; height: 140 }
+        PropertyChanges { target: team1Name; x: 208; y: 148; width: 464; height: 140 }
+        PropertyChanges { target: setOwnTeam1; x: 86; y: 400; width: 96; height: 92 }
+        PropertyChanges { target: setsCaption1; x: 86; y: 492; width: 96 }
+        PropertyChanges { target: currentSet; x: 696; y: 148; width: 254; height: 80 }
+        PropertyChanges { target: description; x: 696; y: 228; width: 400; height: 60 }
+        PropertyChanges { target: clock; x: 974; y: 148 }
+        PropertyChanges { target: showDateTxt; x: 1120; y: 238; width: 232; height: 50 }
+        PropertyChanges { target: setOwnTeam2; x: 1738; y: 400; width: 96; height: 92 }
+        PropertyChanges { target: setsCaption2; x: 1738; y: 492; width: 96; visible: true }
+        PropertyChanges { target: team2Name; x: 1432; y: 148; width: 464; height: 140 }
         PropertyChanges { target: serveTxtA; x: 24; y: 316 }
-        PropertyChanges { target: team1ScoreText; x: 268; y: 290; width: 668; height: 396; pixelSize: 520 }
+        PropertyChanges { target: team1ScoreText; x: 268; y: 288; width: 668; height: 420; pixelSize: 520 }
         PropertyChanges { target: scoreDivider; x: 956; y: 330; height: 336 }
-        PropertyChanges { target: team2ScoreText; x: 984; y: 290; width: 668; height: 396; pixelSize: 520 }
+        PropertyChanges { target: team2ScoreText; x: 984; y: 288; width: 668; height: 420; pixelSize: 520 }
         PropertyChanges { target: serveTxtB; x: 1676; y: 316 }
         PropertyChanges { target: team1Add; x: 24; y: 708; width: 240; height: 140 }
         PropertyChanges { target: team1Minus; x: 288; y: 708; width: 160; height: 140 }
@@ -481,12 +481,12 @@ Widget {
         PropertyChanges { target: tOut2Team2; x: 1308; y: 708; width: 140 }
         PropertyChanges { target: team2Minus; x: 1472; y: 708; width: 160; height: 140 }
         PropertyChanges { target: team2Add; x: 1656; y: 708; width: 240; height: 140 }
-        PropertyChanges { target: leftCourt; x: 24; y: 872; width: 400; height: 208 }
-        PropertyChanges { target: setRows; x: 448; y: 872; width: 280; rowHeight: 41 }
-        PropertyChanges { target: runningScores; x: 752; y: 872; columns: 2; cellWidth: 220; cellHeight: 41 }
-        PropertyChanges { target: liveButton; x: 1240; y: 872; width: 160 }
-        PropertyChanges { target: boardOffline; x: 1240; y: 1020; width: 232; height: 60 }
-        PropertyChanges { target: rightCourt; x: 1496; y: 872; width: 400; height: 208 }
-        PropertyChanges { target: savingNotice; x: 448; y: 1036; width: 768 }
+        PropertyChanges { target: leftCourt; x: 24; y: 872; width: 380; height: 208 }
+        PropertyChanges { target: setRows; x: 428; y: 872; width: 280; rowHeight: 41 }
+        PropertyChanges { target: runningScores; x: 732; y: 872; columns: 2; cellWidth: 200; cellHeight: 41 }
+        PropertyChanges { target: liveButton; x: 1180; y: 872; width: 140 }
+        PropertyChanges { target: boardOffline; x: 1180; y: 1020; width: 304; height: 60 }
+        PropertyChanges { target: rightCourt; x: 1516; y: 872; width: 380; height: 208 }
+        PropertyChanges { target: savingNotice; x: 428; y: 1036; width: 728 }
     }
 }
