@@ -84,8 +84,8 @@ public:
 
     // The window as drawn now, 24-bit RGB.
     QImage grabScreen();
-    // The portrait page as drawn now, at its own 1080 x 1920 whatever the window's size, 24-bit RGB:
-    // the whole canvas, or the middle of one that its scene turned to landscape.
+    // The portrait page as drawn now, at its own 1080 x 1920 whatever the window's size, 24-bit
+    // RGB: the whole canvas, or the middle of one that its scene turned to landscape.
     QImage grabCanvas();
 
 signals:

@@ -171,8 +171,7 @@ TEST_P(WholeMatch, IsPlayedFromAColdStartToItsSharedSummaryAndBackToAFreshMenu)
     setUp(journey);
     ASSERT_EQ(driver->stage().sceneName(), SceneName::GamePlay);
     const QQuickItem &scoring = *driver->stage().sceneRoot();
-    EXPECT_EQ(scoring.width() > scoring.height(),
-              journey.window.width() > journey.window.height())
+    EXPECT_EQ(scoring.width() > scoring.height(), journey.window.width() > journey.window.height())
         << "the scoring screen turns with the window";
 
     QStringList expectedScenes{SceneName::Splash, SceneName::MainMenu};

@@ -210,9 +210,8 @@ TEST_P(PageLook, KeepsEveryButtonClearOfTheSavingNotice)
                 continue;
             const QRectF box =
                 button->mapRectToItem(&scene, QRectF(0, 0, button->width(), button->height()));
-            EXPECT_FALSE(box.intersects(noticeBox))
-                << button->objectName().toStdString() << " at " << size.width << " x "
-                << size.height;
+            EXPECT_FALSE(box.intersects(noticeBox)) << button->objectName().toStdString() << " at "
+                                                    << size.width << " x " << size.height;
         }
         EXPECT_EQ(layoutFaults(*notice, {}), QStringList());
     }

@@ -34,21 +34,20 @@ int main(int argc, char *argv[])
     // there; they wait until it has answered.
     std::deque<QString> waiting;
     bool running = false;
-    QObject::connect(
-        &commands, &CommandLines::line, &driver.stage(), [&](const QString &line) {
-            waiting.push_back(line);
-            if (running)
-                return;
-            running = true;
-            while (!waiting.empty()) {
-                const QString next = waiting.front();
-                waiting.pop_front();
-                const QJsonObject answer = driver.execute(next);
-                std::cout << QJsonDocument(answer).toJson(QJsonDocument::Compact).toStdString()
-                          << std::endl;
-            }
-            running = false;
-        });
+    QObject::connect(&commands, &CommandLines::line, &driver.stage(), [&](const QString &line) {
+        waiting.push_back(line);
+        if (running)
+            return;
+        running = true;
+        while (!waiting.empty()) {
+            const QString next = waiting.front();
+            waiting.pop_front();
+            const QJsonObject answer = driver.execute(next);
+            std::cout << QJsonDocument(answer).toJson(QJsonDocument::Compact).toStdString()
+                      << std::endl;
+        }
+        running = false;
+    });
     QObject::connect(&commands, &QThread::finished, QCoreApplication::instance(),
                      &QCoreApplication::quit, Qt::QueuedConnection);
     commands.start();
