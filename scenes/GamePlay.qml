@@ -3,11 +3,14 @@ import Rallymark
 import "components/Theme.js" as Theme
 
 // The scoring screen, loaded afresh for every set. Team 1 plays on the left, team 2 on the right.
-// The top 140 px are left to the ad banner.
+// The top 140 px are left to the ad banner. In a window wider than tall it turns the canvas to
+// landscape (the "landscape" state): the same widgets, the teams side by side under a band with the
+// header, the line-ups and the score sheet in a band below; its panels keep their portrait pages.
 Widget {
     id: root
-    width: 1080
-    height: 1920
+    readonly property bool landscape: Window.width > Window.height
+    width: landscape ? 1920 : 1080
+    height: landscape ? 1080 : 1920
 
     GamePlayManager {
         id: manager
@@ -133,6 +136,7 @@ Widget {
     TextLabel { id: currentSet; x: 208; y: 150; width: 470; height: 80; pixelSize: 56; bold: true }
     TextLabel { id: description; x: 208; y: 230; width: 470; height: 60; pixelSize: 36; color: Theme.mutedText }
     Row {
+        id: clock
         x: 700; y: 150; height: 90
         TextLabel { id: hrLabel; width: 110; height: 90; pixelSize: 64; text: "00" }
         TextLabel { text: ":"; width: 24; height: 90; pixelSize: 64 }
@@ -142,28 +146,32 @@ Widget {
     }
     TextLabel { id: showDateTxt; x: 700; y: 240; width: 356; height: 50; pixelSize: 36; color: Theme.mutedText }
 
-    // Names and sets won; a long name takes a second line. The two halves are 24 px apart, as
-    // every pair of neighbouring buttons.
+    // Names and sets won, each count in its team's colour; a long name takes a second line. The
+    // two halves are 24 px apart, as every pair of neighbouring buttons.
     WrappedLabel { id: team1Name; x: 24; y: 296; width: 440; height: 96; pixelSize: 52; color: Theme.teamOne }
-    TextLabel { id: setOwnTeam1; x: 464; y: 296; width: 64; height: 96; pixelSize: 56; text: "0" }
-    TextLabel { id: setOwnTeam2; x: 552; y: 296; width: 64; height: 96; pixelSize: 56; text: "0" }
+    TextLabel { id: setOwnTeam1; x: 464; y: 296; width: 64; height: 96; pixelSize: 56; text: "0"; color: Theme.teamOne }
+    TextLabel { id: setOwnTeam2; x: 552; y: 296; width: 64; height: 96; pixelSize: 56; text: "0"; color: Theme.teamTwo }
     WrappedLabel { id: team2Name; x: 616; y: 296; width: 440; height: 96; pixelSize: 52; color: Theme.teamTwo }
+    // What the counts are: under both of them in portrait, under each in landscape.
+    SetsCaption { id: setsCaption1; x: 464; y: 392; width: 152 }
+    SetsCaption { id: setsCaption2; x: 552; y: 392; width: 64; visible: false }
 
-    // Scores, with the marker of the team that serves.
+    // Scores, a divider between them, and the marker of the team that serves, clear of every digit.
     TextLabel { id: team1ScoreText; x: 24; y: 400; width: 504; height: 400; text: "0"; acrossOnly: true; pixelSize: 395; bold: true; color: Theme.teamOne }
     TextLabel { id: team2ScoreText; x: 552; y: 400; width: 504; height: 400; text: "0"; acrossOnly: true; pixelSize: 395; bold: true; color: Theme.teamTwo }
+    Rectangle { id: scoreDivider; objectName: "scoreDivider"; x: 536; y: 460; width: 8; height: 300; radius: 4; color: Theme.mutedText }
     Widget {
         id: serveTxtA
-        x: 24; y: 400; width: 220; height: 64
+        x: 24; y: 400; width: 220; height: 48
         shown: false
-        Rectangle { anchors.fill: parent; radius: 32; color: Theme.teamOne }
+        Rectangle { anchors.fill: parent; radius: 24; color: Theme.teamOne }
         TextLabel { anchors.fill: parent; text: "SERVE"; pixelSize: 40; bold: true; color: Theme.background }
     }
     Widget {
         id: serveTxtB
-        x: 836; y: 400; width: 220; height: 64
+        x: 836; y: 400; width: 220; height: 48
         shown: false
-        Rectangle { anchors.fill: parent; radius: 32; color: Theme.teamTwo }
+        Rectangle { anchors.fill: parent; radius: 24; color: Theme.teamTwo }
         TextLabel { anchors.fill: parent; text: "SERVE"; pixelSize: 40; bold: true; color: Theme.background }
     }
 
@@ -187,25 +195,33 @@ Widget {
 
     // The score sheet: the set rows on the left, each set's running score on the right.
     Column {
+        id: setRows
+        property real rowHeight: 76
         x: 24; y: 1528; width: 420
-        SetRow { id: scoreDisplay1; width: 420; height: 76 }
-        SetRow { id: scoreDisplay2; width: 420; height: 76 }
-        SetRow { id: scoreDisplay3; width: 420; height: 76 }
-        SetRow { id: scoreDisplay4; width: 420; height: 76 }
-        SetRow { id: scoreDisplay5; width: 420; height: 76 }
+        SetRow { id: scoreDisplay1; width: setRows.width; height: setRows.rowHeight }
+        SetRow { id: scoreDisplay2; width: setRows.width; height: setRows.rowHeight }
+        SetRow { id: scoreDisplay3; width: setRows.width; height: setRows.rowHeight }
+        SetRow { id: scoreDisplay4; width: setRows.width; height: setRows.rowHeight }
+        SetRow { id: scoreDisplay5; width: setRows.width; height: setRows.rowHeight }
     }
-    Column {
-        x: 460; y: 1528; width: 596
-        RunningScore { id: finalSet1AScore; width: 596; height: 38; color: Theme.teamOne }
-        RunningScore { id: finalSet1BScore; width: 596; height: 38; color: Theme.teamTwo }
-        RunningScore { id: finalSet2AScore; width: 596; height: 38; color: Theme.teamOne }
-        RunningScore { id: finalSet2BScore; width: 596; height: 38; color: Theme.teamTwo }
-        RunningScore { id: finalSet3AScore; width: 596; height: 38; color: Theme.teamOne }
-        RunningScore { id: finalSet3BScore; width: 596; height: 38; color: Theme.teamTwo }
-        RunningScore { id: finalSet4AScore; width: 596; height: 38; color: Theme.teamOne }
-        RunningScore { id: finalSet4BScore; width: 596; height: 38; color: Theme.teamTwo }
-        RunningScore { id: finalSet5AScore; width: 596; height: 38; color: Theme.teamOne }
-        RunningScore { id: finalSet5BScore; width: 596; height: 38; color: Theme.teamTwo }
+    // One line a team and set; in landscape the two teams of a set side by side.
+    Grid {
+        id: runningScores
+        property real cellWidth: 596
+        property real cellHeight: 38
+        x: 460; y: 1528
+        columns: 1
+        columnSpacing: 24
+        RunningScore { id: finalSet1AScore; width: runningScores.cellWidth; height: runningScores.cellHeight; color: Theme.teamOne }
+        RunningScore { id: finalSet1BScore; width: runningScores.cellWidth; height: runningScores.cellHeight; color: Theme.teamTwo }
+        RunningScore { id: finalSet2AScore; width: runningScores.cellWidth; height: runningScores.cellHeight; color: Theme.teamOne }
+        RunningScore { id: finalSet2BScore; width: runningScores.cellWidth; height: runningScores.cellHeight; color: Theme.teamTwo }
+        RunningScore { id: finalSet3AScore; width: runningScores.cellWidth; height: runningScores.cellHeight; color: Theme.teamOne }
+        RunningScore { id: finalSet3BScore; width: runningScores.cellWidth; height: runningScores.cellHeight; color: Theme.teamTwo }
+        RunningScore { id: finalSet4AScore; width: runningScores.cellWidth; height: runningScores.cellHeight; color: Theme.teamOne }
+        RunningScore { id: finalSet4BScore; width: runningScores.cellWidth; height: runningScores.cellHeight; color: Theme.teamTwo }
+        RunningScore { id: finalSet5AScore; width: runningScores.cellWidth; height: runningScores.cellHeight; color: Theme.teamOne }
+        RunningScore { id: finalSet5BScore; width: runningScores.cellWidth; height: runningScores.cellHeight; color: Theme.teamTwo }
     }
 
     // The live page's switch, where the set rows of a match of one or three sets leave room.
@@ -431,4 +447,46 @@ Widget {
     }
     // Above every panel and notice, as it explains the keys of all of them.
     KeyHelp { id: keyHelp }
+
+    // The landscape canvas, 1920 x 1080 under the banner's 140 px: a band with the way back, the
+    // names, the set and the clock; the scores side by side, each with its serve marker and sets won
+    // on its outer side; the point and timeout buttons under their team; a band with the line-ups,
+    // the score sheet and the live switch, with room for one more 140 px button at x 1344, y 872.
+    states: State {
+        name: "landscape"
+        when: root.landscape
+        PropertyChanges { target: mainMenuButton; x: 24; y: 148 }
+        PropertyChanges { target: team1Name; x: 208; y: 148; width: 464; height: 140 }
+        PropertyChanges { target: setOwnTeam1; x: 86; y: 400; width: 96; height: 92 }
+        PropertyChanges { target: setsCaption1; x: 86; y: 492; width: 96 }
+        PropertyChanges { target: currentSet; x: 696; y: 148; width: 254; height: 80 }
+        PropertyChanges { target: description; x: 696; y: 228; width: 400; height: 60 }
+        PropertyChanges { target: clock; x: 974; y: 148 }
+        PropertyChanges { target: showDateTxt; x: 1120; y: 238; width: 232; height: 50 }
+        PropertyChanges { target: setOwnTeam2; x: 1738; y: 400; width: 96; height: 92 }
+        PropertyChanges { target: setsCaption2; x: 1738; y: 492; width: 96; visible: true }
+        PropertyChanges { target: team2Name; x: 1432; y: 148; width: 464; height: 140 }
+        PropertyChanges { target: serveTxtA; x: 24; y: 316 }
+        PropertyChanges { target: team1ScoreText; x: 268; y: 288; width: 668; height: 420; pixelSize: 520 }
+        PropertyChanges { target: scoreDivider; x: 956; y: 330; height: 336 }
+        PropertyChanges { target: team2ScoreText; x: 984; y: 288; width: 668; height: 420; pixelSize: 520 }
+        PropertyChanges { target: serveTxtB; x: 1676; y: 316 }
+        PropertyChanges { target: team1Add; x: 24; y: 708; width: 240; height: 140 }
+        PropertyChanges { target: team1Minus; x: 288; y: 708; width: 160; height: 140 }
+        PropertyChanges { target: tOut1Team1; x: 472; y: 708; width: 140 }
+        PropertyChanges { target: tOut2Team1; x: 636; y: 708; width: 140 }
+        PropertyChanges { target: timeOutTeam1Txt; x: 800; y: 708; width: 136 }
+        PropertyChanges { target: timeOutTeam2Txt; x: 984; y: 708; width: 136 }
+        PropertyChanges { target: tOut1Team2; x: 1144; y: 708; width: 140 }
+        PropertyChanges { target: tOut2Team2; x: 1308; y: 708; width: 140 }
+        PropertyChanges { target: team2Minus; x: 1472; y: 708; width: 160; height: 140 }
+        PropertyChanges { target: team2Add; x: 1656; y: 708; width: 240; height: 140 }
+        PropertyChanges { target: leftCourt; x: 24; y: 872; width: 380; height: 208 }
+        PropertyChanges { target: setRows; x: 428; y: 872; width: 280; rowHeight: 41 }
+        PropertyChanges { target: runningScores; x: 732; y: 872; columns: 2; cellWidth: 200; cellHeight: 41 }
+        PropertyChanges { target: liveButton; x: 1180; y: 872; width: 140 }
+        PropertyChanges { target: boardOffline; x: 1180; y: 1020; width: 304; height: 60 }
+        PropertyChanges { target: rightCourt; x: 1516; y: 872; width: 380; height: 208 }
+        PropertyChanges { target: savingNotice; x: 428; y: 1036; width: 728 }
+    }
 }

@@ -1,6 +1,7 @@
 #include "platform/engine/Behaviour.h"
 
 #include "platform/engine/Stage.h"
+#include "platform/widgets/PortraitPage.h"
 
 #include <QQuickItem>
 
@@ -12,7 +13,12 @@ Behaviour::~Behaviour() = default;
 
 QQuickItem *Behaviour::object() const
 {
-    return qobject_cast<QQuickItem *>(parent());
+    auto *item = qobject_cast<QQuickItem *>(parent());
+    // A panel's portrait page only lays out what the panel holds: a controller declared in the
+    // panel is the panel's.
+    if (auto *page = qobject_cast<PortraitPage *>(item))
+        return page->parentItem();
+    return item;
 }
 
 bool Behaviour::isActive() const

@@ -13,6 +13,7 @@
 #include "platform/store/Settings.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/HandlerWidget.h"
+#include "platform/widgets/PortraitPage.h"
 #include "platform/widgets/SavingNotice.h"
 #include "platform/widgets/Sound.h"
 
@@ -29,9 +30,15 @@
 
 namespace {
 
-// Scenes are laid out on this portrait canvas and scaled to the window with the aspect kept.
-constexpr qreal canvasWidth = 1080;
-constexpr qreal canvasHeight = 1920;
+// Scenes are laid out on this portrait canvas and scaled to the window with the aspect kept. A
+// scene may turn it by its own size (the scoring screen in a wide window); the shared picture is
+// always a portrait page of this size.
+constexpr QSizeF portraitCanvas{1080, 1920};
+
+QSizeF canvasSizeOf(const QQuickItem *root)
+{
+    return root && root->width() > 0 && root->height() > 0 ? root->size() : portraitCanvas;
+}
 
 template <typename T> QList<T *> objectsOfType(QObject *root)
 {
@@ -73,15 +80,11 @@ Stage::Stage(Services services, SceneCatalog scenes, QSize windowSize, QObject *
     window_->installEventFilter(this);
 
     canvas_ = new QQuickItem(window_->contentItem());
-    canvas_->setSize({canvasWidth, canvasHeight});
     canvas_->setTransformOrigin(QQuickItem::TopLeft);
     canvas_->setClip(true);
     sceneLayer_ = new QQuickItem(canvas_);
-    sceneLayer_->setSize(canvas_->size());
     keptLayer_ = new QQuickItem(canvas_);
-    keptLayer_->setSize(canvas_->size());
     overlayLayer_ = new QQuickItem(canvas_);
-    overlayLayer_->setSize(canvas_->size());
     connect(window_.get(), &QWindow::widthChanged, this, &Stage::layoutCanvas);
     connect(window_.get(), &QWindow::heightChanged, this, &Stage::layoutCanvas);
     layoutCanvas();
@@ -111,10 +114,14 @@ Stage::~Stage()
 
 void Stage::layoutCanvas()
 {
-    const qreal scale = std::min(window_->width() / canvasWidth, window_->height() / canvasHeight);
+    const QSizeF size = canvasSizeOf(sceneRoot_);
+    for (QQuickItem *item : {canvas_, sceneLayer_, keptLayer_, overlayLayer_})
+        item->setSize(size);
+    const qreal scale =
+        std::min(window_->width() / size.width(), window_->height() / size.height());
     canvas_->setScale(scale);
-    canvas_->setPosition({(window_->width() - canvasWidth * scale) / 2,
-                          (window_->height() - canvasHeight * scale) / 2});
+    canvas_->setPosition({(window_->width() - size.width() * scale) / 2,
+                          (window_->height() - size.height() * scale) / 2});
 }
 
 void Stage::log(const QString &line)
@@ -152,6 +159,9 @@ bool Stage::loadSceneNow(const QString &name)
     component.completeCreate();
     sceneRoot_ = root;
     sceneName_ = name;
+    connect(root, &QQuickItem::widthChanged, this, &Stage::layoutCanvas);
+    connect(root, &QQuickItem::heightChanged, this, &Stage::layoutCanvas);
+    layoutCanvas();
     attachScene(root);
     // The new scene's controllers take their first step in the next frame.
     requestFrame();
@@ -431,15 +441,20 @@ QImage Stage::grabScreen()
 
 QImage Stage::grabCanvas()
 {
+    // The canvas is drawn at the size that gives its portrait page (on a turned canvas, the page in
+    // its middle) the page's own size, and that page is kept.
+    const QSize size = portraitCanvas.toSize();
+    const QRectF page = portraitPageOn(canvas_->size());
+    const qreal zoom = size.width() / page.width();
+    const QSize drawn = (canvas_->size() * zoom).toSize();
     // An item's grab is drawn with the window's next frame; grabbing the window draws that frame
     // now (on every render loop), so the canvas's picture is ready when it returns.
-    const QSize size = canvas_->size().toSize();
-    const QSharedPointer<QQuickItemGrabResult> grab = canvas_->grabToImage(size);
+    const QSharedPointer<QQuickItemGrabResult> grab = canvas_->grabToImage(drawn);
     window_->grabWindow();
     // What the scene leaves clear shows the window's colour, as on the screen.
     QImage picture(size, QImage::Format_RGB888);
     picture.fill(window_->color());
-    QPainter(&picture).drawImage(0, 0, grab ? grab->image() : QImage());
+    QPainter(&picture).drawImage(-page.topLeft() * zoom, grab ? grab->image() : QImage());
     return picture;
 }
 

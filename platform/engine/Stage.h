@@ -62,6 +62,8 @@ public:
     // The scene's root and the layer of kept-alive objects: where every live widget is found.
     QList<QQuickItem *> roots() const;
     // A canvas-sized layer above every scene, for what the platform itself draws (the desktop ads).
+    // The canvas takes the size of the scene's root: portrait 1080 x 1920, or what the scene turns
+    // it to.
     QQuickItem *overlayLayer() const { return overlayLayer_; }
 
     void runFrame(Ticks elapsed);
@@ -83,7 +85,8 @@ public:
 
     // The window as drawn now, 24-bit RGB.
     QImage grabScreen();
-    // The whole canvas as drawn now, at its own 1080 x 1920 whatever the window's size, 24-bit RGB.
+    // The portrait page as drawn now, at its own 1080 x 1920 whatever the window's size, 24-bit
+    // RGB: the whole canvas, or the middle of one that its scene turned to landscape.
     QImage grabCanvas();
 
 signals:

@@ -8,6 +8,9 @@ Rectangle {
     signal clicked()
 
     color: "#eef1f6"
+    // Across the canvas, also when the scoring screen turns.
+    anchors.left: parent ? parent.left : undefined
+    anchors.right: parent ? parent.right : undefined
 
     Text {
         anchors.fill: parent

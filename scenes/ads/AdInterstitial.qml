@@ -9,8 +9,9 @@ Rectangle {
     signal clicked()
     signal closed()
 
-    // Above any banner, also one made after it.
+    // Above any banner, also one made after it; it follows the canvas when the scoring screen turns.
     z: 1
+    anchors.fill: parent
     color: "#eef1f6"
 
     MouseArea {

@@ -2,7 +2,9 @@ import QtQuick
 import Rallymark
 import "Theme.js" as Theme
 
-// A button: its outline colour is the code's, and it looks dimmed while it cannot be tapped.
+// A button: its outline colour is the code's, and it looks dimmed while it cannot be tapped. It
+// lights up while a finger is on it, so the scorer sees the press at once although the action
+// comes later.
 Button {
     id: root
     // A screen reader names the button by its caption and can press it.
@@ -25,6 +27,14 @@ Button {
         border.width: 6
         opacity: root.interactable ? 1.0 : 0.45
     }
+    Rectangle {
+        objectName: "pressedLook"
+        anchors.fill: face
+        radius: face.radius
+        color: Theme.text
+        opacity: 0.3
+        visible: tapArea.pressed
+    }
     Text {
         id: captionText
         anchors.fill: parent
@@ -41,6 +51,7 @@ Button {
         opacity: face.opacity
     }
     MouseArea {
+        id: tapArea
         anchors.fill: parent
         onClicked: root.tap()
     }

@@ -5,8 +5,7 @@ import "../components/Theme.js" as Theme
 // The scoring screen's keys, shown over it with ? or F1 and gone with the same key or a tap.
 Widget {
     id: root
-    width: 1080
-    height: 1920
+    anchors.fill: parent
     shown: false
 
     Shortcut {
@@ -22,53 +21,56 @@ Widget {
         anchors.fill: parent
         onClicked: root.shown = false
     }
-    Column {
-        x: 80
-        y: 200
-        width: 920
-        spacing: 24
+    // The list keeps its portrait layout on the turned scoring screen too.
+    PortraitPage {
+        Column {
+            x: 80
+            y: 200
+            width: 920
+            spacing: 24
 
-        Text {
-            width: parent.width
-            text: "Keys"
-            textFormat: Text.PlainText
-            color: Theme.text
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.titleSize
-            font.bold: true
-        }
-        Repeater {
-            model: [
-                ["A  or  \u2190", "Point for team 1"],
-                ["Z  or  Shift+\u2190", "Take back a point from team 1"],
-                ["L  or  \u2192", "Point for team 2"],
-                ["M  or  Shift+\u2192", "Take back a point from team 2"],
-                ["Q  /  W", "First / second timeout of team 1"],
-                ["O  /  P", "First / second timeout of team 2"],
-                ["Enter", "OK, Done"],
-                ["?  or  F1", "These keys"]
-            ]
-            Row {
-                id: keyRow
-                required property var modelData
-                spacing: 24
-                Text {
-                    width: 380
-                    text: keyRow.modelData[0]
-                    textFormat: Text.PlainText
-                    color: Theme.accent
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.bodySize
-                    font.bold: true
-                }
-                Text {
-                    width: 516
-                    text: keyRow.modelData[1]
-                    textFormat: Text.PlainText
-                    color: Theme.text
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.bodySize
-                    wrapMode: Text.WordWrap
+            Text {
+                width: parent.width
+                text: "Keys"
+                textFormat: Text.PlainText
+                color: Theme.text
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.titleSize
+                font.bold: true
+            }
+            Repeater {
+                model: [
+                    ["A  or  \u2190", "Point for team 1"],
+                    ["Z  or  Shift+\u2190", "Take back a point from team 1"],
+                    ["L  or  \u2192", "Point for team 2"],
+                    ["M  or  Shift+\u2192", "Take back a point from team 2"],
+                    ["Q  /  W", "First / second timeout of team 1"],
+                    ["O  /  P", "First / second timeout of team 2"],
+                    ["Enter", "OK, Done"],
+                    ["?  or  F1", "These keys"]
+                ]
+                Row {
+                    id: keyRow
+                    required property var modelData
+                    spacing: 24
+                    Text {
+                        width: 380
+                        text: keyRow.modelData[0]
+                        textFormat: Text.PlainText
+                        color: Theme.accent
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.bodySize
+                        font.bold: true
+                    }
+                    Text {
+                        width: 516
+                        text: keyRow.modelData[1]
+                        textFormat: Text.PlainText
+                        color: Theme.text
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.bodySize
+                        wrapMode: Text.WordWrap
+                    }
                 }
             }
         }

@@ -12,8 +12,9 @@ Rectangle {
     signal openFolder()
     signal closed()
 
-    // Above the ads too.
+    // Above the ads too; it follows the canvas when the scoring screen turns.
     z: 2
+    anchors.fill: parent
     color: "#cc05090f"
 
     component DialogButton: Rectangle {
@@ -54,8 +55,7 @@ Rectangle {
         anchors.fill: parent
     }
     Rectangle {
-        x: 60
-        y: 560
+        anchors.centerIn: parent
         width: 960
         height: 800
         radius: 32

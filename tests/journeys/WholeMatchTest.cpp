@@ -38,6 +38,8 @@ struct Journey
     QString finalResult;
     QString matchBetween;
     QString matchSummary;
+    // The window the match is played in.
+    QSize window{1080, 1920};
 };
 
 void PrintTo(const Journey &journey, std::ostream *out)
@@ -58,6 +60,8 @@ protected:
         driver = std::make_unique<SceneDriver>(
             SceneDriver::Options{testScenes(), SceneName::Splash, {}});
         driver->calendar().date = QDate(2026, 12, 23);
+        const QSize window = GetParam().window;
+        run(*driver, QStringLiteral("window %1 %2").arg(window.width()).arg(window.height()));
         run(*driver, "start");
     }
 
@@ -166,6 +170,9 @@ TEST_P(WholeMatch, IsPlayedFromAColdStartToItsSharedSummaryAndBackToAFreshMenu)
     const Journey &journey = GetParam();
     setUp(journey);
     ASSERT_EQ(driver->stage().sceneName(), SceneName::GamePlay);
+    const QQuickItem &scoring = *driver->stage().sceneRoot();
+    EXPECT_EQ(scoring.width() > scoring.height(), journey.window.width() > journey.window.height())
+        << "the scoring screen turns with the window";
 
     QStringList expectedScenes{SceneName::Splash, SceneName::MainMenu};
     for (std::size_t set = 0; set < journey.scores.size(); ++set) {
@@ -234,58 +241,74 @@ TEST_P(WholeMatch, IsPlayedFromAColdStartToItsSharedSummaryAndBackToAFreshMenu)
     EXPECT_EQ(countEvents("sound", "music"), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Journeys, WholeMatch,
-    ::testing::Values(Journey{"OneSetOf25",
-                              "OneSet",
-                              {},
-                              1,
-                              "serveTeamAClick",
-                              "choice1ServeClick",
-                              "choice2ReceiverClick",
-                              Lineups::None,
-                              {{25, 21}},
-                              {},
-                              "HAWKS team has own the match.",
-                              "HAWKS v/s OWLS  1 - 0",
-                              "HAWKS had own the toss and selected to serve."},
-                      Journey{"ThreeSetsOf25WithLineupsWonTwoOneInADecidingSetTo15",
-                              {},
-                              {},
-                              3,
-                              "serveTeamBClick",
-                              "choice1ReceiverClick",
-                              "choice2CourtClick",
-                              Lineups::Typed,
-                              {{25, 18}, {22, 25}, {15, 12}},
-                              Team::B,
-                              "HAWKS team has own the match.",
-                              "HAWKS v/s OWLS  2 - 1",
-                              "OWLS had own the toss and selected to receive."},
-                      Journey{"FiveSetsOf15WonThreeTwo",
-                              "FiveSet",
-                              "FifteenPoints",
-                              5,
-                              "serveTeamAClick",
-                              "choice1CourtClick",
-                              "choice2ServeClick",
-                              Lineups::None,
-                              {{15, 10}, {13, 15}, {9, 15}, {15, 11}, {12, 15}},
-                              {},
-                              "OWLS team has own the match.",
-                              "HAWKS v/s OWLS  2 - 3",
-                              "HAWKS had own the toss and selected the court."},
-                      Journey{"ThreeSetsWonTwoNilWithASetDecidedAt31To29",
-                              {},
-                              {},
-                              3,
-                              "serveTeamBClick",
-                              "choice1ServeClick",
-                              "choice2ReceiverClick",
-                              Lineups::None,
-                              {{29, 31}, {20, 25}},
-                              {},
-                              "OWLS team has own the match.",
-                              "HAWKS v/s OWLS  0 - 2",
-                              "OWLS had own the toss and selected to serve."}),
-    [](const ::testing::TestParamInfo<Journey> &info) { return std::string(info.param.name); });
+namespace {
+
+const Journey journeys[] = {Journey{"OneSetOf25",
+                                    "OneSet",
+                                    {},
+                                    1,
+                                    "serveTeamAClick",
+                                    "choice1ServeClick",
+                                    "choice2ReceiverClick",
+                                    Lineups::None,
+                                    {{25, 21}},
+                                    {},
+                                    "HAWKS team has own the match.",
+                                    "HAWKS v/s OWLS  1 - 0",
+                                    "HAWKS had own the toss and selected to serve."},
+                            Journey{"ThreeSetsOf25WithLineupsWonTwoOneInADecidingSetTo15",
+                                    {},
+                                    {},
+                                    3,
+                                    "serveTeamBClick",
+                                    "choice1ReceiverClick",
+                                    "choice2CourtClick",
+                                    Lineups::Typed,
+                                    {{25, 18}, {22, 25}, {15, 12}},
+                                    Team::B,
+                                    "HAWKS team has own the match.",
+                                    "HAWKS v/s OWLS  2 - 1",
+                                    "OWLS had own the toss and selected to receive."},
+                            Journey{"FiveSetsOf15WonThreeTwo",
+                                    "FiveSet",
+                                    "FifteenPoints",
+                                    5,
+                                    "serveTeamAClick",
+                                    "choice1CourtClick",
+                                    "choice2ServeClick",
+                                    Lineups::None,
+                                    {{15, 10}, {13, 15}, {9, 15}, {15, 11}, {12, 15}},
+                                    {},
+                                    "OWLS team has own the match.",
+                                    "HAWKS v/s OWLS  2 - 3",
+                                    "HAWKS had own the toss and selected the court."},
+                            Journey{"ThreeSetsWonTwoNilWithASetDecidedAt31To29",
+                                    {},
+                                    {},
+                                    3,
+                                    "serveTeamBClick",
+                                    "choice1ServeClick",
+                                    "choice2ReceiverClick",
+                                    Lineups::None,
+                                    {{29, 31}, {20, 25}},
+                                    {},
+                                    "OWLS team has own the match.",
+                                    "HAWKS v/s OWLS  0 - 2",
+                                    "OWLS had own the toss and selected to serve."}};
+
+// The same match on a tablet on its side: the scoring screen turned to landscape.
+Journey onItsSide(Journey journey)
+{
+    journey.window = {1920, 1080};
+    return journey;
+}
+
+std::string nameOf(const ::testing::TestParamInfo<Journey> &info)
+{
+    return info.param.name;
+}
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Journeys, WholeMatch, ::testing::ValuesIn(journeys), nameOf);
+INSTANTIATE_TEST_SUITE_P(Landscape, WholeMatch, ::testing::Values(onItsSide(journeys[1])), nameOf);

@@ -13,6 +13,8 @@ namespace {
 
 constexpr qreal smallestSide = 140;
 constexpr qreal smallestGap = 24;
+// A box mapped through a scaled window or page carries rounding in its last digits.
+constexpr qreal rounding = 0.01;
 
 template <typename T> void collectShown(QQuickItem &item, QList<T *> &found)
 {
@@ -59,7 +61,7 @@ void checkButtons(QQuickItem &page, QStringList &faults)
     for (qsizetype at = 0; at < buttons.size(); ++at) {
         Button &button = *buttons[at];
         const QRectF box = boxOf(button, page);
-        if (box.width() < smallestSide || box.height() < smallestSide)
+        if (box.width() < smallestSide - rounding || box.height() < smallestSide - rounding)
             faults << QStringLiteral("button %1 is %2 x %3 px")
                           .arg(nameOf(button))
                           .arg(box.width())
@@ -74,7 +76,7 @@ void checkButtons(QQuickItem &page, QStringList &faults)
         }
         for (qsizetype other = at + 1; other < buttons.size(); ++other) {
             const qreal gap = gapBetween(box, boxOf(*buttons[other], page));
-            if (gap < smallestGap)
+            if (gap < smallestGap - rounding)
                 faults << QStringLiteral("buttons %1 and %2 are %3 px apart")
                               .arg(nameOf(button), nameOf(*buttons[other]))
                               .arg(gap);

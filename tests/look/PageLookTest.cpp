@@ -139,7 +139,17 @@ struct WindowSize
     int width;
     int height;
 };
-const WindowSize windowSizes[] = {{1080, 1920}, {1080, 2400}, {450, 800}};
+// Phones upright, and windows wider than tall: a tablet on its side, a wide phone, a laptop.
+const WindowSize windowSizes[] = {{1080, 1920}, {1080, 2400}, {450, 800},
+                                  {1920, 1080}, {2400, 1080}, {1280, 800}};
+
+// What a page is laid out on, in canvas pixels: a panel's portrait page (which a turned scoring
+// screen scales down to its height), else the widget itself.
+QQuickItem &layoutOf(QQuickItem &widget)
+{
+    auto *page = widget.property("page").value<QQuickItem *>();
+    return page ? *page : widget;
+}
 
 class PageLook : public ::testing::TestWithParam<Page>
 {
@@ -171,13 +181,13 @@ TEST_P(PageLook, KeepsItsButtonsTappableAndItsTextWholeAtEveryWindowSize)
                                  .arg(size.width)
                                  .arg(size.height));
         }
-        EXPECT_EQ(layoutFaults(*widget, players), QStringList())
+        EXPECT_EQ(layoutFaults(layoutOf(*widget), players), QStringList())
             << size.width << " x " << size.height;
     }
 }
 
-// Each page with the notice that saving fails: it covers none of the page's buttons, and its
-// text is whole.
+// Each page with the notice that saving fails, upright and on its side: it covers none of the
+// page's buttons, and its text is whole.
 TEST_P(PageLook, KeepsEveryButtonClearOfTheSavingNotice)
 {
     const Page &page = GetParam();
@@ -191,17 +201,21 @@ TEST_P(PageLook, KeepsEveryButtonClearOfTheSavingNotice)
     }
     ASSERT_TRUE(notice);
     notice->showProblem(QStringLiteral("the disk is full"));
-    const QRectF noticeBox =
-        notice->mapRectToItem(&scene, QRectF(0, 0, notice->width(), notice->height()));
-    EXPECT_GE(noticeBox.top(), 140) << "the banner's strip is left to it";
-    for (Button *button : scene.findChildren<Button *>()) {
-        if (!button->isVisible())
-            continue;
-        const QRectF box =
-            button->mapRectToItem(&scene, QRectF(0, 0, button->width(), button->height()));
-        EXPECT_FALSE(box.intersects(noticeBox)) << button->objectName().toStdString();
+    for (const WindowSize size : {windowSizes[0], windowSizes[3]}) {
+        run(walk.driver, QStringLiteral("window %1 %2").arg(size.width).arg(size.height));
+        const QRectF noticeBox =
+            notice->mapRectToItem(&scene, QRectF(0, 0, notice->width(), notice->height()));
+        EXPECT_GE(noticeBox.top(), 140) << "the banner's strip is left to it";
+        for (Button *button : scene.findChildren<Button *>()) {
+            if (!button->isVisible())
+                continue;
+            const QRectF box =
+                button->mapRectToItem(&scene, QRectF(0, 0, button->width(), button->height()));
+            EXPECT_FALSE(box.intersects(noticeBox)) << button->objectName().toStdString() << " at "
+                                                    << size.width << " x " << size.height;
+        }
+        EXPECT_EQ(layoutFaults(*notice, {}), QStringList());
     }
-    EXPECT_EQ(layoutFaults(*notice, {}), QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, PageLook,

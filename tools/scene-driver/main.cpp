@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <deque>
 #include <iostream>
 
 Q_IMPORT_QML_PLUGIN(RallymarkPlugin)
@@ -28,13 +29,25 @@ int main(int argc, char *argv[])
 
     SceneDriver driver({appScenes(), firstScene(), parser.value(storeOption)});
     CommandLines commands;
-    // Queued: each command runs on the main thread, in the order the lines came.
-    QObject::connect(
-        &commands, &CommandLines::line, &driver.stage(), [&driver](const QString &line) {
-            const QJsonObject answer = driver.execute(line);
+    // Queued: each command runs on the main thread, in the order the lines came. A command that
+    // lets the event loop run (a resize waits for the platform's answer) would meet the next lines
+    // there; they wait until it has answered.
+    std::deque<QString> waiting;
+    bool running = false;
+    QObject::connect(&commands, &CommandLines::line, &driver.stage(), [&](const QString &line) {
+        waiting.push_back(line);
+        if (running)
+            return;
+        running = true;
+        while (!waiting.empty()) {
+            const QString next = waiting.front();
+            waiting.pop_front();
+            const QJsonObject answer = driver.execute(next);
             std::cout << QJsonDocument(answer).toJson(QJsonDocument::Compact).toStdString()
                       << std::endl;
-        });
+        }
+        running = false;
+    });
     QObject::connect(&commands, &QThread::finished, QCoreApplication::instance(),
                      &QCoreApplication::quit, Qt::QueuedConnection);
     commands.start();
