@@ -86,10 +86,13 @@ void BoardService::hostFound(const QHostInfo &host)
         });
         return;
     }
-    // An address, not a name: libmosquitto then connects without waiting on the network.
+    // Plain, the address the name was found at. Over TLS the certificate must name the host
+    // typed, so the client looks the name up again, on its own thread, now that it answers.
     auto client = std::make_unique<MosquittoClient>();
-    if (!client->connectTo(host.addresses().constFirst().toString(), address_.port, address_.user,
-                           password_))
+    const QString connectTo =
+        address_.tls ? address_.host : host.addresses().constFirst().toString();
+    if (!client->connectTo(connectTo, address_.port, address_.user, password_,
+                           address_.tls ? authorities_ : QString()))
         return;
     client_ = std::move(client);
     publishIfChanged();
@@ -102,13 +105,16 @@ void BoardService::save(const BoardAddress &address) const
     preferences.setValue("broker/port", address.port);
     preferences.setValue("broker/court", address.court);
     preferences.setValue("broker/user", address.user);
+    preferences.setValue("broker/tls", address.tls);
 }
 
 Board::State BoardService::state() const
 {
     if (!publishing_)
         return State::Off;
-    return client_ && client_->isOnline() ? State::Online : State::Offline;
+    if (client_ && client_->isOnline())
+        return State::Online;
+    return client_ && client_->isUntrusted() ? State::Untrusted : State::Offline;
 }
 
 BoardAddress BoardService::savedAddress() const
@@ -116,7 +122,8 @@ BoardAddress BoardService::savedAddress() const
     const QSettings preferences(preferencesPath_, QSettings::IniFormat);
     return {
         preferences.value("broker/host").toString(), preferences.value("broker/port", 1883).toInt(),
-        preferences.value("broker/court").toString(), preferences.value("broker/user").toString()};
+        preferences.value("broker/court").toString(), preferences.value("broker/user").toString(),
+        preferences.value("broker/tls", false).toBool()};
 }
 
 void BoardService::publishIfChanged()

@@ -34,6 +34,9 @@ public:
     State state() const override;
     BoardAddress savedAddress() const override;
     const QString &preferencesPath() const { return preferencesPath_; }
+    // The certificate authorities a broker over TLS is checked against (a file, or a folder of
+    // them as OpenSSL keeps it): the system's by default.
+    void trust(const QString &authorities) { authorities_ = authorities; }
 
 private:
     void lookUp();
@@ -43,6 +46,7 @@ private:
 
     Reach reach_;
     QString preferencesPath_;
+    QString authorities_ = QStringLiteral("/etc/ssl/certs");
     bool publishing_ = false;
     BoardAddress address_;
     QString password_;

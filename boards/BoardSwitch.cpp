@@ -8,6 +8,9 @@
 namespace {
 
 const QString offline = QStringLiteral("offline");
+// MQTT's own ports: a port left at one follows the TLS choice to the other.
+const QString plainPort = QStringLiteral("1883");
+const QString tlsPort = QStringLiteral("8883");
 
 QString statusText(Board::State state)
 {
@@ -16,6 +19,8 @@ QString statusText(Board::State state)
         return QStringLiteral("Publishing to the board.");
     case Board::State::Offline:
         return QStringLiteral("The broker cannot be reached; trying again.");
+    case Board::State::Untrusted:
+        return QStringLiteral("The broker's certificate is not trusted.");
     case Board::State::Off:
         break;
     }
@@ -31,13 +36,17 @@ void BoardSwitch::created()
     brokerPort->setText(QString::number(saved.port));
     courtName->setText(saved.court);
     brokerUser->setText(saved.user);
+    boardTlsMark->setSwitchedOn(saved.tls);
     boardOffline->setText(offline);
 }
 
-// The mark shares the live switch's place, which a five-set match's rows fill.
+// The mark shares the live switch's place, which a five-set match's rows fill. A broker that is
+// not trusted gets nothing, as one away does.
 bool BoardSwitch::offlineMarkShown() const
 {
-    return services().board.state() == Board::State::Offline && services().settings.getInt(MatchKey::Set) != 5;
+    const Board::State state = services().board.state();
+    return (state == Board::State::Offline || state == Board::State::Untrusted) &&
+           services().settings.getInt(MatchKey::Set) != 5;
 }
 
 void BoardSwitch::update(double)
@@ -69,6 +78,12 @@ void BoardSwitch::boardStopClick()
     start(waitForboardStopClick());
 }
 
+void BoardSwitch::boardTlsClick()
+{
+    btnClickSound->play();
+    start(waitForboardTlsClick());
+}
+
 Routine BoardSwitch::waitForboardClick()
 {
     return after(0.3, &BoardSwitch::startBoard);
@@ -79,12 +94,25 @@ Routine BoardSwitch::waitForboardStopClick()
     return after(0.3, &BoardSwitch::stopBoard);
 }
 
+Routine BoardSwitch::waitForboardTlsClick()
+{
+    return after(0.3, &BoardSwitch::switchTls);
+}
+
+void BoardSwitch::switchTls()
+{
+    const bool tls = !boardTlsMark->isSwitchedOn();
+    boardTlsMark->setSwitchedOn(tls);
+    if (brokerPort->text().trimmed() == (tls ? plainPort : tlsPort))
+        brokerPort->setText(tls ? tlsPort : plainPort);
+}
+
 void BoardSwitch::startBoard()
 {
     bool portIsNumber = false;
     const int port = brokerPort->text().trimmed().toInt(&portIsNumber);
     const BoardAddress address{brokerHost->text(), portIsNumber ? port : 0, courtName->text(),
-                               brokerUser->text()};
+                               brokerUser->text(), boardTlsMark->isSwitchedOn()};
     // The password leaves the field at once, for the keyring: it is never kept or shown here.
     const QString typed = brokerPassword->text();
     brokerPassword->setText({});

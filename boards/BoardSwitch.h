@@ -2,12 +2,14 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/ImageWidget.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sound.h"
 #include "platform/widgets/TextField.h"
 
-// The board settings in the live panel (broker, port, court, user, password) and the switch that
-// publishes the court to them, with the scoring screen's "offline" mark while the broker is away.
+// The board settings in the live panel (broker, port, court, user, password, TLS) and the switch
+// that publishes the court to them, with the scoring screen's "offline" mark while the broker is
+// away.
 class BoardSwitch : public Behaviour
 {
     Q_OBJECT
@@ -20,6 +22,7 @@ class BoardSwitch : public Behaviour
     Q_PROPERTY(TextField *brokerPassword MEMBER brokerPassword)
     Q_PROPERTY(Label *boardStatus MEMBER boardStatus)
     Q_PROPERTY(Label *boardOffline MEMBER boardOffline)
+    Q_PROPERTY(ImageWidget *boardTlsMark MEMBER boardTlsMark)
 
 public:
     using Behaviour::Behaviour;
@@ -32,9 +35,11 @@ public:
     TextField *brokerPassword = nullptr;
     Label *boardStatus = nullptr;
     Label *boardOffline = nullptr;
+    ImageWidget *boardTlsMark = nullptr;
 
     Q_INVOKABLE void boardClick();
     Q_INVOKABLE void boardStopClick();
+    Q_INVOKABLE void boardTlsClick();
 
 protected:
     void created() override;
@@ -48,7 +53,9 @@ private:
     bool offlineMarkShown() const;
     void startBoard();
     void stopBoard();
+    void switchTls();
 
     Routine waitForboardClick();
     Routine waitForboardStopClick();
+    Routine waitForboardTlsClick();
 };

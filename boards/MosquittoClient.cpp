@@ -1,11 +1,20 @@
 #include "boards/MosquittoClient.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 #include <mosquitto.h>
+
+using namespace std::chrono_literals;
 
 namespace {
 
 constexpr int atLeastOnce = 1;
 constexpr int keepAliveSeconds = 10;
+// How long the loop waits on the socket when nothing is sent; a publish wakes it at once.
+constexpr int idleMilliseconds = 1000;
+// A broker that comes back is found within a second or so.
+constexpr auto retryDelay = 1s;
 
 void initialiseLibrary()
 {
@@ -19,6 +28,17 @@ void publish(mosquitto *handle, const QByteArray &topic, const QByteArray &paylo
                       atLeastOnce, true);
 }
 
+// The broker's certificate is checked against these, and its name against the host's; a failed
+// check ends the attempt, which is never made again without TLS.
+bool requireTls(mosquitto *handle, const QString &authorities)
+{
+    const QByteArray path = QFile::encodeName(authorities);
+    const bool folder = QFileInfo(authorities).isDir();
+    return mosquitto_tls_set(handle, folder ? nullptr : path.constData(),
+                             folder ? path.constData() : nullptr, nullptr, nullptr,
+                             nullptr) == MOSQ_ERR_SUCCESS;
+}
+
 } // namespace
 
 MosquittoClient::MosquittoClient()
@@ -27,27 +47,32 @@ MosquittoClient::MosquittoClient()
     handle_ = mosquitto_new(nullptr, true, this);
     if (!handle_)
         return;
+    // Publishing comes from other threads than the loop's.
+    mosquitto_threaded_set(handle_, true);
     mosquitto_connect_callback_set(handle_, &MosquittoClient::connected);
     mosquitto_disconnect_callback_set(handle_, &MosquittoClient::disconnected);
-    // A broker that comes back is found within two seconds.
-    mosquitto_reconnect_delay_set(handle_, 1, 2, false);
 }
 
 MosquittoClient::~MosquittoClient()
 {
-    if (!handle_)
-        return;
-    if (looping_) {
+    if (loop_.joinable()) {
+        {
+            const std::lock_guard lock(stopMutex_);
+            stopping_ = true;
+        }
+        stopRequested_.notify_all();
+        // Wakes the loop from its wait on the socket.
         mosquitto_disconnect(handle_);
-        mosquitto_loop_stop(handle_, false);
+        loop_.join();
     }
-    mosquitto_destroy(handle_);
+    if (handle_)
+        mosquitto_destroy(handle_);
 }
 
 bool MosquittoClient::connectTo(const QString &host, int port, const QString &user,
-                                const QString &password)
+                                const QString &password, const QString &authorities)
 {
-    if (!handle_ || looping_ || host.isEmpty() || port < 1 || port > 65535)
+    if (!handle_ || loop_.joinable() || host.isEmpty() || port < 1 || port > 65535)
         return false;
     const QByteArray userBytes = user.toUtf8();
     const QByteArray passwordBytes = password.toUtf8();
@@ -56,13 +81,36 @@ bool MosquittoClient::connectTo(const QString &host, int port, const QString &us
                                   password.isEmpty() ? nullptr : passwordBytes.constData()) !=
             MOSQ_ERR_SUCCESS)
         return false;
-    // An address that does not answer yet is no error: the loop keeps trying it.
-    const int result =
-        mosquitto_connect_async(handle_, host.toUtf8().constData(), port, keepAliveSeconds);
-    if (result != MOSQ_ERR_SUCCESS && result != MOSQ_ERR_ERRNO)
+    if (!authorities.isEmpty() && !requireTls(handle_, authorities))
         return false;
-    looping_ = mosquitto_loop_start(handle_) == MOSQ_ERR_SUCCESS;
-    return looping_;
+    loop_ = std::thread(&MosquittoClient::run, this, host.toUtf8(), port);
+    return true;
+}
+
+// libmosquitto's own loop thread would give up for good on a failed TLS handshake and say nothing;
+// this one tells it and tries again, always the same way.
+void MosquittoClient::run(const QByteArray &host, int port)
+{
+    // A name is looked up here, off the frames' thread. An address that does not answer yet is
+    // no error: the loop keeps trying it.
+    int result = mosquitto_connect_async(handle_, host.constData(), port, keepAliveSeconds);
+    while (!stopsWithin(0ms)) {
+        if (result == MOSQ_ERR_SUCCESS)
+            result = mosquitto_loop(handle_, idleMilliseconds, 1);
+        if (result == MOSQ_ERR_SUCCESS)
+            continue;
+        online_ = false;
+        untrusted_ = result == MOSQ_ERR_TLS || result == MOSQ_ERR_TLS_HANDSHAKE;
+        if (stopsWithin(retryDelay))
+            return;
+        result = mosquitto_reconnect_async(handle_);
+    }
+}
+
+bool MosquittoClient::stopsWithin(std::chrono::milliseconds wait)
+{
+    std::unique_lock lock(stopMutex_);
+    return stopRequested_.wait_for(lock, wait, [this] { return stopping_; });
 }
 
 void MosquittoClient::publishState(const QByteArray &topic, const QByteArray &payload)
@@ -92,6 +140,7 @@ void MosquittoClient::sendState()
 void MosquittoClient::connected(mosquitto *, void *client, int result)
 {
     auto *self = static_cast<MosquittoClient *>(client);
+    self->untrusted_ = false;
     self->online_ = result == 0;
     if (self->online_)
         self->sendState();

@@ -244,6 +244,7 @@ Widget {
         brokerPassword: brokerPassword
         boardStatus: boardStatus
         boardOffline: boardOffline
+        boardTlsMark: boardTlsMark
     }
     TextLabel { id: boardOffline; x: 248; y: 1766; width: 196; height: 140; shown: false; bold: true; color: Theme.accent }
 
@@ -437,6 +438,20 @@ Widget {
         TextLabel { id: boardStatus; x: 40; y: 1562; width: 1000; height: 80; color: Theme.mutedText }
         PushButton { id: liveStop; x: 80; y: 1700; width: 420; height: 150; caption: "Stop live"; target: liveSwitch; handler: "liveStopClick" }
         PushButton { id: liveClose; x: 580; y: 1700; width: 420; height: 150; caption: "Close"; target: liveSwitch; handler: "liveCloseClick" }
+        // Beside the code, above the port it usually goes with (8883): ticked, the court publishes
+        // only over TLS.
+        PushButton {
+            id: boardTls
+            x: 854; y: 800; width: 186; height: 140
+            Accessible.name: "Publish over TLS"
+            Accessible.checkable: true
+            Accessible.checked: boardTlsMark.switchedOn
+            target: boardSwitch; handler: "boardTlsClick"
+            TextLabel { x: 12; width: 96; height: parent.height; text: "TLS"; bold: true }
+            // The tick's place, so that an unticked choice still reads as one.
+            Rectangle { x: 114; y: 42; width: 56; height: 56; radius: 28; color: "transparent"; border.color: Theme.mutedText; border.width: 4 }
+            Mark { id: boardTlsMark; x: 114; y: 42; width: 56; height: 56; switchedOn: false }
+        }
     }
 
     // While saving fails, above every panel, below the lowest buttons and beside the live switch;

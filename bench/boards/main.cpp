@@ -1,9 +1,11 @@
 // One court played through the real scoring screen and other courts publishing alongside it, to a
-// Mosquitto of the benchmark's own on loopback, read by board subscribers: the time from the frame
-// in which a point takes effect to its arrival at each subscriber (p50, p99), and the scorer's
-// longest frame. RALLYMARK_BENCH_COURTS, RALLYMARK_BENCH_SUBSCRIBERS and RALLYMARK_BENCH_POINTS
-// change the size of the run.
+// Mosquitto of the benchmark's own on loopback, read by board subscribers in child processes: the
+// time from the frame in which a point takes effect to its arrival at each subscriber (p50, p99),
+// and the scorer's longest frame. RALLYMARK_BENCH_COURTS, RALLYMARK_BENCH_SUBSCRIBERS and
+// RALLYMARK_BENCH_POINTS change the size of the run.
 #include "app/AppScenes.h"
+#include "bench/boards/SubscriberGroups.h"
+#include "bench/boards/Subscribers.h"
 #include "bench/support/LiveFigures.h"
 #include "boards/MosquittoClient.h"
 #include "platform/store/Settings.h"
@@ -11,32 +13,26 @@
 #include "tools/scene-driver/SceneDriver.h"
 
 #include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QProcess>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QtQml/qqmlextensionplugin.h>
 
-#include <mosquitto.h>
-
-#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
-#include <mutex>
 #include <thread>
 #include <vector>
+
+#include <sys/resource.h>
 
 Q_IMPORT_QML_PLUGIN(RallymarkPlugin)
 
 namespace {
-
-using Clock = LiveClock;
 
 quint16 freePort()
 {
@@ -45,90 +41,32 @@ quint16 freePort()
     return probe.serverPort();
 }
 
-// Board subscribers, each its own libmosquitto connection and thread, noting when each of the
-// played court's team-1 scores first reached them.
-class Subscribers
+// The broker holds a descriptor for each court and subscriber: its soft limit, which it inherits,
+// goes up to the hard one.
+void raiseDescriptorLimit(int needed)
 {
-public:
-    using Arrival = LiveArrival;
-
-    Subscribers(quint16 port, int count)
-    {
-        for (int i = 0; i < count; ++i) {
-            auto viewer = std::make_unique<Viewer>();
-            viewer->owner = this;
-            viewer->handle = mosquitto_new(nullptr, true, viewer.get());
-            mosquitto_connect_callback_set(viewer->handle, [](mosquitto *handle, void *, int) {
-                mosquitto_subscribe(handle, nullptr, "rallymark/played/state", 1);
-            });
-            mosquitto_message_callback_set(viewer->handle, &Subscribers::received);
-            mosquitto_connect_async(viewer->handle, "127.0.0.1", port, 30);
-            mosquitto_loop_start(viewer->handle);
-            viewers_.push_back(std::move(viewer));
-        }
-    }
-    ~Subscribers()
-    {
-        for (const auto &viewer : viewers_) {
-            mosquitto_disconnect(viewer->handle);
-            mosquitto_loop_stop(viewer->handle, false);
-            mosquitto_destroy(viewer->handle);
-        }
-    }
-
-    int arrivalsOf(int score) const
-    {
-        const std::lock_guard lock(mutex_);
-        return int(
-            std::count_if(arrivals_.begin(), arrivals_.end(),
-                          [score](const Arrival &arrival) { return arrival.score == score; }));
-    }
-    std::vector<Arrival> arrivals() const
-    {
-        const std::lock_guard lock(mutex_);
-        return arrivals_;
-    }
-
-private:
-    struct Viewer
-    {
-        Subscribers *owner = nullptr;
-        mosquitto *handle = nullptr;
-        int latest = -1;
-    };
-
-    static void received(mosquitto *, void *data, const mosquitto_message *message)
-    {
-        const auto now = Clock::now();
-        auto *viewer = static_cast<Viewer *>(data);
-        const QByteArray payload(static_cast<const char *>(message->payload), message->payloadlen);
-        const int score = QJsonDocument::fromJson(payload)
-                              .object()["teams"]
-                              .toArray()[0]
-                              .toObject()["score"]
-                              .toInt();
-        if (score == viewer->latest)
-            return;
-        viewer->latest = score;
-        const std::lock_guard lock(viewer->owner->mutex_);
-        viewer->owner->arrivals_.push_back({score, now});
-    }
-
-    std::vector<std::unique_ptr<Viewer>> viewers_;
-    mutable std::mutex mutex_;
-    std::vector<Arrival> arrivals_;
-};
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= rlim_t(needed))
+        return;
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+    if (limit.rlim_cur < rlim_t(needed))
+        std::fprintf(stderr, "only %llu descriptors may be open; the broker may refuse some\n",
+                     static_cast<unsigned long long>(limit.rlim_cur));
+}
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    if (argc == 4 && std::strcmp(argv[1], SubscriberGroups::childArgument) == 0)
+        return runSubscribers(quint16(std::atoi(argv[2])), std::atoi(argv[3]));
     OffscreenApplication application(argc, argv);
+    // The courts stay in this process: their clients wait on select() too, three descriptors each.
     const int courts = sizeFrom("RALLYMARK_BENCH_COURTS", 70, 70);
-    // libmosquitto waits on select(), so one process holds at most about 1024 descriptors, three
-    // for each connection: the other courts and this many subscribers fit.
-    const int subscribers = sizeFrom("RALLYMARK_BENCH_SUBSCRIBERS", 200, 200);
+    const int subscribers = sizeFrom("RALLYMARK_BENCH_SUBSCRIBERS", 1000, 2000);
     const int points = sizeFrom("RALLYMARK_BENCH_POINTS", 40, 500);
+    raiseDescriptorLimit(courts + subscribers + 64);
 
     QTemporaryDir folder;
     const quint16 port = freePort();
@@ -170,7 +108,7 @@ int main(int argc, char *argv[])
         }
     });
 
-    Subscribers board(port, subscribers);
+    SubscriberGroups board(port, subscribers);
     SceneDriver driver({appScenes(), firstScene(), {}});
     openEndlessSet(driver);
     driver.board().start({"127.0.0.1", port, "played", {}}, {});
@@ -190,8 +128,8 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    const PlayedPoints played =
-        playPoints(driver, points, [&](int point) { return board.arrivalsOf(point) == subscribers; });
+    const PlayedPoints played = playPoints(
+        driver, points, [&](int point) { return board.arrivalsOf(point) == subscribers; });
     const std::vector<double> latencyMs = latenciesMs(played, board.arrivals());
     playing = false;
     otherCourts.join();

@@ -9,6 +9,8 @@ struct BoardAddress
     int port = 1883;
     QString court;
     QString user;
+    // Only over TLS, checking the broker's certificate and name.
+    bool tls = false;
 };
 
 // The court's live state published to a message broker, for boards that show many courts. It
@@ -16,7 +18,8 @@ struct BoardAddress
 class Board
 {
 public:
-    enum class State { Off, Offline, Online };
+    // Untrusted: TLS was asked for and the broker's handshake failed, so nothing is sent.
+    enum class State { Off, Offline, Online, Untrusted };
 
     virtual ~Board() = default;
 

@@ -9,7 +9,7 @@ rallymark_packages=(
     qml6-module-qtqml qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtqml-workerscript
     qml6-module-qtmultimedia libqt6svg6
     qt6-httpserver-dev qt6-websockets-dev libqrencode-dev chromium
-    libmosquitto-dev mosquitto mosquitto-clients qtkeychain-qt6-dev
+    libmosquitto-dev mosquitto mosquitto-clients openssl qtkeychain-qt6-dev
     libsqlite3-dev libgtest-dev libgmock-dev
     fonts-roboto fonts-dejavu-core sox poppler-utils python3
     xvfb xauth nodejs

@@ -24,12 +24,19 @@ bool accepts(quint16 port)
 
 } // namespace
 
-Broker::Broker() : port_(freePort())
+Broker::Broker(const BrokerCertificate &tls) : port_(freePort())
 {
+    QString settings = QStringLiteral("listener %1 127.0.0.1\nallow_anonymous true\n").arg(port_);
+    if (!tls.certificate.isEmpty()) {
+        while (tlsPort_ == 0 || tlsPort_ == port_)
+            tlsPort_ = freePort();
+        settings += QStringLiteral("listener %1 127.0.0.1\ncertfile %2\nkeyfile %3\n")
+                        .arg(tlsPort_)
+                        .arg(tls.certificate, tls.key);
+    }
     QFile config(folder_.filePath("mosquitto.conf"));
     if (config.open(QIODevice::WriteOnly))
-        config.write(
-            QStringLiteral("listener %1 127.0.0.1\nallow_anonymous true\n").arg(port_).toUtf8());
+        config.write(settings.toUtf8());
 }
 
 Broker::~Broker()
@@ -40,7 +47,8 @@ Broker::~Broker()
 bool Broker::start()
 {
     process_.start(QStringLiteral(MOSQUITTO_PATH), {"-c", folder_.filePath("mosquitto.conf")});
-    return process_.waitForStarted(3000) && waitFor([this] { return accepts(port_); });
+    return process_.waitForStarted(3000) &&
+           waitFor([this] { return accepts(port_) && (tlsPort_ == 0 || accepts(tlsPort_)); });
 }
 
 void Broker::stop()
