@@ -416,10 +416,15 @@ void Stage::finishFrame()
         delete item.data();
     if (!pendingScene_.isEmpty())
         loadSceneNow(std::exchange(pendingScene_, {}));
+    save();
+    emit frameFinished();
+}
+
+void Stage::save()
+{
     services_.journal.keepSnapshot();
     services_.settings.commit();
     showSavingProblem();
-    emit frameFinished();
 }
 
 void Stage::showSavingProblem()

@@ -68,6 +68,9 @@ public:
 
     void runFrame(Ticks elapsed);
     void runVirtualFrames(int count);
+    // Writes what has changed to the store, as each frame's end does: the journal's picture and
+    // the keys, in one commit. For a change made outside a frame that must not wait for the next.
+    void save();
 
     // When the next frame is due, from the last one: at once for an input, a report or a scene
     // just loaded; else the earliest of the routines' waits and the shown controllers' demands.

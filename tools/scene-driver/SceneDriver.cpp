@@ -206,6 +206,8 @@ QJsonObject SceneDriver::loadScene(const QString &name)
         return failure(QStringLiteral("scene needs a name"));
     if (!stage_->loadSceneNow(name))
         return failure(QStringLiteral("scene %1 could not be loaded").arg(name));
+    // Answered means kept: a program killed right after the answer finds the scene's entry stored.
+    stage_->save();
     return success({{"scene", name}});
 }
 
