@@ -29,6 +29,21 @@ QString freeLibero(const TeamOfficiating &record)
 
 } // namespace
 
+QString liberoNamingRefusal(const TeamOfficiating &record, const Lineup &lineup,
+                            const QString &entry)
+{
+    if (entry.isEmpty())
+        return QStringLiteral("Type the libero's entry.");
+    if (record.isLibero(entry))
+        return sentence(QStringLiteral("%1 is already a libero."), entry);
+    if (record.liberos.size() >= liberosPerTeam)
+        return QStringLiteral("A team names at most 2 liberos.");
+    if (slotOf(lineup, entry) != 0 || record.pairWithStarter(entry) ||
+        record.pairWithSubstitute(entry))
+        return sentence(QStringLiteral("%1 has played: a libero is named before playing."), entry);
+    return {};
+}
+
 bool isBackRow(int slot)
 {
     return slot == 1 || slot == 5 || slot == 6;

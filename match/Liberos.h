@@ -19,6 +19,11 @@ struct LiberoExchange
     bool forced = false;
 };
 
+// Why `entry` cannot be named a libero of the team; empty when it can. A libero is named off
+// court, before playing, and a team names at most two.
+QString liberoNamingRefusal(const TeamOfficiating &record, const Lineup &lineup,
+                            const QString &entry);
+
 // Slots 1, 5 and 6 are the back row; 2, 3 and 4 the front row.
 bool isBackRow(int slot);
 

@@ -71,7 +71,7 @@ void foldSanction(TeamOfficiating &team, const JournalEntry &event)
         team.outForSet.append(player);
     if (*kind == SanctionKind::Disqualification && !player.isEmpty())
         team.outForMatch.append(player);
-    if (*kind == SanctionKind::DelayWarning || *kind == SanctionKind::DelayPenalty)
+    if (isDelay(*kind))
         ++team.delays;
 }
 
@@ -104,8 +104,8 @@ OfficiatingRecord officiatingOf(const std::vector<JournalEntry> &events)
     for (const JournalEntry &event : events) {
         if (event.kind == MatchEvent::setup) {
             record = {};
-            record.teams[0].liberos = event.body.value(EventFact::liberosA).toStringList();
-            record.teams[1].liberos = event.body.value(EventFact::liberosB).toStringList();
+        } else if (event.kind == MatchEvent::liberoNamed) {
+            teamOf(record, event).liberos.append(textOf(event, EventFact::libero));
         } else if (event.kind == MatchEvent::setStart) {
             startSet(record, true);
         } else if (event.kind == MatchEvent::nextSet) {

@@ -39,7 +39,7 @@ struct TeamOfficiating
     std::optional<int> ralliesSinceLiberoExchange;
     // The whole match.
     QStringList outForMatch; // disqualified, or replaced by an exceptional substitution
-    QStringList liberos;     // named before the match
+    QStringList liberos;     // named so far
     int delays = 0;          // delay sanctions so far
 
     const SubstitutionPair *pairWithStarter(const QString &player) const;

@@ -25,12 +25,12 @@ const KindName &entryOf(SanctionKind kind)
     return kindNames[static_cast<std::size_t>(kind)];
 }
 
+} // namespace
+
 bool isDelay(SanctionKind kind)
 {
     return kind == SanctionKind::DelayWarning || kind == SanctionKind::DelayPenalty;
 }
-
-} // namespace
 
 QString sanctionKindName(SanctionKind kind)
 {
@@ -66,12 +66,9 @@ SanctionKind delaySanction(const TeamOfficiating &record)
 
 QString sanctionRefusal(SanctionKind kind, TeamMember member, const QString &player)
 {
-    if (isDelay(kind) && member != TeamMember::Team)
-        return QStringLiteral("A delay is sanctioned against the team.");
     if (member == TeamMember::Player && player.isEmpty())
         return QStringLiteral("Pick or type the player sanctioned.");
-    if (member == TeamMember::Team && !isDelay(kind) && kind != SanctionKind::Warning &&
-        kind != SanctionKind::Penalty)
+    if (member == TeamMember::Team && sendsOff(kind))
         return QStringLiteral("Only a player or a coach can be sent off.");
     return {};
 }

@@ -22,6 +22,7 @@ QString sanctionKindName(SanctionKind kind);
 std::optional<SanctionKind> sanctionKindNamed(const QString &name);
 QString teamMemberName(TeamMember member);
 
+bool isDelay(SanctionKind kind);
 // A delay: a warning for the team's first of the match, a penalty for each later one.
 SanctionKind delaySanction(const TeamOfficiating &record);
 

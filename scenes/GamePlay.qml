@@ -180,10 +180,15 @@ Widget {
     TextLabel { id: timeOutTeam2Txt; x: 552; y: 1014; width: 156; height: 140; pixelSize: 96; bold: true; color: Theme.accent }
     PushButton { id: tOut1Team2; x: 732; y: 1014; width: 150; height: 140; caption: "T/O 1"; Accessible.name: "First timeout of team 2"; pixelSize: 40; target: manager; handler: "timeOut1team2"; shortcuts: ["O"] }
     PushButton { id: tOut2Team2; x: 906; y: 1014; width: 150; height: 140; caption: "T/O 2"; Accessible.name: "Second timeout of team 2"; pixelSize: 40; target: manager; handler: "timeOut2team2"; shortcuts: ["P"] }
+    // The officials' desk, between the teams' timeouts, over the countdowns' place (empty while
+    // no timeout runs, and the desk is closed during one); every panel covers it.
+    PushButton { id: openOfficiating; x: 470; y: 1014; width: 140; height: 140; caption: "Ref"; Accessible.name: "Substitutions, liberos and sanctions"; pixelSize: 40; target: officiating.desk; handler: "openOfficiatingClick" }
 
     // The line-ups on the court; the net is in the middle.
     HalfCourt { id: leftCourt; x: 24; y: 1178; width: 504; height: 330; teamColor: Theme.teamOne; accessibleName: "Line-up of team 1"; target: manager; handler: "onLeftRotationClick" }
     HalfCourt { id: rightCourt; x: 552; y: 1178; width: 504; height: 330; facingLeft: true; teamColor: Theme.teamTwo; accessibleName: "Line-up of team 2"; target: manager; handler: "onRightRotationClick" }
+    LiberoMark { id: liberoMark1 }
+    LiberoMark { id: liberoMark2 }
 
     // The score sheet: the set rows on the left, each set's running score on the right.
     Column {
@@ -421,6 +426,17 @@ Widget {
         TextLabel { id: boardStatus; x: 40; y: 1562; width: 1000; height: 80; color: Theme.mutedText }
         PushButton { id: liveStop; x: 80; y: 1700; width: 420; height: 150; caption: "Stop live"; target: liveSwitch; handler: "liveStopClick" }
         PushButton { id: liveClose; x: 580; y: 1700; width: 420; height: 150; caption: "Close"; target: liveSwitch; handler: "liveCloseClick" }
+    }
+
+    // The officials' desk's panels and notices, over every panel of the screen's own.
+    Officiating {
+        id: officiating
+        anchors.fill: parent
+        gameManager: manager
+        btnClickSound: click
+        openOfficiating: openOfficiating
+        liberoMark1: liberoMark1
+        liberoMark2: liberoMark2
     }
 
     // While saving fails, above every panel, below the lowest buttons and beside the live switch;

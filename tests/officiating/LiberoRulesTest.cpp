@@ -99,7 +99,9 @@ TEST_P(LiberoExchanges, FollowTheRotation)
 {
     const Case &test = GetParam();
     JournalOf journal;
-    journal.add(MatchEvent::setup, {{EventFact::liberosB, test.liberos}});
+    journal.add(MatchEvent::setup);
+    for (const QString &libero : test.liberos)
+        journal.add(MatchEvent::liberoNamed, {{EventFact::team, 2}, {EventFact::libero, libero}});
     Lineup lineup{"1", "2", "3", "4", "5", "6", "1"};
     QString refusal;
     for (const Step &step : test.steps) {
@@ -130,6 +132,38 @@ TEST_P(LiberoExchanges, FollowTheRotation)
     if (exit) {
         EXPECT_EQ(exchanged(lineup, *exit)[static_cast<std::size_t>(exit->slot - 1)], "6");
     }
+}
+
+TEST(Liberos, AreNamedOffCourtBeforePlayingTwoATeamAtMost)
+{
+    JournalOf journal;
+    journal.add(MatchEvent::setup);
+    journal.add(MatchEvent::substitution,
+                {{EventFact::team, 1}, {EventFact::playerOut, "1"}, {EventFact::playerIn, "7"}});
+    const Lineup lineup{"7", "2", "3", "4", "5", "6", "7"};
+    const struct
+    {
+        QString entry;
+        QString refusal;
+    } steps[] = {
+        {"", "Type the libero's entry."},
+        {"2", "Number 2 has played: a libero is named before playing."},
+        {"1", "Number 1 has played: a libero is named before playing."},
+        {"9", ""},
+        {"9", "Number 9 is already a libero."},
+        {"10", ""},
+        {"11", "A team names at most 2 liberos."},
+    };
+    for (const auto &step : steps) {
+        const QString refusal =
+            liberoNamingRefusal(officiatingOf(journal.events).team(Team::A), lineup, step.entry);
+        EXPECT_EQ(refusal, step.refusal) << step.entry.toStdString();
+        if (refusal.isEmpty())
+            journal.add(MatchEvent::liberoNamed,
+                        {{EventFact::team, 1}, {EventFact::libero, step.entry}});
+    }
+    EXPECT_EQ(officiatingOf(journal.events).team(Team::A).liberos, (QStringList{"9", "10"}));
+    EXPECT_TRUE(officiatingOf(journal.events).team(Team::B).liberos.isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Rotations, LiberoExchanges, ::testing::ValuesIn(cases),

@@ -95,8 +95,7 @@ TEST(Sanctions, AreRefusedWhereTheyCannotApply)
         {SanctionKind::Expulsion, TeamMember::Player, "", "Pick or type the player sanctioned."},
         {SanctionKind::Disqualification, TeamMember::Team, "",
          "Only a player or a coach can be sent off."},
-        {SanctionKind::DelayWarning, TeamMember::Player, "7",
-         "A delay is sanctioned against the team."},
+        {SanctionKind::DelayPenalty, TeamMember::Team, "", ""},
     };
     for (const auto &test : cases)
         EXPECT_EQ(sanctionRefusal(test.kind, test.member, test.player), test.refusal)

@@ -90,7 +90,8 @@ TEST_P(SubstitutionSequence, IsJudgedByTheRulesWithItsReason)
 {
     const Sequence &sequence = GetParam();
     JournalOf journal;
-    journal.add(MatchEvent::setup, {{EventFact::liberosA, QStringList{"15"}}});
+    journal.add(MatchEvent::setup)
+        .add(MatchEvent::liberoNamed, {{EventFact::team, 1}, {EventFact::libero, "15"}});
     for (const QString &player : sequence.sanctionedOut)
         journal.add(MatchEvent::sanction, {{EventFact::team, 1},
                                            {EventFact::sanction, "expulsion"},
