@@ -37,6 +37,11 @@ QString sanctionKindName(SanctionKind kind)
     return QString::fromLatin1(entryOf(kind).name);
 }
 
+QString sanctionKindShown(SanctionKind kind)
+{
+    return QString::fromLatin1(entryOf(kind).shown);
+}
+
 std::optional<SanctionKind> sanctionKindNamed(const QString &name)
 {
     for (const KindName &entry : kindNames) {
@@ -95,8 +100,7 @@ QString sanctionNotice(SanctionKind kind, TeamMember member, const QString &play
     const QString who = member == TeamMember::Player  ? playerName(player)
                         : member == TeamMember::Coach ? QStringLiteral("the coach")
                                                       : QStringLiteral("the team");
-    QString notice =
-        QStringLiteral("%1 for %2.").arg(QString::fromLatin1(entryOf(kind).shown), who);
+    QString notice = QStringLiteral("%1 for %2.").arg(sanctionKindShown(kind), who);
     if (givesPointToOther(kind))
         notice += QStringLiteral(" A point and the serve to the other team.");
     if (sendsOff(kind) && member == TeamMember::Player)

@@ -21,6 +21,8 @@ enum class TeamMember { Player, Coach, Team };
 QString sanctionKindName(SanctionKind kind);
 std::optional<SanctionKind> sanctionKindNamed(const QString &name);
 QString teamMemberName(TeamMember member);
+// As a scorer reads it ("Delay warning").
+QString sanctionKindShown(SanctionKind kind);
 
 bool isDelay(SanctionKind kind);
 // A delay: a warning for the team's first of the match, a penalty for each later one.

@@ -408,12 +408,28 @@ void OfficiatingManager::confirmChangeEnds()
         gameManager->journalEvent(MatchEvent::changeEnds,
                                   {{EventFact::reason, endsReasonName(*pendingEnds_)}});
     pendingEnds_.reset();
-    changeEndsPanel->hide();
+    showDeskButtons();
+}
+
+void OfficiatingManager::showDeskButtons()
+{
+    openOfficiating->setShown(openButtonDue());
+    changeEndsNotice->setShown(endsNoticeDue());
+}
+
+bool OfficiatingManager::deskFree() const
+{
+    return !gameManager->timeoutRuns() && !gameManager->resultDisplay->isShown();
 }
 
 bool OfficiatingManager::openButtonDue() const
 {
-    return !gameManager->timeoutRuns() && !gameManager->resultDisplay->isShown();
+    return deskFree() && !pendingEnds_;
+}
+
+bool OfficiatingManager::endsNoticeDue() const
+{
+    return deskFree() && pendingEnds_;
 }
 
 int OfficiatingManager::latestSeq() const
@@ -422,15 +438,11 @@ int OfficiatingManager::latestSeq() const
     return events.empty() ? 0 : events.back().seq;
 }
 
-bool OfficiatingManager::noticeShown() const
+// The libero leaves before the next serve: the panel waits for the scorer. The set's result
+// comes first; its next set starts the officials' record afresh.
+void OfficiatingManager::showForcedExit(const OfficiatingRecord &now)
 {
-    return liberoExitPanel->isShown() || changeEndsPanel->isShown();
-}
-
-void OfficiatingManager::showNotices(const OfficiatingRecord &now)
-{
-    // The set's result comes first; its next set starts the officials' record afresh.
-    if (noticeShown() || gameManager->resultDisplay->isShown())
+    if (liberoExitPanel->isShown() || gameManager->resultDisplay->isShown())
         return;
     for (const Team team : {Team::A, Team::B}) {
         if (const std::optional<LiberoExchange> exit =
@@ -441,12 +453,6 @@ void OfficiatingManager::showNotices(const OfficiatingRecord &now)
             return;
         }
     }
-    const Settings &settings = services().settings;
-    pendingEnds_ = changeOfEndsDue(
-        now, settings.getInt(MatchKey::CurrentSet), settings.getInt(MatchKey::Set),
-        settings.getInt(MatchKey::TeamAScore), settings.getInt(MatchKey::TeamBScore));
-    if (pendingEnds_)
-        changeEndsPanel->show();
 }
 
 // The mark rings the court slot where the team's libero stands.
@@ -474,18 +480,22 @@ void OfficiatingManager::placeLiberoMarks(const OfficiatingRecord &now)
 void OfficiatingManager::update(double deltaSeconds)
 {
     Q_UNUSED(deltaSeconds);
-    openOfficiating->setShown(openButtonDue());
-    if (latestSeq() == seenSeq_)
-        return;
-    seenSeq_ = latestSeq();
-    const OfficiatingRecord now = record();
-    placeLiberoMarks(now);
-    showNotices(now);
+    if (latestSeq() != seenSeq_) {
+        seenSeq_ = latestSeq();
+        const OfficiatingRecord now = record();
+        placeLiberoMarks(now);
+        showForcedExit(now);
+        const Settings &settings = services().settings;
+        pendingEnds_ = changeOfEndsDue(
+            now, settings.getInt(MatchKey::CurrentSet), settings.getInt(MatchKey::Set),
+            settings.getInt(MatchKey::TeamAScore), settings.getInt(MatchKey::TeamBScore));
+    }
+    showDeskButtons();
 }
 
 FrameDemand OfficiatingManager::frameDemand() const
 {
-    if (openOfficiating->isShown() != openButtonDue() || latestSeq() != seenSeq_)
-        return FrameDemand::nextFrame();
-    return FrameDemand::none();
+    return FrameDemand::nextFrameWhen(latestSeq() != seenSeq_ ||
+                                      openOfficiating->isShown() != openButtonDue() ||
+                                      changeEndsNotice->isShown() != endsNoticeDue());
 }

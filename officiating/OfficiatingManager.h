@@ -16,7 +16,8 @@
 
 // The scoring screen's officials' desk: substitutions checked by the rules, the liberos and their
 // exchanges, the sanctions, and the notices the scorer confirms (a libero's forced exit, the
-// change of ends). What it decides is journaled; the rules' state is folded from the journal.
+// change of ends, which leaves play going on until confirmed). What it decides is journaled; the
+// rules' state is folded from the journal.
 class OfficiatingManager : public Behaviour
 {
     Q_OBJECT
@@ -52,7 +53,7 @@ class OfficiatingManager : public Behaviour
     Q_PROPERTY(Label *officiatingMessage MEMBER officiatingMessage)
     Q_PROPERTY(Widget *liberoExitPanel MEMBER liberoExitPanel)
     Q_PROPERTY(Label *liberoExitMessage MEMBER liberoExitMessage)
-    Q_PROPERTY(Widget *changeEndsPanel MEMBER changeEndsPanel)
+    Q_PROPERTY(Button *changeEndsNotice MEMBER changeEndsNotice)
     Q_PROPERTY(Widget *liberoMark1 MEMBER liberoMark1)
     Q_PROPERTY(Widget *liberoMark2 MEMBER liberoMark2)
 
@@ -88,7 +89,7 @@ public:
     Label *officiatingMessage = nullptr;
     Widget *liberoExitPanel = nullptr;
     Label *liberoExitMessage = nullptr;
-    Widget *changeEndsPanel = nullptr;
+    Button *changeEndsNotice = nullptr;
     Widget *liberoMark1 = nullptr;
     Widget *liberoMark2 = nullptr;
 
@@ -154,10 +155,14 @@ private:
     void journalExchange(Team team, const LiberoExchange &exchange);
     void afterAction(const QString &message);
 
+    // The desk's button and the change of ends' notice stand in the same place, clear of the
+    // timeouts' countdowns and of the set's result.
+    bool deskFree() const;
     bool openButtonDue() const;
+    bool endsNoticeDue() const;
+    void showDeskButtons();
     int latestSeq() const;
-    bool noticeShown() const;
-    void showNotices(const OfficiatingRecord &record);
+    void showForcedExit(const OfficiatingRecord &record);
     void placeLiberoMarks(const OfficiatingRecord &record);
 
     Team team_ = Team::A;

@@ -181,8 +181,10 @@ Widget {
     PushButton { id: tOut1Team2; x: 732; y: 1014; width: 150; height: 140; caption: "T/O 1"; Accessible.name: "First timeout of team 2"; pixelSize: 40; target: manager; handler: "timeOut1team2"; shortcuts: ["O"] }
     PushButton { id: tOut2Team2; x: 906; y: 1014; width: 150; height: 140; caption: "T/O 2"; Accessible.name: "Second timeout of team 2"; pixelSize: 40; target: manager; handler: "timeOut2team2"; shortcuts: ["P"] }
     // The officials' desk, between the teams' timeouts, over the countdowns' place (empty while
-    // no timeout runs, and the desk is closed during one); every panel covers it.
+    // no timeout runs, and both are hidden during one); every panel covers them. The change of
+    // ends' notice takes the place until the scorer confirms it, and play goes on meanwhile.
     PushButton { id: openOfficiating; x: 470; y: 1014; width: 140; height: 140; caption: "Ref"; Accessible.name: "Substitutions, liberos and sanctions"; pixelSize: 40; target: officiating.desk; handler: "openOfficiatingClick" }
+    PushButton { id: changeEndsNotice; x: 372; y: 1014; width: 336; height: 140; caption: "Change ends"; shown: false; pixelSize: 44; fill: "#24406e"; target: officiating.desk; handler: "changeEndsOkClick" }
 
     // The line-ups on the court; the net is in the middle.
     HalfCourt { id: leftCourt; x: 24; y: 1178; width: 504; height: 330; teamColor: Theme.teamOne; accessibleName: "Line-up of team 1"; target: manager; handler: "onLeftRotationClick" }
@@ -435,6 +437,7 @@ Widget {
         gameManager: manager
         btnClickSound: click
         openOfficiating: openOfficiating
+        changeEndsNotice: changeEndsNotice
         liberoMark1: liberoMark1
         liberoMark2: liberoMark2
     }

@@ -3,13 +3,15 @@ import Rallymark
 import "../components/Theme.js" as Theme
 
 // The officials' desk over the scoring screen: its panel for a team's substitutions, liberos and
-// sanctions, and the notices the scorer confirms. The button that opens it and the libero marks
-// stand lower in the screen, under its panels, and are handed in.
+// sanctions, and the libero's forced exit that the scorer confirms. The button that opens it, the
+// change of ends' notice and the libero marks stand lower in the screen, under every panel, and
+// are handed in.
 Widget {
     id: root
     property GamePlayManager gameManager
     property Sound btnClickSound
     property Button openOfficiating
+    property Button changeEndsNotice
     property Widget liberoMark1
     property Widget liberoMark2
     property alias desk: desk
@@ -45,7 +47,7 @@ Widget {
         officiatingMessage: officiatingMessage
         liberoExitPanel: liberoExitPanel
         liberoExitMessage: liberoExitPanel.message
-        changeEndsPanel: changeEndsPanel
+        changeEndsNotice: root.changeEndsNotice
         liberoMark1: root.liberoMark1
         liberoMark2: root.liberoMark2
     }
@@ -97,5 +99,4 @@ Widget {
     }
 
     OfficiatingNotice { id: liberoExitPanel; target: desk; handler: "liberoExitOkClick" }
-    OfficiatingNotice { id: changeEndsPanel; text: "Change ends"; target: desk; handler: "changeEndsOkClick" }
 }

@@ -53,8 +53,9 @@ public:
     {
         JournalBackend &journal = driver.journal().backend();
         journal.write(JournalMatch{1, JournalState::unfinished, {}});
-        const QVariantMap keys{{"Team1Name", longName}, {"Team2Name", otherLongName}, {"ownTeamA", 2},
-                               {"ownTeamB", 2},         {"TeamAScore", 14},          {"TeamBScore", 13},
+        const QVariantMap keys{{"Team1Name", longName}, {"Team2Name", otherLongName},
+                               {"ownTeamA", 2},         {"ownTeamB", 2},
+                               {"TeamAScore", 14},      {"TeamBScore", 13},
                                {"CurrentSet", 5}};
         journal.write(JournalSnapshot{1, {{"keys", keys}, {"screen", QVariantMap{}}}});
         toMenu();
@@ -106,6 +107,17 @@ public:
         tap("resultOKBtn");
         score(0, 25);
         tap("resultOKBtn");
+    }
+    // Team 1's libero named on the officials' desk and in for its server (long names on court).
+    void toLiberoOnCourt()
+    {
+        toScoring();
+        tap("openOfficiatingClick");
+        run(driver, "type playerEntry 12");
+        tap("nameLiberoClick");
+        tap("pickPlayer1");
+        tap("liberoClick");
+        tap("officiatingCloseClick");
     }
     // Set by set to the final summary: 3 : 2 to team 2.
     void toSummary()
@@ -293,6 +305,32 @@ INSTANTIATE_TEST_SUITE_P(
                  walk.toDecidingSet();
                  walk.tap("resultPointsOKBtn");
                  walk.tap("serveTeamAClick");
+                 run(walk.driver, "frames 1");
+             }},
+        Page{"scoring-officiating", "OfficiatingManager.officiatingPanel",
+             [](Walk &walk) {
+                 walk.toScoring(Walk::Format::ThreeSetsOf25);
+                 walk.tap("openOfficiatingClick");
+                 walk.tap("pickPlayer3");
+                 run(walk.driver, "type playerEntry 7");
+                 walk.tap("substituteClick");
+             }},
+        Page{"scoring-libero", "", [](Walk &walk) { walk.toLiberoOnCourt(); }},
+        Page{"scoring-libero-exit", "OfficiatingManager.liberoExitPanel",
+             [](Walk &walk) {
+                 walk.toLiberoOnCourt();
+                 // Three side-outs take the libero from slot 1 round to the front row.
+                 for (int sideOut = 0; sideOut < 3; ++sideOut) {
+                     walk.tap("addTeam2", "0.3");
+                     walk.tap("addTeam1", "0.3");
+                 }
+                 run(walk.driver, "frames 1");
+             }},
+        Page{"scoring-change-ends", "",
+             [](Walk &walk) {
+                 walk.toScoring();
+                 walk.winSet(1);
+                 walk.tap("resultOKBtn");
                  run(walk.driver, "frames 1");
              }},
         Page{"summary", "gamePlayManager.shareScreen", [](Walk &walk) { walk.toSummary(); }},

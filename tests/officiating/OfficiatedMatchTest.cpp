@@ -110,7 +110,7 @@ TEST_F(OfficiatedMatch, IsCheckedShownAndJournaledEventByEvent)
 
     // Set 2: the ends change; a delay warning, then a delay penalty for team 1.
     run(*driver, "frames 1");
-    ASSERT_TRUE(visible(desk + "changeEndsPanel"));
+    ASSERT_TRUE(visible("changeEndsNotice"));
     tapAndWait("changeEndsOkClick");
     openDesk(1);
     EXPECT_EQ(text(desk + "subsTeam1"), "Subs 0/6");
@@ -124,11 +124,17 @@ TEST_F(OfficiatedMatch, IsCheckedShownAndJournaledEventByEvent)
     tapAndWait("resultOKBtn");
 
     // Set 3, the deciding set: the ends change at its start and once more when team 2 reaches 8.
+    // Play goes on while the notice waits for the scorer, who has the desk back once it is done.
+    pointFor(2);
     run(*driver, "frames 1");
+    EXPECT_TRUE(visible("changeEndsNotice"));
+    EXPECT_FALSE(visible("openOfficiating"));
     tapAndWait("changeEndsOkClick");
-    points(2, 8);
     run(*driver, "frames 1");
-    ASSERT_TRUE(visible(desk + "changeEndsPanel"));
+    EXPECT_TRUE(visible("openOfficiating"));
+    points(2, 7);
+    run(*driver, "frames 1");
+    ASSERT_TRUE(visible("changeEndsNotice"));
     tapAndWait("changeEndsOkClick");
     openDesk(2);
     EXPECT_EQ(act("expulsionClick", 3),
@@ -140,7 +146,7 @@ TEST_F(OfficiatedMatch, IsCheckedShownAndJournaledEventByEvent)
     takeBackFrom(2);
     pointFor(2);
     run(*driver, "frames 1");
-    EXPECT_FALSE(visible(desk + "changeEndsPanel")) << "never twice in a set";
+    EXPECT_FALSE(visible("changeEndsNotice")) << "never twice in a set";
     EXPECT_EQ(lineup("B")[2], "12") << "a take-back never undoes a substitution";
     points(2, 7);
     run(*driver, "frames 1");
@@ -161,7 +167,7 @@ TEST_F(OfficiatedMatch, IsCheckedShownAndJournaledEventByEvent)
             "sanction team=1 player= sanction=delayWarning member=team scoreA=0 scoreB=0",
             "sanction team=1 player= sanction=delayPenalty member=team scoreA=0 scoreB=0",
             "setStart scoreA=0 scoreB=0",
-            "changeEnds reason=set scoreA=0 scoreB=0",
+            "changeEnds reason=set scoreA=0 scoreB=1",
             "changeEnds reason=deciding scoreA=0 scoreB=8",
             "sanction team=2 player=Q4 sanction=expulsion member=player scoreA=0 scoreB=8",
             "substitution team=2 out=Q4 in=12 exceptional=false scoreA=0 scoreB=8",
