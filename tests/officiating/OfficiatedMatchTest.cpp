@@ -1,6 +1,7 @@
+#include "tests/scoresheet/ExportedFiles.h"
 #include "tests/scoring/ScoringFixture.h"
 
-#include <QJsonDocument>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -173,6 +174,57 @@ TEST_F(OfficiatedMatch, IsCheckedShownAndJournaledEventByEvent)
             "substitution team=2 out=Q4 in=12 exceptional=false scoreA=0 scoreB=8",
             "takeBack team=2 scoreA=0 scoreB=7",
         }));
+}
+
+// The same match's scoresheet files: every decision in the set it was made in, with its facts.
+TEST_F(OfficiatedMatch, PutsEveryDecisionOnTheScoresheetFiles)
+{
+    openDesk(2);
+    act("substituteClick", 1, "12");
+    act("exceptionalClick", 1, "13");
+    tapAndWait("memberCoachClick");
+    act("warningClick", 0);
+    tapAndWait("officiatingCloseClick");
+    points(1, 15);
+    run(*driver, "frames 1");
+    tapAndWait("resultOKBtn");
+    run(*driver, "frames 1");
+    tapAndWait("changeEndsOkClick");
+
+    QTemporaryDir folder;
+    for (const QString format : {"csv", "json", "pdf"})
+        run(*driver, QStringLiteral("export %1 %2/sheet.%1").arg(format, folder.path()));
+    const QJsonArray sets = jsonFile(folder.filePath("sheet.json"))["sets"].toArray();
+    ASSERT_EQ(sets.size(), 2);
+    const QJsonArray first = sets[0]["decisions"].toArray();
+    ASSERT_EQ(first.size(), 3);
+    EXPECT_EQ(
+        first[1].toObject(),
+        (QJsonObject{{"kind", "substitution"},
+                     {"team", 2},
+                     {"facts", QJsonObject{{"out", "12"}, {"in", "13"}, {"exceptional", true}}},
+                     {"scoreA", 0},
+                     {"scoreB", 0},
+                     {"clock", first[1]["clock"]},
+                     {"time", first[1]["time"]}}));
+    EXPECT_EQ(sets[1]["decisions"][0]["kind"], "changeEnds");
+    EXPECT_EQ(sets[1]["decisions"][0]["team"], QJsonValue());
+
+    const QJsonArray rows = csvRows(folder.filePath("sheet.csv"));
+    ASSERT_EQ(rows.size(), 1 + 15 + 1 + 1 + 4);
+    EXPECT_EQ(rows[16].toArray(), QJsonArray()) << "the tables stand apart";
+    EXPECT_EQ(rows[17][2], "decision");
+    QStringList what;
+    for (qsizetype row = 18; row < rows.size(); ++row)
+        what.append(rows[row][1].toString() + " " + rows[row][3].toString() + " " +
+                    rows[row][6].toString());
+    EXPECT_EQ(what, (QStringList{"1 HAWKS Substitution: 12 for Q1",
+                                 "1 HAWKS Substitution: 13 for 12, exceptional",
+                                 "1 HAWKS Warning: coach", "2  Change of ends"}));
+
+    const QString pdf = pdfText(folder.filePath("sheet.pdf"));
+    EXPECT_TRUE(pdf.contains("Substitution: 13 for 12, exceptional")) << pdf.toStdString();
+    EXPECT_TRUE(pdf.contains("Change of ends")) << pdf.toStdString();
 }
 
 TEST_F(OfficiatedMatch, KeepsTheDeskClosedWhileATimeoutRuns)
