@@ -554,7 +554,8 @@ Widget {
                 // The attack lines, 3 m from the net on each side.
                 model: [parent.height / 2 - 190, parent.height / 2 + 190]
                 Rectangle {
-                    x: 0; y: modelData - 2; width: courtDrawing.width; height: 4
+                    required property real modelData
+                    x: 0; y: modelData - 2; width: parent.width; height: 4
                     color: Theme.mutedText
                 }
             }

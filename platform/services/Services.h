@@ -13,6 +13,7 @@ class LivePage;
 class KeepAwake;
 class Log;
 class Network;
+class Preferences;
 class ScreenshotFiles;
 class Settings;
 class ShareSheet;
@@ -25,6 +26,7 @@ struct Services
 {
     Settings &settings;
     Journal &journal;
+    Preferences &preferences;
     Log &log;
     Audio &audio;
     AppControl &app;

@@ -16,6 +16,9 @@ public:
     using Settings::getString;
     using Settings::setString;
 
+    MemorySettings() = default;
+    explicit MemorySettings(SettingMap values) : m_values(std::move(values)) {}
+
     int getInt(const QString &key) const override;
     void setInt(const QString &key, int value) override;
     QString getString(const QString &key) const override;

@@ -78,7 +78,8 @@ int userVersion(sqlite3 *connection, int &version)
 
 // Each step brings the file from the version before it (its index) to the next, inside one
 // transaction with the new user_version. A file of the first release has the settings table only
-// and version 0.
+// and version 0; version 1 added the journal, version 2 the scorer's preferences, apart from the
+// match keys so that clearing those leaves them.
 const std::initializer_list<const char *> migrations[] = {
     {"CREATE TABLE IF NOT EXISTS journal_matches (id INTEGER PRIMARY KEY, state TEXT NOT NULL, "
      "summary BLOB NOT NULL)",
@@ -86,6 +87,9 @@ const std::initializer_list<const char *> migrations[] = {
      "kind TEXT NOT NULL, body BLOB NOT NULL, PRIMARY KEY (match, seq)) WITHOUT ROWID",
      "CREATE TABLE IF NOT EXISTS journal_snapshots (match INTEGER PRIMARY KEY, body BLOB NOT NULL)",
      "PRAGMA user_version = 1"},
+    {"CREATE TABLE IF NOT EXISTS preferences (key BLOB PRIMARY KEY NOT NULL, value NOT NULL) "
+     "WITHOUT ROWID",
+     "PRAGMA user_version = 2"},
 };
 
 int migrate(sqlite3 *connection)
@@ -139,16 +143,22 @@ SqliteDatabase::SqliteDatabase(Connection connection, QString path)
       m_clear(m_connection.get(), "DELETE FROM settings"),
       m_store(m_connection.get(), "INSERT INTO settings (key, value) VALUES (?1, ?2) "
                                   "ON CONFLICT (key) DO UPDATE SET value = excluded.value"),
-      m_putMatch(m_connection.get(), "INSERT INTO journal_matches (id, state, summary) VALUES (?1, ?2, ?3) "
-                                     "ON CONFLICT (id) DO UPDATE SET state = excluded.state, "
-                                     "summary = excluded.summary"),
-      m_appendEvent(m_connection.get(), "INSERT INTO journal_events (match, seq, kind, body) VALUES (?1, ?2, ?3, ?4) "
-                                        "ON CONFLICT (match, seq) DO UPDATE SET kind = excluded.kind, body = excluded.body"),
-      m_putSnapshot(m_connection.get(), "INSERT INTO journal_snapshots (match, body) VALUES (?1, ?2) "
-                                        "ON CONFLICT (match) DO UPDATE SET body = excluded.body"),
+      m_putMatch(m_connection.get(),
+                 "INSERT INTO journal_matches (id, state, summary) VALUES (?1, ?2, ?3) "
+                 "ON CONFLICT (id) DO UPDATE SET state = excluded.state, "
+                 "summary = excluded.summary"),
+      m_appendEvent(
+          m_connection.get(),
+          "INSERT INTO journal_events (match, seq, kind, body) VALUES (?1, ?2, ?3, ?4) "
+          "ON CONFLICT (match, seq) DO UPDATE SET kind = excluded.kind, body = excluded.body"),
+      m_putSnapshot(m_connection.get(),
+                    "INSERT INTO journal_snapshots (match, body) VALUES (?1, ?2) "
+                    "ON CONFLICT (match) DO UPDATE SET body = excluded.body"),
       m_removeMatch(m_connection.get(), "DELETE FROM journal_matches WHERE id = ?1"),
       m_removeEvents(m_connection.get(), "DELETE FROM journal_events WHERE match = ?1"),
       m_removeSnapshot(m_connection.get(), "DELETE FROM journal_snapshots WHERE match = ?1"),
+      m_putPreference(m_connection.get(), "INSERT INTO preferences (key, value) VALUES (?1, ?2) "
+                                          "ON CONFLICT (key) DO UPDATE SET value = excluded.value"),
       m_path(std::move(path))
 {
     // Replaces SQLite's own automatic checkpoint, which waits for a thousand pages.
@@ -161,7 +171,7 @@ SqliteDatabase::Opened SqliteDatabase::open(const QString &path)
 {
     // Opening a new file in WAL mode writes its header at once, so an empty file was cut short.
     if (const QFileInfo file(path); file.isFile() && file.size() == 0)
-        return {nullptr, {}, true, QStringLiteral("the file is empty")};
+        return {nullptr, {}, {}, true, QStringLiteral("the file is empty")};
 
     sqlite3 *raw = nullptr;
     const int opened = sqlite3_open_v2(QFile::encodeName(path).constData(), &raw,
@@ -172,13 +182,13 @@ SqliteDatabase::Opened SqliteDatabase::open(const QString &path)
     // SQLite quietly falls back to reading when it may not write; a store it cannot save to is no
     // better than memory.
     if (sqlite3_db_readonly(raw, "main") == 1)
-        return {nullptr, {}, false, QStringLiteral("the file is read-only")};
+        return {nullptr, {}, {}, false, QStringLiteral("the file is read-only")};
 
     QString verdict;
     if (const int checked = quickCheck(raw, verdict); checked != SQLITE_OK)
         return refused(raw, checked);
     if (verdict != QLatin1String("ok"))
-        return {nullptr, {}, true, verdict};
+        return {nullptr, {}, {}, true, verdict};
 
     if (const int ready = setUp(raw); ready != SQLITE_OK)
         return refused(raw, ready);
@@ -188,7 +198,11 @@ SqliteDatabase::Opened SqliteDatabase::open(const QString &path)
     SqliteDatabase &database = *result.database;
     if (const int prepared = database.prepared(); prepared != SQLITE_OK)
         return refused(raw, prepared);
-    if (const int read = database.readAll(result.rows); read != SQLITE_DONE)
+    if (const int read = database.readAll("SELECT key, value FROM settings", result.rows);
+        read != SQLITE_DONE)
+        return refused(raw, read);
+    if (const int read = database.readAll("SELECT key, value FROM preferences", result.preferences);
+        read != SQLITE_DONE)
         return refused(raw, read);
     if (const int remembered = database.rememberFiles(); remembered != SQLITE_OK)
         return refused(raw, remembered);
@@ -256,40 +270,40 @@ SqliteDatabase::Opened SqliteDatabase::refused(sqlite3 *connection, int result)
 {
     const int primary = result & 0xff;
     const bool corrupt = primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
-    return {nullptr, {}, corrupt, errorOf(connection)};
+    return {nullptr, {}, {}, corrupt, errorOf(connection)};
 }
 
 int SqliteDatabase::prepared() const
 {
     for (const SqliteStatement *statement :
          {&m_begin, &m_commit, &m_rollback, &m_clear, &m_store, &m_putMatch, &m_appendEvent,
-          &m_putSnapshot, &m_removeMatch, &m_removeEvents, &m_removeSnapshot}) {
+          &m_putSnapshot, &m_removeMatch, &m_removeEvents, &m_removeSnapshot, &m_putPreference}) {
         if (statement->prepared() != SQLITE_OK)
             return statement->prepared();
     }
     return SQLITE_OK;
 }
 
-int SqliteDatabase::readAll(MemorySettings &rows)
+int SqliteDatabase::readAll(const char *sql, SettingMap &rows)
 {
-    SqliteStatement select(m_connection.get(), "SELECT key, value FROM settings");
+    SqliteStatement select(m_connection.get(), sql);
     if (select.prepared() != SQLITE_OK)
         return select.prepared();
     int result;
     while ((result = select.step()) == SQLITE_ROW) {
         const QString key = select.stringColumn(0);
         if (select.isInt(1))
-            rows.setInt(key, select.intColumn(1));
+            rows.insert_or_assign(key, select.intColumn(1));
         else
-            rows.setString(key, select.stringColumn(1));
+            rows.insert_or_assign(key, select.stringColumn(1));
     }
     return result;
 }
 
 bool SqliteDatabase::write(bool clearFirst, const SettingMap &values,
-                           const std::vector<JournalWrite> &journal)
+                           const std::vector<JournalWrite> &journal, const SettingMap &preferences)
 {
-    if (transaction(clearFirst, values, journal) == SQLITE_DONE)
+    if (transaction(clearFirst, values, journal, preferences) == SQLITE_DONE)
         return true;
     m_lastError = writeErrorOf(m_connection.get());
     // A failed BEGIN leaves no transaction to roll back.
@@ -299,7 +313,8 @@ bool SqliteDatabase::write(bool clearFirst, const SettingMap &values,
 }
 
 int SqliteDatabase::transaction(bool clearFirst, const SettingMap &values,
-                                const std::vector<JournalWrite> &journal)
+                                const std::vector<JournalWrite> &journal,
+                                const SettingMap &preferences)
 {
     if (const int begun = m_begin.run(); begun != SQLITE_DONE)
         return begun;
@@ -308,9 +323,11 @@ int SqliteDatabase::transaction(bool clearFirst, const SettingMap &values,
             return cleared;
     }
     for (const auto &[key, value] : values) {
-        m_store.bind(1, key);
-        std::visit([this](const auto &held) { m_store.bind(2, held); }, value);
-        if (const int stored = m_store.run(); stored != SQLITE_DONE)
+        if (const int stored = storeValue(m_store, key, value); stored != SQLITE_DONE)
+            return stored;
+    }
+    for (const auto &[name, value] : preferences) {
+        if (const int stored = storeValue(m_putPreference, name, value); stored != SQLITE_DONE)
             return stored;
     }
     for (const JournalWrite &change : journal) {
@@ -318,6 +335,14 @@ int SqliteDatabase::transaction(bool clearFirst, const SettingMap &values,
             return written;
     }
     return m_commit.run();
+}
+
+int SqliteDatabase::storeValue(SqliteStatement &statement, const QString &key,
+                               const SettingValue &value)
+{
+    statement.bind(1, key);
+    std::visit([&statement](const auto &held) { statement.bind(2, held); }, value);
+    return statement.run();
 }
 
 int SqliteDatabase::writeJournal(const JournalWrite &change)

@@ -20,7 +20,8 @@ public:
     struct Opened
     {
         std::unique_ptr<SqliteDatabase> database; // null when the file cannot be used
-        MemorySettings rows;                      // everything the file held
+        SettingMap rows;                          // every match key the file held
+        SettingMap preferences;                   // every preference the file held
         bool corrupt = false;                     // the file is damaged, not merely out of reach
         QString problem;                          // why the file cannot be used
     };
@@ -35,8 +36,10 @@ public:
     // Stores values in one transaction, after emptying the table when clearFirst is set. Nothing
     // is changed when it fails; lastError() then tells why. It never waits for a lock held
     // elsewhere: failing at once lets the caller retry next frame instead of stalling this one.
-    // The journal's changes go in the same transaction, after the settings.
-    bool write(bool clearFirst, const SettingMap &values, const std::vector<JournalWrite> &journal = {});
+    // The preferences and the journal's changes go in the same transaction, after the settings;
+    // clearFirst leaves the preferences.
+    bool write(bool clearFirst, const SettingMap &values,
+               const std::vector<JournalWrite> &journal = {}, const SettingMap &preferences = {});
     // Why the last write failed, in a few plain words ("the disk is full").
     QString lastError() const { return m_lastError; }
 
@@ -67,8 +70,11 @@ private:
     SqliteDatabase(Connection connection, QString path);
     static Opened refused(sqlite3 *connection, int result);
     int prepared() const;
-    int readAll(MemorySettings &rows);
-    int transaction(bool clearFirst, const SettingMap &values, const std::vector<JournalWrite> &journal);
+    int readAll(const char *sql, SettingMap &rows);
+    int transaction(bool clearFirst, const SettingMap &values,
+                    const std::vector<JournalWrite> &journal, const SettingMap &preferences);
+    static int storeValue(SqliteStatement &statement, const QString &key,
+                          const SettingValue &value);
     int writeJournal(const JournalWrite &change);
     int rememberFiles();
     static int logCommitted(void *self, sqlite3 *connection, const char *name, int frames);
@@ -86,6 +92,7 @@ private:
     SqliteStatement m_removeMatch;
     SqliteStatement m_removeEvents;
     SqliteStatement m_removeSnapshot;
+    SqliteStatement m_putPreference;
     QString m_lastError;
     QString m_path;
     FileIdentity m_file;

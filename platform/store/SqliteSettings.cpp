@@ -69,7 +69,8 @@ std::unique_ptr<SqliteDatabase> SqliteSettings::open(const QString &path)
     }
     SqliteDatabase::Opened opened = SqliteDatabase::open(path);
     if (opened.database) {
-        m_cache = std::move(opened.rows);
+        m_cache = MemorySettings(std::move(opened.rows));
+        m_preferences.load(std::move(opened.preferences));
         return std::move(opened.database);
     }
     if (opened.corrupt)
@@ -141,9 +142,11 @@ void SqliteSettings::commit()
         noticeLostFile();
     if (m_fileLost && !writeWholeStateToFreshFile())
         return failSaving(lostFileProblem);
-    if (!m_database || (!m_clearPending && m_pending.values().empty() && m_journal.pending().empty()))
+    if (!m_database || (!m_clearPending && m_pending.values().empty() &&
+                        m_journal.pending().empty() && m_preferences.pending().empty()))
         return;
-    if (!m_database->write(m_clearPending, m_pending.values(), m_journal.pending()))
+    if (!m_database->write(m_clearPending, m_pending.values(), m_journal.pending(),
+                           m_preferences.pending()))
         return failSaving(m_database->lastError());
     if (m_failing)
         m_log.line(QStringLiteral("Settings: saving works again"));
@@ -152,6 +155,7 @@ void SqliteSettings::commit()
     m_pending.deleteAll();
     m_clearPending = false;
     m_journal.committed();
+    m_preferences.committed();
 }
 
 void SqliteSettings::failSaving(const QString &problem)
@@ -190,6 +194,7 @@ bool SqliteSettings::writeWholeStateToFreshFile()
     // The journal goes along whole: what the lost file held, read through its open connection,
     // then what waits.
     m_journal.rewriteEverything();
+    m_preferences.rewriteEverything();
     m_database = std::move(fresh.database);
     m_fileLost = false;
     // The next write, in this commit, stores the whole state; if it fails it is kept and tried

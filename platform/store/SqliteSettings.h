@@ -2,6 +2,7 @@
 
 #include "platform/store/MemorySettings.h"
 #include "platform/store/SqliteJournal.h"
+#include "platform/store/SqlitePreferences.h"
 
 #include <memory>
 
@@ -44,12 +45,14 @@ public:
     std::optional<SettingValue> find(const QString &key) const override;
     std::vector<QString> keys() const override;
 
-    // Commits the journal's waiting writes too, in the same transaction.
+    // Commits the journal's and the preferences' waiting writes too, in the same transaction.
     void commit() override;
     QString savingProblem() const override { return m_savingProblem; }
 
     // The match journal kept in the same file.
     JournalBackend &journal() { return m_journal; }
+    // The scorer's preferences, in the same file and the same commit; deleteAll() leaves them.
+    Preferences &preferences() { return m_preferences; }
 
 private:
     std::unique_ptr<SqliteDatabase> open(const QString &path);
@@ -62,6 +65,8 @@ private:
     Log &m_log;
     QString m_path;
     MemorySettings m_cache;
+    // Before the database: opening it fills them.
+    SqlitePreferences m_preferences;
     // The writes since the last successful commit, and whether they start by emptying the file.
     MemorySettings m_pending;
     bool m_clearPending = false;

@@ -49,10 +49,12 @@ Widget {
                 ["?  or  F1", "These keys"]
             ]
             Row {
+                id: keyRow
+                required property var modelData
                 spacing: 24
                 Text {
                     width: 380
-                    text: modelData[0]
+                    text: keyRow.modelData[0]
                     textFormat: Text.PlainText
                     color: Theme.accent
                     font.family: Theme.fontFamily
@@ -61,7 +63,7 @@ Widget {
                 }
                 Text {
                     width: 516
-                    text: modelData[1]
+                    text: keyRow.modelData[1]
                     textFormat: Text.PlainText
                     color: Theme.text
                     font.family: Theme.fontFamily

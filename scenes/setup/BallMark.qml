@@ -34,14 +34,16 @@ Item {
                 { x: -0.05, y: 0.5, size: 1.1, color: root.seamColor }
             ]
             Rectangle {
-                x: modelData.x * root.ball
-                y: modelData.y * root.ball
-                width: modelData.size * root.ball
+                required property var modelData
+                // A delegate's parent is the ball's square, as wide as the ball.
+                x: modelData.x * parent.width
+                y: modelData.y * parent.width
+                width: modelData.size * parent.width
                 height: width
                 radius: width / 2
                 color: "transparent"
                 border.color: modelData.color
-                border.width: root.ball * 0.06
+                border.width: parent.width * 0.06
             }
         }
         // Everything outside the ball is covered again by the background.
@@ -78,9 +80,11 @@ Item {
         Repeater {
             model: [1 / 3, 2 / 3]
             Rectangle {
-                x: court.width * modelData - width / 2
-                width: root.ball * 0.012
-                height: court.height
+                required property real modelData
+                // The court is half a ball high.
+                x: parent.width * modelData - width / 2
+                width: parent.height * 0.024
+                height: parent.height
                 color: Theme.mutedText
             }
         }

@@ -6,7 +6,7 @@ rallymark_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 rallymark_packages=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-declarative-dev qt6-declarative-dev-tools qt6-multimedia-dev
-    qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtqml-workerscript
+    qml6-module-qtqml qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtqml-workerscript
     qml6-module-qtmultimedia libqt6svg6
     qt6-httpserver-dev qt6-websockets-dev libqrencode-dev chromium
     libmosquitto-dev mosquitto mosquitto-clients qtkeychain-qt6-dev

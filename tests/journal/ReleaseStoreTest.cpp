@@ -1,6 +1,7 @@
 #include "platform/services/fakes/RecordingLog.h"
 #include "platform/store/Journal.h"
 #include "platform/store/SqliteSettings.h"
+#include "state/PreferenceKeys.h"
 #include "tests/support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -55,7 +56,7 @@ TEST_F(ReleaseStoreTest, AFileOfTheFirstReleaseKeepsItsKeysAndGainsAnEmptyJourna
         EXPECT_EQ(store.journal().lastMatchId(), 0);
         EXPECT_TRUE(store.journal().matches(0, 10).empty());
     }
-    EXPECT_EQ(pragma("PRAGMA user_version"), 1);
+    EXPECT_EQ(pragma("PRAGMA user_version"), 2);
     EXPECT_EQ(pragma("SELECT count(*) FROM journal_events"), 0);
     EXPECT_TRUE(log.lines.isEmpty()) << log.lines.join('\n').toStdString();
 }
@@ -83,4 +84,22 @@ TEST_F(ReleaseStoreTest, TheJournalIsKeptInTheSameCommitAsTheKeysAndReadBackExac
     EXPECT_EQ(reopened.journal().match(1)->summary.value("team1").toString(), name);
     EXPECT_EQ(reopened.journal().match(1)->state, "unfinished");
     EXPECT_EQ(reopened.getInt("TeamAScore"), 3);
+}
+
+TEST_F(ReleaseStoreTest, AFileOfTheFirstReleaseGainsPreferencesThatOutliveItsMatchKeys)
+{
+    {
+        SqliteSettings store(path, log);
+        EXPECT_TRUE(store.preferences().isOn(Preference::music));
+        EXPECT_FALSE(store.preferences().isOn(Preference::technicalTimeouts));
+        store.preferences().setOn(Preference::music, false);
+        store.preferences().setOn(Preference::technicalTimeouts, true);
+        store.deleteAll();
+    }
+    EXPECT_EQ(pragma("SELECT count(*) FROM preferences"), 2);
+    SqliteSettings reopened(path, log);
+    EXPECT_TRUE(reopened.keys().empty());
+    EXPECT_FALSE(reopened.preferences().isOn(Preference::music));
+    EXPECT_TRUE(reopened.preferences().isOn(Preference::technicalTimeouts));
+    EXPECT_TRUE(log.lines.isEmpty()) << log.lines.join('\n').toStdString();
 }

@@ -27,9 +27,10 @@ void RawConnection::exec(const char *sql)
         << sql << ": " << sqlite3_errmsg(m_connection);
 }
 
-std::vector<QString> RawConnection::storedKeys()
+std::vector<QString> RawConnection::storedKeys(const char *table)
 {
-    SqliteStatement select(m_connection, "SELECT key FROM settings");
+    const QByteArray sql = "SELECT key FROM " + QByteArray(table);
+    SqliteStatement select(m_connection, sql.constData());
     EXPECT_EQ(select.prepared(), SQLITE_OK) << sqlite3_errmsg(m_connection);
     std::vector<QString> keys;
     while (select.step() == SQLITE_ROW)

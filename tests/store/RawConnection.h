@@ -17,8 +17,8 @@ public:
 
     // Fails the test when SQLite refuses the statement.
     void exec(const char *sql);
-    // The keys on disk, sorted.
-    std::vector<QString> storedKeys();
+    // The keys on disk, sorted: the match keys, or the preferences' names.
+    std::vector<QString> storedKeys(const char *table = "settings");
 
 private:
     sqlite3 *m_connection = nullptr;

@@ -76,21 +76,23 @@ QJsonValue settingJson(const SettingValue &value)
 SceneDriver::SceneDriver(Options options) : options_(std::move(options))
 {
     JournalBackend *journalBackend = &memoryJournal_;
+    preferences_ = &memoryPreferences_;
     if (!options_.settings && options_.storePath.isEmpty()) {
         ownSettings_ = std::make_unique<MemorySettings>();
     } else if (!options_.settings) {
         auto store = std::make_unique<SqliteSettings>(options_.storePath, log_);
         journalBackend = &store->journal();
+        preferences_ = &store->preferences();
         ownSettings_ = std::move(store);
     }
     settings_ = options_.settings ? options_.settings : ownSettings_.get();
     journal_ = std::make_unique<Journal>(*journalBackend);
     Picture::keepKeysOfStoppedMatch(*journal_, *settings_);
     stage_ = std::make_unique<Stage>(
-        Services{*settings_, *journal_, log_, audio_, app_, network_, web_, device_, calendar_, textCase_,
-                 options_.shareSheet ? *options_.shareSheet : shareSheet_, android_, ads_,
-                 options_.screenshots ? *options_.screenshots : screenshots_, live_, board_,
-                 keyring_, keepAwake_},
+        Services{*settings_, *journal_, *preferences_, log_, audio_, app_, network_, web_, device_,
+                 calendar_, textCase_, options_.shareSheet ? *options_.shareSheet : shareSheet_,
+                 android_, ads_, options_.screenshots ? *options_.screenshots : screenshots_, live_,
+                 board_, keyring_, keepAwake_},
         options_.scenes, options_.windowSize);
     live_.watch(*stage_);
     board_.watch(*stage_);

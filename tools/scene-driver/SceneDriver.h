@@ -21,6 +21,7 @@
 #include "platform/services/fakes/FakeWebOpener.h"
 #include "platform/store/Journal.h"
 #include "platform/store/MemoryJournal.h"
+#include "platform/store/MemoryPreferences.h"
 
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -61,6 +62,7 @@ public:
     Stage &stage() { return *stage_; }
     Settings &settings() { return *settings_; }
     Journal &journal() { return *journal_; }
+    Preferences &preferences() { return *preferences_; }
     EventRecorder &recorder() { return recorder_; }
     FakeNetwork &network() { return network_; }
     FakeCalendar &calendar() { return calendar_; }
@@ -100,6 +102,8 @@ private:
     std::unique_ptr<Settings> ownSettings_;
     Settings *settings_ = nullptr;
     MemoryJournal memoryJournal_;
+    MemoryPreferences memoryPreferences_;
+    Preferences *preferences_ = nullptr;
     std::unique_ptr<Journal> journal_;
     FakeAudio audio_{recorder_};
     FakeAppControl app_{recorder_};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/store/MemoryPreferences.h"
+
+// The preferences in the store's SQLite file. Reads come from memory; writes wait for the store's
+// next commit, which stores them in the same transaction as the settings.
+class SqlitePreferences : public Preferences
+{
+public:
+    std::optional<SettingValue> find(const QString &name) const override
+    {
+        return m_cache.find(name);
+    }
+    void put(const QString &name, const SettingValue &value) override;
+
+    // For the store: what the file held at open, what waits for the commit, and everything again
+    // for a fresh file.
+    void load(SettingMap rows) { m_cache.replaceAll(std::move(rows)); }
+    const SettingMap &pending() const { return m_pending; }
+    void committed() { m_pending.clear(); }
+    void rewriteEverything() { m_pending = m_cache.values(); }
+
+private:
+    MemoryPreferences m_cache;
+    SettingMap m_pending;
+};
