@@ -1,6 +1,5 @@
 import QtQuick
 import Rallymark
-import "../components/Theme.js" as Theme
 
 // A notice the scorer confirms before play goes on, over the whole screen.
 Panel {
