@@ -22,7 +22,8 @@ QVariantMap lineupFacts(const Settings &match, TextKey (*key)(Team team, int slo
         QVariantList players;
         for (int slot = 1; slot <= 6; ++slot)
             players.append(match.getString(key(team, slot)));
-        facts.insert(team == Team::A ? QStringLiteral("lineupA") : QStringLiteral("lineupB"), players);
+        facts.insert(team == Team::A ? QStringLiteral("lineupA") : QStringLiteral("lineupB"),
+                     players);
     }
     return facts;
 }

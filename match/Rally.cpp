@@ -66,8 +66,9 @@ PointOutcome scorePoint(Settings &match, Team team, bool deuce)
 
     outcome.points = match.getInt(MatchKey::scoreKey(team)) + 1;
     match.setInt(MatchKey::scoreKey(team), outcome.points);
-    outcome.setEnd = checkSetEnd(match.getInt(MatchKey::TeamAScore), match.getInt(MatchKey::TeamBScore),
-                                 match.getInt(MatchKey::noOfPoints), deuce, team);
+    outcome.setEnd =
+        checkSetEnd(match.getInt(MatchKey::TeamAScore), match.getInt(MatchKey::TeamBScore),
+                    match.getInt(MatchKey::noOfPoints), deuce, team);
     match.setInt(MatchKey::serve, teamNumber(team));
     return outcome;
 }

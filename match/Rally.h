@@ -16,7 +16,7 @@ class Settings;
 // the serve, in that order. `deuce` is the deuce flag before the point.
 struct PointOutcome
 {
-    Lineup lineup; // the scorer's line-up after the point
+    Lineup lineup;  // the scorer's line-up after the point
     int points = 0; // the scorer's points after it
     SetEndCheck setEnd;
 };

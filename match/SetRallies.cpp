@@ -26,8 +26,9 @@ SetRallies currentSetRallies(const std::vector<JournalEntry> &events)
             rallies.winners.clear();
         } else if (event.kind == MatchEvent::point) {
             rallies.winners.push_back(teamOf(event));
-        } else if ((event.kind == MatchEvent::takeBack && event.body.value(EventFact::removed).toBool())
-                   || event.kind == MatchEvent::undo) {
+        } else if ((event.kind == MatchEvent::takeBack &&
+                    event.body.value(EventFact::removed).toBool()) ||
+                   event.kind == MatchEvent::undo) {
             rallies = withoutLatestOf(std::move(rallies), teamOf(event));
         }
     }

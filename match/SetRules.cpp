@@ -25,15 +25,16 @@ SetEndCheck checkSetEnd(int teamAPoints, int teamBPoints, int target, bool deuce
                         std::optional<Team> scorer)
 {
     if (!scorer) {
-        if (const std::optional<Team> leader = twoPointLeader(teamAPoints, teamBPoints); deuce && leader)
+        if (const std::optional<Team> leader = twoPointLeader(teamAPoints, teamBPoints);
+            deuce && leader)
             return {leader, false};
         return {std::nullopt, deuce};
     }
     if (!isSetTarget(target))
         return {std::nullopt, deuce};
     const bool teamA = *scorer == Team::A;
-    const PointVerdict verdict = judgePoint(teamA ? teamAPoints : teamBPoints,
-                                            teamA ? teamBPoints : teamAPoints, target);
+    const PointVerdict verdict =
+        judgePoint(teamA ? teamAPoints : teamBPoints, teamA ? teamBPoints : teamAPoints, target);
     SetEndCheck check{std::nullopt, deuce};
     if (verdict.setWon)
         check = {scorer, false};

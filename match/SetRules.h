@@ -7,7 +7,7 @@
 // What a point does to the end of the set, for a set played to `target` points (25 or 15).
 struct PointVerdict
 {
-    bool setWon = false;   // the scorer reached the target with the other at least two behind
+    bool setWon = false;    // the scorer reached the target with the other at least two behind
     bool deuceFrom = false; // the scorer reached the target one point ahead: win by two from now
 };
 

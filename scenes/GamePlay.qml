@@ -188,10 +188,17 @@ Widget {
     TextLabel { id: timeOutTeam2Txt; x: 552; y: 1014; width: 156; height: 140; pixelSize: 96; bold: true; color: Theme.accent }
     PushButton { id: tOut1Team2; x: 732; y: 1014; width: 150; height: 140; caption: "T/O 1"; Accessible.name: "First timeout of team 2"; pixelSize: 40; target: manager; handler: "timeOut1team2"; shortcuts: ["O"] }
     PushButton { id: tOut2Team2; x: 906; y: 1014; width: 150; height: 140; caption: "T/O 2"; Accessible.name: "Second timeout of team 2"; pixelSize: 40; target: manager; handler: "timeOut2team2"; shortcuts: ["P"] }
+    // The officials' desk, between the teams' timeouts, over the countdowns' place (empty while
+    // no timeout runs, and both are hidden during one); every panel covers them. The change of
+    // ends' notice takes the place until the scorer confirms it, and play goes on meanwhile.
+    PushButton { id: openOfficiating; x: 470; y: 1014; width: 140; height: 140; caption: "Ref"; Accessible.name: "Substitutions, liberos and sanctions"; pixelSize: 40; target: officiating.desk; handler: "openOfficiatingClick" }
+    PushButton { id: changeEndsNotice; x: 372; y: 1014; width: 336; height: 140; caption: "Change ends"; shown: false; pixelSize: 44; fill: "#24406e"; target: officiating.desk; handler: "changeEndsOkClick" }
 
     // The line-ups on the court; the net is in the middle.
     HalfCourt { id: leftCourt; x: 24; y: 1178; width: 504; height: 330; teamColor: Theme.teamOne; accessibleName: "Line-up of team 1"; target: manager; handler: "onLeftRotationClick" }
     HalfCourt { id: rightCourt; x: 552; y: 1178; width: 504; height: 330; facingLeft: true; teamColor: Theme.teamTwo; accessibleName: "Line-up of team 2"; target: manager; handler: "onRightRotationClick" }
+    LiberoMark { id: liberoMark1 }
+    LiberoMark { id: liberoMark2 }
 
     // The score sheet: the set rows on the left, each set's running score on the right.
     Column {
@@ -454,6 +461,18 @@ Widget {
         }
     }
 
+    // The officials' desk's panels and notices, over every panel of the screen's own.
+    Officiating {
+        id: officiating
+        anchors.fill: parent
+        gameManager: manager
+        btnClickSound: click
+        openOfficiating: openOfficiating
+        changeEndsNotice: changeEndsNotice
+        liberoMark1: liberoMark1
+        liberoMark2: liberoMark2
+    }
+
     // While saving fails, above every panel, below the lowest buttons and beside the live switch;
     // the top is the banner's.
     SavingNoticeBar {
@@ -466,7 +485,8 @@ Widget {
     // The landscape canvas, 1920 x 1080 under the banner's 140 px: a band with the way back, the
     // names, the set and the clock; the scores side by side, each with its serve marker and sets won
     // on its outer side; the point and timeout buttons under their team; a band with the line-ups,
-    // the score sheet and the live switch, with room for one more 140 px button at x 1344, y 872.
+    // the score sheet and the live switch. The officials' desk keeps its place between the teams'
+    // timeouts, as upright.
     states: State {
         name: "landscape"
         when: root.landscape
@@ -492,6 +512,8 @@ Widget {
         PropertyChanges { target: tOut2Team1; x: 636; y: 708; width: 140 }
         PropertyChanges { target: timeOutTeam1Txt; x: 800; y: 708; width: 136 }
         PropertyChanges { target: timeOutTeam2Txt; x: 984; y: 708; width: 136 }
+        PropertyChanges { target: openOfficiating; x: 890; y: 708 }
+        PropertyChanges { target: changeEndsNotice; x: 800; y: 708; width: 320 }
         PropertyChanges { target: tOut1Team2; x: 1144; y: 708; width: 140 }
         PropertyChanges { target: tOut2Team2; x: 1308; y: 708; width: 140 }
         PropertyChanges { target: team2Minus; x: 1472; y: 708; width: 160; height: 140 }

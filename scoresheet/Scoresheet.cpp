@@ -164,6 +164,8 @@ Scoresheet scoresheetOf(const JournalMatch &match, const std::vector<JournalEntr
             correction.lineupA = body.value(lineupA).toStringList();
             correction.lineupB = body.value(lineupB).toStringList();
             open->sheet.corrections.push_back(correction);
+        } else if (std::optional<SheetDecision> decision = decisionOf(event)) {
+            open->sheet.decisions.push_back(std::move(*decision));
         }
     }
     close();

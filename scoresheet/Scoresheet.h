@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/store/JournalEntry.h"
+#include "scoresheet/SheetDecision.h"
 #include "state/Team.h"
 
 #include <QStringList>
@@ -10,8 +11,9 @@
 #include <vector>
 
 // A match's record as a printed scoresheet shows it, folded from its journal: every rally still
-// standing with its server, the timeouts and line-up corrections with the score at each, and the
-// match's figures. A point taken back or withdrawn by the result panel's undo is gone from it.
+// standing with its server, the timeouts, line-up corrections and officials' decisions with the
+// score at each, and the match's figures. A point taken back or withdrawn by the result panel's
+// undo is gone from it.
 struct SheetRally
 {
     Team scorer = Team::A;
@@ -55,6 +57,7 @@ struct SheetSet
     std::vector<SheetRally> rallies;
     std::vector<SheetTimeout> timeouts;
     std::vector<SheetCorrection> corrections;
+    std::vector<SheetDecision> decisions; // the officials', in order
 };
 
 struct TeamFigures

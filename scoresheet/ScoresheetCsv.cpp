@@ -18,6 +18,31 @@ QString csvRow(const QStringList &cells)
     return written.join(u',') + QStringLiteral("\r\n");
 }
 
+// The officials' decisions after the rallies, as a table of their own under a header of its own,
+// apart by an empty row; a match without any has none.
+QString decisionRows(const Scoresheet &sheet)
+{
+    QString text;
+    const QString match = QString::number(sheet.match);
+    for (const SheetSet &set : sheet.sets) {
+        int number = 0;
+        for (const SheetDecision &decision : set.decisions) {
+            if (text.isEmpty())
+                text = QStringLiteral("\r\n") +
+                       csvRow({QStringLiteral("match"), QStringLiteral("set"),
+                               QStringLiteral("decision"), QStringLiteral("team"),
+                               sheet.teams[0].name, sheet.teams[1].name, QStringLiteral("what"),
+                               QStringLiteral("clock"), QStringLiteral("time")});
+            text += csvRow({match, QString::number(set.number), QString::number(++number),
+                            decision.team ? sheet.team(*decision.team).name : QString(),
+                            QString::number(decision.scoreA), QString::number(decision.scoreB),
+                            decisionText(decision), QString::number(decision.clock, 'f', 1),
+                            decision.time});
+        }
+    }
+    return text;
+}
+
 } // namespace
 
 QString csvCell(const QString &text)
@@ -45,5 +70,5 @@ QByteArray scoresheetCsv(const Scoresheet &sheet)
                             QString::number(rally.clock, 'f', 1), rally.time});
         }
     }
-    return text.toUtf8();
+    return (text + decisionRows(sheet)).toUtf8();
 }

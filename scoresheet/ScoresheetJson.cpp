@@ -8,7 +8,7 @@
 
 namespace {
 
-// The score, set clock and wall clock that every rally, timeout and correction carries.
+// The score, set clock and wall clock that every rally, timeout, correction and decision carries.
 template <typename Event> QJsonObject moment(const Event &event, QJsonObject fields)
 {
     fields.insert("scoreA", event.scoreA);
@@ -45,6 +45,13 @@ QJsonObject setJson(const SheetSet &set)
         corrections.append(
             moment(correction, {{"lineupA", QJsonArray::fromStringList(correction.lineupA)},
                                 {"lineupB", QJsonArray::fromStringList(correction.lineupB)}}));
+    QJsonArray decisions;
+    for (const SheetDecision &decision : set.decisions)
+        decisions.append(
+            moment(decision,
+                   {{"kind", decision.kind},
+                    {"team", decision.team ? QJsonValue(teamNumber(*decision.team)) : QJsonValue()},
+                    {"facts", QJsonObject::fromVariantMap(decision.facts)}}));
     return {{"number", set.number},
             {"scoreA", set.scoreA},
             {"scoreB", set.scoreB},
@@ -54,7 +61,8 @@ QJsonObject setJson(const SheetSet &set)
             {"duration", set.durationSeconds},
             {"rallies", rallies},
             {"timeouts", timeouts},
-            {"corrections", corrections}};
+            {"corrections", corrections},
+            {"decisions", decisions}};
 }
 
 } // namespace

@@ -118,7 +118,8 @@ private:
         const int columns = std::max(1, static_cast<int>((width_ - dots(labelMm)) / dots(cellMm)));
         const int rows =
             std::max(1, static_cast<int>((set.rallies.size() + columns - 1) / columns));
-        const int notes = static_cast<int>(set.timeouts.size() + set.corrections.size());
+        const int notes =
+            static_cast<int>(set.timeouts.size() + set.corrections.size() + set.decisions.size());
         makeRoom(dots(lineMm * (1 + notes) + rows * 2 * cellHeightMm + rows * 1.5 + 3));
 
         painter_.drawLine(0, y_, width_, y_);
@@ -159,6 +160,14 @@ private:
             text(0, QStringLiteral("Line-ups corrected at %1: %2 / %3")
                         .arg(scoreText(correction.scoreA, correction.scoreB),
                              correction.lineupA.join(u' '), correction.lineupB.join(u' ')));
+            nextLine();
+        }
+        for (const SheetDecision &decision : set.decisions) {
+            const QString team =
+                decision.team ? sheet_.team(*decision.team).name + QStringLiteral(", ") : QString();
+            text(0, QStringLiteral("%1 (%2at %3)")
+                        .arg(decisionText(decision), team,
+                             scoreText(decision.scoreA, decision.scoreB)));
             nextLine();
         }
         nextLine(3);

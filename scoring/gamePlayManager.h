@@ -286,6 +286,11 @@ public:
     // Appends an event of this match to the journal, with the set, the scores, the serve, the set
     // clock and the time of day.
     void journalEvent(const QString &kind, QVariantMap facts = {});
+    // A rally won by `team`, as its point button scores it: the officials' penalties are points.
+    void pointFor(Team team);
+    // The court's slots of `team` show the line-up.
+    void showLineup(Team team, const Lineup &lineup);
+    bool timeoutRuns() const { return TimeOut; }
 
 protected:
     // The screen's entry: once per load of the scene.
@@ -309,12 +314,10 @@ private:
     Label *durationLabel(int place) const;
     Label *resultMessage() const;
 
-    void showLineup(Team team, const Lineup &lineup);
     void showRemoval(const RallyRemoval &removal);
     void trimRunningScore();
     void showServe(Team team);
     bool setIsOver() const;
-    void pointFor(Team team);
     void takeBackFrom(Team team);
     void appendRunningScore(Team team);
     void startSetEnd(Team winner);

@@ -54,8 +54,9 @@ public:
     {
         JournalBackend &journal = driver.journal().backend();
         journal.write(JournalMatch{1, JournalState::unfinished, {}});
-        const QVariantMap keys{{"Team1Name", longName}, {"Team2Name", otherLongName}, {"ownTeamA", 2},
-                               {"ownTeamB", 2},         {"TeamAScore", 14},          {"TeamBScore", 13},
+        const QVariantMap keys{{"Team1Name", longName}, {"Team2Name", otherLongName},
+                               {"ownTeamA", 2},         {"ownTeamB", 2},
+                               {"TeamAScore", 14},      {"TeamBScore", 13},
                                {"CurrentSet", 5}};
         journal.write(JournalSnapshot{1, {{"keys", keys}, {"screen", QVariantMap{}}}});
         toMenu();
@@ -107,6 +108,17 @@ public:
         tap("resultOKBtn");
         score(0, 25);
         tap("resultOKBtn");
+    }
+    // Team 1's libero named on the officials' desk and in for its server (long names on court).
+    void toLiberoOnCourt()
+    {
+        toScoring();
+        tap("openOfficiatingClick");
+        run(driver, "type playerEntry 12");
+        tap("nameLiberoClick");
+        tap("pickPlayer1");
+        tap("liberoClick");
+        tap("officiatingCloseClick");
     }
     // Set by set to the final summary: 3 : 2 to team 2.
     void toSummary()
@@ -218,113 +230,135 @@ TEST_P(PageLook, KeepsEveryButtonClearOfTheSavingNotice)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, PageLook,
-                         ::testing::
-                             Values(
-                                 Page{"splash", "", [](Walk &walk) { run(walk.driver, "wait 1"); }},
-                                 Page{"menu-names", "manager_mainMenu.nameScreen",
-                                      [](Walk &walk) { walk.toMenu(); }},
-                                 Page{"menu-names-filled", "manager_mainMenu.nameScreen",
-                                      [](Walk &walk) {
-                                          walk.toMenu();
-                                          run(walk.driver, "type editText1 " + longName);
-                                          run(walk.driver, "type editText2 " + otherLongName);
-                                          walk.tap("FiveSet");
-                                      }},
-                                 Page{"menu-resume", "manager_mainMenu.nameScreen",
-                                      [](Walk &walk) { walk.toMenuWithUnfinishedMatch(); }},
-                                 Page{"menu-abandon", "matchResume.abandonScreen",
-                                      [](Walk &walk) {
-                                          walk.toMenuWithUnfinishedMatch();
-                                          walk.tap("OnReadyClick");
-                                      }},
-                                 Page{"menu-quit", "manager_mainMenu.confirmationScreen",
-                                      [](Walk &walk) {
-                                          walk.toMenu();
-                                          run(walk.driver, "back 0");
-                                          run(walk.driver, "wait 0.5");
-                                      }},
-                                 Page{"menu-offline", "manager_mainMenu.internetMenu",
-                                      [](Walk &walk) {
-                                          walk.toMenu();
-                                          run(walk.driver, "network off");
-                                          run(walk.driver, "wait 0.5");
-                                      }},
-                                 Page{"menu-share", "sharePanel",
-                                      [](Walk &walk) {
-                                          walk.toMenu();
-                                          walk.tap("shareClick");
-                                      }},
-                                 Page{"menu-preferences", "PreferencesPage.preferencesScreen",
-                                      [](Walk &walk) {
-                                          walk.toMenu();
-                                          openPreferences(walk.driver);
-                                      }},
-                                 Page{"menu-toss", "manager_mainMenu.serveScreen",
-                                      [](Walk &walk) {
-                                          walk.toSetUpPage(SetUpPage::Toss);
-                                          walk.tap("serveTeamBClick");
-                                          run(walk.driver, "frames 1");
-                                      }},
-                                 Page{"menu-choice1", "manager_mainMenu.choice1Screen",
-                                      [](Walk &walk) { walk.toSetUpPage(SetUpPage::Choice1); }},
-                                 Page{"menu-choice2", "manager_mainMenu.choice2Screen",
-                                      [](Walk &walk) { walk.toSetUpPage(SetUpPage::Choice2); }},
-                                 Page{"menu-lineups", "manager_mainMenu.rotationScreen",
-                                      [](Walk &walk) { walk.toSetUpPage(SetUpPage::Lineup); }},
-                                 Page{"menu-lineup-entry", "manager_mainMenu.roatationDetails",
-                                      [](Walk &walk) { walk.toSetUpPage(SetUpPage::LineupEntry); }},
-                                 Page{"scoring-three-sets", "",
-                                      [](Walk &walk) {
-                                          walk.toScoring(Walk::Format::ThreeSetsOf25);
-                                      }},
-                                 Page{"scoring-live", "livePanel",
-                                      [](Walk &walk) {
-                                          walk.toScoring(Walk::Format::ThreeSetsOf25);
-                                          walk.tap("liveClick", "0.3");
-                                      }},
-                                 Page{"scoring", "",
-                                      [](Walk &walk) {
-                                          walk.toScoring();
-                                          walk.score(9, 7);
-                                      }},
-                                 Page{"scoring-timeout", "",
-                                      [](Walk &walk) {
-                                          walk.toScoring();
-                                          walk.score(3, 5);
-                                          walk.tap("timeOut1team1", "3");
-                                      }},
-                                 Page{"scoring-lineup", "gamePlayManager.rotationScreen",
-                                      [](Walk &walk) {
-                                          walk.toScoring();
-                                          walk.tap("onRightRotationClick");
-                                      }},
-                                 Page{"scoring-quit", "gamePlayManager.confirmationScreen",
-                                      [](Walk &walk) {
-                                          walk.toScoring();
-                                          walk.tap("mainMenuBtn");
-                                      }},
-                                 Page{"scoring-set-end", "gamePlayManager.resultDisplay",
-                                      [](Walk &walk) {
-                                          walk.toScoring();
-                                          walk.winSet(2);
-                                      }},
-                                 Page{"scoring-deciding-points", "gamePlayManager.pointsSelection",
-                                      [](Walk &walk) { walk.toDecidingSet(); }},
-                                 Page{"scoring-deciding-serve", "gamePlayManager.serveScreen",
-                                      [](Walk &walk) {
-                                          walk.toDecidingSet();
-                                          walk.tap("resultPointsOKBtn");
-                                          walk.tap("serveTeamAClick");
-                                          run(walk.driver, "frames 1");
-                                      }},
-                                 Page{"summary", "gamePlayManager.shareScreen",
-                                      [](Walk &walk) { walk.toSummary(); }},
-                                 Page{"summary-share", "gamePlayManager.shareScreen",
-                                      [](Walk &walk) {
-                                          walk.toSummary();
-                                          walk.tap("shareBtn", "0.3");
-                                      }}),
-                         [](const ::testing::TestParamInfo<Page> &info) {
-                             return QString::fromLatin1(info.param.name).remove(u'-').toStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Pages, PageLook,
+    ::testing::Values(
+        Page{"splash", "", [](Walk &walk) { run(walk.driver, "wait 1"); }},
+        Page{"menu-names", "manager_mainMenu.nameScreen", [](Walk &walk) { walk.toMenu(); }},
+        Page{"menu-names-filled", "manager_mainMenu.nameScreen",
+             [](Walk &walk) {
+                 walk.toMenu();
+                 run(walk.driver, "type editText1 " + longName);
+                 run(walk.driver, "type editText2 " + otherLongName);
+                 walk.tap("FiveSet");
+             }},
+        Page{"menu-resume", "manager_mainMenu.nameScreen",
+             [](Walk &walk) { walk.toMenuWithUnfinishedMatch(); }},
+        Page{"menu-abandon", "matchResume.abandonScreen",
+             [](Walk &walk) {
+                 walk.toMenuWithUnfinishedMatch();
+                 walk.tap("OnReadyClick");
+             }},
+        Page{"menu-quit", "manager_mainMenu.confirmationScreen",
+             [](Walk &walk) {
+                 walk.toMenu();
+                 run(walk.driver, "back 0");
+                 run(walk.driver, "wait 0.5");
+             }},
+        Page{"menu-offline", "manager_mainMenu.internetMenu",
+             [](Walk &walk) {
+                 walk.toMenu();
+                 run(walk.driver, "network off");
+                 run(walk.driver, "wait 0.5");
+             }},
+        Page{"menu-share", "sharePanel",
+             [](Walk &walk) {
+                 walk.toMenu();
+                 walk.tap("shareClick");
+             }},
+        Page{"menu-preferences", "PreferencesPage.preferencesScreen",
+             [](Walk &walk) {
+                 walk.toMenu();
+                 openPreferences(walk.driver);
+             }},
+        Page{"menu-toss", "manager_mainMenu.serveScreen",
+             [](Walk &walk) {
+                 walk.toSetUpPage(SetUpPage::Toss);
+                 walk.tap("serveTeamBClick");
+                 run(walk.driver, "frames 1");
+             }},
+        Page{"menu-choice1", "manager_mainMenu.choice1Screen",
+             [](Walk &walk) { walk.toSetUpPage(SetUpPage::Choice1); }},
+        Page{"menu-choice2", "manager_mainMenu.choice2Screen",
+             [](Walk &walk) { walk.toSetUpPage(SetUpPage::Choice2); }},
+        Page{"menu-lineups", "manager_mainMenu.rotationScreen",
+             [](Walk &walk) { walk.toSetUpPage(SetUpPage::Lineup); }},
+        Page{"menu-lineup-entry", "manager_mainMenu.roatationDetails",
+             [](Walk &walk) { walk.toSetUpPage(SetUpPage::LineupEntry); }},
+        Page{"scoring-three-sets", "",
+             [](Walk &walk) { walk.toScoring(Walk::Format::ThreeSetsOf25); }},
+        Page{"scoring-live", "livePanel",
+             [](Walk &walk) {
+                 walk.toScoring(Walk::Format::ThreeSetsOf25);
+                 walk.tap("liveClick", "0.3");
+             }},
+        Page{"scoring", "",
+             [](Walk &walk) {
+                 walk.toScoring();
+                 walk.score(9, 7);
+             }},
+        Page{"scoring-timeout", "",
+             [](Walk &walk) {
+                 walk.toScoring();
+                 walk.score(3, 5);
+                 walk.tap("timeOut1team1", "3");
+             }},
+        Page{"scoring-lineup", "gamePlayManager.rotationScreen",
+             [](Walk &walk) {
+                 walk.toScoring();
+                 walk.tap("onRightRotationClick");
+             }},
+        Page{"scoring-quit", "gamePlayManager.confirmationScreen",
+             [](Walk &walk) {
+                 walk.toScoring();
+                 walk.tap("mainMenuBtn");
+             }},
+        Page{"scoring-set-end", "gamePlayManager.resultDisplay",
+             [](Walk &walk) {
+                 walk.toScoring();
+                 walk.winSet(2);
+             }},
+        Page{"scoring-deciding-points", "gamePlayManager.pointsSelection",
+             [](Walk &walk) { walk.toDecidingSet(); }},
+        Page{"scoring-deciding-serve", "gamePlayManager.serveScreen",
+             [](Walk &walk) {
+                 walk.toDecidingSet();
+                 walk.tap("resultPointsOKBtn");
+                 walk.tap("serveTeamAClick");
+                 run(walk.driver, "frames 1");
+             }},
+        Page{"scoring-officiating", "OfficiatingManager.officiatingPanel",
+             [](Walk &walk) {
+                 walk.toScoring(Walk::Format::ThreeSetsOf25);
+                 walk.tap("openOfficiatingClick");
+                 walk.tap("pickPlayer3");
+                 run(walk.driver, "type playerEntry 7");
+                 walk.tap("substituteClick");
+             }},
+        Page{"scoring-libero", "", [](Walk &walk) { walk.toLiberoOnCourt(); }},
+        Page{"scoring-libero-exit", "OfficiatingManager.liberoExitPanel",
+             [](Walk &walk) {
+                 walk.toLiberoOnCourt();
+                 // Three side-outs take the libero from slot 1 round to the front row.
+                 for (int sideOut = 0; sideOut < 3; ++sideOut) {
+                     walk.tap("addTeam2", "0.3");
+                     walk.tap("addTeam1", "0.3");
+                 }
+                 run(walk.driver, "frames 1");
+             }},
+        Page{"scoring-change-ends", "",
+             [](Walk &walk) {
+                 walk.toScoring();
+                 walk.winSet(1);
+                 walk.tap("resultOKBtn");
+                 run(walk.driver, "frames 1");
+             }},
+        Page{"summary", "gamePlayManager.shareScreen", [](Walk &walk) { walk.toSummary(); }},
+        Page{"summary-share", "gamePlayManager.shareScreen",
+             [](Walk &walk) {
+                 walk.toSummary();
+                 walk.tap("shareBtn", "0.3");
+             }}),
+    [](const ::testing::TestParamInfo<Page> &info) {
+        return QString::fromLatin1(info.param.name).remove(u'-').toStdString();
+    });

@@ -1,0 +1,19 @@
+#include "match/ChangeOfEnds.h"
+
+#include <algorithm>
+
+QString endsReasonName(EndsChange change)
+{
+    return change == EndsChange::AfterSet ? QStringLiteral("set") : QStringLiteral("deciding");
+}
+
+std::optional<EndsChange> changeOfEndsDue(const OfficiatingRecord &record, int currentSet, int sets,
+                                          int scoreA, int scoreB)
+{
+    if (record.laterSet && !record.endsChangedForSet)
+        return EndsChange::AfterSet;
+    const bool deciding = sets > 1 && currentSet == sets;
+    if (deciding && !record.endsChangedAtEight && std::max(scoreA, scoreB) >= decidingSetChangeAt)
+        return EndsChange::DecidingSetAtEight;
+    return std::nullopt;
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/store/JournalEntry.h"
+#include "state/Team.h"
+
+#include <QStringList>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+// What the officials' decisions of the match in play leave standing, as the journal tells them:
+// who came off for whom in the set, the libero on court, the players out of the set or the
+// match, and the ends changed. Folded afresh from the events, as the set's rallies are, so that
+// nothing of it is a match key.
+
+// A starting player of the set who went off, and the substitute who came on in their place.
+struct SubstitutionPair
+{
+    QString starter;
+    QString substitute;
+    bool starterBack = false; // the starter came back in place of the substitute
+};
+
+struct LiberoOnCourt
+{
+    QString libero;
+    QString replaced; // the back-row player off court while the libero plays
+};
+
+struct TeamOfficiating
+{
+    // The set in play.
+    std::vector<SubstitutionPair> pairs;
+    int substitutions = 0; // counted ones; exceptional substitutions are not
+    QStringList outForSet; // expelled
+    std::optional<LiberoOnCourt> libero;
+    // Rallies completed since the set's latest libero exchange; none before the first.
+    std::optional<int> ralliesSinceLiberoExchange;
+    // The whole match.
+    QStringList outForMatch; // disqualified, or replaced by an exceptional substitution
+    QStringList liberos;     // named so far
+    int delays = 0;          // delay sanctions so far
+
+    const SubstitutionPair *pairWithStarter(const QString &player) const;
+    const SubstitutionPair *pairWithSubstitute(const QString &player) const;
+    bool isLibero(const QString &player) const { return liberos.contains(player); }
+    // Out of the set or the match by a sanction or an exceptional substitution.
+    bool isBarred(const QString &player) const;
+};
+
+struct OfficiatingRecord
+{
+    std::array<TeamOfficiating, 2> teams;
+    bool laterSet = false;           // the set in play followed another one
+    bool endsChangedForSet = false;  // the ends changed since the set began
+    bool endsChangedAtEight = false; // the deciding set's change at 8 was made
+
+    const TeamOfficiating &team(Team which) const
+    {
+        return teams[static_cast<std::size_t>(teamNumber(which) - 1)];
+    }
+};
+
+OfficiatingRecord officiatingOf(const std::vector<JournalEntry> &events);
+
+// A player as a message names them: "number 7" for a shirt number, the entry itself otherwise,
+// isolated so that a right-to-left name keeps the sentence's direction.
+QString playerName(const QString &entry);
+// The text with its first letter upper-cased, to open a sentence.
+QString asSentenceStart(QString text);

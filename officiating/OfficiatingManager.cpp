@@ -1,0 +1,501 @@
+#include "officiating/OfficiatingManager.h"
+
+#include "match/MatchEvents.h"
+#include "platform/store/Journal.h"
+#include "platform/store/Settings.h"
+#include "setup/ShortEntry.h"
+#include "state/MatchKeys.h"
+
+#include <QQuickItem>
+
+namespace {
+
+constexpr double tapWait = 0.3;
+
+QVariantMap teamFact(Team team)
+{
+    return {{EventFact::team, teamNumber(team)}};
+}
+
+} // namespace
+
+std::array<Button *, 6> OfficiatingManager::courtPlayers() const
+{
+    return {courtPlayer1, courtPlayer2, courtPlayer3, courtPlayer4, courtPlayer5, courtPlayer6};
+}
+
+std::array<Label *, 6> OfficiatingManager::courtPlayerNames() const
+{
+    return {courtPlayer1Name, courtPlayer2Name, courtPlayer3Name,
+            courtPlayer4Name, courtPlayer5Name, courtPlayer6Name};
+}
+
+std::array<Label *, 6> OfficiatingManager::courtSlots(Team team) const
+{
+    const gamePlayManager &screen = *gameManager;
+    if (team == Team::A)
+        return {screen.rotationLeft1, screen.rotationLeft2, screen.rotationLeft3,
+                screen.rotationLeft4, screen.rotationLeft5, screen.rotationLeft6};
+    return {screen.rotationRight1, screen.rotationRight2, screen.rotationRight3,
+            screen.rotationRight4, screen.rotationRight5, screen.rotationRight6};
+}
+
+Widget *OfficiatingManager::liberoMark(Team team) const
+{
+    return team == Team::A ? liberoMark1 : liberoMark2;
+}
+
+// Every button acts 0.3 s after its tap, as the scoring screen's own do.
+void OfficiatingManager::tapThen(void (OfficiatingManager::*action)())
+{
+    btnClickSound->play();
+    start(after(tapWait, action));
+}
+
+void OfficiatingManager::openOfficiatingClick()
+{
+    tapThen(&OfficiatingManager::openPanel);
+}
+
+void OfficiatingManager::officiatingCloseClick()
+{
+    tapThen(&OfficiatingManager::closePanel);
+}
+
+void OfficiatingManager::officiatingTeam1Click()
+{
+    btnClickSound->play();
+    start(after(tapWait, &OfficiatingManager::pickTeam, Team::A));
+}
+
+void OfficiatingManager::officiatingTeam2Click()
+{
+    btnClickSound->play();
+    start(after(tapWait, &OfficiatingManager::pickTeam, Team::B));
+}
+
+void OfficiatingManager::pickPlayer1()
+{
+    btnClickSound->play();
+    start(after(tapWait, &OfficiatingManager::pickPlayer, 1));
+}
+
+void OfficiatingManager::pickPlayer2()
+{
+    btnClickSound->play();
+    start(after(tapWait, &OfficiatingManager::pickPlayer, 2));
+}
+
+void OfficiatingManager::pickPlayer3()
+{
+    btnClickSound->play();
+    start(after(tapWait, &OfficiatingManager::pickPlayer, 3));
+}
+
+void OfficiatingManager::pickPlayer4()
+{
+    btnClickSound->play();
+    start(after(tapWait, &OfficiatingManager::pickPlayer, 4));
+}
+
+void OfficiatingManager::pickPlayer5()
+{
+    btnClickSound->play();
+    start(after(tapWait, &OfficiatingManager::pickPlayer, 5));
+}
+
+void OfficiatingManager::pickPlayer6()
+{
+    btnClickSound->play();
+    start(after(tapWait, &OfficiatingManager::pickPlayer, 6));
+}
+
+// Upper-cased as a line-up entry is, in the frame after the edit.
+void OfficiatingManager::playerEntryEdit()
+{
+    start(after(0, &OfficiatingManager::upperCaseEntry));
+}
+
+void OfficiatingManager::substituteClick()
+{
+    btnClickSound->play();
+    start(after(tapWait, &OfficiatingManager::substitute, SubstitutionKind::Regular));
+}
+
+void OfficiatingManager::exceptionalClick()
+{
+    btnClickSound->play();
+    start(after(tapWait, &OfficiatingManager::substitute, SubstitutionKind::Exceptional));
+}
+
+void OfficiatingManager::liberoClick()
+{
+    tapThen(&OfficiatingManager::exchangeLibero);
+}
+
+void OfficiatingManager::nameLiberoClick()
+{
+    tapThen(&OfficiatingManager::nameLibero);
+}
+
+void OfficiatingManager::warningClick()
+{
+    btnClickSound->play();
+    start(after(tapWait, &OfficiatingManager::sanction, SanctionKind::Warning));
+}
+
+void OfficiatingManager::penaltyClick()
+{
+    btnClickSound->play();
+    start(after(tapWait, &OfficiatingManager::sanction, SanctionKind::Penalty));
+}
+
+void OfficiatingManager::expulsionClick()
+{
+    btnClickSound->play();
+    start(after(tapWait, &OfficiatingManager::sanction, SanctionKind::Expulsion));
+}
+
+void OfficiatingManager::disqualifyClick()
+{
+    btnClickSound->play();
+    start(after(tapWait, &OfficiatingManager::sanction, SanctionKind::Disqualification));
+}
+
+void OfficiatingManager::delayClick()
+{
+    tapThen(&OfficiatingManager::sanctionDelay);
+}
+
+void OfficiatingManager::memberPlayerClick()
+{
+    btnClickSound->play();
+    start(after(tapWait, &OfficiatingManager::pickMember, TeamMember::Player));
+}
+
+void OfficiatingManager::memberCoachClick()
+{
+    btnClickSound->play();
+    start(after(tapWait, &OfficiatingManager::pickMember, TeamMember::Coach));
+}
+
+void OfficiatingManager::memberTeamClick()
+{
+    btnClickSound->play();
+    start(after(tapWait, &OfficiatingManager::pickMember, TeamMember::Team));
+}
+
+void OfficiatingManager::liberoExitOkClick()
+{
+    tapThen(&OfficiatingManager::confirmLiberoExit);
+}
+
+void OfficiatingManager::changeEndsOkClick()
+{
+    tapThen(&OfficiatingManager::confirmChangeEnds);
+}
+
+OfficiatingRecord OfficiatingManager::record() const
+{
+    return officiatingOf(services().journal.events());
+}
+
+Lineup OfficiatingManager::lineupOf(Team team) const
+{
+    return readLineup(services().settings, team);
+}
+
+QString OfficiatingManager::pickedPlayer() const
+{
+    if (pickedSlot_ == 0)
+        return {};
+    return lineupOf(team_)[static_cast<std::size_t>(pickedSlot_ - 1)];
+}
+
+QString OfficiatingManager::typedPlayer() const
+{
+    return playerEntry->text().trimmed();
+}
+
+void OfficiatingManager::openPanel()
+{
+    // A tap that arrived as the set ended or a timeout began finds the desk closed.
+    if (!openButtonDue())
+        return;
+    pickedSlot_ = 0;
+    member_ = TeamMember::Player;
+    playerEntry->setText(QString());
+    officiatingMessage->setText(QString());
+    showPanel();
+    officiatingPanel->show();
+}
+
+void OfficiatingManager::closePanel()
+{
+    officiatingPanel->hide();
+}
+
+void OfficiatingManager::pickTeam(Team team)
+{
+    team_ = team;
+    pickedSlot_ = 0;
+    officiatingMessage->setText(QString());
+    showPanel();
+}
+
+void OfficiatingManager::pickPlayer(int slot)
+{
+    pickedSlot_ = slot;
+    showPanel();
+}
+
+void OfficiatingManager::pickMember(TeamMember member)
+{
+    member_ = member;
+    showPanel();
+}
+
+void OfficiatingManager::upperCaseEntry()
+{
+    upperCaseShortEntry(*playerEntry, services().textCase);
+}
+
+void OfficiatingManager::showPanel()
+{
+    const Settings &settings = services().settings;
+    const OfficiatingRecord now = record();
+    officiatingTeam1Name->setText(settings.getString(MatchKey::Team1Name));
+    officiatingTeam2Name->setText(settings.getString(MatchKey::Team2Name));
+    officiatingTeam1->setInteractable(team_ != Team::A);
+    officiatingTeam2->setInteractable(team_ != Team::B);
+    subsTeam1->setText(substitutionCount(now.team(Team::A)));
+    subsTeam2->setText(substitutionCount(now.team(Team::B)));
+    const Lineup lineup = lineupOf(team_);
+    const std::array<Button *, 6> players = courtPlayers();
+    const std::array<Label *, 6> names = courtPlayerNames();
+    for (std::size_t slot = 0; slot < players.size(); ++slot) {
+        players[slot]->setInteractable(pickedSlot_ != static_cast<int>(slot) + 1);
+        names[slot]->setText(lineup[slot]);
+    }
+    memberPlayer->setInteractable(member_ != TeamMember::Player);
+    memberCoach->setInteractable(member_ != TeamMember::Coach);
+    memberTeam->setInteractable(member_ != TeamMember::Team);
+}
+
+void OfficiatingManager::putLineup(Team team, const Lineup &lineup)
+{
+    writeLineup(services().settings, team, lineup);
+    gameManager->showLineup(team, lineup);
+}
+
+// What was done is said, the picks are cleared for the next decision, and the panel shows the
+// court as it now stands.
+void OfficiatingManager::afterAction(const QString &message)
+{
+    officiatingMessage->setText(message);
+    pickedSlot_ = 0;
+    playerEntry->setText(QString());
+    showPanel();
+}
+
+void OfficiatingManager::substitute(SubstitutionKind kind)
+{
+    const QString out = pickedPlayer();
+    const QString in = typedPlayer();
+    const Lineup lineup = lineupOf(team_);
+    if (const QString refusal = substitutionRefusal(record().team(team_), lineup, out, in, kind);
+        !refusal.isEmpty()) {
+        officiatingMessage->setText(refusal);
+        return;
+    }
+    putLineup(team_, substituted(lineup, out, in));
+    const bool exceptional = kind == SubstitutionKind::Exceptional;
+    QVariantMap facts = teamFact(team_);
+    facts.insert({{EventFact::playerOut, out},
+                  {EventFact::playerIn, in},
+                  {EventFact::exceptional, exceptional}});
+    gameManager->journalEvent(MatchEvent::substitution, facts);
+    afterAction(
+        asSentenceStart(QStringLiteral("%1 in for %2%3.")
+                            .arg(playerName(in), playerName(out),
+                                 exceptional ? QStringLiteral(", exceptional") : QString())));
+}
+
+void OfficiatingManager::journalExchange(Team team, const LiberoExchange &exchange)
+{
+    putLineup(team, exchanged(lineupOf(team), exchange));
+    QVariantMap facts = teamFact(team);
+    facts.insert({{EventFact::libero, exchange.libero},
+                  {EventFact::player, exchange.player},
+                  {EventFact::entering, exchange.entering},
+                  {EventFact::forced, exchange.forced}});
+    gameManager->journalEvent(MatchEvent::liberoExchange, facts);
+}
+
+void OfficiatingManager::exchangeLibero()
+{
+    const LiberoVerdict verdict =
+        liberoExchangeFor(record().team(team_), lineupOf(team_), pickedPlayer(), typedPlayer());
+    if (!verdict.exchange) {
+        officiatingMessage->setText(verdict.refusal);
+        return;
+    }
+    journalExchange(team_, *verdict.exchange);
+    const LiberoExchange &exchange = *verdict.exchange;
+    afterAction(asSentenceStart(
+        exchange.entering ? QStringLiteral("%1 (libero) in for %2.")
+                                .arg(playerName(exchange.libero), playerName(exchange.player))
+                          : QStringLiteral("%1 back for %2 (libero).")
+                                .arg(playerName(exchange.player), playerName(exchange.libero))));
+}
+
+void OfficiatingManager::nameLibero()
+{
+    const QString libero = typedPlayer();
+    if (const QString refusal = liberoNamingRefusal(record().team(team_), lineupOf(team_), libero);
+        !refusal.isEmpty()) {
+        officiatingMessage->setText(refusal);
+        return;
+    }
+    QVariantMap facts = teamFact(team_);
+    facts.insert(EventFact::libero, libero);
+    gameManager->journalEvent(MatchEvent::liberoNamed, facts);
+    afterAction(asSentenceStart(QStringLiteral("%1 is a libero.").arg(playerName(libero))));
+}
+
+void OfficiatingManager::sanctionDelay()
+{
+    sanction(delaySanction(record().team(team_)));
+}
+
+void OfficiatingManager::sanction(SanctionKind kind)
+{
+    const TeamMember member = isDelay(kind) ? TeamMember::Team : member_;
+    const QString player = member != TeamMember::Player ? QString()
+                           : pickedSlot_ != 0           ? pickedPlayer()
+                                                        : typedPlayer();
+    if (const QString refusal = sanctionRefusal(kind, member, player); !refusal.isEmpty()) {
+        officiatingMessage->setText(refusal);
+        return;
+    }
+    QVariantMap facts = teamFact(team_);
+    facts.insert({{EventFact::sanction, sanctionKindName(kind)},
+                  {EventFact::member, teamMemberName(member)},
+                  {EventFact::player, player}});
+    gameManager->journalEvent(MatchEvent::sanction, facts);
+    afterAction(sanctionNotice(kind, member, player));
+    const std::optional<Team> winner = pointWinnerOf(kind, team_);
+    if (!winner)
+        return;
+    gameManager->pointFor(*winner);
+    showPanel();
+    // A penalty that ends the set leaves the desk for the set's result.
+    if (gameManager->resultDisplay->isShown())
+        closePanel();
+}
+
+void OfficiatingManager::confirmLiberoExit()
+{
+    if (pendingExit_)
+        journalExchange(pendingExit_->first, pendingExit_->second);
+    pendingExit_.reset();
+    liberoExitPanel->hide();
+}
+
+void OfficiatingManager::confirmChangeEnds()
+{
+    if (pendingEnds_)
+        gameManager->journalEvent(MatchEvent::changeEnds,
+                                  {{EventFact::reason, endsReasonName(*pendingEnds_)}});
+    pendingEnds_.reset();
+    showDeskButtons();
+}
+
+void OfficiatingManager::showDeskButtons()
+{
+    openOfficiating->setShown(openButtonDue());
+    changeEndsNotice->setShown(endsNoticeDue());
+}
+
+bool OfficiatingManager::deskFree() const
+{
+    return !gameManager->timeoutRuns() && !gameManager->resultDisplay->isShown();
+}
+
+bool OfficiatingManager::openButtonDue() const
+{
+    return deskFree() && !pendingEnds_;
+}
+
+bool OfficiatingManager::endsNoticeDue() const
+{
+    return deskFree() && pendingEnds_;
+}
+
+int OfficiatingManager::latestSeq() const
+{
+    const std::vector<JournalEntry> &events = services().journal.events();
+    return events.empty() ? 0 : events.back().seq;
+}
+
+// The libero leaves before the next serve: the panel waits for the scorer. The set's result
+// comes first; its next set starts the officials' record afresh.
+void OfficiatingManager::showForcedExit(const OfficiatingRecord &now)
+{
+    if (liberoExitPanel->isShown() || gameManager->resultDisplay->isShown())
+        return;
+    for (const Team team : {Team::A, Team::B}) {
+        if (const std::optional<LiberoExchange> exit =
+                forcedLiberoExit(now.team(team), lineupOf(team))) {
+            pendingExit_.emplace(team, *exit);
+            liberoExitMessage->setText(forcedExitNotice(*exit));
+            liberoExitPanel->show();
+            return;
+        }
+    }
+}
+
+// The mark rings the court slot where the team's libero stands.
+void OfficiatingManager::placeLiberoMarks(const OfficiatingRecord &now)
+{
+    for (const Team team : {Team::A, Team::B}) {
+        Widget *mark = liberoMark(team);
+        const std::optional<LiberoOnCourt> &libero = now.team(team).libero;
+        const Lineup lineup = lineupOf(team);
+        const auto slot = libero ? std::find(lineup.begin(), lineup.begin() + 6, libero->libero)
+                                 : lineup.begin() + 6;
+        if (slot == lineup.begin() + 6) {
+            mark->hide();
+            continue;
+        }
+        const Label *label = courtSlots(team)[static_cast<std::size_t>(slot - lineup.begin())];
+        const QRectF box =
+            label->mapRectToItem(mark->parentItem(), QRectF(0, 0, label->width(), label->height()));
+        mark->setPosition(box.topLeft());
+        mark->setSize(box.size());
+        mark->show();
+    }
+}
+
+void OfficiatingManager::update(double deltaSeconds)
+{
+    Q_UNUSED(deltaSeconds);
+    if (latestSeq() != seenSeq_) {
+        seenSeq_ = latestSeq();
+        const OfficiatingRecord now = record();
+        placeLiberoMarks(now);
+        showForcedExit(now);
+        const Settings &settings = services().settings;
+        pendingEnds_ = changeOfEndsDue(
+            now, settings.getInt(MatchKey::CurrentSet), settings.getInt(MatchKey::Set),
+            settings.getInt(MatchKey::TeamAScore), settings.getInt(MatchKey::TeamBScore));
+    }
+    showDeskButtons();
+}
+
+FrameDemand OfficiatingManager::frameDemand() const
+{
+    return FrameDemand::nextFrameWhen(latestSeq() != seenSeq_ ||
+                                      openOfficiating->isShown() != openButtonDue() ||
+                                      changeEndsNotice->isShown() != endsNoticeDue());
+}
