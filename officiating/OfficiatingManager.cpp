@@ -464,16 +464,47 @@ void OfficiatingManager::placeLiberoMarks(const OfficiatingRecord &now)
         const Lineup lineup = lineupOf(team);
         const auto slot = libero ? std::find(lineup.begin(), lineup.begin() + 6, libero->libero)
                                  : lineup.begin() + 6;
+        QPointer<Label> &marked = markedSlots_[team == Team::A ? 0 : 1];
         if (slot == lineup.begin() + 6) {
+            marked = nullptr;
             mark->hide();
             continue;
         }
-        const Label *label = courtSlots(team)[static_cast<std::size_t>(slot - lineup.begin())];
-        const QRectF box =
-            label->mapRectToItem(mark->parentItem(), QRectF(0, 0, label->width(), label->height()));
-        mark->setPosition(box.topLeft());
-        mark->setSize(box.size());
+        marked = courtSlots(team)[static_cast<std::size_t>(slot - lineup.begin())];
         mark->show();
+    }
+    followMarkedSlots();
+}
+
+// Where the team's mark belongs now: over its slot as laid out, upright or turned.
+QRectF OfficiatingManager::markedBox(Team team) const
+{
+    const Label *label = markedSlots_[team == Team::A ? 0 : 1];
+    if (!label)
+        return {};
+    return label->mapRectToItem(liberoMark(team)->parentItem(),
+                                QRectF(0, 0, label->width(), label->height()));
+}
+
+bool OfficiatingManager::marksOutOfPlace() const
+{
+    for (const Team team : {Team::A, Team::B}) {
+        const Widget *mark = liberoMark(team);
+        if (mark->isShown() &&
+            markedBox(team) != QRectF(mark->position(), QSizeF(mark->width(), mark->height())))
+            return true;
+    }
+    return false;
+}
+
+void OfficiatingManager::followMarkedSlots()
+{
+    for (const Team team : {Team::A, Team::B}) {
+        if (!liberoMark(team)->isShown())
+            continue;
+        const QRectF box = markedBox(team);
+        liberoMark(team)->setPosition(box.topLeft());
+        liberoMark(team)->setSize(box.size());
     }
 }
 
@@ -490,12 +521,14 @@ void OfficiatingManager::update(double deltaSeconds)
             now, settings.getInt(MatchKey::CurrentSet), settings.getInt(MatchKey::Set),
             settings.getInt(MatchKey::TeamAScore), settings.getInt(MatchKey::TeamBScore));
     }
+    if (marksOutOfPlace())
+        followMarkedSlots();
     showDeskButtons();
 }
 
 FrameDemand OfficiatingManager::frameDemand() const
 {
-    return FrameDemand::nextFrameWhen(latestSeq() != seenSeq_ ||
+    return FrameDemand::nextFrameWhen(latestSeq() != seenSeq_ || marksOutOfPlace() ||
                                       openOfficiating->isShown() != openButtonDue() ||
                                       changeEndsNotice->isShown() != endsNoticeDue());
 }

@@ -11,6 +11,8 @@
 #include "platform/widgets/TextField.h"
 #include "scoring/gamePlayManager.h"
 
+#include <QPointer>
+
 #include <array>
 #include <optional>
 
@@ -164,6 +166,9 @@ private:
     int latestSeq() const;
     void showForcedExit(const OfficiatingRecord &record);
     void placeLiberoMarks(const OfficiatingRecord &record);
+    QRectF markedBox(Team team) const;
+    bool marksOutOfPlace() const;
+    void followMarkedSlots();
 
     Team team_ = Team::A;
     int pickedSlot_ = 0; // 1 to 6, 0 for none
@@ -172,4 +177,7 @@ private:
     std::optional<EndsChange> pendingEnds_;
     // The journal's latest event when the notices and the marks were last brought up to date.
     int seenSeq_ = -1;
+    // The court slot each team's libero mark rings, so that the mark follows it when the screen
+    // turns; null while the team's libero is off the court.
+    std::array<QPointer<Label>, 2> markedSlots_;
 };

@@ -1,5 +1,6 @@
 #include "tests/scoresheet/ExportedFiles.h"
 #include "tests/scoring/ScoringFixture.h"
+#include "tools/scene-driver/WidgetLookup.h"
 
 #include <QTemporaryDir>
 
@@ -238,3 +239,22 @@ TEST_F(OfficiatedMatch, KeepsTheDeskClosedWhileATimeoutRuns)
 }
 
 } // namespace
+
+// The mark rings its slot wherever the screen lays the court out, upright or turned.
+TEST_F(OfficiatedMatch, KeepsTheLiberoMarkOnItsSlotWhenTheScreenTurns)
+{
+    openDesk(1);
+    act("nameLiberoClick", 0, "9");
+    act("liberoClick", 5);
+    tapAndWait("officiatingCloseClick");
+    const auto box = [this](const QString &name) {
+        const auto *item = std::get<Widget *>(findWidget(driver->stage(), name));
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    };
+    for (const char *window : {"window 1920 1080", "window 1080 1920"}) {
+        run(*driver, window);
+        run(*driver, "frames 1");
+        ASSERT_TRUE(visible("liberoMark1")) << window;
+        EXPECT_EQ(box("liberoMark1"), box("gamePlayManager.rotationLeft5")) << window;
+    }
+}
