@@ -508,6 +508,14 @@ void OfficiatingManager::followMarkedSlots()
     }
 }
 
+void OfficiatingManager::created()
+{
+    // The screen turns when its window does, with no frame needed: the marks follow once the
+    // turned layout has settled.
+    connect(liberoMark1->parentItem(), &QQuickItem::widthChanged, this,
+            &OfficiatingManager::followMarkedSlots, Qt::QueuedConnection);
+}
+
 void OfficiatingManager::update(double deltaSeconds)
 {
     Q_UNUSED(deltaSeconds);

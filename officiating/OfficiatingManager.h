@@ -122,6 +122,7 @@ public:
     Q_INVOKABLE void changeEndsOkClick();
 
 protected:
+    void created() override;
     void update(double deltaSeconds) override;
     FrameDemand frameDemand() const override;
 

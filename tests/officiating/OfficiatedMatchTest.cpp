@@ -240,7 +240,8 @@ TEST_F(OfficiatedMatch, KeepsTheDeskClosedWhileATimeoutRuns)
 
 } // namespace
 
-// The mark rings its slot wherever the screen lays the court out, upright or turned.
+// The mark rings its slot wherever the screen lays the court out, upright or turned, as soon as
+// the window has turned.
 TEST_F(OfficiatedMatch, KeepsTheLiberoMarkOnItsSlotWhenTheScreenTurns)
 {
     openDesk(1);
@@ -253,7 +254,6 @@ TEST_F(OfficiatedMatch, KeepsTheLiberoMarkOnItsSlotWhenTheScreenTurns)
     };
     for (const char *window : {"window 1920 1080", "window 1080 1920"}) {
         run(*driver, window);
-        run(*driver, "frames 1");
         ASSERT_TRUE(visible("liberoMark1")) << window;
         EXPECT_EQ(box("liberoMark1"), box("gamePlayManager.rotationLeft5")) << window;
     }
