@@ -510,10 +510,17 @@ void OfficiatingManager::followMarkedSlots()
 
 void OfficiatingManager::created()
 {
-    // The screen turns when its window does, with no frame needed: the marks follow once the
-    // turned layout has settled.
-    connect(liberoMark1->parentItem(), &QQuickItem::widthChanged, this,
-            &OfficiatingManager::followMarkedSlots, Qt::QueuedConnection);
+    // The screen turns when its window does, with no frame needed: the marks follow each court as
+    // the turned layout moves it.
+    const QQuickItem *screen = liberoMark1->parentItem();
+    for (const Team team : {Team::A, Team::B}) {
+        QQuickItem *court = courtSlots(team)[0];
+        while (court->parentItem() != screen)
+            court = court->parentItem();
+        for (const auto changed : {&QQuickItem::xChanged, &QQuickItem::yChanged,
+                                   &QQuickItem::widthChanged, &QQuickItem::heightChanged})
+            connect(court, changed, this, &OfficiatingManager::followMarkedSlots);
+    }
 }
 
 void OfficiatingManager::update(double deltaSeconds)
