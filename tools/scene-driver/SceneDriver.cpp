@@ -204,6 +204,8 @@ QJsonObject SceneDriver::loadScene(const QString &name)
 
 QJsonObject SceneDriver::tap(const QString &name)
 {
+    // A list makes its rows when it lays out: they are there to be named once it has.
+    layOutPendingItems(*stage_->window().contentItem());
     const auto found = findWidget(*stage_, name);
     if (const QString *error = std::get_if<QString>(&found))
         return failure(*error);
@@ -365,10 +367,10 @@ QJsonObject SceneDriver::store()
 
 QJsonObject SceneDriver::dump(const QString &name)
 {
+    layOutPendingItems(*stage_->window().contentItem());
     const auto found = findWidget(*stage_, name);
     if (const QString *error = std::get_if<QString>(&found))
         return failure(*error);
-    layOutPendingItems(*stage_->window().contentItem());
     return success(dumpWidget(*std::get<Widget *>(found)));
 }
 
