@@ -4,6 +4,8 @@
 
 #include <QDateTime>
 
+#include <algorithm>
+
 namespace {
 
 QVariantMap block(const char *kind, const QString &text)
@@ -20,6 +22,13 @@ QString clockOf(const QString &time)
 {
     const QDateTime moment = QDateTime::fromString(time, Qt::ISODateWithMs);
     return moment.isValid() ? moment.toString(QStringLiteral("HH:mm:ss")) : QStringLiteral("–");
+}
+
+// A match scored without line-ups keeps six empty entries.
+bool hasEntries(const QStringList &lineup)
+{
+    return std::any_of(lineup.begin(), lineup.end(),
+                       [](const QString &entry) { return !entry.isEmpty(); });
 }
 
 QString lineupText(const QStringList &lineup)
@@ -54,10 +63,11 @@ void appendSet(QVariantList &blocks, const Scoresheet &sheet, const SheetSet &se
                                     .arg(clockOf(set.start),
                                          set.end.isEmpty() ? QStringLiteral("–") : clockOf(set.end),
                                          durationText(set.durationSeconds))));
-    for (const TeamFigures &team : sheet.teams)
-        blocks.append(block(
-            "line",
-            QStringLiteral("Line-up %1: %2").arg(isolated(team.name), lineupText(team.lineup))));
+    for (const TeamFigures &team : sheet.teams) {
+        if (hasEntries(team.lineup))
+            blocks.append(block("line", QStringLiteral("Line-up %1: %2")
+                                            .arg(isolated(team.name), lineupText(team.lineup))));
+    }
     blocks.append(points(set));
     for (const SheetTimeout &timeout : set.timeouts)
         blocks.append(block("line", QStringLiteral("Timeout %1 of %2 at %3")

@@ -4,6 +4,7 @@
 #include "tests/support/SetUpSteps.h"
 #include "tests/support/TestScenes.h"
 
+#include <QCoreApplication>
 #include <QQuickItem>
 #include <QTemporaryDir>
 
@@ -67,16 +68,20 @@ TEST(HistoryPageTest, ListsTheNewestFirstAndReadsTheJournalAPageAtATime)
               "23-12-2026 14:05   2 : 1   finished");
     EXPECT_LE(rowsRead(*driver), 2 * HistoryRows::pageSize) << "the pages the first screen needs";
 
-    // The rest comes a page at a time, as the list asks near its end.
-    auto *rows = historyList(*driver)->property("model").value<QAbstractItemModel *>();
-    ASSERT_TRUE(rows);
-    const int atOpen = rows->rowCount();
-    int pages = 0;
-    for (; pages < 20 && rows->canFetchMore({}); ++pages)
-        rows->fetchMore({});
-    EXPECT_EQ(rows->rowCount(), 300);
-    EXPECT_EQ(pages, (300 - atOpen + HistoryRows::pageSize - 1) / HistoryRows::pageSize);
-    EXPECT_EQ(rows->index(299, 0).data(HistoryRows::MatchId).toInt(), 1);
+    // The rest comes a page at a time as the list nears its end: it asks by a posted event, which
+    // the app's loop delivers between frames.
+    QQuickItem *list = historyList(*driver);
+    int before = rowsRead(*driver);
+    for (int scroll = 0; scroll < 20 && rowsRead(*driver) < 300; ++scroll) {
+        QMetaObject::invokeMethod(list, "positionViewAtEnd");
+        run(*driver, "dump historyBack"); // lays the list out, as a drawn frame would
+        QCoreApplication::sendPostedEvents();
+        EXPECT_LE(rowsRead(*driver) - before, HistoryRows::pageSize) << "a page at most at a time";
+        before = rowsRead(*driver);
+    }
+    EXPECT_EQ(rowsRead(*driver), 300);
+    QMetaObject::invokeMethod(list, "positionViewAtEnd");
+    EXPECT_EQ(run(*driver, "dump historyRow299/0")["text"].toString(), "A1");
 
     tapAndWait(*driver, "historyBackClick");
     EXPECT_TRUE(run(*driver, "dump nameScreen")["shown"].toBool());

@@ -160,22 +160,91 @@ TEST(ScoresheetPageFailureTest, AFullDiskIsSaidOnThePageAndLeavesNoFile)
     EXPECT_EQ(documents(*driver).size(), 1);
 }
 
-TEST(ScoresheetPageFromHistoryTest, AHistoryRowOpensItsScoresheetAndBackReturnsToTheHistory)
+namespace {
+
+// A match scored by taps, then left for the menu as the scorer would: the page of its history
+// row shows every rally, and its JSON export says the same.
+struct ScoredMatch
 {
+    const char *name;
+    MatchFormat format;
+    QStringList taps; // point buttons, in order
+    const char *state;
+    const char *lastRally; // scorer:score:server
+    const char *leave;     // the buttons that reach the menu
+};
+
+QStringList alternate(int pairs, const QStringList &then)
+{
+    QStringList taps;
+    for (int pair = 0; pair < pairs; ++pair)
+        taps << "addTeam1"
+             << "addTeam2";
+    return taps + then;
+}
+
+void PrintTo(const ScoredMatch &match, std::ostream *out)
+{
+    *out << match.name;
+}
+
+class ScoresheetFromHistoryTest : public ::testing::TestWithParam<ScoredMatch>
+{
+};
+
+} // namespace
+
+TEST_P(ScoresheetFromHistoryTest, AHistoryRowShowsItsMatchAndBackReturnsToTheHistory)
+{
+    const ScoredMatch &match = GetParam();
     auto driver = driverOn(SceneName::Splash);
-    openMatch(*driver, {1, 25});
-    for (int point = 0; point < 25; ++point)
-        tapAndWait(*driver, "addTeam2", "0.3");
-    tapAndWait(*driver, "resultOKBtn", "0.3");
-    tapAndWait(*driver, "mainMenuFinalBtn");
-    run(*driver, "wait 7");
+    openMatch(*driver, match.format);
+    for (const QString &tap : match.taps)
+        tapAndWait(*driver, tap, "0.3");
+    run(*driver, "frames 1");
+    for (const QString &button : QString::fromLatin1(match.leave).split(u' '))
+        tapAndWait(*driver, button);
+    run(*driver, "wait 1");
     tapAndWait(*driver, "openHistoryClick");
+    EXPECT_TRUE(run(*driver, "dump historyRow0/2")["text"].toString().endsWith(match.state));
     tapAndWait(*driver, "historyRow0");
     ASSERT_TRUE(run(*driver, "dump sheetPage")["visible"].toBool());
     const SheetView *view = controller<SheetView>(driver->stage());
     ASSERT_TRUE(view);
-    EXPECT_EQ(pageRallies(*view).size(), 25);
-    EXPECT_EQ(pageRallies(*view).back(), "2:25:2");
+    const QStringList rallies = pageRallies(*view);
+    EXPECT_EQ(rallies.size(), match.taps.size());
+    EXPECT_EQ(rallies.value(rallies.size() - 1), match.lastRally);
+
+    ASSERT_TRUE(exportFromPage(*driver, "exportJsonClick").startsWith("Saved"));
+    const QStringList files = documents(*driver);
+    ASSERT_EQ(files.size(), 1);
+    const QJsonObject sheet = jsonFile(QDir(driver->device().documents).filePath(files[0]));
+    EXPECT_EQ(jsonRallies(sheet), rallies);
+    EXPECT_EQ(sheet["state"].toString(), match.state);
+
     tapAndWait(*driver, "sheetBackClick", "0.3");
+    EXPECT_FALSE(run(*driver, "dump sheetPage")["visible"].toBool());
     EXPECT_TRUE(run(*driver, "dump historyPage")["visible"].toBool());
 }
+
+INSTANTIATE_TEST_SUITE_P(Matches, ScoresheetFromHistoryTest,
+                         ::testing::Values(ScoredMatch{"OneSetToNil",
+                                                       {1, 25},
+                                                       QStringList(25, "addTeam2"),
+                                                       "finished",
+                                                       "2:25:2",
+                                                       "resultOKBtn mainMenuFinalBtn"},
+                                           ScoredMatch{"DeuceSet",
+                                                       {1, 25},
+                                                       alternate(24, {"addTeam2", "addTeam1",
+                                                                      "addTeam1", "addTeam1"}),
+                                                       "finished",
+                                                       "1:27:1",
+                                                       "resultOKBtn mainMenuFinalBtn"},
+                                           ScoredMatch{"AbandonedAtTheMenu",
+                                                       {3, 25},
+                                                       alternate(5, {"addTeam1"}),
+                                                       "abandoned",
+                                                       "1:6:2",
+                                                       "mainMenuBtn confirmationYesBtn"}),
+                         [](const auto &info) { return std::string(info.param.name); });
