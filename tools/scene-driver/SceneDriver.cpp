@@ -199,6 +199,10 @@ QJsonObject SceneDriver::loadScene(const QString &name)
         return failure(QStringLiteral("scene needs a name"));
     if (!stage_->loadSceneNow(name))
         return failure(QStringLiteral("scene %1 could not be loaded").arg(name));
+    // As a frame's end does after a load: what the new scene wrote on entry is in the file before
+    // the answer, so a program killed after it keeps the match it opened.
+    journal_->keepSnapshot();
+    settings_->commit();
     return success({{"scene", name}});
 }
 
