@@ -388,6 +388,15 @@ Widget {
                 color: Theme.accent
             }
         }
+        // Under the set rows, clear of the two buttons; gone from the shared picture.
+        PushButton {
+            id: openScoresheet
+            x: 80; y: 1526; width: 920; height: 150
+            shown: !shareDetails.shown
+            caption: "Scoresheet"
+            target: summarySheet.view; handler: "openScoresheetClick"
+        }
+        ScoresheetPage { id: summarySheet }
     }
 
     // The deciding set: its points, then who serves first.

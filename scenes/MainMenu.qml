@@ -225,6 +225,14 @@ Widget {
             bold: false
             color: Theme.mutedText
         }
+        // The match history, in the corner the saving notice leaves free.
+        PushButton {
+            id: openHistory
+            x: 24; y: 144; width: 140; height: 140
+            caption: "History"
+            pixelSize: Theme.smallestSize
+            target: history.controller; handler: "openHistoryClick"
+        }
     }
 
     // The toss page.
@@ -719,15 +727,24 @@ Widget {
         abandonScreen: abandonScreen
     }
 
-    // The scorer's preferences, over every page.
+    // The history and the scoresheet its rows open, over every page of the set-up.
+    HistoryPage {
+        id: history
+        namePage: nameScreen
+        sheetView: menuSheet.view
+    }
+    ScoresheetPage { id: menuSheet }
+
+    // The scorer's preferences, over every page, the history's too.
     PreferencesPanel {
         id: preferencesScreen
         btnClickSound: btnClickSound
     }
 
-    // While saving fails, above every page, between the banner and the pages' first buttons.
+    // While saving fails, above every page, between the banner and the pages' first buttons, right
+    // of the history button.
     SavingNoticeBar {
         id: savingNotice
-        x: 0; y: 140; width: 1080; height: 40
+        x: 188; y: 140; width: 892; height: 40
     }
 }

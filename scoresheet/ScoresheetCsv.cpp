@@ -1,6 +1,7 @@
 #include "scoresheet/ScoresheetCsv.h"
 
 #include "scoresheet/Scoresheet.h"
+#include "scoresheet/WellFormedText.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ QString decisionRows(const Scoresheet &sheet)
 
 QString csvCell(const QString &text)
 {
-    QString cell = looksLikeFormula(text) ? QStringLiteral("'") + text : text;
+    QString cell = wellFormed(looksLikeFormula(text) ? QStringLiteral("'") + text : text);
     if (cell.contains(u'"') || cell.contains(u',') || cell.contains(u'\n') || cell.contains(u'\r'))
         cell = u'"' + cell.replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
     return cell;

@@ -1,6 +1,7 @@
 #include "scoresheet/ScoresheetJson.h"
 
 #include "scoresheet/Scoresheet.h"
+#include "scoresheet/WellFormedText.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -65,6 +66,26 @@ QJsonObject setJson(const SheetSet &set)
             {"decisions", decisions}};
 }
 
+// Every text of the document, as wellFormed gives it.
+QJsonValue withWellFormedTexts(const QJsonValue &value)
+{
+    if (value.isString())
+        return wellFormed(value.toString());
+    if (value.isArray()) {
+        QJsonArray items;
+        for (const QJsonValue &item : value.toArray())
+            items.append(withWellFormedTexts(item));
+        return items;
+    }
+    if (value.isObject()) {
+        QJsonObject fields = value.toObject();
+        for (auto field = fields.begin(); field != fields.end(); ++field)
+            *field = withWellFormedTexts(*field);
+        return fields;
+    }
+    return value;
+}
+
 } // namespace
 
 QByteArray scoresheetJson(const Scoresheet &sheet)
@@ -85,5 +106,5 @@ QByteArray scoresheetJson(const Scoresheet &sheet)
         {"duration", sheet.durationSeconds},
         {"teams", QJsonArray{teamJson(sheet.teams[0]), teamJson(sheet.teams[1])}},
         {"sets", sets}};
-    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+    return QJsonDocument(withWellFormedTexts(root).toObject()).toJson(QJsonDocument::Indented);
 }

@@ -13,4 +13,8 @@ public:
     {
         return QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     }
+    QString documentsFolder() const override
+    {
+        return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    }
 };

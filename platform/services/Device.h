@@ -2,7 +2,8 @@
 
 #include <QString>
 
-// What kind of machine the app runs on, and where it may keep temporary files.
+// What kind of machine the app runs on, where it may keep temporary files and where the user's
+// own files go.
 class Device
 {
 public:
@@ -10,4 +11,6 @@ public:
     // True on a desktop preview, where requests that only a phone can serve are skipped.
     virtual bool isDesktopPreview() const = 0;
     virtual QString cacheFolder() const = 0;
+    // The exported scoresheets' folder.
+    virtual QString documentsFolder() const = 0;
 };

@@ -45,6 +45,12 @@ void Journal::close(qint64 match, const QString &state)
     }
 }
 
+void Journal::remove(qint64 match)
+{
+    if (match != m_active && m_backend.match(match))
+        m_backend.write(JournalRemoval{match});
+}
+
 qint64 Journal::activeOrNewest() const
 {
     if (m_active != 0)

@@ -32,6 +32,9 @@ public:
     void updateSummary(const QVariantMap &facts);
     // Gives a match its final state; the active match then ends.
     void close(qint64 match, const QString &state);
+    // Deletes a kept match with its events and picture, as the scorer asked from the history; the
+    // match in play is never deleted. Nothing else deletes a match.
+    void remove(qint64 match);
     // Journals that a match was left unfinished (an event of that kind), and closes it so.
     void abandon(qint64 match, const QString &kind, const QVariantMap &body);
 

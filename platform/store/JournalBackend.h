@@ -18,6 +18,7 @@ public:
     virtual std::optional<JournalMatch> match(qint64 id) const = 0;
     // Newest first, `count` matches from the `offset`-th.
     virtual std::vector<JournalMatch> matches(int offset, int count) const = 0;
+    virtual qint64 matchCount() const = 0;
     virtual std::vector<JournalEntry> events(qint64 match) const = 0;
     virtual std::optional<QVariantMap> snapshot(qint64 match) const = 0;
 

@@ -26,6 +26,12 @@ std::vector<JournalMatch> MemoryJournal::matches(int offset, int count) const
             newestFirst.begin() + static_cast<std::ptrdiff_t>(last)};
 }
 
+qint64 MemoryJournal::matchCount() const
+{
+    return std::count_if(m_matches.begin(), m_matches.end(),
+                         [](const auto &kept) { return kept.second.row.has_value(); });
+}
+
 std::vector<JournalEntry> MemoryJournal::events(qint64 match) const
 {
     const auto found = m_matches.find(match);

@@ -11,6 +11,7 @@ public:
     qint64 lastMatchId() const override;
     std::optional<JournalMatch> match(qint64 id) const override;
     std::vector<JournalMatch> matches(int offset, int count) const override;
+    qint64 matchCount() const override;
     std::vector<JournalEntry> events(qint64 match) const override;
     std::optional<QVariantMap> snapshot(qint64 match) const override;
 

@@ -389,15 +389,22 @@ std::optional<JournalMatch> SqliteDatabase::readMatch(qint64 id) const
     return matchRow(select);
 }
 
-std::vector<JournalMatch> SqliteDatabase::readMatches(int limit) const
+std::vector<JournalMatch> SqliteDatabase::readMatches(int offset, int count) const
 {
-    SqliteStatement select(m_connection.get(),
-                           "SELECT id, state, summary FROM journal_matches ORDER BY id DESC LIMIT ?1");
-    select.bind(1, limit);
+    SqliteStatement select(m_connection.get(), "SELECT id, state, summary FROM journal_matches "
+                                               "ORDER BY id DESC LIMIT ?1 OFFSET ?2");
+    select.bind(1, count);
+    select.bind(2, offset);
     std::vector<JournalMatch> rows;
     while (select.step() == SQLITE_ROW)
         rows.push_back(matchRow(select));
     return rows;
+}
+
+qint64 SqliteDatabase::matchCount() const
+{
+    SqliteStatement select(m_connection.get(), "SELECT count(*) FROM journal_matches");
+    return select.step() == SQLITE_ROW ? select.int64Column(0) : 0;
 }
 
 std::vector<JournalEntry> SqliteDatabase::readEvents(qint64 match) const

@@ -46,7 +46,10 @@ public:
     // The journal's rows, read when asked for; a row that cannot be read is left out.
     qint64 lastMatchId() const;
     std::optional<JournalMatch> readMatch(qint64 id) const;
-    std::vector<JournalMatch> readMatches(int limit) const; // newest first
+    // Newest first, `count` rows from the `offset`-th: a page costs the same anywhere in a long
+    // history, as the ids are the table's key.
+    std::vector<JournalMatch> readMatches(int offset, int count) const;
+    qint64 matchCount() const;
     std::vector<JournalEntry> readEvents(qint64 match) const;
     std::optional<QVariantMap> readSnapshot(qint64 match) const;
 

@@ -33,14 +33,23 @@ std::optional<JournalMatch> SqliteJournal::match(qint64 id) const
     return found;
 }
 
+bool SqliteJournal::listChangesWaiting() const
+{
+    return std::any_of(m_pending.begin(), m_pending.end(), [](const JournalWrite &change) {
+        return std::holds_alternative<JournalMatch>(change) || std::holds_alternative<JournalRemoval>(change);
+    });
+}
+
 std::vector<JournalMatch> SqliteJournal::matches(int offset, int count) const
 {
     offset = std::max(offset, 0);
     count = std::max(count, 0);
+    if (!listChangesWaiting())
+        return database() ? database()->readMatches(offset, count) : std::vector<JournalMatch>{};
     // Waiting writes can add or remove rows inside the page: read enough file rows to cover them.
     std::map<qint64, JournalMatch, std::greater<>> rows;
     if (database()) {
-        for (JournalMatch &row : database()->readMatches(offset + count + static_cast<int>(m_pending.size())))
+        for (JournalMatch &row : database()->readMatches(0, offset + count + static_cast<int>(m_pending.size())))
             rows.emplace(row.id, std::move(row));
     }
     for (const JournalWrite &change : m_pending) {
@@ -59,6 +68,26 @@ std::vector<JournalMatch> SqliteJournal::matches(int offset, int count) const
         page.push_back(row);
     }
     return page;
+}
+
+qint64 SqliteJournal::matchCount() const
+{
+    qint64 count = database() ? database()->matchCount() : 0;
+    if (!listChangesWaiting())
+        return count;
+    // Each match a waiting write names counts as it will be once written.
+    std::map<qint64, bool> kept;
+    for (const JournalWrite &change : m_pending) {
+        if (const auto *row = std::get_if<JournalMatch>(&change))
+            kept[row->id] = true;
+        else if (const auto *removal = std::get_if<JournalRemoval>(&change))
+            kept[removal->match] = false;
+    }
+    for (const auto &[id, stays] : kept) {
+        const bool inFile = database() && database()->readMatch(id).has_value();
+        count += static_cast<int>(stays) - static_cast<int>(inFile);
+    }
+    return count;
 }
 
 std::vector<JournalEntry> SqliteJournal::events(qint64 match) const
@@ -101,7 +130,7 @@ void SqliteJournal::rewriteEverything()
 {
     std::vector<JournalWrite> everything;
     if (database()) {
-        for (const JournalMatch &row : database()->readMatches(std::numeric_limits<int>::max())) {
+        for (const JournalMatch &row : database()->readMatches(0, std::numeric_limits<int>::max())) {
             everything.emplace_back(row);
             for (const JournalEntry &entry : database()->readEvents(row.id))
                 everything.emplace_back(entry);

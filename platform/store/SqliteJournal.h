@@ -17,6 +17,7 @@ public:
     qint64 lastMatchId() const override;
     std::optional<JournalMatch> match(qint64 id) const override;
     std::vector<JournalMatch> matches(int offset, int count) const override;
+    qint64 matchCount() const override;
     std::vector<JournalEntry> events(qint64 match) const override;
     std::optional<QVariantMap> snapshot(qint64 match) const override;
 
@@ -30,6 +31,7 @@ public:
 
 private:
     SqliteDatabase *database() const { return m_database.get(); }
+    bool listChangesWaiting() const;
 
     const std::unique_ptr<SqliteDatabase> &m_database;
     std::vector<JournalWrite> m_pending;

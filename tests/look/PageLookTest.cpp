@@ -61,6 +61,18 @@ public:
         journal.write(JournalSnapshot{1, {{"keys", keys}, {"screen", QVariantMap{}}}});
         toMenu();
     }
+    // The history with three matches of the widest names, one of each state.
+    void toHistory()
+    {
+        JournalBackend &journal = driver.journal().backend();
+        const QStringList states{JournalState::finished, JournalState::abandoned, JournalState::unfinished};
+        for (int id = 1; id <= 3; ++id)
+            journal.write(JournalMatch{id, states[id - 1],
+                                       {{"team1", longName}, {"team2", otherLongName}, {"setsA", 2},
+                                        {"setsB", 3}, {"started", "2026-12-23T14:05:00.000"}}});
+        toMenu();
+        tap("openHistoryClick");
+    }
     // The name page filled in with the widest names and the format's picks, then on to the page;
     // the line-up entry with every slot filled.
     void toSetUpPage(SetUpPage page, const QStringList &formatPicks = {})
@@ -358,6 +370,22 @@ INSTANTIATE_TEST_SUITE_P(
              [](Walk &walk) {
                  walk.toSummary();
                  walk.tap("shareBtn", "0.3");
+             }},
+        Page{"summary-scoresheet", "SheetView.sheetPage",
+             [](Walk &walk) {
+                 walk.toSummary();
+                 walk.tap("openScoresheetClick", "0.3");
+             }},
+        Page{"menu-history", "MatchHistory.historyPage", [](Walk &walk) { walk.toHistory(); }},
+        Page{"menu-history-delete", "MatchHistory.deleteScreen",
+             [](Walk &walk) {
+                 walk.toHistory();
+                 walk.tap("historyDelete0");
+             }},
+        Page{"menu-scoresheet", "SheetView.sheetPage",
+             [](Walk &walk) {
+                 walk.toHistory();
+                 walk.tap("historyRow0");
              }}),
     [](const ::testing::TestParamInfo<Page> &info) {
         return QString::fromLatin1(info.param.name).remove(u'-').toStdString();

@@ -6,6 +6,7 @@
 #include "tests/support/TestScenes.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -48,10 +49,18 @@ QSet<QString> pointsOf(const QJsonArray &events)
     return points;
 }
 
-// A name as UTF-8 can hold it: a lone surrogate has no UTF-8 form and comes back as "?".
+// A name as both text exports write it: a lone surrogate has no UTF-8 form and comes back as
+// U+FFFD, the replacement character.
 QString inUtf8(const QString &text)
 {
-    return QString::fromUtf8(text.toUtf8());
+    QString sound = text;
+    for (qsizetype index = 0; index < sound.size(); ++index) {
+        if (sound.at(index).isHighSurrogate() && index + 1 < sound.size() && sound.at(index + 1).isLowSurrogate())
+            ++index;
+        else if (sound.at(index).isSurrogate())
+            sound[index] = QChar::ReplacementCharacter;
+    }
+    return sound;
 }
 
 // A name as a spreadsheet-safe cell reads back: one that would start a formula is led by '.
@@ -185,9 +194,11 @@ TEST(ExportNamesTest, HardNamesComeBackFromTheCsvAndTheJson)
         EXPECT_EQ(rows[1][3].toString(), asCell(team1)) << index;
         EXPECT_EQ(rows[2][3].toString(), asCell(team2)) << index;
         const QJsonObject json = jsonFile(folder.filePath("names.json"));
-        // JSON escapes what UTF-8 cannot hold, so every name comes back whole.
-        EXPECT_EQ(json["teams"][0]["name"].toString(), team1) << index;
-        EXPECT_EQ(json["teams"][1]["name"].toString(), team2) << index;
+        // The JSON says what the CSV says.
+        EXPECT_EQ(json["teams"][0]["name"].toString(), inUtf8(team1)) << index;
+        EXPECT_EQ(json["teams"][1]["name"].toString(), inUtf8(team2)) << index;
+        EXPECT_EQ(json["teams"][0]["name"].toString(), rows[1][3].toString().remove(QRegularExpression("^'")))
+            << index;
     }
 }
 

@@ -213,6 +213,8 @@ QJsonObject SceneDriver::loadScene(const QString &name)
 
 QJsonObject SceneDriver::tap(const QString &name)
 {
+    // A list makes its rows when it lays out: they are there to be named once it has.
+    layOutPendingItems(*stage_->window().contentItem());
     const auto found = findWidget(*stage_, name);
     if (const QString *error = std::get_if<QString>(&found))
         return failure(*error);
@@ -398,10 +400,10 @@ QJsonObject SceneDriver::choosePreference(const QString &arguments)
 
 QJsonObject SceneDriver::dump(const QString &name)
 {
+    layOutPendingItems(*stage_->window().contentItem());
     const auto found = findWidget(*stage_, name);
     if (const QString *error = std::get_if<QString>(&found))
         return failure(*error);
-    layOutPendingItems(*stage_->window().contentItem());
     return success(dumpWidget(*std::get<Widget *>(found)));
 }
 

@@ -5,8 +5,22 @@
 #include "platform/widgets/HandlerWidget.h"
 
 #include <QQuickItem>
+#include <QSet>
 
 namespace {
+
+// The items a view makes from its model (a list's rows) have the view's content as their parent
+// item but not always as their parent object, so the item tree is walked as well.
+void addItemTree(QQuickItem &item, QList<Widget *> &widgets, QSet<Widget *> &seen)
+{
+    for (QQuickItem *child : item.childItems()) {
+        if (auto *widget = qobject_cast<Widget *>(child); widget && !seen.contains(widget)) {
+            seen.insert(widget);
+            widgets.append(widget);
+        }
+        addItemTree(*child, widgets, seen);
+    }
+}
 
 QList<Widget *> liveWidgets(const Stage &stage)
 {
@@ -16,6 +30,9 @@ QList<Widget *> liveWidgets(const Stage &stage)
             widgets.append(widget);
         widgets.append(root->findChildren<Widget *>());
     }
+    QSet<Widget *> seen(widgets.begin(), widgets.end());
+    for (QQuickItem *root : stage.roots())
+        addItemTree(*root, widgets, seen);
     return widgets;
 }
 

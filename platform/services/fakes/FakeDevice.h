@@ -5,10 +5,15 @@
 class FakeDevice : public Device
 {
 public:
-    explicit FakeDevice(QString cacheFolder) : cacheFolder_(std::move(cacheFolder)) {}
+    explicit FakeDevice(QString cacheFolder)
+        : documents(cacheFolder + QStringLiteral("/Documents")), cacheFolder_(std::move(cacheFolder))
+    {
+    }
     bool isDesktopPreview() const override { return desktopPreview; }
     QString cacheFolder() const override { return cacheFolder_; }
+    QString documentsFolder() const override { return documents; }
     bool desktopPreview = true;
+    QString documents;
 
 private:
     QString cacheFolder_;

@@ -1,0 +1,130 @@
+#include "records/SheetBlocks.h"
+
+#include "scoresheet/Scoresheet.h"
+
+#include <QDateTime>
+
+#include <algorithm>
+
+namespace {
+
+QVariantMap block(const char *kind, const QString &text)
+{
+    return {{QStringLiteral("kind"), QString::fromLatin1(kind)}, {QStringLiteral("text"), text}};
+}
+
+QString score(int scoreA, int scoreB)
+{
+    return QStringLiteral("%1 : %2").arg(scoreA).arg(scoreB);
+}
+
+QString clockOf(const QString &time)
+{
+    const QDateTime moment = QDateTime::fromString(time, Qt::ISODateWithMs);
+    return moment.isValid() ? moment.toString(QStringLiteral("HH:mm:ss")) : QStringLiteral("–");
+}
+
+// A match scored without line-ups keeps six empty entries.
+bool hasEntries(const QStringList &lineup)
+{
+    return std::any_of(lineup.begin(), lineup.end(),
+                       [](const QString &entry) { return !entry.isEmpty(); });
+}
+
+QString lineupText(const QStringList &lineup)
+{
+    QStringList entries;
+    for (const QString &entry : lineup)
+        entries.append(isolated(entry));
+    return entries.join(QStringLiteral(", "));
+}
+
+QVariantMap points(const SheetSet &set)
+{
+    QVariantList cells;
+    for (const SheetRally &rally : set.rallies) {
+        const bool byA = rally.scorer == Team::A;
+        cells.append(
+            QVariantMap{{QStringLiteral("a"), byA ? QString::number(rally.scoreA) : QString()},
+                        {QStringLiteral("b"), byA ? QString() : QString::number(rally.scoreB)},
+                        {QStringLiteral("server"), teamNumber(rally.server)}});
+    }
+    QVariantMap row = block("points", QString());
+    row.insert(QStringLiteral("cells"), cells);
+    return row;
+}
+
+void appendSet(QVariantList &blocks, const Scoresheet &sheet, const SheetSet &set)
+{
+    blocks.append(
+        block("heading",
+              QStringLiteral("Set %1   %2").arg(set.number).arg(score(set.scoreA, set.scoreB))));
+    blocks.append(block("line", QStringLiteral("Start %1   End %2   Duration %3")
+                                    .arg(clockOf(set.start),
+                                         set.end.isEmpty() ? QStringLiteral("–") : clockOf(set.end),
+                                         durationText(set.durationSeconds))));
+    for (const TeamFigures &team : sheet.teams) {
+        if (hasEntries(team.lineup))
+            blocks.append(block("line", QStringLiteral("Line-up %1: %2")
+                                            .arg(isolated(team.name), lineupText(team.lineup))));
+    }
+    blocks.append(points(set));
+    for (const SheetTimeout &timeout : set.timeouts)
+        blocks.append(block("line", QStringLiteral("Timeout %1 of %2 at %3")
+                                        .arg(timeout.number)
+                                        .arg(isolated(sheet.team(timeout.team).name),
+                                             score(timeout.scoreA, timeout.scoreB))));
+    for (const SheetCorrection &correction : set.corrections)
+        blocks.append(block("line", QStringLiteral("Line-ups corrected at %1: %2 / %3")
+                                        .arg(score(correction.scoreA, correction.scoreB),
+                                             lineupText(correction.lineupA),
+                                             lineupText(correction.lineupB))));
+}
+
+void appendFigures(QVariantList &blocks, const Scoresheet &sheet)
+{
+    const TeamFigures &a = sheet.teams[0];
+    const TeamFigures &b = sheet.teams[1];
+    blocks.append(block("heading", QStringLiteral("Match")));
+    blocks.append(block(
+        "line", QStringLiteral("Result %1 %2 %3 (%4)")
+                    .arg(isolated(a.name), score(a.sets, b.sets), isolated(b.name), sheet.state)));
+    blocks.append(block(
+        "line", QStringLiteral("Total duration %1").arg(durationText(sheet.durationSeconds))));
+    for (const TeamFigures &team : sheet.teams) {
+        blocks.append(block(
+            "line",
+            QStringLiteral("%1: %2 points won, longest serve run %3, side-out %4 % (%5 of %6)")
+                .arg(isolated(team.name))
+                .arg(team.points)
+                .arg(team.longestServeRun)
+                .arg(team.sideOutPercent(), 0, 'f', 0)
+                .arg(team.sideOuts)
+                .arg(team.receptions)));
+    }
+}
+
+} // namespace
+
+QString isolated(const QString &text)
+{
+    return QChar(0x2068) + text + QChar(0x2069);
+}
+
+QVariantList sheetBlocks(const Scoresheet &sheet)
+{
+    QVariantList blocks;
+    const QDateTime started = QDateTime::fromString(sheet.start, Qt::ISODateWithMs);
+    blocks.append(block("heading", QStringLiteral("%1 – %2").arg(isolated(sheet.teams[0].name),
+                                                                 isolated(sheet.teams[1].name))));
+    blocks.append(block("line", QStringLiteral("%1   Best of %2 sets to %3 points")
+                                    .arg(started.isValid()
+                                             ? started.toString(QStringLiteral("dd-MM-yyyy HH:mm"))
+                                             : QString())
+                                    .arg(sheet.setsToPlay)
+                                    .arg(sheet.points)));
+    for (const SheetSet &set : sheet.sets)
+        appendSet(blocks, sheet, set);
+    appendFigures(blocks, sheet);
+    return blocks;
+}

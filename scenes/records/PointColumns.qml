@@ -1,0 +1,46 @@
+import QtQuick
+import "../components/Theme.js" as Theme
+
+// A set's point columns, as on a printed scoresheet: one column a rally, the score after it in
+// the row of the team that won it, and a filled corner in the row of the team that served it.
+Flow {
+    id: root
+    property var cells: []
+    readonly property int cellWidth: 72
+    readonly property int cellHeight: 56
+    spacing: 4
+
+    Repeater {
+        model: root.cells
+        Column {
+            required property var modelData
+            Repeater {
+                model: [{ "score": modelData.a, "served": modelData.server === 1, "colour": Theme.teamOne },
+                        { "score": modelData.b, "served": modelData.server === 2, "colour": Theme.teamTwo }]
+                Rectangle {
+                    required property var modelData
+                    width: root.cellWidth; height: root.cellHeight
+                    color: Theme.surface
+                    border.color: Theme.mutedText
+                    border.width: 1
+                    Rectangle {
+                        visible: parent.modelData.served
+                        width: 16; height: 16
+                        color: Theme.text
+                    }
+                    Text {
+                        anchors.fill: parent
+                        text: parent.modelData.score
+                        textFormat: Text.PlainText
+                        color: parent.modelData.colour
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.smallestSize
+                        font.bold: true
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,18 @@
+#include "scoresheet/WellFormedText.h"
+
+QString wellFormed(const QString &text)
+{
+    QString sound = text;
+    for (qsizetype index = 0; index < sound.size(); ++index) {
+        const QChar unit = sound.at(index);
+        if (!unit.isSurrogate())
+            continue;
+        if (unit.isHighSurrogate() && index + 1 < sound.size() &&
+            sound.at(index + 1).isLowSurrogate()) {
+            ++index;
+            continue;
+        }
+        sound[index] = QChar::ReplacementCharacter;
+    }
+    return sound;
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+// Text as UTF-8 and a strict JSON reader can hold it: each lone UTF-16 surrogate (a name cut in
+// the middle of an emoji) becomes U+FFFD, the replacement character, as a decoder of bad UTF-8
+// gives; everything else is kept unit for unit. Both text exports write names through it, so
+// that the CSV and the JSON read back the same.
+QString wellFormed(const QString &text);

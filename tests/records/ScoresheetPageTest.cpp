@@ -1,0 +1,250 @@
+#include "records/SheetView.h"
+#include "state/SceneNames.h"
+#include "tests/journal/MatchPlayer.h"
+#include "tests/resilience/FullDisk.h"
+#include "tests/scoresheet/ExportedFiles.h"
+#include "tests/support/SetUpSteps.h"
+#include "tests/support/TestScenes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QThread>
+
+namespace {
+
+QString status(SceneDriver &driver)
+{
+    return run(driver, "dump sheetStatus")["text"].toString();
+}
+
+// Taps an export and lets frames run until the page says how it ended; the file is written on a
+// worker thread in wall time, so the frames leave it a moment each.
+QString exportFromPage(SceneDriver &driver, const QString &handler)
+{
+    tapAndWait(driver, handler, "0.3");
+    for (int frame = 0; frame < 3000 && status(driver).startsWith("Saving"); ++frame) {
+        QThread::msleep(2);
+        run(driver, "frames 1");
+    }
+    return status(driver);
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList documents(SceneDriver &driver)
+{
+    return QDir(driver.device().documents).entryList(QDir::Files);
+}
+
+// The page's point columns, set by set, as "scorer:score:server" a rally.
+QStringList pageRallies(const SheetView &view)
+{
+    QStringList rallies;
+    for (const QVariant &block : view.blocks()) {
+        const QVariantMap map = block.toMap();
+        if (map["kind"] != "points")
+            continue;
+        for (const QVariant &cell : map["cells"].toList()) {
+            const QVariantMap rally = cell.toMap();
+            const bool byA = !rally["a"].toString().isEmpty();
+            rallies.append(QStringLiteral("%1:%2:%3")
+                               .arg(byA ? 1 : 2)
+                               .arg(rally[byA ? "a" : "b"].toString())
+                               .arg(rally["server"].toInt()));
+        }
+    }
+    return rallies;
+}
+
+QStringList jsonRallies(const QJsonObject &sheet)
+{
+    QStringList rallies;
+    for (const QJsonValue &set : sheet["sets"].toArray()) {
+        for (const QJsonValue &rally : set["rallies"].toArray()) {
+            const int scorer = rally["scorer"].toInt();
+            rallies.append(QStringLiteral("%1:%2:%3")
+                               .arg(scorer)
+                               .arg(rally[scorer == 1 ? "scoreA" : "scoreB"].toInt())
+                               .arg(rally["server"].toInt()));
+        }
+    }
+    return rallies;
+}
+
+class ScoresheetPageTest : public ::testing::TestWithParam<MatchFormat>
+{
+protected:
+    void SetUp() override
+    {
+        driver_ = driverOn(SceneName::Splash);
+        openMatch(*driver_, GetParam());
+        MatchPlayer player(11 + static_cast<std::uint32_t>(GetParam().sets),
+                           [this]() -> SceneDriver & { return *driver_; });
+        while (player.step()) {
+        }
+    }
+    QString path(const QString &name) const
+    {
+        return QDir(driver_->device().cacheFolder()).filePath(name);
+    }
+
+    std::unique_ptr<SceneDriver> driver_;
+};
+
+} // namespace
+
+TEST_P(ScoresheetPageTest, TheSummarysScoresheetShowsAndExportsWhatTheJournalHolds)
+{
+    SceneDriver &driver = *driver_;
+    tapAndWait(driver, "openScoresheetClick", "0.3");
+    ASSERT_TRUE(run(driver, "dump sheetPage")["visible"].toBool());
+    run(driver, "export json " + path("driver.json"));
+    run(driver, "export csv " + path("driver.csv"));
+    const QJsonObject sheet = jsonFile(path("driver.json"));
+    const SheetView *view = controller<SheetView>(driver.stage());
+    ASSERT_TRUE(view);
+    EXPECT_EQ(pageRallies(*view), jsonRallies(sheet));
+    EXPECT_FALSE(jsonRallies(sheet).isEmpty());
+
+    EXPECT_TRUE(exportFromPage(driver, "exportCsvClick").startsWith("Saved in Documents as"));
+    EXPECT_TRUE(exportFromPage(driver, "exportJsonClick").startsWith("Saved in Documents as"));
+    const QStringList files = documents(driver);
+    const QString start = sheet["start"].toString();
+    const QString name = start.left(10) + u' ' + start.mid(11, 5).remove(u':') + " EAGLES - HAWKS.";
+    ASSERT_EQ(files, (QStringList{name + "csv", name + "json"})) << files.join(", ").toStdString();
+    const QDir folder(driver.device().documents);
+    EXPECT_EQ(contents(folder.filePath(files[0])), contents(path("driver.csv")));
+    EXPECT_EQ(contents(folder.filePath(files[1])), contents(path("driver.json")));
+    EXPECT_EQ(csvRows(folder.filePath(files[0])).size(), jsonRallies(sheet).size() + 1);
+    const QJsonArray shared = run(driver, "log")["events"].toArray();
+    int shares = 0;
+    for (const QJsonValue &event : shared)
+        shares += event["type"] == "share" &&
+                  event["file"].toString().startsWith(driver.device().documents);
+    EXPECT_EQ(shares, 2);
+
+    tapAndWait(driver, "sheetBackClick", "0.3");
+    EXPECT_FALSE(run(driver, "dump sheetPage")["visible"].toBool());
+    EXPECT_TRUE(run(driver, "dump gamePlayManager.shareScreen")["visible"].toBool());
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, ScoresheetPageTest,
+                         ::testing::Values(MatchFormat{1, 25}, MatchFormat{3, 25},
+                                           MatchFormat{5, 15}),
+                         [](const auto &info) {
+                             return QStringLiteral("Sets%1Of%2")
+                                 .arg(info.param.sets)
+                                 .arg(info.param.points)
+                                 .toStdString();
+                         });
+
+TEST(ScoresheetPageFailureTest, AFullDiskIsSaidOnThePageAndLeavesNoFile)
+{
+    auto driver = driverOn(SceneName::Splash);
+    openMatch(*driver, {1, 25});
+    for (int point = 0; point < 25; ++point)
+        tapAndWait(*driver, "addTeam1", "0.3");
+    tapAndWait(*driver, "resultOKBtn", "0.3");
+    tapAndWait(*driver, "openScoresheetClick", "0.3");
+    {
+        const FullDisk full;
+        EXPECT_TRUE(exportFromPage(*driver, "exportPdfClick").startsWith("Not saved: "))
+            << status(*driver).toStdString();
+    }
+    EXPECT_EQ(documents(*driver), QStringList());
+    EXPECT_TRUE(exportFromPage(*driver, "exportPdfClick").startsWith("Saved")) << "room again";
+    EXPECT_EQ(documents(*driver).size(), 1);
+}
+
+namespace {
+
+// A match scored by taps, then left for the menu as the scorer would: the page of its history
+// row shows every rally, and its JSON export says the same.
+struct ScoredMatch
+{
+    const char *name;
+    MatchFormat format;
+    QStringList taps; // point buttons, in order
+    const char *state;
+    const char *lastRally; // scorer:score:server
+    const char *leave;     // the buttons that reach the menu
+};
+
+QStringList alternate(int pairs, const QStringList &then)
+{
+    QStringList taps;
+    for (int pair = 0; pair < pairs; ++pair)
+        taps << "addTeam1"
+             << "addTeam2";
+    return taps + then;
+}
+
+void PrintTo(const ScoredMatch &match, std::ostream *out)
+{
+    *out << match.name;
+}
+
+class ScoresheetFromHistoryTest : public ::testing::TestWithParam<ScoredMatch>
+{
+};
+
+} // namespace
+
+TEST_P(ScoresheetFromHistoryTest, AHistoryRowShowsItsMatchAndBackReturnsToTheHistory)
+{
+    const ScoredMatch &match = GetParam();
+    auto driver = driverOn(SceneName::Splash);
+    openMatch(*driver, match.format);
+    for (const QString &tap : match.taps)
+        tapAndWait(*driver, tap, "0.3");
+    run(*driver, "frames 1");
+    for (const QString &button : QString::fromLatin1(match.leave).split(u' '))
+        tapAndWait(*driver, button);
+    run(*driver, "wait 1");
+    tapAndWait(*driver, "openHistoryClick");
+    EXPECT_TRUE(run(*driver, "dump historyRow0/2")["text"].toString().endsWith(match.state));
+    tapAndWait(*driver, "historyRow0");
+    ASSERT_TRUE(run(*driver, "dump sheetPage")["visible"].toBool());
+    const SheetView *view = controller<SheetView>(driver->stage());
+    ASSERT_TRUE(view);
+    const QStringList rallies = pageRallies(*view);
+    EXPECT_EQ(rallies.size(), match.taps.size());
+    EXPECT_EQ(rallies.value(rallies.size() - 1), match.lastRally);
+
+    ASSERT_TRUE(exportFromPage(*driver, "exportJsonClick").startsWith("Saved"));
+    const QStringList files = documents(*driver);
+    ASSERT_EQ(files.size(), 1);
+    const QJsonObject sheet = jsonFile(QDir(driver->device().documents).filePath(files[0]));
+    EXPECT_EQ(jsonRallies(sheet), rallies);
+    EXPECT_EQ(sheet["state"].toString(), match.state);
+
+    tapAndWait(*driver, "sheetBackClick", "0.3");
+    EXPECT_FALSE(run(*driver, "dump sheetPage")["visible"].toBool());
+    EXPECT_TRUE(run(*driver, "dump historyPage")["visible"].toBool());
+}
+
+INSTANTIATE_TEST_SUITE_P(Matches, ScoresheetFromHistoryTest,
+                         ::testing::Values(ScoredMatch{"OneSetToNil",
+                                                       {1, 25},
+                                                       QStringList(25, "addTeam2"),
+                                                       "finished",
+                                                       "2:25:2",
+                                                       "resultOKBtn mainMenuFinalBtn"},
+                                           ScoredMatch{"DeuceSet",
+                                                       {1, 25},
+                                                       alternate(24, {"addTeam2", "addTeam1",
+                                                                      "addTeam1", "addTeam1"}),
+                                                       "finished",
+                                                       "1:27:1",
+                                                       "resultOKBtn mainMenuFinalBtn"},
+                                           ScoredMatch{"AbandonedAtTheMenu",
+                                                       {3, 25},
+                                                       alternate(5, {"addTeam1"}),
+                                                       "abandoned",
+                                                       "1:6:2",
+                                                       "mainMenuBtn confirmationYesBtn"}),
+                         [](const auto &info) { return std::string(info.param.name); });
