@@ -732,6 +732,7 @@ Widget {
         id: history
         namePage: nameScreen
         sheetView: menuSheet.view
+        preferences: preferencesScreen.page
     }
     ScoresheetPage { id: menuSheet }
 
@@ -745,6 +746,6 @@ Widget {
     // of the history button.
     SavingNoticeBar {
         id: savingNotice
-        x: 188; y: 140; width: 892; height: 40
+        x: 188; y: 140; width: 704; height: 40
     }
 }

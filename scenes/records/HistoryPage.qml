@@ -3,13 +3,15 @@ import Rallymark
 import "../components/Theme.js" as Theme
 
 // The history page over the name page, and its question before a match is deleted. The page's
-// header keeps its top-right corner free.
+// header holds the way to the scorer's preferences, top right.
 Widget {
     id: root
     anchors.fill: parent
     // The name page it replaces while shown, and the scoresheet page its rows open.
     property Widget namePage
     property SheetView sheetView
+    // The controller of the preferences page, which its header's button opens.
+    property QtObject preferences
     property alias controller: history
 
     MatchHistory {
@@ -65,6 +67,15 @@ Widget {
                 width: historyList.width
                 controller: history
             }
+        }
+        PushButton {
+            id: openPreferences
+            objectName: "openPreferences"
+            x: 916; y: 144; width: 140; height: 140
+            caption: "\u2699"
+            Accessible.name: "Preferences"
+            pixelSize: 84
+            target: root.preferences; handler: "openPreferencesClick"
         }
     }
 

@@ -2,6 +2,7 @@
 #include "state/PreferenceKeys.h"
 #include "state/SceneNames.h"
 #include "tests/support/PreferencesEntry.h"
+#include "tests/support/SetUpSteps.h"
 #include "tests/support/TestScenes.h"
 
 namespace {
@@ -62,11 +63,11 @@ TEST_F(PreferencesPageTest, DoneAndTheBackKeyEachGoBackToThePageItWasOpenedOver)
         run(*driver, way);
         run(*driver, "wait 0.6");
         EXPECT_FALSE(visible("PreferencesPage.preferencesScreen")) << way;
-        EXPECT_TRUE(visible("manager_mainMenu.nameScreen")) << way;
+        EXPECT_TRUE(visible("MatchHistory.historyPage")) << way;
         EXPECT_FALSE(visible("manager_mainMenu.confirmationScreen"))
             << way << ": no question to quit";
         // The back key takes a second before it acts again.
         run(*driver, "wait 1");
-        openPreferences(*driver);
+        tapAndWait(*driver, "openPreferences", "0.3");
     }
 }

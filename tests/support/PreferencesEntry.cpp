@@ -1,12 +1,11 @@
 #include "tests/support/PreferencesEntry.h"
 
-#include "preferences/PreferencesPage.h"
+#include "tests/support/SetUpSteps.h"
 #include "tests/support/TestScenes.h"
 
 void openPreferences(SceneDriver &driver)
 {
-    PreferencesPage *page = controller<PreferencesPage>(driver.stage());
-    ASSERT_TRUE(page);
-    ASSERT_TRUE(QMetaObject::invokeMethod(page, "openPreferencesClick"));
+    tapAndWait(driver, "openHistory", "0.5");
+    tapAndWait(driver, "openPreferences", "0.3");
     run(driver, "frames 1");
 }

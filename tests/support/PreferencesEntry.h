@@ -2,6 +2,6 @@
 
 class SceneDriver;
 
-// Opens the preferences page over the menu's page in view, as its entry button does, and runs a
-// frame. The button has no place on a page yet, so its handler is called directly.
+// Opens the preferences page from the name page, through the history page's button, and runs a
+// frame.
 void openPreferences(SceneDriver &driver);
