@@ -24,6 +24,19 @@ void MatchHistory::historyBackClick()
     start(waitForhistoryBackClick());
 }
 
+bool MatchHistory::goBack()
+{
+    if (sheetView->sheetPage->isShown())
+        sheetView->sheetBackClick();
+    else if (deleteScreen->isShown())
+        deleteNoClick();
+    else if (historyPage->isShown())
+        historyBackClick();
+    else
+        return false;
+    return true;
+}
+
 void MatchHistory::deleteYesClick()
 {
     btnClickSound->play();

@@ -43,6 +43,9 @@ public:
     // A row's own buttons, made by the list as it scrolls, name their row.
     Q_INVOKABLE void rowClick(int row);
     Q_INVOKABLE void rowDeleteClick(int row);
+    // The back key: leaves the page in view (a scoresheet, the question, the history) as its own
+    // No or Back does; false when none of them is up.
+    bool goBack();
 
 private:
     void openHistory();

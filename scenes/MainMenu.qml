@@ -63,6 +63,7 @@ Widget {
         internetMenu: internetMenu
         internetOk: internetOk
         nameScreen: nameScreen
+        history: history.controller
         inter: ads
         preferencesScreen: preferencesScreen
     }

@@ -5,6 +5,7 @@
 #include "platform/services/Network.h"
 #include "platform/services/TextCase.h"
 #include "platform/store/Settings.h"
+#include "records/MatchHistory.h"
 #include "setup/OptionLook.h"
 #include "setup/matchResume.h"
 #include "state/MatchKeys.h"
@@ -117,6 +118,8 @@ void manager_mainMenu::backMenu()
         return;
     if (preferencesScreen->isShown()) {
         preferencesScreen->hide();
+    } else if (history->goBack()) {
+        // The history, its question or a scoresheet it opened went back a page.
     } else if (nameScreen->isShown()) {
         confirmationScreen->show();
     } else if (serveScreen->isShown()) {

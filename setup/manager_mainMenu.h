@@ -11,6 +11,7 @@
 
 #include <array>
 
+class MatchHistory;
 class matchResume;
 
 // The match set-up of the main menu: the names and format, the toss and both choices, the line-up
@@ -23,6 +24,7 @@ class manager_mainMenu : public Behaviour
     QML_NAMED_ELEMENT(Manager_mainMenu)
     Q_CLASSINFO("optionalReferences", "inter resumeOffer")
     Q_MOC_INCLUDE("setup/matchResume.h")
+    Q_MOC_INCLUDE("records/MatchHistory.h")
     Q_PROPERTY(TextField *editText1 MEMBER editText1)
     Q_PROPERTY(TextField *editText2 MEMBER editText2)
     Q_PROPERTY(Sound *btnClickSound MEMBER btnClickSound)
@@ -37,6 +39,7 @@ class manager_mainMenu : public Behaviour
     Q_PROPERTY(Widget *roatationDetails MEMBER roatationDetails)
     Q_PROPERTY(Widget *serveScreen MEMBER serveScreen)
     Q_PROPERTY(Widget *preferencesScreen MEMBER preferencesScreen)
+    Q_PROPERTY(MatchHistory *history MEMBER history)
     Q_PROPERTY(Label *team1Name MEMBER team1Name)
     Q_PROPERTY(Label *team2Name MEMBER team2Name)
     Q_PROPERTY(Label *serveTeam1 MEMBER serveTeam1)
@@ -176,6 +179,7 @@ private:
     Widget *roatationDetails = nullptr;
     Widget *serveScreen = nullptr;
     Widget *preferencesScreen = nullptr;
+    MatchHistory *history = nullptr;
     Label *team1Name = nullptr;
     Label *team2Name = nullptr;
     Label *serveTeam1 = nullptr;

@@ -129,3 +129,35 @@ TEST(HistoryPageTest, KeepsEveryMatchAndEveryDeletionAcrossARestart)
     EXPECT_EQ(rowText(driver, 0), "A199");
     EXPECT_LE(rowsRead(driver), 2 * HistoryRows::pageSize);
 }
+
+// The back key goes back a page at a time, as each page's own Back or No does, and asks to quit
+// only from the name page.
+TEST(HistoryPageTest, TheBackKeyLeavesEachPageItOpened)
+{
+    auto driver = driverOn(SceneName::Splash);
+    keepMatches(driver->journal(), 2);
+    openHistory(*driver);
+    const auto back = [&driver] {
+        run(*driver, "back 0");
+        run(*driver, "wait 1.1"); // the button's wait, and the back key's own second
+    };
+    const auto shown = [&driver](const char *name) {
+        return run(*driver, QStringLiteral("dump %1").arg(name))["shown"].toBool();
+    };
+
+    tapAndWait(*driver, "historyRow0");
+    ASSERT_TRUE(shown("sheetPage"));
+    back();
+    EXPECT_FALSE(shown("sheetPage"));
+    EXPECT_TRUE(shown("historyPage"));
+
+    tapAndWait(*driver, "historyDelete0");
+    back();
+    EXPECT_FALSE(shown("deleteScreen"));
+    EXPECT_EQ(matchIds(*driver), (QStringList{"2", "1"})) << "the back key answers No";
+
+    back();
+    EXPECT_FALSE(shown("historyPage"));
+    EXPECT_TRUE(shown("nameScreen"));
+    EXPECT_FALSE(shown("confirmationScreen"));
+}
