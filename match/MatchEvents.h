@@ -32,6 +32,8 @@ inline const QString liberoExchange =
 inline const QString sanction =
     QStringLiteral("sanction"); // a card or a delay sanction for a team member
 inline const QString changeEnds = QStringLiteral("changeEnds"); // the teams changed ends
+inline const QString technicalTimeout =
+    QStringLiteral("technicalTimeout"); // the leading team reached 8 or 16: a technical timeout
 
 } // namespace MatchEvent
 

@@ -102,6 +102,7 @@ Widget {
         serveTeamBName: serveTeamBName
         confirmationScreen: confirmationScreen
         inter: ads
+        technicalTimeoutTxt: technicalTimeoutTxt
         // QML reads a name with a capital first letter as an attached property, so these fields
         // are set from script.
         Component.onCompleted: {
@@ -193,6 +194,9 @@ Widget {
     // ends' notice takes the place until the scorer confirms it, and play goes on meanwhile.
     PushButton { id: openOfficiating; x: 470; y: 1014; width: 140; height: 140; caption: "Ref"; Accessible.name: "Substitutions, liberos and sanctions"; pixelSize: 40; target: officiating.desk; handler: "openOfficiatingClick" }
     PushButton { id: changeEndsNotice; x: 372; y: 1014; width: 336; height: 140; caption: "Change ends"; shown: false; pixelSize: 44; fill: "#24406e"; target: officiating.desk; handler: "changeEndsOkClick" }
+    // A technical timeout's countdown takes the same place: the desk is closed while it runs, and
+    // it belongs to neither team's countdown.
+    WrappedLabel { id: technicalTimeoutTxt; x: 372; y: 1014; width: 336; height: 140; shown: false; pixelSize: 48; color: Theme.accent }
 
     // The line-ups on the court; the net is in the middle.
     HalfCourt { id: leftCourt; x: 24; y: 1178; width: 504; height: 330; teamColor: Theme.teamOne; accessibleName: "Line-up of team 1"; target: manager; handler: "onLeftRotationClick" }
@@ -523,6 +527,7 @@ Widget {
         PropertyChanges { target: timeOutTeam2Txt; x: 984; y: 708; width: 136 }
         PropertyChanges { target: openOfficiating; x: 890; y: 708 }
         PropertyChanges { target: changeEndsNotice; x: 800; y: 708; width: 320 }
+        PropertyChanges { target: technicalTimeoutTxt; x: 800; y: 708; width: 320 }
         PropertyChanges { target: tOut1Team2; x: 1144; y: 708; width: 140 }
         PropertyChanges { target: tOut2Team2; x: 1308; y: 708; width: 140 }
         PropertyChanges { target: team2Minus; x: 1472; y: 708; width: 160; height: 140 }

@@ -6,9 +6,9 @@
 
 namespace {
 
-const QStringList decisionKinds{MatchEvent::substitution, MatchEvent::liberoNamed,
+const QStringList decisionKinds{MatchEvent::substitution,   MatchEvent::liberoNamed,
                                 MatchEvent::liberoExchange, MatchEvent::sanction,
-                                MatchEvent::changeEnds};
+                                MatchEvent::changeEnds,     MatchEvent::technicalTimeout};
 
 const QStringList ownFacts{EventFact::playerOut, EventFact::playerIn, EventFact::exceptional,
                            EventFact::libero,    EventFact::player,   EventFact::entering,
@@ -77,6 +77,8 @@ QString decisionText(const SheetDecision &decision)
     }
     if (decision.kind == MatchEvent::sanction)
         return sanctionText(decision);
+    if (decision.kind == MatchEvent::technicalTimeout)
+        return QStringLiteral("Technical timeout");
     return fact(decision, EventFact::reason) == endsReasonName(EndsChange::DecidingSetAtEight)
                ? QStringLiteral("Change of ends at %1").arg(decidingSetChangeAt)
                : QStringLiteral("Change of ends");

@@ -6,12 +6,13 @@
 #include <optional>
 
 // A decision of the officials as the scoresheet records it, with the score at it: a substitution,
-// a libero named or exchanged, a sanction, a change of ends. `facts` are the event's own (who
-// left and entered, the libero, the sanction and who took it, why the ends changed).
+// a libero named or exchanged, a sanction, a change of ends, a technical timeout. `facts` are the
+// event's own (who left and entered, the libero, the sanction and who took it, why the ends
+// changed).
 struct SheetDecision
 {
     QString kind;             // the journal's kind of the event
-    std::optional<Team> team; // none for a change of ends
+    std::optional<Team> team; // none for a change of ends or a technical timeout
     QVariantMap facts;
     int scoreA = 0;
     int scoreB = 0;

@@ -1,15 +1,24 @@
-// The match clock and the two timeouts of each team in a set.
+// The match clock, the two timeouts of each team in a set and the technical timeouts.
 #include "scoring/gamePlayManager.h"
 
 #include "match/MatchEvents.h"
+#include "match/TechnicalTimeouts.h"
+#include "platform/store/Journal.h"
+#include "platform/store/Preferences.h"
 #include "platform/store/Settings.h"
 #include "state/MatchKeys.h"
+#include "state/PreferenceKeys.h"
 
 #include <cmath>
 
 namespace {
 
 constexpr double timeoutSeconds = 30.0;
+
+QString technicalCountdown(int secondsLeft)
+{
+    return QStringLiteral("Technical timeout %1").arg(secondsLeft);
+}
 
 QString twoDigits(qint64 value)
 {
@@ -21,8 +30,10 @@ QString twoDigits(qint64 value)
 void gamePlayManager::countDownTimeout(double deltaSeconds)
 {
     timeOutTime -= deltaSeconds;
-    const int left = static_cast<int>(std::trunc(timeOutTime)) % 60;
-    if (team1)
+    const int left = static_cast<int>(std::trunc(timeOutTime));
+    if (technicalTimeout_)
+        technicalTimeoutTxt->setText(technicalCountdown(left));
+    else if (team1)
         timeOutTeam1Txt->setText(QString::number(left));
     else if (team2)
         timeOutTeam2Txt->setText(QString::number(left));
@@ -101,9 +112,31 @@ void gamePlayManager::startTimeout(Team team, int timeout)
     timeOutTime = timeoutSeconds;
     (team == Team::A ? team1 : team2) = true;
     TimeOut = true;
+    // A team's timeout called in the same moment takes the technical one's place.
+    technicalTimeout_ = false;
+    technicalTimeoutTxt->hide();
     services().settings.setInt(MatchKey::timeoutKey(team, timeout), 1);
     timeOutCommonfalse();
     journalEvent(MatchEvent::timeout, {{EventFact::team, teamNumber(team)}, {QStringLiteral("timeout"), timeout}});
+}
+
+// After a point: the points wait for it as for a team's timeout, and no team's timeout is used.
+void gamePlayManager::startTechnicalTimeoutIfDue()
+{
+    const Settings &settings = services().settings;
+    if (TimeOut || !services().preferences.isOn(Preference::technicalTimeouts) ||
+        !technicalTimeoutDue(technicalTimeoutsInSet(services().journal.events()),
+                             settings.getInt(MatchKey::CurrentSet), settings.getInt(MatchKey::Set),
+                             settings.getInt(MatchKey::TeamAScore),
+                             settings.getInt(MatchKey::TeamBScore)))
+        return;
+    timeOutTime = technicalTimeoutSeconds;
+    TimeOut = true;
+    technicalTimeout_ = true;
+    technicalTimeoutTxt->setText(technicalCountdown(static_cast<int>(technicalTimeoutSeconds)));
+    technicalTimeoutTxt->show();
+    timeOutCommonfalse();
+    journalEvent(MatchEvent::technicalTimeout);
 }
 
 void gamePlayManager::timeOutCommonfalse()
@@ -129,4 +162,6 @@ void gamePlayManager::timeOutCommontrue()
     TimeOut = false;
     team1 = false;
     team2 = false;
+    technicalTimeout_ = false;
+    technicalTimeoutTxt->hide();
 }

@@ -64,7 +64,8 @@ std::vector<std::pair<QString, Label *>> gamePlayManager::restorableLabels() con
         {QStringLiteral("hrLabel"), hrLabel},               {QStringLiteral("minLabel"), minLabel},
         {QStringLiteral("secLabel"), secLabel},             {QStringLiteral("showDateTxt"), showDateTxt},
         {QStringLiteral("timeOutTeam1Txt"), timeOutTeam1Txt}, {QStringLiteral("timeOutTeam2Txt"), timeOutTeam2Txt},
-        {QStringLiteral("serveTeamAName"), serveTeamAName}, {QStringLiteral("serveTeamBName"), serveTeamBName}};
+        {QStringLiteral("serveTeamAName"), serveTeamAName}, {QStringLiteral("serveTeamBName"), serveTeamBName},
+        {QStringLiteral("technicalTimeoutTxt"), technicalTimeoutTxt}};
     static const std::array<QString, 6> slotsA{"lineupA1", "lineupA2", "lineupA3", "lineupA4", "lineupA5", "lineupA6"};
     static const std::array<QString, 6> slotsB{"lineupB1", "lineupB2", "lineupB3", "lineupB4", "lineupB5", "lineupB6"};
     for (std::size_t slot = 0; slot < 6; ++slot) {
@@ -92,7 +93,8 @@ std::vector<std::pair<QString, Widget *>> gamePlayManager::restorablePanels() co
             {QStringLiteral("resultDisplay"), resultDisplay},
             {QStringLiteral("pointsSelection"), pointsSelection},
             {QStringLiteral("serveScreen"), serveScreen},
-            {QStringLiteral("serveOkBtn"), serveOkBtn}};
+            {QStringLiteral("serveOkBtn"), serveOkBtn},
+            {QStringLiteral("technicalTimeoutTxt"), technicalTimeoutTxt}};
 }
 
 QVariantMap gamePlayManager::screenPicture() const
@@ -116,6 +118,7 @@ QVariantMap gamePlayManager::screenPicture() const
             {Picture::clockStopped, timeBool},
             {Picture::timeoutLeft, TimeOut ? timeOutTime : 0.0},
             {Picture::timeoutTeam, !TimeOut ? 0 : team1 ? 1 : team2 ? 2 : 0},
+            {Picture::technicalTimeout, TimeOut && technicalTimeout_},
             {Picture::deuce, differenceOfTwo},
             {Picture::matchWon, own},
             {Picture::setWinner, setWinner_ ? teamNumber(*setWinner_) : 0},
@@ -166,7 +169,8 @@ void gamePlayManager::restorePicture(const QVariantMap &screen)
     time = screen.value(Picture::clock).toDouble();
     timeBool = screen.value(Picture::clockStopped).toBool();
     const int timeoutTeam = screen.value(Picture::timeoutTeam).toInt();
-    TimeOut = timeoutTeam != 0;
+    technicalTimeout_ = screen.value(Picture::technicalTimeout).toBool();
+    TimeOut = timeoutTeam != 0 || technicalTimeout_;
     team1 = timeoutTeam == 1;
     team2 = timeoutTeam == 2;
     timeOutTime = TimeOut ? screen.value(Picture::timeoutLeft).toDouble() : 0.0;

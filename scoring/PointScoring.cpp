@@ -92,6 +92,8 @@ void gamePlayManager::pointFor(Team team)
 
     if (outcome.setEnd.winner)
         startSetEnd(*outcome.setEnd.winner);
+    else
+        startTechnicalTimeoutIfDue();
     differenceOfTwo = outcome.setEnd.deuce;
     showServe(team);
 }

@@ -122,6 +122,7 @@ class gamePlayManager : public Behaviour
     Q_PROPERTY(Label *serveTeamBName MEMBER serveTeamBName)
     Q_PROPERTY(Widget *confirmationScreen MEMBER confirmationScreen)
     Q_PROPERTY(facebookAds *inter MEMBER inter)
+    Q_PROPERTY(Label *technicalTimeoutTxt MEMBER technicalTimeoutTxt)
 
 public:
     using Behaviour::Behaviour;
@@ -250,6 +251,8 @@ public:
     Label *serveTeamBName = nullptr;
     Widget *confirmationScreen = nullptr;
     facebookAds *inter = nullptr;
+    // The technical timeout's countdown, in the countdowns' place, shown only while one runs.
+    Label *technicalTimeoutTxt = nullptr;
 
     // Point buttons.
     Q_INVOKABLE void addTeam1();
@@ -344,6 +347,7 @@ private:
     void countDownTimeout(double deltaSeconds);
     void runClock(double deltaSeconds);
     void startTimeout(Team team, int timeout);
+    void startTechnicalTimeoutIfDue();
     std::array<Button *, 4> timeoutButtons() const;
     std::array<Button *, 4> pointButtons() const;
 
@@ -381,6 +385,8 @@ private:
 
     // The set's result as shown, and whether it has been recorded yet.
     std::optional<Team> setWinner_;
+    // The timeout running is a technical one, of neither team.
+    bool technicalTimeout_ = false;
     bool setRecorded_ = false;
     Journal *journal_ = nullptr;
     // What the last picture was taken at: every change of the match is journaled, and the clock

@@ -25,6 +25,7 @@ inline const QString clock = QStringLiteral("clock");
 inline const QString clockStopped = QStringLiteral("clockStopped");
 inline const QString timeoutLeft = QStringLiteral("timeoutLeft");
 inline const QString timeoutTeam = QStringLiteral("timeoutTeam");
+inline const QString technicalTimeout = QStringLiteral("technicalTimeout");
 inline const QString deuce = QStringLiteral("deuce");
 inline const QString matchWon = QStringLiteral("matchWon");
 inline const QString setWinner = QStringLiteral("setWinner");

@@ -365,6 +365,12 @@ INSTANTIATE_TEST_SUITE_P(
                  walk.tap("resultOKBtn");
                  run(walk.driver, "frames 1");
              }},
+        Page{"scoring-technical-timeout", "",
+             [](Walk &walk) {
+                 run(walk.driver, "preference technicalTimeouts on");
+                 walk.toScoring(Walk::Format::ThreeSetsOf25);
+                 walk.score(8, 5);
+             }},
         Page{"summary", "gamePlayManager.shareScreen", [](Walk &walk) { walk.toSummary(); }},
         Page{"summary-share", "gamePlayManager.shareScreen",
              [](Walk &walk) {

@@ -1,0 +1,25 @@
+#include "match/TechnicalTimeouts.h"
+
+#include "match/MatchEvents.h"
+
+#include <algorithm>
+
+int technicalTimeoutsInSet(const std::vector<JournalEntry> &events)
+{
+    int taken = 0;
+    for (const JournalEntry &event : events) {
+        if (event.kind == MatchEvent::setup || event.kind == MatchEvent::nextSet)
+            taken = 0;
+        else if (event.kind == MatchEvent::technicalTimeout)
+            ++taken;
+    }
+    return taken;
+}
+
+bool technicalTimeoutDue(int taken, int currentSet, int sets, int scoreA, int scoreB)
+{
+    const bool deciding = currentSet >= sets;
+    if (deciding || taken < 0 || taken >= static_cast<int>(technicalTimeoutMarks.size()))
+        return false;
+    return std::max(scoreA, scoreB) >= technicalTimeoutMarks[static_cast<std::size_t>(taken)];
+}
