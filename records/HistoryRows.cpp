@@ -47,6 +47,8 @@ QVariant HistoryRows::data(const QModelIndex &index, int role) const
         return resultOf(row.summary);
     case State:
         return row.state;
+    case Controller:
+        return QVariant::fromValue(parent());
     default:
         return {};
     }
@@ -54,8 +56,9 @@ QVariant HistoryRows::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> HistoryRows::roleNames() const
 {
-    return {{MatchId, "matchId"}, {When, "when"},     {Team1, "team1"},
-            {Team2, "team2"},     {Result, "result"}, {State, "matchState"}};
+    return {{MatchId, "matchId"},      {When, "when"},     {Team1, "team1"},
+            {Team2, "team2"},          {Result, "result"}, {State, "matchState"},
+            {Controller, "controller"}};
 }
 
 bool HistoryRows::canFetchMore(const QModelIndex &parent) const

@@ -14,7 +14,9 @@ class HistoryRows : public QAbstractListModel
     Q_OBJECT
 
 public:
-    enum Role { MatchId = Qt::UserRole + 1, When, Team1, Team2, Result, State };
+    // Controller: the object that owns the rows (the history page's controller), so that a row's
+    // buttons reach it from inside the list.
+    enum Role { MatchId = Qt::UserRole + 1, When, Team1, Team2, Result, State, Controller };
     static constexpr int pageSize = 40;
 
     using QAbstractListModel::QAbstractListModel;

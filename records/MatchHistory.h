@@ -22,7 +22,8 @@ class MatchHistory : public Behaviour
     Q_PROPERTY(Widget *deleteScreen MEMBER deleteScreen)
     Q_PROPERTY(Label *deleteText MEMBER deleteText)
     Q_PROPERTY(SheetView *sheetView MEMBER sheetView)
-    Q_PROPERTY(QAbstractItemModel *rows READ rows CONSTANT)
+    // A list model (HistoryRows), given to the scene as a plain object as QML knows no model type.
+    Q_PROPERTY(QObject *rows READ rows CONSTANT)
 
 public:
     using Behaviour::Behaviour;
@@ -34,7 +35,7 @@ public:
     Label *deleteText = nullptr;
     SheetView *sheetView = nullptr;
 
-    QAbstractItemModel *rows() { return &rows_; }
+    QObject *rows() { return &rows_; }
 
     Q_INVOKABLE void openHistoryClick();
     Q_INVOKABLE void historyBackClick();
@@ -62,6 +63,6 @@ private:
     Routine waitForrowClick(qint64 match);
     Routine waitForrowDeleteClick(qint64 match);
 
-    HistoryRows rows_;
+    HistoryRows rows_{this};
     qint64 asked_ = 0;
 };

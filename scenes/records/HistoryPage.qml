@@ -64,8 +64,7 @@ Widget {
             boundsBehavior: Flickable.StopAtBounds
             model: history.rows
             delegate: HistoryRow {
-                width: historyList.width
-                controller: history
+                width: ListView.view.width
             }
         }
         PushButton {

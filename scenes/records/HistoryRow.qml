@@ -12,7 +12,7 @@ Widget {
     required property string team2
     required property string result
     required property string matchState
-    property MatchHistory controller
+    required property MatchHistory controller
 
     height: 272
 

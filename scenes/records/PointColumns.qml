@@ -6,20 +6,20 @@ import "../components/Theme.js" as Theme
 Flow {
     id: root
     property var cells: []
-    readonly property int cellWidth: 72
-    readonly property int cellHeight: 56
     spacing: 4
 
     Repeater {
         model: root.cells
         Column {
+            id: column
             required property var modelData
             Repeater {
-                model: [{ "score": modelData.a, "served": modelData.server === 1, "colour": Theme.teamOne },
-                        { "score": modelData.b, "served": modelData.server === 2, "colour": Theme.teamTwo }]
+                model: [{ "score": column.modelData.a, "served": column.modelData.server === 1, "colour": Theme.teamOne },
+                        { "score": column.modelData.b, "served": column.modelData.server === 2, "colour": Theme.teamTwo }]
+                // A cell of one rally, in the row of one team.
                 Rectangle {
                     required property var modelData
-                    width: root.cellWidth; height: root.cellHeight
+                    width: 72; height: 56
                     color: Theme.surface
                     border.color: Theme.mutedText
                     border.width: 1

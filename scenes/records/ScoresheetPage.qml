@@ -47,31 +47,31 @@ Widget {
             spacing: 16
             boundsBehavior: Flickable.StopAtBounds
             model: sheetView.blocks
+            // A block is a line of text (a heading or a line) or a set's point columns.
             delegate: Item {
                 id: entry
                 required property var modelData
-                width: sheetList.width
-                height: shown.height
-                Loader {
-                    id: shown
+                readonly property bool points: modelData.kind === "points"
+                readonly property bool heading: modelData.kind === "heading"
+                width: ListView.view.width
+                height: points ? columns.height : line.height
+                Text {
+                    id: line
+                    visible: !entry.points
                     width: parent.width
-                    sourceComponent: entry.modelData.kind === "points" ? pointsBlock : textBlock
+                    text: entry.points ? "" : entry.modelData.text
+                    textFormat: Text.PlainText
+                    color: entry.heading ? Theme.text : Theme.mutedText
+                    font.family: Theme.fontFamily
+                    font.pixelSize: entry.heading ? Theme.bodySize : Theme.smallestSize
+                    font.bold: entry.heading
+                    wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                 }
-                Component {
-                    id: textBlock
-                    Text {
-                        text: entry.modelData.text
-                        textFormat: Text.PlainText
-                        color: entry.modelData.kind === "heading" ? Theme.text : Theme.mutedText
-                        font.family: Theme.fontFamily
-                        font.pixelSize: entry.modelData.kind === "heading" ? Theme.bodySize : Theme.smallestSize
-                        font.bold: entry.modelData.kind === "heading"
-                        wrapMode: Text.WrapAtWordBoundaryOrAnywhere
-                    }
-                }
-                Component {
-                    id: pointsBlock
-                    PointColumns { cells: entry.modelData.cells }
+                PointColumns {
+                    id: columns
+                    visible: entry.points
+                    width: parent.width
+                    cells: entry.points ? entry.modelData.cells : []
                 }
             }
         }

@@ -1,6 +1,5 @@
 import QtQuick
 import Rallymark
-import "../components/Theme.js" as Theme
 
 // The link row: rate the app, the maker's other apps, share a screenshot, and the maker's four
 // social pages. Its scene gives it the share panel to show.
