@@ -7,17 +7,17 @@
 #include "app/desktop/DesktopAudio.h"
 #include "app/desktop/DesktopCalendar.h"
 #include "app/desktop/DesktopDevice.h"
-#include "app/desktop/DesktopKeyring.h"
 #include "app/desktop/DesktopKeepAwake.h"
+#include "app/desktop/DesktopKeyring.h"
 #include "app/desktop/DesktopLog.h"
 #include "app/desktop/DesktopNetwork.h"
 #include "app/desktop/DesktopShareSheet.h"
 #include "app/desktop/DesktopTextCase.h"
 #include "app/desktop/DesktopWebOpener.h"
-#include "boards/BoardService.h"
-#include "live/LiveService.h"
 #include "app/DisplayCheck.h"
 #include "app/WindowPlacement.h"
+#include "boards/BoardService.h"
+#include "live/LiveService.h"
 #include "platform/engine/FrameTimer.h"
 #include "platform/engine/Stage.h"
 #include "platform/services/PngFile.h"
@@ -28,8 +28,8 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QQuickWindow>
-#include <QStandardPaths>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <memory>

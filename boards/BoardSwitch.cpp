@@ -62,8 +62,9 @@ void BoardSwitch::update(double)
 FrameDemand BoardSwitch::frameDemand() const
 {
     const Board::State state = services().board.state();
-    return FrameDemand::nextFrameWhen(boardOffline->isShown() != offlineMarkShown()
-                                      || (state != Board::State::Off && boardStatus->text() != statusText(state)));
+    return FrameDemand::nextFrameWhen(
+        boardOffline->isShown() != offlineMarkShown() ||
+        (state != Board::State::Off && boardStatus->text() != statusText(state)));
 }
 
 void BoardSwitch::boardClick()

@@ -117,7 +117,8 @@ void gamePlayManager::startTimeout(Team team, int timeout)
     technicalTimeoutTxt->hide();
     services().settings.setInt(MatchKey::timeoutKey(team, timeout), 1);
     timeOutCommonfalse();
-    journalEvent(MatchEvent::timeout, {{EventFact::team, teamNumber(team)}, {QStringLiteral("timeout"), timeout}});
+    journalEvent(MatchEvent::timeout,
+                 {{EventFact::team, teamNumber(team)}, {QStringLiteral("timeout"), timeout}});
 }
 
 // After a point: the points wait for it as for a team's timeout, and no team's timeout is used.

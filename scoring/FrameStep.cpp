@@ -1,8 +1,8 @@
 // The scoring screen's per-frame step, and when it next needs a frame.
 #include "scoring/gamePlayManager.h"
 
-#include "platform/store/Settings.h"
 #include "match/SetRules.h"
+#include "platform/store/Settings.h"
 #include "state/MatchKeys.h"
 
 #include <cmath>
@@ -48,8 +48,9 @@ void gamePlayManager::update(double deltaSeconds)
     team1Minus->setInteractable(minusTappable(teamAPoints, TimeOut));
     team2Minus->setInteractable(minusTappable(teamBPoints, TimeOut));
 
-    const SetEndCheck check = checkSetEnd(teamAPoints, teamBPoints, settings.getInt(MatchKey::noOfPoints),
-                                          differenceOfTwo, std::nullopt);
+    const SetEndCheck check =
+        checkSetEnd(teamAPoints, teamBPoints, settings.getInt(MatchKey::noOfPoints),
+                    differenceOfTwo, std::nullopt);
     if (check.winner)
         startSetEnd(*check.winner);
     differenceOfTwo = check.deuce;

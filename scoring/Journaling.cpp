@@ -15,8 +15,8 @@
 
 void gamePlayManager::journalEvent(const QString &kind, QVariantMap facts)
 {
-    services().journal.append(kind, eventFacts(services().settings, time, services().calendar.now(),
-                                               std::move(facts)));
+    services().journal.append(
+        kind, eventFacts(services().settings, time, services().calendar.now(), std::move(facts)));
 }
 
 // A screen entered from the set-up opens a new match; one entered by the screen itself (a new
@@ -60,21 +60,28 @@ void gamePlayManager::openInJournal()
 std::vector<std::pair<QString, Label *>> gamePlayManager::restorableLabels() const
 {
     std::vector<std::pair<QString, Label *>> labels{
-        {QStringLiteral("team1ScoreText"), team1ScoreText}, {QStringLiteral("team2ScoreText"), team2ScoreText},
-        {QStringLiteral("hrLabel"), hrLabel},               {QStringLiteral("minLabel"), minLabel},
-        {QStringLiteral("secLabel"), secLabel},             {QStringLiteral("showDateTxt"), showDateTxt},
-        {QStringLiteral("timeOutTeam1Txt"), timeOutTeam1Txt}, {QStringLiteral("timeOutTeam2Txt"), timeOutTeam2Txt},
-        {QStringLiteral("serveTeamAName"), serveTeamAName}, {QStringLiteral("serveTeamBName"), serveTeamBName},
+        {QStringLiteral("team1ScoreText"), team1ScoreText},
+        {QStringLiteral("team2ScoreText"), team2ScoreText},
+        {QStringLiteral("hrLabel"), hrLabel},
+        {QStringLiteral("minLabel"), minLabel},
+        {QStringLiteral("secLabel"), secLabel},
+        {QStringLiteral("showDateTxt"), showDateTxt},
+        {QStringLiteral("timeOutTeam1Txt"), timeOutTeam1Txt},
+        {QStringLiteral("timeOutTeam2Txt"), timeOutTeam2Txt},
+        {QStringLiteral("serveTeamAName"), serveTeamAName},
+        {QStringLiteral("serveTeamBName"), serveTeamBName},
         {QStringLiteral("technicalTimeoutTxt"), technicalTimeoutTxt}};
-    static const std::array<QString, 6> slotsA{"lineupA1", "lineupA2", "lineupA3", "lineupA4", "lineupA5", "lineupA6"};
-    static const std::array<QString, 6> slotsB{"lineupB1", "lineupB2", "lineupB3", "lineupB4", "lineupB5", "lineupB6"};
+    static const std::array<QString, 6> slotsA{"lineupA1", "lineupA2", "lineupA3",
+                                               "lineupA4", "lineupA5", "lineupA6"};
+    static const std::array<QString, 6> slotsB{"lineupB1", "lineupB2", "lineupB3",
+                                               "lineupB4", "lineupB5", "lineupB6"};
     for (std::size_t slot = 0; slot < 6; ++slot) {
         labels.emplace_back(slotsA[slot], side(Team::A).lineup[slot]);
         labels.emplace_back(slotsB[slot], side(Team::B).lineup[slot]);
     }
     const Settings &settings = services().settings;
-    if (const std::optional<int> set =
-            runningScoreSet(settings.getInt(MatchKey::Set), settings.getInt(MatchKey::CurrentSet))) {
+    if (const std::optional<int> set = runningScoreSet(settings.getInt(MatchKey::Set),
+                                                       settings.getInt(MatchKey::CurrentSet))) {
         labels.emplace_back(QStringLiteral("runningA"), runningScoreLabel(*set, Team::A));
         labels.emplace_back(QStringLiteral("runningB"), runningScoreLabel(*set, Team::B));
     }
@@ -113,11 +120,15 @@ QVariantMap gamePlayManager::screenPicture() const
     return {{Picture::labels, labels},
             {Picture::shown, shown},
             {Picture::interactable, interactable},
-            {Picture::serveMarks, QVariantList{serve1Image->isSwitchedOn(), serve2Image->isSwitchedOn()}},
+            {Picture::serveMarks,
+             QVariantList{serve1Image->isSwitchedOn(), serve2Image->isSwitchedOn()}},
             {Picture::clock, time},
             {Picture::clockStopped, timeBool},
             {Picture::timeoutLeft, TimeOut ? timeOutTime : 0.0},
-            {Picture::timeoutTeam, !TimeOut ? 0 : team1 ? 1 : team2 ? 2 : 0},
+            {Picture::timeoutTeam, !TimeOut ? 0
+                                   : team1  ? 1
+                                   : team2  ? 2
+                                            : 0},
             {Picture::technicalTimeout, TimeOut && technicalTimeout_},
             {Picture::deuce, differenceOfTwo},
             {Picture::matchWon, own},
@@ -159,8 +170,10 @@ void gamePlayManager::restorePicture(const QVariantMap &screen)
     const std::array<Button *, 4> timeouts = timeoutButtons();
     const std::array<Button *, 4> points = pointButtons();
     for (std::size_t index = 0; index < 4; ++index) {
-        timeouts[index]->setInteractable(interactable.value(static_cast<qsizetype>(index), true).toBool());
-        points[index]->setInteractable(interactable.value(static_cast<qsizetype>(index + 4), true).toBool());
+        timeouts[index]->setInteractable(
+            interactable.value(static_cast<qsizetype>(index), true).toBool());
+        points[index]->setInteractable(
+            interactable.value(static_cast<qsizetype>(index + 4), true).toBool());
     }
     const QVariantList marks = screen.value(Picture::serveMarks).toList();
     serve1Image->setSwitchedOn(marks.value(0).toBool());
@@ -177,7 +190,9 @@ void gamePlayManager::restorePicture(const QVariantMap &screen)
     differenceOfTwo = screen.value(Picture::deuce).toBool();
     own = screen.value(Picture::matchWon).toBool();
     const int winner = screen.value(Picture::setWinner).toInt();
-    setWinner_ = winner == 1 ? std::optional(Team::A) : winner == 2 ? std::optional(Team::B) : std::nullopt;
+    setWinner_ = winner == 1   ? std::optional(Team::A)
+                 : winner == 2 ? std::optional(Team::B)
+                               : std::nullopt;
     setRecorded_ = screen.value(Picture::setRecorded).toBool();
     if (setWinner_ && resultDisplay->isShown()) {
         showResultMessage(*setWinner_, own);

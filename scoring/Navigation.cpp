@@ -4,8 +4,8 @@
 
 #include "match/EventFacts.h"
 #include "match/MatchEvents.h"
-#include "platform/services/Calendar.h"
 #include "platform/engine/Stage.h"
+#include "platform/services/Calendar.h"
 #include "platform/store/Journal.h"
 #include "platform/store/Settings.h"
 #include "scoring/rotationGamePlay.h"
@@ -184,8 +184,9 @@ void gamePlayManager::leaveToMainMenu()
 {
     // An unfinished match is discarded; the journal keeps it as abandoned.
     if (services().journal.activeMatch() != 0)
-        services().journal.abandon(services().journal.activeMatch(), MatchEvent::abandon,
-                                   eventFacts(services().settings, time, services().calendar.now()));
+        services().journal.abandon(
+            services().journal.activeMatch(), MatchEvent::abandon,
+            eventFacts(services().settings, time, services().calendar.now()));
     matchReset(services().settings);
     stage().loadScene(SceneName::MainMenu);
 }

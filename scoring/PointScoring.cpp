@@ -81,8 +81,8 @@ void gamePlayManager::pointFor(Team team)
     Settings &settings = services().settings;
     const QVariantMap before{
         {EventFact::team, teamNumber(team)},
-        {EventFact::runsBefore,
-         QVariantList{settings.getInt(MatchKey::trackServeA), settings.getInt(MatchKey::trackServeB)}},
+        {EventFact::runsBefore, QVariantList{settings.getInt(MatchKey::trackServeA),
+                                             settings.getInt(MatchKey::trackServeB)}},
         {EventFact::deuceBefore, differenceOfTwo}};
     const PointOutcome outcome = scorePoint(settings, team, differenceOfTwo);
     showLineup(team, outcome.lineup);
@@ -107,8 +107,8 @@ void gamePlayManager::takeBackFrom(Team team)
     side(team).score->setText(QString::number(outcome.points));
     if (outcome.removal)
         showRemoval(*outcome.removal);
-    journalEvent(MatchEvent::takeBack,
-                 {{EventFact::team, teamNumber(team)}, {EventFact::removed, outcome.removal.has_value()}});
+    journalEvent(MatchEvent::takeBack, {{EventFact::team, teamNumber(team)},
+                                        {EventFact::removed, outcome.removal.has_value()}});
 }
 
 void gamePlayManager::showRemoval(const RallyRemoval &removal)

@@ -1,12 +1,12 @@
 // What the scoring screen shows when a set's screen is entered, read from the match state.
 #include "scoring/gamePlayManager.h"
 
+#include "match/SetRows.h"
+#include "match/SetRules.h"
 #include "platform/services/Calendar.h"
 #include "platform/store/Journal.h"
 #include "platform/store/Settings.h"
 #include "scoring/ScoreTexts.h"
-#include "match/SetRows.h"
-#include "match/SetRules.h"
 #include "state/MatchKeys.h"
 
 namespace {
@@ -115,7 +115,8 @@ void gamePlayManager::enterFirstServe()
 void gamePlayManager::offerDecidingSetPoints()
 {
     const Settings &settings = services().settings;
-    if (settings.getInt(MatchKey::donePointSelection) != 0 || settings.getInt(MatchKey::noOfPoints) != 25)
+    if (settings.getInt(MatchKey::donePointSelection) != 0 ||
+        settings.getInt(MatchKey::noOfPoints) != 25)
         return;
     const int sets = settings.getInt(MatchKey::Set);
     const int set = settings.getInt(MatchKey::CurrentSet);
@@ -164,9 +165,11 @@ void gamePlayManager::showSetRows()
         // A set that may not be needed shows no duration until it has been played.
         const bool mayBeUnneeded = row.place > setsToWinMatch(sets);
         const bool played = !settings.getString(MatchKey::hourKey(sets, row.place)).isEmpty();
-        durationLabel(row.place)
-            ->setText(mayBeUnneeded && !played ? QString() : storedDuration(settings, sets, row.place));
+        durationLabel(row.place)->setText(
+            mayBeUnneeded && !played ? QString() : storedDuration(settings, sets, row.place));
     }
-    description->setText(QString::number(sets) + (sets == 1 ? QStringLiteral(" Set of ") : QStringLiteral(" Sets of "))
-                         + QString::number(settings.getInt(MatchKey::noOfPoints)) + QStringLiteral(" points."));
+    description->setText(QString::number(sets) +
+                         (sets == 1 ? QStringLiteral(" Set of ") : QStringLiteral(" Sets of ")) +
+                         QString::number(settings.getInt(MatchKey::noOfPoints)) +
+                         QStringLiteral(" points."));
 }

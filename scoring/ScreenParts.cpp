@@ -6,10 +6,12 @@ gamePlayManager::Side gamePlayManager::side(Team team) const
     if (team == Team::A)
         return {team1ScoreText,
                 serveTxtA,
-                {rotationLeft1, rotationLeft2, rotationLeft3, rotationLeft4, rotationLeft5, rotationLeft6}};
+                {rotationLeft1, rotationLeft2, rotationLeft3, rotationLeft4, rotationLeft5,
+                 rotationLeft6}};
     return {team2ScoreText,
             serveTxtB,
-            {rotationRight1, rotationRight2, rotationRight3, rotationRight4, rotationRight5, rotationRight6}};
+            {rotationRight1, rotationRight2, rotationRight3, rotationRight4, rotationRight5,
+             rotationRight6}};
 }
 
 std::array<Label *, 10> gamePlayManager::runningScoreLabels() const
@@ -20,7 +22,8 @@ std::array<Label *, 10> gamePlayManager::runningScoreLabels() const
 
 Label *gamePlayManager::runningScoreLabel(int set, Team team) const
 {
-    return runningScoreLabels().at(static_cast<std::size_t>((set - 1) * 2 + (team == Team::A ? 0 : 1)));
+    return runningScoreLabels().at(
+        static_cast<std::size_t>((set - 1) * 2 + (team == Team::A ? 0 : 1)));
 }
 
 Widget *gamePlayManager::setRow(int row) const
@@ -32,7 +35,8 @@ Widget *gamePlayManager::setRow(int row) const
 
 Label *gamePlayManager::shareLabel(int place) const
 {
-    const std::array<Label *, 5> labels{scoreShare1, scoreShare2, scoreShare3, scoreShare4, scoreShare5};
+    const std::array<Label *, 5> labels{scoreShare1, scoreShare2, scoreShare3, scoreShare4,
+                                        scoreShare5};
     return labels.at(static_cast<std::size_t>(place - 1));
 }
 

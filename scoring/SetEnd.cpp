@@ -68,7 +68,8 @@ void gamePlayManager::showResultMessage(Team winner, bool matchWon)
     const QString name = services().settings.getString(MatchKey::teamNameKey(winner));
     if (Label *message = resultMessage())
         message->setComposedText(
-            {TextPart::user(name), TextPart::fixed(matchWon ? ScoreText::matchWon : ScoreText::setWon)});
+            {TextPart::user(name),
+             TextPart::fixed(matchWon ? ScoreText::matchWon : ScoreText::setWon)});
 }
 
 void gamePlayManager::downScoreDisplay()
@@ -94,8 +95,8 @@ void gamePlayManager::recordSet()
     if (const std::optional<SetRow> row = setRowFor(sets, settings.getInt(MatchKey::CurrentSet))) {
         const QString scoreKey = MatchKey::setScoreKey(sets, row->place);
         if (auto *scoreLabel = qobject_cast<Label *>(setRow(row->row)->child(1))) {
-            scoreLabel->setText(QString::number(teamAPoints) + ScoreText::scoreSeparator
-                                + QString::number(teamBPoints));
+            scoreLabel->setText(QString::number(teamAPoints) + ScoreText::scoreSeparator +
+                                QString::number(teamBPoints));
             settings.setString(scoreKey, scoreLabel->text());
         }
         shareLabel(row->place)->setText(settings.getString(scoreKey));
@@ -113,15 +114,18 @@ void gamePlayManager::recordSet()
     }
 
     const Team winner = teamBPoints < teamAPoints ? Team::A : Team::B;
-    settings.setInt(MatchKey::setsWonKey(winner), settings.getInt(MatchKey::setsWonKey(winner)) + 1);
+    settings.setInt(MatchKey::setsWonKey(winner),
+                    settings.getInt(MatchKey::setsWonKey(winner)) + 1);
     setOwnTeam1->setText(QString::number(settings.getInt(MatchKey::ownTeamA)));
     setOwnTeam2->setText(QString::number(settings.getInt(MatchKey::ownTeamB)));
     journalEvent(MatchEvent::setEnd,
                  {{EventFact::team, teamNumber(winner)},
-                  {QStringLiteral("duration"), QStringList{hrLabel->text(), minLabel->text(), secLabel->text()}
-                                                   .join(ScoreText::durationSeparator)}});
-    services().journal.updateSummary({{QStringLiteral("setsA"), settings.getInt(MatchKey::ownTeamA)},
-                                      {QStringLiteral("setsB"), settings.getInt(MatchKey::ownTeamB)}});
+                  {QStringLiteral("duration"),
+                   QStringList{hrLabel->text(), minLabel->text(), secLabel->text()}.join(
+                       ScoreText::durationSeparator)}});
+    services().journal.updateSummary(
+        {{QStringLiteral("setsA"), settings.getInt(MatchKey::ownTeamA)},
+         {QStringLiteral("setsB"), settings.getInt(MatchKey::ownTeamB)}});
 }
 
 void gamePlayManager::resultUndoBtn()
@@ -147,8 +151,8 @@ void gamePlayManager::withdrawSetEnd()
     const auto point = std::find_if(events.rbegin(), events.rend(), [](const JournalEntry &event) {
         return event.kind == MatchEvent::point || event.kind == MatchEvent::takeBack;
     });
-    if (point == events.rend() || point->kind != MatchEvent::point
-        || point->body.value(EventFact::team).toInt() != teamNumber(winner))
+    if (point == events.rend() || point->kind != MatchEvent::point ||
+        point->body.value(EventFact::team).toInt() != teamNumber(winner))
         return;
     const QVariantList runs = point->body.value(EventFact::runsBefore).toList();
     const bool deuceBefore = point->body.value(EventFact::deuceBefore).toBool();
@@ -156,18 +160,20 @@ void gamePlayManager::withdrawSetEnd()
     Settings &settings = services().settings;
     const int sets = settings.getInt(MatchKey::Set);
     if (isMatchFormat(sets)) {
-        if (const std::optional<SetRow> row = setRowFor(sets, settings.getInt(MatchKey::CurrentSet))) {
-            for (const TextKey &key : {MatchKey::setScoreKey(sets, row->place), MatchKey::hourKey(sets, row->place),
-                                       MatchKey::minKey(sets, row->place), MatchKey::secKey(sets, row->place)})
+        if (const std::optional<SetRow> row =
+                setRowFor(sets, settings.getInt(MatchKey::CurrentSet))) {
+            for (const TextKey &key :
+                 {MatchKey::setScoreKey(sets, row->place), MatchKey::hourKey(sets, row->place),
+                  MatchKey::minKey(sets, row->place), MatchKey::secKey(sets, row->place)})
                 settings.setString(key, QString());
             if (auto *scoreLabel = qobject_cast<Label *>(setRow(row->row)->child(1)))
                 scoreLabel->setText(QString());
         }
-        settings.setInt(MatchKey::setsWonKey(winner), settings.getInt(MatchKey::setsWonKey(winner)) - 1);
+        settings.setInt(MatchKey::setsWonKey(winner),
+                        settings.getInt(MatchKey::setsWonKey(winner)) - 1);
     }
-    const WithdrawOutcome outcome =
-        withdrawPoint(settings, winner, currentSetRallies(events),
-                      {runs.value(0).toInt(), runs.value(1).toInt()});
+    const WithdrawOutcome outcome = withdrawPoint(settings, winner, currentSetRallies(events),
+                                                  {runs.value(0).toInt(), runs.value(1).toInt()});
     side(winner).score->setText(QString::number(outcome.points));
     showRemoval(outcome.removal);
     trimRunningScore();
@@ -221,8 +227,9 @@ void gamePlayManager::showFinalSummary()
     const QString team2 = settings.getString(MatchKey::Team2Name);
     matchBetween->setComposedText(
         {TextPart::user(team1), TextPart::fixed(ScoreText::versus), TextPart::user(team2),
-         TextPart::fixed(QStringLiteral("  ") + QString::number(settings.getInt(MatchKey::ownTeamA))
-                         + QStringLiteral(" - ") + QString::number(settings.getInt(MatchKey::ownTeamB)))});
+         TextPart::fixed(
+             QStringLiteral("  ") + QString::number(settings.getInt(MatchKey::ownTeamA)) +
+             QStringLiteral(" - ") + QString::number(settings.getInt(MatchKey::ownTeamB)))});
 
     const int toss = settings.getInt(MatchKey::toss);
     if (toss != teamNumber(Team::A) && toss != teamNumber(Team::B))

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "ads/facebookAds.h"
+#include "match/Lineup.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/ImageWidget.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sound.h"
-#include "match/Lineup.h"
 #include "state/Team.h"
 
 #include <QVariantMap>

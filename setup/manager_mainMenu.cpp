@@ -6,8 +6,8 @@
 #include "platform/services/TextCase.h"
 #include "platform/store/Settings.h"
 #include "records/MatchHistory.h"
-#include "setup/OptionLook.h"
 #include "setup/matchResume.h"
+#include "setup/OptionLook.h"
 #include "state/MatchKeys.h"
 #include "state/MatchReset.h"
 #include "state/SceneNames.h"
@@ -39,8 +39,8 @@ void manager_mainMenu::enabled()
 {
     start(waitforShow());
     if (resumeOffer)
-        connect(resumeOffer, &matchResume::newMatchConfirmed, this, &manager_mainMenu::leaveNamePage,
-                Qt::UniqueConnection);
+        connect(resumeOffer, &matchResume::newMatchConfirmed, this,
+                &manager_mainMenu::leaveNamePage, Qt::UniqueConnection);
 }
 
 void manager_mainMenu::update(double)
@@ -64,10 +64,10 @@ void manager_mainMenu::update(double)
 // shows is hidden; nothing in it depends on time.
 FrameDemand manager_mainMenu::frameDemand() const
 {
-    return FrameDemand::nextFrameWhen(backPressDue() || (networkDown() && !internetMenu->isShown())
-                                      || (tossPicked() && !serveOkBtn->isShown())
-                                      || (choice1Picked() && !choice1OkBtn->isShown())
-                                      || (choice2Picked() && !choice2OkBtn->isShown()));
+    return FrameDemand::nextFrameWhen(
+        backPressDue() || (networkDown() && !internetMenu->isShown()) ||
+        (tossPicked() && !serveOkBtn->isShown()) || (choice1Picked() && !choice1OkBtn->isShown()) ||
+        (choice2Picked() && !choice2OkBtn->isShown()));
 }
 
 bool manager_mainMenu::networkDown() const
@@ -452,8 +452,9 @@ void manager_mainMenu::setTitle(Label &title, ChoicePage page)
         pickingTeam(services().settings.getInt(MatchKey::toss), page);
     if (!picking)
         return;
-    title.setComposedText({TextPart::user(services().settings.getString(MatchKey::teamNameKey(*picking))),
-                           TextPart::fixed(choiceTitleEnd)});
+    title.setComposedText(
+        {TextPart::user(services().settings.getString(MatchKey::teamNameKey(*picking))),
+         TextPart::fixed(choiceTitleEnd)});
 }
 
 void manager_mainMenu::choice1OkClick()

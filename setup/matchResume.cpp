@@ -43,9 +43,12 @@ void matchResume::offer()
     if (!picture)
         return;
     const QVariantMap keys = picture->value(Picture::keys).toMap();
-    const auto number = [&keys](const IntKey &key) { return QString::number(keys.value(key).toInt()); };
+    const auto number = [&keys](const IntKey &key) {
+        return QString::number(keys.value(key).toInt());
+    };
     resumeLine->setComposedText(
-        {TextPart::user(keys.value(MatchKey::Team1Name).toString()), TextPart::fixed(QStringLiteral(" v ")),
+        {TextPart::user(keys.value(MatchKey::Team1Name).toString()),
+         TextPart::fixed(QStringLiteral(" v ")),
          TextPart::user(keys.value(MatchKey::Team2Name).toString()),
          TextPart::fixed(QStringLiteral(" · sets %1–%2 · %3–%4 in set %5")
                              .arg(number(MatchKey::ownTeamA), number(MatchKey::ownTeamB),

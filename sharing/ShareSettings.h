@@ -6,8 +6,10 @@
 // configuration file.
 namespace ShareSetting {
 
-inline const QString storePage = QStringLiteral("https://play.google.com/store/apps/details?id=app.rallymark");
-inline const QString moreApps = QStringLiteral("https://play.google.com/store/search?q=Rallymark%20Apps&c=apps&hl=en");
+inline const QString storePage =
+    QStringLiteral("https://play.google.com/store/apps/details?id=app.rallymark");
+inline const QString moreApps =
+    QStringLiteral("https://play.google.com/store/search?q=Rallymark%20Apps&c=apps&hl=en");
 inline const QString facebookPage = QStringLiteral("https://www.facebook.com/rallymarkapp");
 inline const QString twitterPage = QStringLiteral("https://twitter.com/rallymarkapp");
 inline const QString googlePlusPage = QStringLiteral("https://plus.google.com/+rallymarkapp");

@@ -18,6 +18,6 @@ DesktopNetwork::~DesktopNetwork()
 bool DesktopNetwork::isReachable() const
 {
     const QNetworkInformation *information = QNetworkInformation::instance();
-    return !information
-        || information->reachability() != QNetworkInformation::Reachability::Disconnected;
+    return !information ||
+           information->reachability() != QNetworkInformation::Reachability::Disconnected;
 }

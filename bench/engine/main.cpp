@@ -17,9 +17,10 @@ int main(int argc, char *argv[])
 {
     OffscreenApplication application(argc, argv);
 
-    SceneDriver driver({{{QStringLiteral("Idle"), QUrl(QStringLiteral("qrc:/RallymarkTest/IdleScene.qml"))}},
-                        QStringLiteral("Idle"),
-                        {}});
+    SceneDriver driver(
+        {{{QStringLiteral("Idle"), QUrl(QStringLiteral("qrc:/RallymarkTest/IdleScene.qml"))}},
+         QStringLiteral("Idle"),
+         {}});
     driver.execute(QStringLiteral("start"));
 
     constexpr int framesPerRun = 60 * 60;
@@ -32,9 +33,10 @@ int main(int argc, char *argv[])
         framesPerSecond.push_back(framesPerRun / took.count());
     }
     std::sort(framesPerSecond.begin(), framesPerSecond.end());
-    std::printf("engine idle scene, one controller: median %.0f virtual frames/s (min %.0f, max %.0f) "
-                "over %d runs of %d frames\n",
-                framesPerSecond[runs / 2], framesPerSecond.front(), framesPerSecond.back(), runs,
-                framesPerRun);
+    std::printf(
+        "engine idle scene, one controller: median %.0f virtual frames/s (min %.0f, max %.0f) "
+        "over %d runs of %d frames\n",
+        framesPerSecond[runs / 2], framesPerSecond.front(), framesPerSecond.back(), runs,
+        framesPerRun);
     return 0;
 }

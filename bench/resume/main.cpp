@@ -2,9 +2,9 @@
 // start: the cost of reading it back from the store file (its events and its picture) and of the
 // whole resume, from the tap on Resume to the scoring screen standing as it stood.
 #include "app/AppScenes.h"
+#include "platform/services/fakes/RecordingLog.h"
 #include "platform/store/Journal.h"
 #include "platform/store/SqliteSettings.h"
-#include "platform/services/fakes/RecordingLog.h"
 #include "tools/scene-driver/OffscreenApplication.h"
 #include "tools/scene-driver/SceneDriver.h"
 
@@ -31,18 +31,21 @@ double microsecondsSince(Clock::time_point begin)
 // 8 of them points taken back: 250 rallies in all, the deciding set at 21-21.
 void playTo250Rallies(SceneDriver &driver)
 {
-    for (const char *line : {"set-int Set 5", "set-int noOfPoints 25", "set-int CurrentSet 1",
-                             "set-str Team1Name EAGLES", "set-str Team2Name HAWKS", "set-int toss 1",
-                             "set-int choiceSelected 1", "set-int serve 1", "set-int Originalserve 1",
-                             "set-int rotation 0", "set-int donePointSelection 1", "scene GamePlay"})
+    for (const char *line :
+         {"set-int Set 5", "set-int noOfPoints 25", "set-int CurrentSet 1",
+          "set-str Team1Name EAGLES", "set-str Team2Name HAWKS", "set-int toss 1",
+          "set-int choiceSelected 1", "set-int serve 1", "set-int Originalserve 1",
+          "set-int rotation 0", "set-int donePointSelection 1", "scene GamePlay"})
         driver.execute(QString::fromLatin1(line));
     const auto tap = [&driver](const QString &button) {
         driver.execute(QStringLiteral("tap ") + button);
         driver.execute(QStringLiteral("wait 0.3"));
     };
     for (int set = 1; set <= 4; ++set) {
-        const QString winner = set % 2 == 1 ? QStringLiteral("addTeam1") : QStringLiteral("addTeam2");
-        const QString loser = set % 2 == 1 ? QStringLiteral("addTeam2") : QStringLiteral("addTeam1");
+        const QString winner =
+            set % 2 == 1 ? QStringLiteral("addTeam1") : QStringLiteral("addTeam2");
+        const QString loser =
+            set % 2 == 1 ? QStringLiteral("addTeam2") : QStringLiteral("addTeam1");
         for (int rally = 0; rally < 48; ++rally)
             tap(rally % 2 == 0 || rally >= 46 ? winner : loser);
         tap(QStringLiteral("resultOKBtn"));
@@ -100,9 +103,10 @@ int main(int argc, char *argv[])
     }
     std::sort(reads.begin(), reads.end());
     std::sort(resumes.begin(), resumes.end());
-    std::printf("resume of a five-set match, %zu events: store open and journal read median %.1f ms; "
-                "resume from the frame before it to the scoring screen restored median %.1f ms "
-                "(max %.1f ms), %d runs\n",
-                events, reads[runs / 2] / 1000, resumes[runs / 2] / 1000, resumes.back() / 1000, runs);
+    std::printf(
+        "resume of a five-set match, %zu events: store open and journal read median %.1f ms; "
+        "resume from the frame before it to the scoring screen restored median %.1f ms "
+        "(max %.1f ms), %d runs\n",
+        events, reads[runs / 2] / 1000, resumes[runs / 2] / 1000, resumes.back() / 1000, runs);
     return 0;
 }

@@ -43,11 +43,12 @@ bool shareRequested(const QJsonArray &events)
 
 ShareTimes timeOneShare(ScreenshotFiles &files)
 {
-    SceneDriver driver({{{QStringLiteral("Links"), QUrl(QStringLiteral("qrc:/RallymarkTest/LinksScene.qml"))}},
-                        QStringLiteral("Links"),
-                        {},
-                        {1080, 1920},
-                        &files});
+    SceneDriver driver(
+        {{{QStringLiteral("Links"), QUrl(QStringLiteral("qrc:/RallymarkTest/LinksScene.qml"))}},
+         QStringLiteral("Links"),
+         {},
+         {1080, 1920},
+         &files});
     driver.execute(QStringLiteral("start"));
     driver.execute(QStringLiteral("tap shareClick"));
     driver.execute(QStringLiteral("frames 29"));
@@ -57,17 +58,20 @@ ShareTimes timeOneShare(ScreenshotFiles &files)
     while (!shareRequested(driver.recorder().events())) {
         const auto begin = Clock::now();
         driver.stage().runVirtualFrames(1);
-        longest = std::max(longest, std::chrono::duration<double, std::milli>(Clock::now() - begin).count());
+        longest = std::max(longest,
+                           std::chrono::duration<double, std::milli>(Clock::now() - begin).count());
     }
     return {longest, std::chrono::duration<double, std::milli>(Clock::now() - start).count()};
 }
 
 ShareTimes median(std::vector<ShareTimes> runs)
 {
-    std::sort(runs.begin(), runs.end(),
-              [](const ShareTimes &a, const ShareTimes &b) { return a.longestFrameMs < b.longestFrameMs; });
+    std::sort(runs.begin(), runs.end(), [](const ShareTimes &a, const ShareTimes &b) {
+        return a.longestFrameMs < b.longestFrameMs;
+    });
     const double frame = runs[runs.size() / 2].longestFrameMs;
-    std::sort(runs.begin(), runs.end(), [](const ShareTimes &a, const ShareTimes &b) { return a.toShareMs < b.toShareMs; });
+    std::sort(runs.begin(), runs.end(),
+              [](const ShareTimes &a, const ShareTimes &b) { return a.toShareMs < b.toShareMs; });
     return {frame, runs[runs.size() / 2].toShareMs};
 }
 
@@ -80,8 +84,9 @@ int main(int argc, char *argv[])
     ThreadedScreenshotFiles threaded;
     InFrameScreenshotFiles inFrame;
     constexpr int runs = 7;
-    for (auto [name, files] : {std::pair{"on a worker thread", static_cast<ScreenshotFiles *>(&threaded)},
-                               std::pair{"in the frame", static_cast<ScreenshotFiles *>(&inFrame)}}) {
+    for (auto [name, files] :
+         {std::pair{"on a worker thread", static_cast<ScreenshotFiles *>(&threaded)},
+          std::pair{"in the frame", static_cast<ScreenshotFiles *>(&inFrame)}}) {
         std::vector<ShareTimes> times;
         for (int run = 0; run < runs; ++run)
             times.push_back(timeOneShare(*files));

@@ -38,7 +38,8 @@ void openEndlessSet(SceneDriver &driver)
         driver.execute(QString::fromLatin1(line));
 }
 
-PlayedPoints playPoints(SceneDriver &driver, int points, const std::function<bool(int point)> &arrived)
+PlayedPoints playPoints(SceneDriver &driver, int points,
+                        const std::function<bool(int point)> &arrived)
 {
     PlayedPoints played;
     for (int point = 1; point <= points; ++point) {
@@ -47,8 +48,9 @@ PlayedPoints playPoints(SceneDriver &driver, int points, const std::function<boo
             const auto begin = LiveClock::now();
             driver.stage().runVirtualFrames(1);
             const auto end = LiveClock::now();
-            played.longestFrameMs = std::max(
-                played.longestFrameMs, std::chrono::duration<double, std::milli>(end - begin).count());
+            played.longestFrameMs =
+                std::max(played.longestFrameMs,
+                         std::chrono::duration<double, std::milli>(end - begin).count());
             played.tookEffect[point] = end;
         }
         serveUntil([&] { return arrived(point); });
@@ -56,13 +58,15 @@ PlayedPoints playPoints(SceneDriver &driver, int points, const std::function<boo
     return played;
 }
 
-std::vector<double> latenciesMs(const PlayedPoints &played, const std::vector<LiveArrival> &arrivals)
+std::vector<double> latenciesMs(const PlayedPoints &played,
+                                const std::vector<LiveArrival> &arrivals)
 {
     std::vector<double> latencies;
     for (const LiveArrival &arrival : arrivals) {
         const auto effect = played.tookEffect.find(arrival.score);
         if (effect != played.tookEffect.end())
-            latencies.push_back(std::chrono::duration<double, std::milli>(arrival.at - effect->second).count());
+            latencies.push_back(
+                std::chrono::duration<double, std::milli>(arrival.at - effect->second).count());
     }
     return latencies;
 }

@@ -37,7 +37,9 @@ struct PlayedPoints
     double longestFrameMs = 0;
     std::map<int, LiveClock::time_point> tookEffect;
 };
-PlayedPoints playPoints(SceneDriver &driver, int points, const std::function<bool(int point)> &arrived);
+PlayedPoints playPoints(SceneDriver &driver, int points,
+                        const std::function<bool(int point)> &arrived);
 
 // Milliseconds from the frame of each point to each arrival of it.
-std::vector<double> latenciesMs(const PlayedPoints &played, const std::vector<LiveArrival> &arrivals);
+std::vector<double> latenciesMs(const PlayedPoints &played,
+                                const std::vector<LiveArrival> &arrivals);

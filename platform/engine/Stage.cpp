@@ -9,8 +9,8 @@
 #include "platform/services/Network.h"
 #include "platform/store/Journal.h"
 #include "platform/store/Preferences.h"
-#include "platform/store/SoundPreferences.h"
 #include "platform/store/Settings.h"
+#include "platform/store/SoundPreferences.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/HandlerWidget.h"
 #include "platform/widgets/PortraitPage.h"
@@ -245,10 +245,12 @@ void Stage::bindHandler(HandlerWidget *widget)
     QObject *target = widget->target();
     const QString where = widget->objectName().isEmpty() ? widget->handler() : widget->objectName();
     if (!target) {
-        problems_.append(QStringLiteral("%1: handler %2 has no target").arg(where, widget->handler()));
+        problems_.append(
+            QStringLiteral("%1: handler %2 has no target").arg(where, widget->handler()));
         return;
     }
-    const QByteArray signature = QMetaObject::normalizedSignature(widget->handler().toUtf8() + "()");
+    const QByteArray signature =
+        QMetaObject::normalizedSignature(widget->handler().toUtf8() + "()");
     const int index = target->metaObject()->indexOfMethod(signature.constData());
     if (index < 0) {
         problems_.append(QStringLiteral("%1: %2 has no handler %3")
@@ -265,17 +267,18 @@ void Stage::checkReferences(Behaviour *behaviour)
     const QMetaObject *type = behaviour->metaObject();
     const int optionalIndex = type->indexOfClassInfo("optionalReferences");
     const QStringList optional = optionalIndex < 0
-        ? QStringList()
-        : QString::fromUtf8(type->classInfo(optionalIndex).value()).split(u' ', Qt::SkipEmptyParts);
+                                     ? QStringList()
+                                     : QString::fromUtf8(type->classInfo(optionalIndex).value())
+                                           .split(u' ', Qt::SkipEmptyParts);
     for (int i = Behaviour::staticMetaObject.propertyCount(); i < type->propertyCount(); ++i) {
         const QMetaProperty property = type->property(i);
         if (!(property.metaType().flags() & QMetaType::PointerToQObject))
             continue;
         if (property.read(behaviour).value<QObject *>() || optional.contains(property.name()))
             continue;
-        problems_.append(QStringLiteral("%1.%2 is unset")
-                             .arg(QString::fromUtf8(type->className()),
-                                  QString::fromUtf8(property.name())));
+        problems_.append(
+            QStringLiteral("%1.%2 is unset")
+                .arg(QString::fromUtf8(type->className()), QString::fromUtf8(property.name())));
     }
 }
 

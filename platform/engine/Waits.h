@@ -9,7 +9,8 @@
 class Scheduler;
 
 // A suspended routine's entry in the Scheduler. It lives inside the coroutine frame (the awaiter of
-// a co_await), so destroying the frame unregisters it and the Scheduler never holds a dangling handle.
+// a co_await), so destroying the frame unregisters it and the Scheduler never holds a dangling
+// handle.
 class WaitNode
 {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QString>
 #include <QMetaType>
+#include <QString>
 #include <QVariantList>
 
 // A Java object on the other side of the bridge; 0 is no object.

@@ -62,7 +62,8 @@ qint64 Journal::activeOrNewest() const
 std::optional<JournalMatch> Journal::resumable() const
 {
     const std::vector<JournalMatch> newest = m_backend.matches(0, 1);
-    if (newest.empty() || newest.front().state != JournalState::unfinished || newest.front().id == m_active)
+    if (newest.empty() || newest.front().state != JournalState::unfinished ||
+        newest.front().id == m_active)
         return std::nullopt;
     return newest.front();
 }

@@ -3,8 +3,8 @@
 #include "platform/store/JournalBackend.h"
 
 #include <functional>
-#include <utility>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // The match journal as the app keeps it: the match being played in this run (the active match),

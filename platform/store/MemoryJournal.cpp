@@ -20,8 +20,10 @@ std::vector<JournalMatch> MemoryJournal::matches(int offset, int count) const
         if (it->second.row)
             newestFirst.push_back(*it->second.row);
     }
-    const auto first = std::min<std::size_t>(static_cast<std::size_t>(std::max(offset, 0)), newestFirst.size());
-    const auto last = std::min<std::size_t>(first + static_cast<std::size_t>(std::max(count, 0)), newestFirst.size());
+    const auto first =
+        std::min<std::size_t>(static_cast<std::size_t>(std::max(offset, 0)), newestFirst.size());
+    const auto last = std::min<std::size_t>(first + static_cast<std::size_t>(std::max(count, 0)),
+                                            newestFirst.size());
     return {newestFirst.begin() + static_cast<std::ptrdiff_t>(first),
             newestFirst.begin() + static_cast<std::ptrdiff_t>(last)};
 }
@@ -62,7 +64,10 @@ void MemoryJournal::write(const JournalWrite &change)
         {
             journal.m_matches[kept.match].snapshot = kept.snapshot;
         }
-        void operator()(const JournalRemoval &removal) const { journal.m_matches.erase(removal.match); }
+        void operator()(const JournalRemoval &removal) const
+        {
+            journal.m_matches.erase(removal.match);
+        }
     };
     std::visit(Apply{*this}, change);
 }

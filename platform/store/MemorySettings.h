@@ -12,8 +12,8 @@ class MemorySettings : public Settings
 public:
     // The typed overloads of the interface stay visible beside the overrides.
     using Settings::getInt;
-    using Settings::setInt;
     using Settings::getString;
+    using Settings::setInt;
     using Settings::setString;
 
     MemorySettings() = default;

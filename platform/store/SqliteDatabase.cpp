@@ -97,7 +97,8 @@ int migrate(sqlite3 *connection)
     int version = 0;
     if (const int read = userVersion(connection, version); read != SQLITE_OK)
         return read;
-    for (std::size_t step = static_cast<std::size_t>(std::max(version, 0)); step < std::size(migrations); ++step) {
+    for (std::size_t step = static_cast<std::size_t>(std::max(version, 0));
+         step < std::size(migrations); ++step) {
         if (const int begun = runAll(connection, {"BEGIN IMMEDIATE"}); begun != SQLITE_OK)
             return begun;
         if (const int done = runAll(connection, migrations[step]); done != SQLITE_OK) {
@@ -116,10 +117,11 @@ int setUp(sqlite3 *connection)
     // synchronous=NORMAL: in WAL mode a commit then survives the app being killed without an fsync
     // each frame; only a power cut can lose the last commits, and it never corrupts the file.
     const QByteArray sizeLimit = "PRAGMA journal_size_limit = " + QByteArray::number(logSizeLimit);
-    if (const int ready = runAll(connection,
-                                 {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL", sizeLimit.constData(),
-                                  "CREATE TABLE IF NOT EXISTS settings (key BLOB PRIMARY KEY NOT NULL, "
-                                  "value NOT NULL) WITHOUT ROWID"});
+    if (const int ready = runAll(
+            connection,
+            {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL", sizeLimit.constData(),
+             "CREATE TABLE IF NOT EXISTS settings (key BLOB PRIMARY KEY NOT NULL, "
+             "value NOT NULL) WITHOUT ROWID"});
         ready != SQLITE_OK)
         return ready;
     return migrate(connection);
@@ -382,7 +384,8 @@ qint64 SqliteDatabase::lastMatchId() const
 
 std::optional<JournalMatch> SqliteDatabase::readMatch(qint64 id) const
 {
-    SqliteStatement select(m_connection.get(), "SELECT id, state, summary FROM journal_matches WHERE id = ?1");
+    SqliteStatement select(m_connection.get(),
+                           "SELECT id, state, summary FROM journal_matches WHERE id = ?1");
     select.bind(1, id);
     if (select.step() != SQLITE_ROW)
         return std::nullopt;
@@ -409,18 +412,21 @@ qint64 SqliteDatabase::matchCount() const
 
 std::vector<JournalEntry> SqliteDatabase::readEvents(qint64 match) const
 {
-    SqliteStatement select(m_connection.get(),
-                           "SELECT seq, kind, body FROM journal_events WHERE match = ?1 ORDER BY seq");
+    SqliteStatement select(
+        m_connection.get(),
+        "SELECT seq, kind, body FROM journal_events WHERE match = ?1 ORDER BY seq");
     select.bind(1, match);
     std::vector<JournalEntry> entries;
     while (select.step() == SQLITE_ROW)
-        entries.push_back({match, select.intColumn(0), select.stringColumn(1), fromBlob(select.bytesColumn(2))});
+        entries.push_back(
+            {match, select.intColumn(0), select.stringColumn(1), fromBlob(select.bytesColumn(2))});
     return entries;
 }
 
 std::optional<QVariantMap> SqliteDatabase::readSnapshot(qint64 match) const
 {
-    SqliteStatement select(m_connection.get(), "SELECT body FROM journal_snapshots WHERE match = ?1");
+    SqliteStatement select(m_connection.get(),
+                           "SELECT body FROM journal_snapshots WHERE match = ?1");
     select.bind(1, match);
     if (select.step() != SQLITE_ROW)
         return std::nullopt;

@@ -6,8 +6,7 @@
 #include <limits>
 #include <map>
 
-SqliteJournal::SqliteJournal(const std::unique_ptr<SqliteDatabase> &database)
-    : m_database(database)
+SqliteJournal::SqliteJournal(const std::unique_ptr<SqliteDatabase> &database) : m_database(database)
 {
 }
 
@@ -27,7 +26,8 @@ std::optional<JournalMatch> SqliteJournal::match(qint64 id) const
     for (const JournalWrite &change : m_pending) {
         if (const auto *row = std::get_if<JournalMatch>(&change); row && row->id == id)
             found = *row;
-        else if (const auto *removal = std::get_if<JournalRemoval>(&change); removal && removal->match == id)
+        else if (const auto *removal = std::get_if<JournalRemoval>(&change);
+                 removal && removal->match == id)
             found.reset();
     }
     return found;
@@ -36,7 +36,8 @@ std::optional<JournalMatch> SqliteJournal::match(qint64 id) const
 bool SqliteJournal::listChangesWaiting() const
 {
     return std::any_of(m_pending.begin(), m_pending.end(), [](const JournalWrite &change) {
-        return std::holds_alternative<JournalMatch>(change) || std::holds_alternative<JournalRemoval>(change);
+        return std::holds_alternative<JournalMatch>(change) ||
+               std::holds_alternative<JournalRemoval>(change);
     });
 }
 
@@ -49,7 +50,8 @@ std::vector<JournalMatch> SqliteJournal::matches(int offset, int count) const
     // Waiting writes can add or remove rows inside the page: read enough file rows to cover them.
     std::map<qint64, JournalMatch, std::greater<>> rows;
     if (database()) {
-        for (JournalMatch &row : database()->readMatches(0, offset + count + static_cast<int>(m_pending.size())))
+        for (JournalMatch &row :
+             database()->readMatches(0, offset + count + static_cast<int>(m_pending.size())))
             rows.emplace(row.id, std::move(row));
     }
     for (const JournalWrite &change : m_pending) {
@@ -92,11 +94,13 @@ qint64 SqliteJournal::matchCount() const
 
 std::vector<JournalEntry> SqliteJournal::events(qint64 match) const
 {
-    std::vector<JournalEntry> found = database() ? database()->readEvents(match) : std::vector<JournalEntry>{};
+    std::vector<JournalEntry> found =
+        database() ? database()->readEvents(match) : std::vector<JournalEntry>{};
     for (const JournalWrite &change : m_pending) {
         if (const auto *entry = std::get_if<JournalEntry>(&change); entry && entry->match == match)
             found.push_back(*entry);
-        else if (const auto *removal = std::get_if<JournalRemoval>(&change); removal && removal->match == match)
+        else if (const auto *removal = std::get_if<JournalRemoval>(&change);
+                 removal && removal->match == match)
             found.clear();
     }
     return found;
@@ -108,7 +112,8 @@ std::optional<QVariantMap> SqliteJournal::snapshot(qint64 match) const
     for (const JournalWrite &change : m_pending) {
         if (const auto *kept = std::get_if<JournalSnapshot>(&change); kept && kept->match == match)
             found = kept->snapshot;
-        else if (const auto *removal = std::get_if<JournalRemoval>(&change); removal && removal->match == match)
+        else if (const auto *removal = std::get_if<JournalRemoval>(&change);
+                 removal && removal->match == match)
             found.reset();
     }
     return found;
@@ -130,7 +135,8 @@ void SqliteJournal::rewriteEverything()
 {
     std::vector<JournalWrite> everything;
     if (database()) {
-        for (const JournalMatch &row : database()->readMatches(0, std::numeric_limits<int>::max())) {
+        for (const JournalMatch &row :
+             database()->readMatches(0, std::numeric_limits<int>::max())) {
             everything.emplace_back(row);
             for (const JournalEntry &entry : database()->readEvents(row.id))
                 everything.emplace_back(entry);

@@ -35,7 +35,6 @@ public:
 
     using Settings::setString;
 
-
     int getInt(const QString &key) const override;
     void setInt(const QString &key, int value) override;
     QString getString(const QString &key) const override;

@@ -28,7 +28,8 @@ public:
     void text(const QString &value)
     {
         number(quint32(value.size()));
-        bytes.append(reinterpret_cast<const char *>(value.utf16()), value.size() * qsizetype(sizeof(char16_t)));
+        bytes.append(reinterpret_cast<const char *>(value.utf16()),
+                     value.size() * qsizetype(sizeof(char16_t)));
     }
     void map(const QVariantMap &values)
     {
@@ -107,7 +108,8 @@ public:
         if (!have(units * qsizetype(sizeof(char16_t))))
             return {};
         QString value(units, Qt::Uninitialized);
-        std::memcpy(value.data(), m_bytes.constData() + m_at, std::size_t(units) * sizeof(char16_t));
+        std::memcpy(value.data(), m_bytes.constData() + m_at,
+                    std::size_t(units) * sizeof(char16_t));
         m_at += units * qsizetype(sizeof(char16_t));
         return value;
     }

@@ -10,7 +10,8 @@ TEST(DriverProgram, AnswersEveryLineWithOneJsonLine)
     QProcess driver;
     driver.start(QStringLiteral(SCENE_DRIVER_PATH), {});
     ASSERT_TRUE(driver.waitForStarted());
-    const QByteArray script = "set-int Set 3\nget Set\nbogus\n\ntap nothing\nstore\nscene Splash\nlog\n";
+    const QByteArray script =
+        "set-int Set 3\nget Set\nbogus\n\ntap nothing\nstore\nscene Splash\nlog\n";
     driver.write(script);
     driver.closeWriteChannel();
     ASSERT_TRUE(driver.waitForFinished(60'000));

@@ -27,7 +27,8 @@ TEST_P(RoutineEndingTest, endsTheRoutineMidWait)
     stage().post([this] { end(GetParam()); });
     stage().runVirtualFrames(30);
 
-    EXPECT_EQ(stage().scheduler().pendingCount(), GetParam() == Ending::ReplaceScene ? 0u : pendingBefore - 1);
+    EXPECT_EQ(stage().scheduler().pendingCount(),
+              GetParam() == Ending::ReplaceScene ? 0u : pendingBefore - 1);
     if (GetParam() == Ending::ReplaceScene) {
         EXPECT_TRUE(probe.isNull());
         return;
@@ -37,7 +38,8 @@ TEST_P(RoutineEndingTest, endsTheRoutineMidWait)
 }
 
 INSTANTIATE_TEST_SUITE_P(WhenItsObjectGoes, RoutineEndingTest,
-                         ::testing::Values(Ending::HideObject, Ending::HideParent, Ending::ReplaceScene));
+                         ::testing::Values(Ending::HideObject, Ending::HideParent,
+                                           Ending::ReplaceScene));
 
 TEST_F(EngineTest, ARoutineShownAgainBeforeItsWaitEndsStaysEnded)
 {

@@ -33,7 +33,8 @@ bool MatchPlayer::step()
         return true;
     }
     if (shown("serveScreen")) {
-        tapAndWait(std::bernoulli_distribution(0.5)(m_random) ? "serveTeamAClick" : "serveTeamBClick");
+        tapAndWait(std::bernoulli_distribution(0.5)(m_random) ? "serveTeamAClick"
+                                                              : "serveTeamBClick");
         run(m_driver(), "frames 1");
         tapAndWait("serveOkClick");
         return true;
@@ -49,7 +50,8 @@ bool MatchPlayer::step()
             return true;
         }
     }
-    if (m_rallies % 7 == 3 && run(m_driver(), "dump gamePlayManager.team1Minus")["interactable"].toBool()) {
+    if (m_rallies % 7 == 3 &&
+        run(m_driver(), "dump gamePlayManager.team1Minus")["interactable"].toBool()) {
         tapAndWait("lessTeam1");
         return true;
     }
@@ -57,7 +59,8 @@ bool MatchPlayer::step()
     return true;
 }
 
-void openMatch(SceneDriver &driver, const MatchFormat &format, const QString &team1, const QString &team2)
+void openMatch(SceneDriver &driver, const MatchFormat &format, const QString &team1,
+               const QString &team2)
 {
     openMatch(driver, MatchSetUp{.sets = format.sets,
                                  .points = format.points,

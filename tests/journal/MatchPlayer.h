@@ -9,9 +9,9 @@
 class SceneDriver;
 
 // A scorer playing a whole match through the scoring screen, drawn from a seed: points to either
-// team (each stronger in every other set), now and then a point taken back or a timeout, every set result confirmed, the deciding
-// set's choice and serve answered. The driver is asked for anew at every step, so that a test may
-// replace it between steps.
+// team (each stronger in every other set), now and then a point taken back or a timeout, every set
+// result confirmed, the deciding set's choice and serve answered. The driver is asked for anew at
+// every step, so that a test may replace it between steps.
 class MatchPlayer
 {
 public:
@@ -37,5 +37,6 @@ struct MatchFormat
 };
 
 // The match state as the set-up leaves it, with line-ups, and the scoring screen opened on it.
-void openMatch(SceneDriver &driver, const MatchFormat &format, const QString &team1 = QStringLiteral("EAGLES"),
+void openMatch(SceneDriver &driver, const MatchFormat &format,
+               const QString &team1 = QStringLiteral("EAGLES"),
                const QString &team2 = QStringLiteral("HAWKS"));

@@ -34,7 +34,8 @@ protected:
     {
         sqlite3 *connection = nullptr;
         sqlite3_open(QFile::encodeName(options.storePath).constData(), &connection);
-        sqlite3_exec(connection, "UPDATE journal_snapshots SET body = x'ff00ff'", nullptr, nullptr, nullptr);
+        sqlite3_exec(connection, "UPDATE journal_snapshots SET body = x'ff00ff'", nullptr, nullptr,
+                     nullptr);
         sqlite3_close(connection);
     }
 
@@ -42,7 +43,8 @@ protected:
     QJsonArray matches() { return run(*driver, "matches")["matches"].toArray(); }
 
     QTemporaryDir folder;
-    const SceneDriver::Options options{testScenes(), SceneName::Splash, folder.filePath("store.sqlite")};
+    const SceneDriver::Options options{testScenes(), SceneName::Splash,
+                                       folder.filePath("store.sqlite")};
     std::unique_ptr<SceneDriver> driver;
 };
 
@@ -53,7 +55,8 @@ TEST_F(ResumeOfferTest, TheNamePageOffersTheMatchARestartLeftByItsNamesAndScore)
     restart();
     EXPECT_TRUE(visible("resumeMatch"));
     EXPECT_EQ(run(*driver, "dump resumeLine")["text"], "EAGLES v HAWKS · sets 0–0 · 1–2 in set 1");
-    EXPECT_EQ(run(*driver, "store")["keys"].toObject().size(), 3) << "the splash reset the keys all the same";
+    EXPECT_EQ(run(*driver, "store")["keys"].toObject().size(), 3)
+        << "the splash reset the keys all the same";
 
     tapAndWait(*driver, "resumeMatchClick", "0.6");
     EXPECT_EQ(driver->stage().sceneName(), SceneName::GamePlay);
@@ -109,5 +112,6 @@ TEST_F(ResumeOfferTest, APictureThatNoLongerReadsOffersNothingAndAsksNothing)
     EXPECT_FALSE(visible("resumeMatch"));
     tapAndWait(*driver, "OnReadyClick");
     EXPECT_FALSE(visible("matchResume.abandonScreen"));
-    EXPECT_TRUE(visible("manager_mainMenu.serveScreen")) << "the set-up goes on as with no match left";
+    EXPECT_TRUE(visible("manager_mainMenu.serveScreen"))
+        << "the set-up goes on as with no match left";
 }

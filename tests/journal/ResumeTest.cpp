@@ -17,12 +17,19 @@ struct Played
 QStringList summaryTexts(SceneDriver &driver)
 {
     QStringList texts;
-    for (const QString name : {"finalResult", "matchBetween", "setAndDate", "matchSummary", "setOwnTeam1", "setOwnTeam2"})
+    for (const QString name : {"finalResult", "matchBetween", "setAndDate", "matchSummary",
+                               "setOwnTeam1", "setOwnTeam2"})
         texts.append(run(driver, "dump gamePlayManager." + name)["text"].toString());
     for (int place = 1; place <= 5; ++place) {
-        texts.append(run(driver, QStringLiteral("dump gamePlayManager.scoreShare%1").arg(place))["text"].toString());
-        texts.append(run(driver, QStringLiteral("dump gamePlayManager.TimeDisplaySet%1").arg(place))["text"].toString());
-        texts.append(run(driver, QStringLiteral("dump gamePlayManager.scoreDisplay%1/1").arg(place))["text"].toString());
+        texts.append(
+            run(driver, QStringLiteral("dump gamePlayManager.scoreShare%1").arg(place))["text"]
+                .toString());
+        texts.append(
+            run(driver, QStringLiteral("dump gamePlayManager.TimeDisplaySet%1").arg(place))["text"]
+                .toString());
+        texts.append(
+            run(driver, QStringLiteral("dump gamePlayManager.scoreDisplay%1/1").arg(place))["text"]
+                .toString());
     }
     return texts;
 }
@@ -50,13 +57,15 @@ TEST_P(ResumeTest, AMatchResumedAfterEveryTenthRallyEndsAsOnePlayedWithoutAStop)
     const Played expected = finish(straight, once.rallies());
 
     const QTemporaryDir folder;
-    const SceneDriver::Options onDisk{testScenes(), SceneName::Splash, folder.filePath("store.sqlite")};
+    const SceneDriver::Options onDisk{testScenes(), SceneName::Splash,
+                                      folder.filePath("store.sqlite")};
     auto driver = std::make_unique<SceneDriver>(onDisk);
     openMatch(*driver, GetParam());
     MatchPlayer resumed(seed, [&driver]() -> SceneDriver & { return *driver; });
     int restarts = 0;
     while (resumed.step()) {
-        if (resumed.rallies() % 10 != 0 || run(*driver, "dump gamePlayManager.shareScreen")["visible"].toBool())
+        if (resumed.rallies() % 10 != 0 ||
+            run(*driver, "dump gamePlayManager.shareScreen")["visible"].toBool())
             continue;
         // One app at a time: the stopped one has closed its store before the next opens it.
         driver.reset();
@@ -65,15 +74,18 @@ TEST_P(ResumeTest, AMatchResumedAfterEveryTenthRallyEndsAsOnePlayedWithoutAStop)
         run(*driver, "wait 6.2");
         run(*driver, "tap resumeMatchClick");
         // Frame by frame, so that the scoring screen runs no frame the straight match did not.
-        for (int frame = 0; frame < 60 && driver->stage().sceneName() != SceneName::GamePlay; ++frame)
+        for (int frame = 0; frame < 60 && driver->stage().sceneName() != SceneName::GamePlay;
+             ++frame)
             run(*driver, "frames 1");
-        ASSERT_EQ(driver->stage().sceneName(), SceneName::GamePlay) << "after rally " << resumed.rallies();
+        ASSERT_EQ(driver->stage().sceneName(), SceneName::GamePlay)
+            << "after rally " << resumed.rallies();
         ++restarts;
     }
     const Played actual = finish(*driver, resumed.rallies());
 
     EXPECT_GE(restarts, 3);
-    EXPECT_EQ(expected.keys["ownTeamA"].toInt() + expected.keys["ownTeamB"].toInt(), GetParam().sets)
+    EXPECT_EQ(expected.keys["ownTeamA"].toInt() + expected.keys["ownTeamB"].toInt(),
+              GetParam().sets)
         << "the match went to its deciding set";
     EXPECT_EQ(actual.rallies, expected.rallies);
     EXPECT_EQ(actual.summary, expected.summary);
@@ -83,7 +95,11 @@ TEST_P(ResumeTest, AMatchResumedAfterEveryTenthRallyEndsAsOnePlayedWithoutAStop)
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, ResumeTest,
-                         ::testing::Values(MatchFormat{1, 25}, MatchFormat{3, 25}, MatchFormat{5, 15}),
+                         ::testing::Values(MatchFormat{1, 25}, MatchFormat{3, 25},
+                                           MatchFormat{5, 15}),
                          [](const auto &info) {
-                             return QStringLiteral("Sets%1Of%2").arg(info.param.sets).arg(info.param.points).toStdString();
+                             return QStringLiteral("Sets%1Of%2")
+                                 .arg(info.param.sets)
+                                 .arg(info.param.points)
+                                 .toStdString();
                          });

@@ -29,8 +29,12 @@ TEST(VariantBlob, SpoiltBytesGiveAnEmptyMap)
     const QByteArray whole = toBlob({{"team1", "EAGLES"}, {"scores", QVariantList{25, 23}}});
     QByteArray longLength = whole;
     longLength[2] = char(0xff);
-    const QByteArray cases[] = {{}, whole.left(1), whole.left(whole.size() - 1), whole + "x",
-                                QByteArray(1, 9) + whole.mid(1), longLength,
+    const QByteArray cases[] = {{},
+                                whole.left(1),
+                                whole.left(whole.size() - 1),
+                                whole + "x",
+                                QByteArray(1, 9) + whole.mid(1),
+                                longLength,
                                 QByteArray(64, char(0xff))};
     for (const QByteArray &bytes : cases)
         EXPECT_TRUE(fromBlob(bytes).isEmpty()) << bytes.toHex().toStdString();

@@ -65,11 +65,16 @@ public:
     void toHistory()
     {
         JournalBackend &journal = driver.journal().backend();
-        const QStringList states{JournalState::finished, JournalState::abandoned, JournalState::unfinished};
+        const QStringList states{JournalState::finished, JournalState::abandoned,
+                                 JournalState::unfinished};
         for (int id = 1; id <= 3; ++id)
-            journal.write(JournalMatch{id, states[id - 1],
-                                       {{"team1", longName}, {"team2", otherLongName}, {"setsA", 2},
-                                        {"setsB", 3}, {"started", "2026-12-23T14:05:00.000"}}});
+            journal.write(JournalMatch{id,
+                                       states[id - 1],
+                                       {{"team1", longName},
+                                        {"team2", otherLongName},
+                                        {"setsA", 2},
+                                        {"setsB", 3},
+                                        {"started", "2026-12-23T14:05:00.000"}}});
         toMenu();
         tap("openHistoryClick");
     }

@@ -37,7 +37,8 @@ TEST(PreferenceEffects, MusicOffStopsTheMusicAtOnceAndOnPlaysItAgain)
     auto driver = driverOn(SceneName::MainMenu);
     run(*driver, "frames 1");
     openPreferences(*driver);
-    EXPECT_EQ(heard(*driver), QStringList({"sound music", "sound clickSound", "sound btnClickSound"}));
+    EXPECT_EQ(heard(*driver),
+              QStringList({"sound music", "sound clickSound", "sound btnClickSound"}));
 
     run(*driver, "tap musicClick");
     EXPECT_EQ(heard(*driver), QStringList({"sound btnClickSound", "sound-stop music"}))

@@ -29,9 +29,9 @@ int killCount()
 struct Seen
 {
     QJsonObject keys;
-    QStringList shown; // the set's running scores and the serve marker
+    QStringList shown;      // the set's running scores and the serve marker
     bool inTimeout = false; // the point buttons wait for a running timeout
-    int clock = 0;     // seconds on the set clock
+    int clock = 0;          // seconds on the set clock
 
     bool sameMatch(const Seen &other) const { return keys == other.keys && shown == other.shown; }
 };
@@ -51,7 +51,8 @@ Seen seenIn(const std::vector<QJsonObject> &answers)
     seen.shown = {answers.at(1)["text"].toString(), answers.at(2)["text"].toString(),
                   answers.at(3)["shown"].toBool() ? "A serves" : "B serves"};
     seen.inTimeout = !answers.at(4)["interactable"].toBool();
-    seen.clock = answers.at(5)["text"].toString().toInt() * 60 + answers.at(6)["text"].toString().toInt();
+    seen.clock =
+        answers.at(5)["text"].toString().toInt() * 60 + answers.at(6)["text"].toString().toInt();
     return seen;
 }
 
@@ -59,12 +60,13 @@ Seen seenIn(const std::vector<QJsonObject> &answers)
 // and a timeout among them; no team reaches 25, so every step acts. Each step is its commands.
 std::vector<QStringList> drawSteps(std::mt19937 &random)
 {
-    std::vector<QStringList> steps{{"set-int Set 3", "set-int noOfPoints 25", "set-int CurrentSet 1",
-                                    "set-str Team1Name EAGLES", "set-str Team2Name HAWKS", "set-int toss 1",
-                                    "set-int choiceSelected 1", "set-int serve 1", "set-int Originalserve 1",
-                                    "set-int rotation 1", "set-str TeamAName1 P1", "set-str TeamAName2 P2",
-                                    "set-str TeamAName7 P1", "set-str TeamBName1 Q1", "set-str TeamBName2 Q2",
-                                    "set-str TeamBName7 Q1", "scene GamePlay"}};
+    std::vector<QStringList> steps{
+        {"set-int Set 3", "set-int noOfPoints 25", "set-int CurrentSet 1",
+         "set-str Team1Name EAGLES", "set-str Team2Name HAWKS", "set-int toss 1",
+         "set-int choiceSelected 1", "set-int serve 1", "set-int Originalserve 1",
+         "set-int rotation 1", "set-str TeamAName1 P1", "set-str TeamAName2 P2",
+         "set-str TeamAName7 P1", "set-str TeamBName1 Q1", "set-str TeamBName2 Q2",
+         "set-str TeamBName7 Q1", "scene GamePlay"}};
     std::bernoulli_distribution teamA(0.5);
     int pointsA = 0;
     int pointsB = 0;
@@ -166,15 +168,16 @@ TEST(KilledMatch, ComesBackAsItStoodAndEndsAsIfNeverStopped)
         const QTemporaryDir folder;
         const QString store = QDir(folder.path()).filePath("settings.sqlite");
         const int shown = shownBeforeKill(random);
-        const QString problem =
-            playUntilKilled(store, steps, shown, std::chrono::microseconds(delayMicroseconds(random)));
+        const QString problem = playUntilKilled(
+            store, steps, shown, std::chrono::microseconds(delayMicroseconds(random)));
         ASSERT_TRUE(problem.isEmpty()) << "kill " << kill << ": " << problem.toStdString();
 
         SceneDriver driver(SceneDriver::Options{testScenes(), SceneName::Splash, store});
         run(driver, "start");
         run(driver, "wait 6.2");
         run(driver, "tap resumeMatchClick");
-        for (int frame = 0; frame < 60 && driver.stage().sceneName() != SceneName::GamePlay; ++frame)
+        for (int frame = 0; frame < 60 && driver.stage().sceneName() != SceneName::GamePlay;
+             ++frame)
             run(driver, "frames 1");
         ASSERT_EQ(driver.stage().sceneName(), SceneName::GamePlay) << "kill " << kill;
 

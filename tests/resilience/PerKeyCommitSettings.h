@@ -19,7 +19,6 @@ public:
 
     using Settings::setString;
 
-
     int getInt(const QString &key) const override { return store_.getInt(key); }
     void setInt(const QString &key, int value) override;
     QString getString(const QString &key) const override { return store_.getString(key); }

@@ -55,7 +55,8 @@ QString inUtf8(const QString &text)
 {
     QString sound = text;
     for (qsizetype index = 0; index < sound.size(); ++index) {
-        if (sound.at(index).isHighSurrogate() && index + 1 < sound.size() && sound.at(index + 1).isLowSurrogate())
+        if (sound.at(index).isHighSurrogate() && index + 1 < sound.size() &&
+            sound.at(index + 1).isLowSurrogate())
             ++index;
         else if (sound.at(index).isSurrogate())
             sound[index] = QChar::ReplacementCharacter;
@@ -197,7 +198,8 @@ TEST(ExportNamesTest, HardNamesComeBackFromTheCsvAndTheJson)
         // The JSON says what the CSV says.
         EXPECT_EQ(json["teams"][0]["name"].toString(), inUtf8(team1)) << index;
         EXPECT_EQ(json["teams"][1]["name"].toString(), inUtf8(team2)) << index;
-        EXPECT_EQ(json["teams"][0]["name"].toString(), rows[1][3].toString().remove(QRegularExpression("^'")))
+        EXPECT_EQ(json["teams"][0]["name"].toString(),
+                  rows[1][3].toString().remove(QRegularExpression("^'")))
             << index;
     }
 }

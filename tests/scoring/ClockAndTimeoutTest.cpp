@@ -15,7 +15,7 @@ TEST_F(ScoringTest, ATimeoutCountsDownFrom29AndLeavesItsButtonUsedUntilTheNextSe
     pointFor(1);
     tapAndWait("timeOut1team2");
     for (const char *button : {"timeOut1team1", "timeOut2team1", "timeOut1team2", "timeOut2team2",
-                                  "addTeam1", "addTeam2", "lessTeam1", "lessTeam2"})
+                               "addTeam1", "addTeam2", "lessTeam1", "lessTeam2"})
         EXPECT_FALSE(dump(QString::fromLatin1(button))["interactable"].toBool()) << button;
 
     QStringList shown;
@@ -26,7 +26,8 @@ TEST_F(ScoringTest, ATimeoutCountsDownFrom29AndLeavesItsButtonUsedUntilTheNextSe
         const QString now = text("gamePlayManager.timeOutTeam2Txt");
         if (shown.isEmpty() || shown.last() != now)
             shown.append(now);
-        EXPECT_FALSE(dump("lessTeam1")["interactable"].toBool() && countEvents("sound", "name", "whistle") == 0)
+        EXPECT_FALSE(dump("lessTeam1")["interactable"].toBool() &&
+                     countEvents("sound", "name", "whistle") == 0)
             << "no point taken back during a timeout";
     }
 
@@ -39,7 +40,8 @@ TEST_F(ScoringTest, ATimeoutCountsDownFrom29AndLeavesItsButtonUsedUntilTheNextSe
     EXPECT_NEAR(framesToEnd, 29 * 60, 1);
     EXPECT_EQ(text("gamePlayManager.timeOutTeam1Txt"), "");
     EXPECT_FALSE(dump("timeOut1team2")["interactable"].toBool());
-    for (const char *button : {"timeOut1team1", "timeOut2team1", "timeOut2team2", "addTeam1", "addTeam2"})
+    for (const char *button :
+         {"timeOut1team1", "timeOut2team1", "timeOut2team2", "addTeam1", "addTeam2"})
         EXPECT_TRUE(dump(QString::fromLatin1(button))["interactable"].toBool()) << button;
     EXPECT_EQ(intKey("timeOutTeam21"), 1);
 

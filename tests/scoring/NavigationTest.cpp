@@ -75,7 +75,8 @@ protected:
     {
         int shown = 0;
         for (const QJsonValue &event : driver->recorder().events())
-            shown += event["type"] == "ad" && event["call"] == "show" && event["kind"] == "interstitial";
+            shown +=
+                event["type"] == "ad" && event["call"] == "show" && event["kind"] == "interstitial";
         return shown;
     }
 };

@@ -22,9 +22,8 @@ protected:
     QStringList screen()
     {
         QStringList texts;
-        for (const char *name :
-             {"finalSet1AScore", "finalSet1BScore", "setOwnTeam1",
-              "setOwnTeam2", "scoreDisplay2/1", "TimeDisplaySet1", "scoreShare1"})
+        for (const char *name : {"finalSet1AScore", "finalSet1BScore", "setOwnTeam1", "setOwnTeam2",
+                                 "scoreDisplay2/1", "TimeDisplaySet1", "scoreShare1"})
             texts.append(text(QStringLiteral("gamePlayManager.") + name));
         return texts + labels("rotationLeft") + labels("rotationRight");
     }
@@ -107,7 +106,8 @@ TEST_F(ResultUndoTest, AResultReachedByTakingAPointBackStays)
     pointFor(1);
     takeBackFrom(2);
     run(*driver, "wait 0.4");
-    ASSERT_TRUE(visible("gamePlayManager.resultDisplay")) << "25-23 after the deuce flag ends the set";
+    ASSERT_TRUE(visible("gamePlayManager.resultDisplay"))
+        << "25-23 after the deuce flag ends the set";
     undo();
 
     EXPECT_TRUE(visible("gamePlayManager.resultDisplay"));

@@ -28,7 +28,8 @@ protected:
 
     void open(const Match &match)
     {
-        openMatch(*driver, {match.sets, match.points, 1, match.serve == 1 ? 1 : 2, match.serve, match.lineups});
+        openMatch(*driver, {match.sets, match.points, 1, match.serve == 1 ? 1 : 2, match.serve,
+                            match.lineups});
     }
 
     Settings &settings() { return driver->settings(); }

@@ -14,7 +14,8 @@ struct PointChoiceCase
 
 void PrintTo(const PointChoiceCase &c, std::ostream *out)
 {
-    *out << c.sets << "x" << c.points << " set " << c.currentSet << " done " << c.donePointSelection;
+    *out << c.sets << "x" << c.points << " set " << c.currentSet << " done "
+         << c.donePointSelection;
 }
 
 class PointChoiceTest : public ScoringTest, public ::testing::WithParamInterface<PointChoiceCase>
@@ -44,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace {
 
-class CurrentSetTest : public ScoringTest, public ::testing::WithParamInterface<std::pair<int, QString>>
+class CurrentSetTest : public ScoringTest,
+                       public ::testing::WithParamInterface<std::pair<int, QString>>
 {
 };
 
@@ -58,11 +60,12 @@ TEST_P(CurrentSetTest, namesTheSetWithItsOrdinalEnding)
     EXPECT_EQ(text("gamePlayManager.currentSet"), GetParam().second);
 }
 
-INSTANTIATE_TEST_SUITE_P(OneToSixAndNone, CurrentSetTest,
-                         ::testing::Values(std::pair{1, QString("1st Set.")}, std::pair{2, QString("2nd Set.")},
-                                           std::pair{3, QString("3rd Set.")}, std::pair{4, QString("4th Set.")},
-                                           std::pair{5, QString("5th Set.")}, std::pair{6, QString("6th Set.")},
-                                           std::pair{0, QString()}));
+INSTANTIATE_TEST_SUITE_P(
+    OneToSixAndNone, CurrentSetTest,
+    ::testing::Values(std::pair{1, QString("1st Set.")}, std::pair{2, QString("2nd Set.")},
+                      std::pair{3, QString("3rd Set.")}, std::pair{4, QString("4th Set.")},
+                      std::pair{5, QString("5th Set.")}, std::pair{6, QString("6th Set.")},
+                      std::pair{0, QString()}));
 
 TEST_F(ScoringTest, AFiveSetMatchAtItsSecondSetShowsEverySetRowAndTheDurationsOfTheSetsItMustPlay)
 {
@@ -78,7 +81,8 @@ TEST_F(ScoringTest, AFiveSetMatchAtItsSecondSetShowsEverySetRowAndTheDurationsOf
     const QStringList names{"1st", "2nd", "3rd", "4th", "5th"};
     for (int row = 1; row <= 5; ++row) {
         EXPECT_TRUE(visible(QStringLiteral("gamePlayManager.scoreDisplay%1").arg(row)));
-        EXPECT_EQ(text(QStringLiteral("gamePlayManager.scoreDisplay%1/0/0").arg(row)), names[row - 1]);
+        EXPECT_EQ(text(QStringLiteral("gamePlayManager.scoreDisplay%1/0/0").arg(row)),
+                  names[row - 1]);
     }
     EXPECT_EQ(text("gamePlayManager.scoreDisplay1/1"), "25 : 20");
     EXPECT_EQ(text("gamePlayManager.scoreShare1"), "25 : 20");

@@ -15,7 +15,8 @@ struct SetEndCase
 
 void PrintTo(const SetEndCase &c, std::ostream *out)
 {
-    *out << c.target << ": " << c.startA << "-" << c.startB << " then " << c.rallies.join(' ').toStdString();
+    *out << c.target << ": " << c.startA << "-" << c.startB << " then "
+         << c.rallies.join(' ').toStdString();
 }
 
 class SetEndRuleTest : public ScoringTest, public ::testing::WithParamInterface<SetEndCase>
@@ -48,9 +49,10 @@ TEST_P(SetEndRuleTest, endsTheSetOnlyAtTheTargetWithTwoClearOrAtTheFirstTwoPoint
 
 INSTANTIATE_TEST_SUITE_P(
     TargetsOf25And15, SetEndRuleTest,
-    ::testing::Values(SetEndCase{25, 24, 23, {"A"}, "EAGLES"}, SetEndCase{25, 23, 24, {"B"}, "HAWKS"},
-                      SetEndCase{25, 0, 24, {"B"}, "HAWKS"}, SetEndCase{25, 24, 24, {"A"}, ""},
-                      SetEndCase{25, 24, 24, {"A", "B"}, ""}, SetEndCase{25, 24, 24, {"A", "B", "A"}, ""},
+    ::testing::Values(SetEndCase{25, 24, 23, {"A"}, "EAGLES"},
+                      SetEndCase{25, 23, 24, {"B"}, "HAWKS"}, SetEndCase{25, 0, 24, {"B"}, "HAWKS"},
+                      SetEndCase{25, 24, 24, {"A"}, ""}, SetEndCase{25, 24, 24, {"A", "B"}, ""},
+                      SetEndCase{25, 24, 24, {"A", "B", "A"}, ""},
                       SetEndCase{25, 24, 24, {"A", "B", "A", "A"}, "EAGLES"},
                       SetEndCase{25, 24, 24, {"A", "B", "B", "B"}, "HAWKS"},
                       SetEndCase{25, 28, 28, {"A", "A"}, ""},

@@ -106,7 +106,8 @@ TEST_P(MatchMessageTest, namesTheWinnerOfTheSetOrOfTheMatch)
     run(*driver, "scene GamePlay");
     setScore(3, 14);
     pointFor(2);
-    EXPECT_EQ(resultMessage(), c.match ? "HAWKS team has own the match." : "HAWKS team has own the set.");
+    EXPECT_EQ(resultMessage(),
+              c.match ? "HAWKS team has own the match." : "HAWKS team has own the set.");
 
     tapAndWait("resultOKBtn");
     if (c.match) {
@@ -161,7 +162,8 @@ TEST_F(ScoringTest, TheFinalSummaryTellsTheResultTheDateTheSetsAndTheToss)
     EXPECT_EQ(text("gamePlayManager.finalResult"), "EAGLES team has own the match.");
     EXPECT_EQ(text("gamePlayManager.setAndDate"), "23-12-2026");
     EXPECT_EQ(text("gamePlayManager.matchBetween"), "EAGLES v/s HAWKS  1 - 0");
-    EXPECT_EQ(text("gamePlayManager.matchSummary"), "HAWKS had own the toss and selected to receive.");
+    EXPECT_EQ(text("gamePlayManager.matchSummary"),
+              "HAWKS had own the toss and selected to receive.");
     EXPECT_EQ(text("gamePlayManager.scoreShare1"), "15 : 3");
 }
 
@@ -188,7 +190,8 @@ TEST_F(ScoringTest, ARightToLeftNameIsIsolatedWhereItIsDrawnAndKeptExactInTheTex
     const QString name = "\u05E0\u05E9\u05E8\u05D9\u05DD";
     const auto *manager = controller<gamePlayManager>(driver->stage());
     EXPECT_EQ(manager->finalResult->text(), name + " team has own the match.");
-    EXPECT_EQ(manager->finalResult->displayText(), u'\u2068' + name + u'\u2069' + " team has own the match.");
+    EXPECT_EQ(manager->finalResult->displayText(),
+              u'\u2068' + name + u'\u2069' + " team has own the match.");
     EXPECT_EQ(manager->matchBetween->displayText(),
               "\u2068EAGLES\u2069 v/s \u2068" + name + "\u2069  0 - 1");
 }

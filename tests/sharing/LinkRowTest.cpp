@@ -41,7 +41,8 @@ TEST_P(LinkRowTest, opensItsAddressHalfASecondAfterEachTap)
 INSTANTIATE_TEST_SUITE_P(
     SixLinks, LinkRowTest,
     ::testing::Values(
-        std::pair{QString("OnRateClick"), QString("https://play.google.com/store/apps/details?id=app.rallymark")},
+        std::pair{QString("OnRateClick"),
+                  QString("https://play.google.com/store/apps/details?id=app.rallymark")},
         std::pair{QString("MoreGamesClick"),
                   QString("https://play.google.com/store/search?q=Rallymark%20Apps&c=apps&hl=en")},
         std::pair{QString("facebookClick"), QString("https://www.facebook.com/rallymarkapp")},

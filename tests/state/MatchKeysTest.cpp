@@ -1,5 +1,5 @@
-#include "platform/store/Settings.h"
 #include "state/MatchKeys.h"
+#include "platform/store/Settings.h"
 #include "tests/support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -9,9 +9,21 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // A typed key is read and written only as its own type; a raw name still takes either.
-template <typename K> concept readableAsText = requires(const Settings &store, const K &key) { store.getString(key); };
-template <typename K> concept readableAsInt = requires(const Settings &store, const K &key) { store.getInt(key); };
-template <typename K> concept writableAsInt = requires(Settings &store, const K &key) { store.setInt(key, 1); };
+template <typename K>
+concept readableAsText = requires(const Settings &store, const K &key)
+{
+    store.getString(key);
+};
+template <typename K>
+concept readableAsInt = requires(const Settings &store, const K &key)
+{
+    store.getInt(key);
+};
+template <typename K>
+concept writableAsInt = requires(Settings &store, const K &key)
+{
+    store.setInt(key, 1);
+};
 static_assert(readableAsInt<IntKey> && !readableAsText<IntKey> && writableAsInt<IntKey>);
 static_assert(readableAsText<TextKey> && !readableAsInt<TextKey> && !writableAsInt<TextKey>);
 static_assert(readableAsText<QString> && readableAsInt<QString>);

@@ -21,7 +21,6 @@ public:
 
     using Settings::setString;
 
-
     int getInt(const QString &key) const override { return m_inner.getInt(key); }
     void setInt(const QString &key, int value) override
     {

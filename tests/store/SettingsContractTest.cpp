@@ -1,5 +1,5 @@
-#include "tests/support/QtPrinters.h"
 #include "tests/store/StoreKinds.h"
+#include "tests/support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "tests/support/QtPrinters.h"
 #include "tests/store/RawConnection.h"
 #include "tests/store/TempStoreFile.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QFileInfo>
 

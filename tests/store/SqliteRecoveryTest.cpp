@@ -1,5 +1,5 @@
-#include "tests/support/QtPrinters.h"
 #include "tests/store/TempStoreFile.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QDir>
 #include <QFile>

@@ -10,7 +10,8 @@ int &OffscreenApplication::prepare(int &argc)
     return argc;
 }
 
-OffscreenApplication::OffscreenApplication(int &argc, char **argv) : application_(prepare(argc), argv)
+OffscreenApplication::OffscreenApplication(int &argc, char **argv)
+    : application_(prepare(argc), argv)
 {
     QGuiApplication::setApplicationName(QStringLiteral("Rallymark"));
     QStandardPaths::setTestModeEnabled(true);

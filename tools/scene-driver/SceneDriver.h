@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/engine/FrameTimer.h"
 #include "boards/BoardService.h"
 #include "live/LiveService.h"
+#include "platform/engine/FrameTimer.h"
 #include "platform/engine/Stage.h"
 #include "platform/services/fakes/EventRecorder.h"
 #include "platform/services/fakes/FakeAdNetwork.h"
@@ -11,8 +11,8 @@
 #include "platform/services/fakes/FakeAudio.h"
 #include "platform/services/fakes/FakeCalendar.h"
 #include "platform/services/fakes/FakeDevice.h"
-#include "platform/services/fakes/FakeKeyring.h"
 #include "platform/services/fakes/FakeKeepAwake.h"
+#include "platform/services/fakes/FakeKeyring.h"
 #include "platform/services/fakes/FakeLog.h"
 #include "platform/services/fakes/FakeNetwork.h"
 #include "platform/services/fakes/FakeScreenshotFiles.h"

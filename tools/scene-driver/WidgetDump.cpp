@@ -17,8 +17,9 @@ QJsonObject dumpWidget(const Widget &widget)
                      {"visible", widget.isShownInHierarchy()},
                      {"scale", widget.scale()}};
     // Where the widget lies on the canvas, for checks of the layout.
-    const QRectF box = widget.mapRectToItem(widget.window() ? widget.window()->contentItem() : nullptr,
-                                            QRectF(0, 0, widget.width(), widget.height()));
+    const QRectF box =
+        widget.mapRectToItem(widget.window() ? widget.window()->contentItem() : nullptr,
+                             QRectF(0, 0, widget.width(), widget.height()));
     dump.insert("geometry", QJsonArray{box.x(), box.y(), box.width(), box.height()});
     if (const auto *label = qobject_cast<const Label *>(&widget))
         dump.insert("text", label->text());
@@ -28,7 +29,8 @@ QJsonObject dumpWidget(const Widget &widget)
         const QColor outline = button->outline();
         dump.insert("interactable", button->isInteractable());
         dump.insert("enabled", button->isSwitchedOn());
-        dump.insert("outline", QJsonArray{outline.red(), outline.green(), outline.blue(), outline.alpha()});
+        dump.insert("outline",
+                    QJsonArray{outline.red(), outline.green(), outline.blue(), outline.alpha()});
     }
     if (const auto *image = qobject_cast<const ImageWidget *>(&widget))
         dump.insert("enabled", image->isSwitchedOn());

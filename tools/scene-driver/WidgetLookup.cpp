@@ -59,10 +59,13 @@ std::variant<Widget *, QString> controllerField(const Stage &stage, const QStrin
 }
 
 std::variant<Widget *, QString> uniqueMatch(const QList<Widget *> &matches, const QString &name,
-                                           const QString &how)
+                                            const QString &how)
 {
     if (matches.size() > 1)
-        return QStringLiteral("%1 is ambiguous: %2 widgets %3").arg(name).arg(matches.size()).arg(how);
+        return QStringLiteral("%1 is ambiguous: %2 widgets %3")
+            .arg(name)
+            .arg(matches.size())
+            .arg(how);
     return matches.first();
 }
 
@@ -100,7 +103,8 @@ std::variant<Widget *, QString> findWidget(const Stage &stage, const QString &na
         const int index = steps.at(i).toInt(&isNumber);
         Widget *child = isNumber ? std::get<Widget *>(found)->child(index) : nullptr;
         if (!child)
-            return QStringLiteral("%1 has no widget child %2").arg(steps.mid(0, i).join(u'/'), steps.at(i));
+            return QStringLiteral("%1 has no widget child %2")
+                .arg(steps.mid(0, i).join(u'/'), steps.at(i));
         found = child;
     }
     return found;

@@ -30,7 +30,9 @@ void FakeAndroidBridge::record(QJsonObject event)
 JavaObject FakeAndroidBridge::construct(const QString &className, const QVariantList &arguments)
 {
     const JavaObject object = newObject();
-    record({{"call", "construct"}, {"class", className}, {"arguments", toJson(arguments)},
+    record({{"call", "construct"},
+            {"class", className},
+            {"arguments", toJson(arguments)},
             {"object", object.id}});
     return object;
 }
@@ -45,15 +47,20 @@ QVariant FakeAndroidBridge::callStatic(const QString &className, const QString &
                                        const QVariantList &arguments)
 {
     const JavaObject result = newObject();
-    record({{"call", "callStatic"}, {"class", className}, {"method", method},
-            {"arguments", toJson(arguments)}, {"object", result.id}});
+    record({{"call", "callStatic"},
+            {"class", className},
+            {"method", method},
+            {"arguments", toJson(arguments)},
+            {"object", result.id}});
     return QVariant::fromValue(result);
 }
 
 QVariant FakeAndroidBridge::call(JavaObject object, const QString &method,
                                  const QVariantList &arguments)
 {
-    record({{"call", "call"}, {"target", object.id}, {"method", method},
+    record({{"call", "call"},
+            {"target", object.id},
+            {"method", method},
             {"arguments", toJson(arguments)}});
     return {};
 }

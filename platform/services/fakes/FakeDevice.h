@@ -6,7 +6,8 @@ class FakeDevice : public Device
 {
 public:
     explicit FakeDevice(QString cacheFolder)
-        : documents(cacheFolder + QStringLiteral("/Documents")), cacheFolder_(std::move(cacheFolder))
+        : documents(cacheFolder + QStringLiteral("/Documents")),
+          cacheFolder_(std::move(cacheFolder))
     {
     }
     bool isDesktopPreview() const override { return desktopPreview; }

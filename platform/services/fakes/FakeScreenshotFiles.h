@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/services/PngFile.h"
 #include "platform/services/fakes/EventRecorder.h"
+#include "platform/services/PngFile.h"
 
 // Writes the real file on a worker thread, as the app does, but hands it back only once it is
 // complete: on virtual time a share then takes the same frames on every machine.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/services/ShareSheet.h"
 #include "platform/services/fakes/EventRecorder.h"
+#include "platform/services/ShareSheet.h"
 
 class FakeShareSheet : public ShareSheet
 {

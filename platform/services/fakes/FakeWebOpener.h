@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/services/WebOpener.h"
 #include "platform/services/fakes/EventRecorder.h"
+#include "platform/services/WebOpener.h"
 
 class FakeWebOpener : public WebOpener
 {
