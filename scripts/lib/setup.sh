@@ -13,7 +13,7 @@ rallymark_packages=(
     libsqlite3-dev libgtest-dev libgmock-dev
     fonts-roboto fonts-dejavu-core sox poppler-utils python3
     xvfb xauth nodejs
-    librsvg2-bin desktop-file-utils appstream dpkg-dev dbus
+    librsvg2-bin desktop-file-utils appstream dpkg-dev dbus clang-format
 )
 
 install_missing_packages() {
