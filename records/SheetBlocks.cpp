@@ -33,10 +33,7 @@ bool hasEntries(const QStringList &lineup)
 
 QString lineupText(const QStringList &lineup)
 {
-    QStringList entries;
-    for (const QString &entry : lineup)
-        entries.append(isolated(entry));
-    return entries.join(QStringLiteral(", "));
+    return isolatedEntries(lineup, QStringLiteral(", "));
 }
 
 QVariantMap points(const SheetSet &set)
@@ -105,11 +102,6 @@ void appendFigures(QVariantList &blocks, const Scoresheet &sheet)
 }
 
 } // namespace
-
-QString isolated(const QString &text)
-{
-    return QChar(0x2068) + text + QChar(0x2069);
-}
 
 QVariantList sheetBlocks(const Scoresheet &sheet)
 {

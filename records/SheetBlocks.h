@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scoresheet/WellFormedText.h"
+
 #include <QVariantList>
 
 struct Scoresheet;
@@ -9,6 +11,3 @@ struct Scoresheet;
 // and its "text"; a points block holds its "cells", one a rally, each with the score after it in
 // the scorer's row ("a" or "b", the other empty) and the team that served it ("server", 1 or 2).
 QVariantList sheetBlocks(const Scoresheet &sheet);
-
-// A name or a line-up entry inside a composed line, kept in its own direction.
-QString isolated(const QString &text);

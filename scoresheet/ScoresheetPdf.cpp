@@ -1,6 +1,7 @@
 #include "scoresheet/ScoresheetPdf.h"
 
 #include "scoresheet/Scoresheet.h"
+#include "scoresheet/WellFormedText.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -35,6 +36,18 @@ QString scoreText(int scoreA, int scoreB)
     return QStringLiteral("%1:%2").arg(scoreA).arg(scoreB);
 }
 
+// Text as one printed line: a tab, a line break or a NUL inside a name would otherwise spill it
+// over the lines around it; a lone surrogate becomes U+FFFD, as in the other exports.
+QString oneLine(const QString &text)
+{
+    QString line = wellFormed(text);
+    for (QChar &unit : line) {
+        if (unit.category() == QChar::Other_Control)
+            unit = u' ';
+    }
+    return line;
+}
+
 class SheetPainter
 {
 public:
@@ -67,8 +80,10 @@ private:
               Qt::Alignment align = Qt::AlignLeft)
     {
         const int width = widthMm > 0 ? dots(widthMm) : width_ - dots(x);
-        const QString shown = painter_.fontMetrics().elidedText(line, Qt::ElideRight, width);
-        painter_.drawText(QRect(dots(x), y_, width, dots(lineMm)), align | Qt::AlignVCenter, shown);
+        const QString shown =
+            painter_.fontMetrics().elidedText(oneLine(line), Qt::ElideRight, width);
+        painter_.drawText(QRect(dots(x), y_, width, dots(lineMm)),
+                          align | Qt::AlignVCenter | Qt::TextSingleLine, shown);
     }
 
     void nextLine(double mm = lineMm) { y_ += dots(mm); }
@@ -106,8 +121,8 @@ private:
         nextLine();
         for (const TeamFigures &team : sheet_.teams) {
             text(0, team.name, labelMm - 2);
-            text(labelMm,
-                 QStringLiteral("Starting line-up: ") + team.lineup.join(QStringLiteral("  ")));
+            text(labelMm, QStringLiteral("Starting line-up: ") +
+                              isolatedEntries(team.lineup, QStringLiteral("  ")));
             nextLine();
         }
         nextLine(2);
@@ -152,19 +167,21 @@ private:
         for (const SheetTimeout &timeout : set.timeouts) {
             text(0, QStringLiteral("Timeout %1 of %2 at %3")
                         .arg(timeout.number)
-                        .arg(sheet_.team(timeout.team).name,
+                        .arg(isolated(sheet_.team(timeout.team).name),
                              scoreText(timeout.scoreA, timeout.scoreB)));
             nextLine();
         }
         for (const SheetCorrection &correction : set.corrections) {
             text(0, QStringLiteral("Line-ups corrected at %1: %2 / %3")
                         .arg(scoreText(correction.scoreA, correction.scoreB),
-                             correction.lineupA.join(u' '), correction.lineupB.join(u' ')));
+                             isolatedEntries(correction.lineupA, QStringLiteral(" ")),
+                             isolatedEntries(correction.lineupB, QStringLiteral(" "))));
             nextLine();
         }
         for (const SheetDecision &decision : set.decisions) {
             const QString team =
-                decision.team ? sheet_.team(*decision.team).name + QStringLiteral(", ") : QString();
+                decision.team ? isolated(sheet_.team(*decision.team).name) + QStringLiteral(", ")
+                              : QString();
             text(0, QStringLiteral("%1 (%2at %3)")
                         .arg(decisionText(decision), team,
                              scoreText(decision.scoreA, decision.scoreB)));

@@ -16,3 +16,16 @@ QString wellFormed(const QString &text)
     }
     return sound;
 }
+
+QString isolated(const QString &text)
+{
+    return QChar(0x2068) + text + QChar(0x2069);
+}
+
+QString isolatedEntries(const QStringList &entries, const QString &separator)
+{
+    QStringList isolatedOnes;
+    for (const QString &entry : entries)
+        isolatedOnes.append(isolated(entry));
+    return isolatedOnes.join(separator);
+}

@@ -1,9 +1,15 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 // Text as UTF-8 and a strict JSON reader can hold it: each lone UTF-16 surrogate (a name cut in
 // the middle of an emoji) becomes U+FFFD, the replacement character, as a decoder of bad UTF-8
 // gives; everything else is kept unit for unit. Both text exports write names through it, so
 // that the CSV and the JSON read back the same.
 QString wellFormed(const QString &text);
+
+// A name or a line-up entry inside a composed line, kept in its own direction: a right-to-left
+// override in one name flips none of the text around it.
+QString isolated(const QString &text);
+// Entries, each isolated, joined by the separator.
+QString isolatedEntries(const QStringList &entries, const QString &separator);

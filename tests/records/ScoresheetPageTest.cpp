@@ -8,6 +8,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QThread>
 
 namespace {
@@ -162,16 +164,19 @@ TEST(ScoresheetPageFailureTest, AFullDiskIsSaidOnThePageAndLeavesNoFile)
 
 namespace {
 
-// A match scored by taps, then left for the menu as the scorer would: the page of its history
-// row shows every rally, and its JSON export says the same.
+// A match scored by the scorer's steps, then left for the menu as the scorer would: the page of
+// its history row, its CSV and its JSON show every rally and correction the journal holds.
 struct ScoredMatch
 {
     const char *name;
     MatchFormat format;
-    QStringList taps; // point buttons, in order
+    // Taps, "type FIELD TEXT" into a field, or "restart": the app stopped and started again on its
+    // store, and the match resumed from the name page's Resume.
+    QStringList steps;
     const char *state;
     const char *lastRally; // scorer:score:server
     const char *leave;     // the buttons that reach the menu
+    int corrections = 0;
 };
 
 QStringList alternate(int pairs, const QStringList &then)
@@ -183,6 +188,10 @@ QStringList alternate(int pairs, const QStringList &then)
     return taps + then;
 }
 
+// The in-match line-up panel: the second player of team 1 replaced.
+const QStringList substitute{"onLeftRotationClick", "type rotationGamePlay.TeamA2 SUB",
+                             "onDoneRotationGameplayClick"};
+
 void PrintTo(const ScoredMatch &match, std::ostream *out)
 {
     *out << match.name;
@@ -190,61 +199,186 @@ void PrintTo(const ScoredMatch &match, std::ostream *out)
 
 class ScoresheetFromHistoryTest : public ::testing::TestWithParam<ScoredMatch>
 {
+protected:
+    void play(const QString &step)
+    {
+        if (step == u"restart") {
+            driver_.reset();
+            driver_ = std::make_unique<SceneDriver>(options_);
+            run(*driver_, "start");
+            run(*driver_, "wait 6.2");
+            tapAndWait(*driver_, "resumeMatchClick", "0.6");
+        } else if (step.startsWith(u"type ")) {
+            run(*driver_, step);
+            run(*driver_, "frames 1");
+        } else {
+            tapAndWait(*driver_, step, step.startsWith(u"addTeam") ? "0.3" : "0.5");
+        }
+    }
+
+    QTemporaryDir folder_;
+    const SceneDriver::Options options_{testScenes(), SceneName::Splash,
+                                        folder_.filePath("store.sqlite")};
+    std::unique_ptr<SceneDriver> driver_ = std::make_unique<SceneDriver>(options_);
 };
+
+// The rallies of the CSV's rows, as pageRallies gives them.
+QStringList csvRallies(const QJsonArray &rows)
+{
+    QStringList rallies;
+    for (qsizetype row = 1; row < rows.size(); ++row) {
+        const QJsonArray cells = rows[row].toArray();
+        const int scorer = cells[3] == rows[0][4] ? 1 : 2;
+        rallies.append(QStringLiteral("%1:%2:%3")
+                           .arg(scorer)
+                           .arg(cells[scorer == 1 ? 4 : 5].toString())
+                           .arg(cells[6] == rows[0][4] ? 1 : 2));
+    }
+    return rallies;
+}
+
+// The journal's points as "scorer:score", and its corrections as the page words them.
+QStringList journalPoints(const QJsonArray &events)
+{
+    QStringList points;
+    for (const QJsonValue &event : events) {
+        if (event["kind"] == "point")
+            points.append(
+                QStringLiteral("%1:%2")
+                    .arg(event["team"].toInt())
+                    .arg(event[event["team"].toInt() == 1 ? "scoreA" : "scoreB"].toInt()));
+    }
+    return points;
+}
+
+QStringList journalCorrections(const QJsonArray &events)
+{
+    QStringList corrections;
+    for (const QJsonValue &event : events) {
+        if (event["kind"] != "correction")
+            continue;
+        QStringList lineups;
+        for (const char *team : {"lineupA", "lineupB"}) {
+            QStringList entries;
+            for (const QJsonValue &entry : event[team].toArray())
+                entries.append(entry.toString());
+            lineups.append(entries.join(", "));
+        }
+        corrections.append(QStringLiteral("Line-ups corrected at %1 : %2: %3")
+                               .arg(event["scoreA"].toInt())
+                               .arg(event["scoreB"].toInt())
+                               .arg(lineups.join(" / ")));
+    }
+    return corrections;
+}
+
+// The page's correction lines, without the marks that isolate each name.
+QStringList pageCorrections(const SheetView &view)
+{
+    QStringList corrections;
+    for (const QVariant &block : view.blocks()) {
+        const QString text = block.toMap()["text"].toString();
+        if (text.startsWith("Line-ups corrected"))
+            corrections.append(QString(text).remove(QChar(0x2068)).remove(QChar(0x2069)));
+    }
+    return corrections;
+}
+
+QStringList scoreOnly(QStringList rallies)
+{
+    for (QString &rally : rallies)
+        rally = rally.section(u':', 0, 1);
+    return rallies;
+}
 
 } // namespace
 
 TEST_P(ScoresheetFromHistoryTest, AHistoryRowShowsItsMatchAndBackReturnsToTheHistory)
 {
     const ScoredMatch &match = GetParam();
-    auto driver = driverOn(SceneName::Splash);
-    openMatch(*driver, match.format);
-    for (const QString &tap : match.taps)
-        tapAndWait(*driver, tap, "0.3");
-    run(*driver, "frames 1");
+    openMatch(*driver_, match.format);
+    for (const QString &step : match.steps)
+        play(step);
+    SceneDriver &driver = *driver_;
+    run(driver, "frames 1");
     for (const QString &button : QString::fromLatin1(match.leave).split(u' '))
-        tapAndWait(*driver, button);
-    run(*driver, "wait 1");
-    tapAndWait(*driver, "openHistoryClick");
-    EXPECT_TRUE(run(*driver, "dump historyRow0/2")["text"].toString().endsWith(match.state));
-    tapAndWait(*driver, "historyRow0");
-    ASSERT_TRUE(run(*driver, "dump sheetPage")["visible"].toBool());
-    const SheetView *view = controller<SheetView>(driver->stage());
+        tapAndWait(driver, button);
+    run(driver, "wait 1");
+    tapAndWait(driver, "openHistoryClick");
+    EXPECT_TRUE(run(driver, "dump historyRow0/2")["text"].toString().endsWith(match.state));
+    tapAndWait(driver, "historyRow0");
+    ASSERT_TRUE(run(driver, "dump sheetPage")["visible"].toBool());
+    const SheetView *view = controller<SheetView>(driver.stage());
     ASSERT_TRUE(view);
     const QStringList rallies = pageRallies(*view);
-    EXPECT_EQ(rallies.size(), match.taps.size());
+    EXPECT_EQ(rallies.size(), match.steps.filter(QRegularExpression("^addTeam")).size());
     EXPECT_EQ(rallies.value(rallies.size() - 1), match.lastRally);
+    const QJsonArray events = run(driver, "journal")["events"].toArray();
+    EXPECT_EQ(scoreOnly(rallies), journalPoints(events));
+    EXPECT_EQ(pageCorrections(*view), journalCorrections(events));
+    EXPECT_EQ(pageCorrections(*view).size(), match.corrections);
 
-    ASSERT_TRUE(exportFromPage(*driver, "exportJsonClick").startsWith("Saved"));
-    const QStringList files = documents(*driver);
-    ASSERT_EQ(files.size(), 1);
-    const QJsonObject sheet = jsonFile(QDir(driver->device().documents).filePath(files[0]));
+    ASSERT_TRUE(exportFromPage(driver, "exportCsvClick").startsWith("Saved"));
+    ASSERT_TRUE(exportFromPage(driver, "exportJsonClick").startsWith("Saved"));
+    const QStringList files = documents(driver);
+    ASSERT_EQ(files.size(), 2);
+    const QDir folder(driver.device().documents);
+    EXPECT_EQ(csvRallies(csvRows(folder.filePath(files[0]))), rallies);
+    const QJsonObject sheet = jsonFile(folder.filePath(files[1]));
     EXPECT_EQ(jsonRallies(sheet), rallies);
     EXPECT_EQ(sheet["state"].toString(), match.state);
+    QJsonArray corrections;
+    for (const QJsonValue &set : sheet["sets"].toArray())
+        for (const QJsonValue &correction : set["corrections"].toArray())
+            corrections.append(correction);
+    QJsonArray journaled;
+    for (const QJsonValue &event : events)
+        if (event["kind"] == "correction")
+            journaled.append(event);
+    ASSERT_EQ(corrections.size(), journaled.size());
+    for (qsizetype index = 0; index < corrections.size(); ++index)
+        for (const char *key : {"lineupA", "lineupB", "scoreA", "scoreB", "time"})
+            EXPECT_EQ(corrections[index][QLatin1String(key)], journaled[index][QLatin1String(key)])
+                << key << " " << index;
 
-    tapAndWait(*driver, "sheetBackClick", "0.3");
-    EXPECT_FALSE(run(*driver, "dump sheetPage")["visible"].toBool());
-    EXPECT_TRUE(run(*driver, "dump historyPage")["visible"].toBool());
+    tapAndWait(driver, "sheetBackClick", "0.3");
+    EXPECT_FALSE(run(driver, "dump sheetPage")["visible"].toBool());
+    EXPECT_TRUE(run(driver, "dump historyPage")["visible"].toBool());
 }
 
-INSTANTIATE_TEST_SUITE_P(Matches, ScoresheetFromHistoryTest,
-                         ::testing::Values(ScoredMatch{"OneSetToNil",
-                                                       {1, 25},
-                                                       QStringList(25, "addTeam2"),
-                                                       "finished",
-                                                       "2:25:2",
-                                                       "resultOKBtn mainMenuFinalBtn"},
-                                           ScoredMatch{"DeuceSet",
-                                                       {1, 25},
-                                                       alternate(24, {"addTeam2", "addTeam1",
-                                                                      "addTeam1", "addTeam1"}),
-                                                       "finished",
-                                                       "1:27:1",
-                                                       "resultOKBtn mainMenuFinalBtn"},
-                                           ScoredMatch{"AbandonedAtTheMenu",
-                                                       {3, 25},
-                                                       alternate(5, {"addTeam1"}),
-                                                       "abandoned",
-                                                       "1:6:2",
-                                                       "mainMenuBtn confirmationYesBtn"}),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Matches, ScoresheetFromHistoryTest,
+    ::testing::Values(
+        ScoredMatch{"OneSetToNil",
+                    {1, 25},
+                    QStringList(25, "addTeam2"),
+                    "finished",
+                    "2:25:2",
+                    "resultOKBtn mainMenuFinalBtn"},
+        ScoredMatch{"DeuceSet",
+                    {1, 25},
+                    alternate(24, {"addTeam2", "addTeam1", "addTeam1", "addTeam1"}),
+                    "finished",
+                    "1:27:1",
+                    "resultOKBtn mainMenuFinalBtn"},
+        ScoredMatch{"AbandonedAtTheMenu",
+                    {3, 25},
+                    alternate(5, {"addTeam1"}),
+                    "abandoned",
+                    "1:6:2",
+                    "mainMenuBtn confirmationYesBtn"},
+        ScoredMatch{"ResumedAfterARestart",
+                    {1, 25},
+                    alternate(3, QStringList{"restart"} + QStringList(22, "addTeam1")),
+                    "finished",
+                    "1:25:1",
+                    "resultOKBtn mainMenuFinalBtn"},
+        ScoredMatch{
+            "LineupsCorrected",
+            {1, 25},
+            alternate(2, substitute + alternate(3, substitute + QStringList(20, "addTeam2"))),
+            "finished",
+            "2:25:2",
+            "resultOKBtn mainMenuFinalBtn",
+            2}),
+    [](const auto &info) { return std::string(info.param.name); });

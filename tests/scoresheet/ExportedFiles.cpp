@@ -47,3 +47,44 @@ int pdfPages(const QString &path)
         QRegularExpression(R"(Pages:\s+(\d+))").match(QString::fromUtf8(output("pdfinfo", {path})));
     return pages.hasMatch() ? pages.captured(1).toInt() : 0;
 }
+
+std::vector<PdfWord> pdfWords(const QString &path)
+{
+    static const QRegularExpression word(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    const QString page = QString::fromUtf8(output("pdftotext", {"-bbox", "-l", "1", path, "-"}));
+    std::vector<PdfWord> words;
+    for (const QRegularExpressionMatch &found : word.globalMatch(page)) {
+        QString text = found.captured(5);
+        text.replace("&lt;", "<")
+            .replace("&gt;", ">")
+            .replace("&quot;", "\"")
+            .replace("&apos;", "'");
+        words.push_back(
+            {text.replace("&amp;", "&"),
+             QRectF(QPointF(found.captured(1).toDouble(), found.captured(2).toDouble()),
+                    QPointF(found.captured(3).toDouble(), found.captured(4).toDouble()))});
+    }
+    return words;
+}
+
+std::vector<std::pair<QString, bool>> pdfFonts(const QString &path)
+{
+    // After two heading lines, a font a line: name, type, encoding, then the "emb" column.
+    static const QRegularExpression line(
+        R"(^(\S+)\s+.*\s(yes|no)\s+(yes|no)\s+(yes|no)\s+\d+\s+\d+$)");
+    std::vector<std::pair<QString, bool>> fonts;
+    const QStringList lines = QString::fromUtf8(output("pdffonts", {path})).split(u'\n');
+    for (const QString &text : lines.mid(2)) {
+        const QRegularExpressionMatch found = line.match(text.trimmed());
+        if (found.hasMatch())
+            fonts.emplace_back(found.captured(1), found.captured(2) == u"yes");
+    }
+    return fonts;
+}
+
+QImage pdfPicture(const QString &path)
+{
+    return QImage::fromData(
+        output("pdftoppm", {"-png", "-gray", "-r", "72", "-singlefile", "-f", "1", path}));
+}

@@ -1,12 +1,28 @@
 #pragma once
 
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QRectF>
 #include <QString>
 
+#include <vector>
+
 // The exported files as other tools read them: the CSV through Python's csv module, the JSON
-// through Qt's parser, the PDF through poppler's pdftotext and pdfinfo.
+// through Qt's parser, the PDF through poppler's pdftotext, pdfinfo, pdffonts and pdftoppm.
 QJsonArray csvRows(const QString &path);
 QJsonObject jsonFile(const QString &path);
 QString pdfText(const QString &path);
 int pdfPages(const QString &path);
+
+// A word of the PDF's first page as pdftotext finds it, with its box in points from the top left.
+struct PdfWord
+{
+    QString text;
+    QRectF box;
+};
+std::vector<PdfWord> pdfWords(const QString &path);
+// The fonts pdffonts lists, and whether each is embedded.
+std::vector<std::pair<QString, bool>> pdfFonts(const QString &path);
+// The first page rendered in grey at 72 dots per inch: a pixel a point.
+QImage pdfPicture(const QString &path);

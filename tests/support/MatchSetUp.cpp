@@ -3,6 +3,8 @@
 #include "platform/store/Settings.h"
 #include "tests/support/TestScenes.h"
 
+#include <tuple>
+
 void openMatch(SceneDriver &driver, const MatchSetUp &match)
 {
     Settings &store = driver.settings();
@@ -17,8 +19,11 @@ void openMatch(SceneDriver &driver, const MatchSetUp &match)
     store.setInt("Originalserve", match.serve);
     store.setInt("rotation", match.lineups ? 1 : 0);
     for (int slot = 1; match.lineups && slot <= 6; ++slot) {
-        for (const auto &[letter, prefix] : {std::pair{"A", "P"}, std::pair{"B", "Q"}}) {
-            const QString player = QStringLiteral("%1%2").arg(prefix).arg(slot);
+        for (const auto &[letter, prefix, first] :
+             {std::tuple{"A", "P", 0}, std::tuple{"B", "Q", 6}}) {
+            const QString player = match.players.isEmpty()
+                                       ? QStringLiteral("%1%2").arg(prefix).arg(slot)
+                                       : match.players.value(first + slot - 1);
             store.setString(QStringLiteral("rotationInitial%1%2").arg(letter).arg(slot), player);
             store.setString(QStringLiteral("Team%1Name%2").arg(letter).arg(slot), player);
             if (slot == 1)

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 class SceneDriver;
 
-// A match as the set-up leaves it in the store, with the line-ups P1 … P6 and Q1 … Q6 when asked
-// for, and the scoring screen opened on it.
+// A match as the set-up leaves it in the store, with the line-ups P1 … P6 and Q1 … Q6 (or the
+// twelve players given, team 1's six first) when asked for, and the scoring screen opened on it.
 struct MatchSetUp
 {
     int sets = 3;
@@ -16,5 +16,6 @@ struct MatchSetUp
     bool lineups = true;
     QString team1 = QStringLiteral("EAGLES");
     QString team2 = QStringLiteral("HAWKS");
+    QStringList players{};
 };
 void openMatch(SceneDriver &driver, const MatchSetUp &match);
