@@ -3,6 +3,7 @@
 #include "platform/services/Board.h"
 #include "platform/services/Keyring.h"
 #include "platform/store/Settings.h"
+#include "state/ButtonWaits.h"
 #include "state/MatchKeys.h"
 
 namespace {
@@ -69,35 +70,17 @@ FrameDemand BoardSwitch::frameDemand() const
 
 void BoardSwitch::boardClick()
 {
-    btnClickSound->play();
-    start(waitForboardClick());
+    clickThen(btnClickSound, ButtonWait::scoring, &BoardSwitch::startBoard);
 }
 
 void BoardSwitch::boardStopClick()
 {
-    btnClickSound->play();
-    start(waitForboardStopClick());
+    clickThen(btnClickSound, ButtonWait::scoring, &BoardSwitch::stopBoard);
 }
 
 void BoardSwitch::boardTlsClick()
 {
-    btnClickSound->play();
-    start(waitForboardTlsClick());
-}
-
-Routine BoardSwitch::waitForboardClick()
-{
-    return after(0.3, &BoardSwitch::startBoard);
-}
-
-Routine BoardSwitch::waitForboardStopClick()
-{
-    return after(0.3, &BoardSwitch::stopBoard);
-}
-
-Routine BoardSwitch::waitForboardTlsClick()
-{
-    return after(0.3, &BoardSwitch::switchTls);
+    clickThen(btnClickSound, ButtonWait::scoring, &BoardSwitch::switchTls);
 }
 
 void BoardSwitch::switchTls()

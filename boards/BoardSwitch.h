@@ -54,8 +54,4 @@ private:
     void startBoard();
     void stopBoard();
     void switchTls();
-
-    Routine waitForboardClick();
-    Routine waitForboardStopClick();
-    Routine waitForboardTlsClick();
 };

@@ -2,6 +2,7 @@
 
 #include "platform/services/LivePage.h"
 #include "platform/store/Settings.h"
+#include "state/ButtonWaits.h"
 #include "state/MatchKeys.h"
 
 namespace {
@@ -18,35 +19,17 @@ void LiveSwitch::created()
 
 void LiveSwitch::liveClick()
 {
-    btnClickSound->play();
-    start(waitForliveClick());
+    clickThen(btnClickSound, ButtonWait::scoring, &LiveSwitch::showLive);
 }
 
 void LiveSwitch::liveStopClick()
 {
-    btnClickSound->play();
-    start(waitForliveStopClick());
+    clickThen(btnClickSound, ButtonWait::scoring, &LiveSwitch::stopLive);
 }
 
 void LiveSwitch::liveCloseClick()
 {
-    btnClickSound->play();
-    start(waitForliveCloseClick());
-}
-
-Routine LiveSwitch::waitForliveClick()
-{
-    return after(0.3, &LiveSwitch::showLive);
-}
-
-Routine LiveSwitch::waitForliveStopClick()
-{
-    return after(0.3, &LiveSwitch::stopLive);
-}
-
-Routine LiveSwitch::waitForliveCloseClick()
-{
-    return after(0.3, &LiveSwitch::closePanel);
+    clickThen(btnClickSound, ButtonWait::scoring, &LiveSwitch::closePanel);
 }
 
 void LiveSwitch::showLive()

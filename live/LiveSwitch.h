@@ -38,8 +38,4 @@ private:
     void showLive();
     void stopLive();
     void closePanel();
-
-    Routine waitForliveClick();
-    Routine waitForliveStopClick();
-    Routine waitForliveCloseClick();
 };

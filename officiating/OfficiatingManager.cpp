@@ -4,13 +4,12 @@
 #include "platform/store/Journal.h"
 #include "platform/store/Settings.h"
 #include "setup/ShortEntry.h"
+#include "state/ButtonWaits.h"
 #include "state/MatchKeys.h"
 
 #include <QQuickItem>
 
 namespace {
-
-constexpr double tapWait = 0.3;
 
 QVariantMap teamFact(Team team)
 {
@@ -45,69 +44,54 @@ Widget *OfficiatingManager::liberoMark(Team team) const
     return team == Team::A ? liberoMark1 : liberoMark2;
 }
 
-// Every button acts 0.3 s after its tap, as the scoring screen's own do.
-void OfficiatingManager::tapThen(void (OfficiatingManager::*action)())
-{
-    btnClickSound->play();
-    start(after(tapWait, action));
-}
-
 void OfficiatingManager::openOfficiatingClick()
 {
-    tapThen(&OfficiatingManager::openPanel);
+    clickThen(btnClickSound, ButtonWait::scoring, &OfficiatingManager::openPanel);
 }
 
 void OfficiatingManager::officiatingCloseClick()
 {
-    tapThen(&OfficiatingManager::closePanel);
+    clickThen(btnClickSound, ButtonWait::scoring, &OfficiatingManager::closePanel);
 }
 
 void OfficiatingManager::officiatingTeam1Click()
 {
-    btnClickSound->play();
-    start(after(tapWait, &OfficiatingManager::pickTeam, Team::A));
+    clickThen(btnClickSound, ButtonWait::scoring, &OfficiatingManager::pickTeam, Team::A);
 }
 
 void OfficiatingManager::officiatingTeam2Click()
 {
-    btnClickSound->play();
-    start(after(tapWait, &OfficiatingManager::pickTeam, Team::B));
+    clickThen(btnClickSound, ButtonWait::scoring, &OfficiatingManager::pickTeam, Team::B);
 }
 
 void OfficiatingManager::pickPlayer1()
 {
-    btnClickSound->play();
-    start(after(tapWait, &OfficiatingManager::pickPlayer, 1));
+    clickThen(btnClickSound, ButtonWait::scoring, &OfficiatingManager::pickPlayer, 1);
 }
 
 void OfficiatingManager::pickPlayer2()
 {
-    btnClickSound->play();
-    start(after(tapWait, &OfficiatingManager::pickPlayer, 2));
+    clickThen(btnClickSound, ButtonWait::scoring, &OfficiatingManager::pickPlayer, 2);
 }
 
 void OfficiatingManager::pickPlayer3()
 {
-    btnClickSound->play();
-    start(after(tapWait, &OfficiatingManager::pickPlayer, 3));
+    clickThen(btnClickSound, ButtonWait::scoring, &OfficiatingManager::pickPlayer, 3);
 }
 
 void OfficiatingManager::pickPlayer4()
 {
-    btnClickSound->play();
-    start(after(tapWait, &OfficiatingManager::pickPlayer, 4));
+    clickThen(btnClickSound, ButtonWait::scoring, &OfficiatingManager::pickPlayer, 4);
 }
 
 void OfficiatingManager::pickPlayer5()
 {
-    btnClickSound->play();
-    start(after(tapWait, &OfficiatingManager::pickPlayer, 5));
+    clickThen(btnClickSound, ButtonWait::scoring, &OfficiatingManager::pickPlayer, 5);
 }
 
 void OfficiatingManager::pickPlayer6()
 {
-    btnClickSound->play();
-    start(after(tapWait, &OfficiatingManager::pickPlayer, 6));
+    clickThen(btnClickSound, ButtonWait::scoring, &OfficiatingManager::pickPlayer, 6);
 }
 
 // Upper-cased as a line-up entry is, in the frame after the edit.
@@ -118,81 +102,81 @@ void OfficiatingManager::playerEntryEdit()
 
 void OfficiatingManager::substituteClick()
 {
-    btnClickSound->play();
-    start(after(tapWait, &OfficiatingManager::substitute, SubstitutionKind::Regular));
+    clickThen(btnClickSound, ButtonWait::scoring, &OfficiatingManager::substitute,
+              SubstitutionKind::Regular);
 }
 
 void OfficiatingManager::exceptionalClick()
 {
-    btnClickSound->play();
-    start(after(tapWait, &OfficiatingManager::substitute, SubstitutionKind::Exceptional));
+    clickThen(btnClickSound, ButtonWait::scoring, &OfficiatingManager::substitute,
+              SubstitutionKind::Exceptional);
 }
 
 void OfficiatingManager::liberoClick()
 {
-    tapThen(&OfficiatingManager::exchangeLibero);
+    clickThen(btnClickSound, ButtonWait::scoring, &OfficiatingManager::exchangeLibero);
 }
 
 void OfficiatingManager::nameLiberoClick()
 {
-    tapThen(&OfficiatingManager::nameLibero);
+    clickThen(btnClickSound, ButtonWait::scoring, &OfficiatingManager::nameLibero);
 }
 
 void OfficiatingManager::warningClick()
 {
-    btnClickSound->play();
-    start(after(tapWait, &OfficiatingManager::sanction, SanctionKind::Warning));
+    clickThen(btnClickSound, ButtonWait::scoring, &OfficiatingManager::sanction,
+              SanctionKind::Warning);
 }
 
 void OfficiatingManager::penaltyClick()
 {
-    btnClickSound->play();
-    start(after(tapWait, &OfficiatingManager::sanction, SanctionKind::Penalty));
+    clickThen(btnClickSound, ButtonWait::scoring, &OfficiatingManager::sanction,
+              SanctionKind::Penalty);
 }
 
 void OfficiatingManager::expulsionClick()
 {
-    btnClickSound->play();
-    start(after(tapWait, &OfficiatingManager::sanction, SanctionKind::Expulsion));
+    clickThen(btnClickSound, ButtonWait::scoring, &OfficiatingManager::sanction,
+              SanctionKind::Expulsion);
 }
 
 void OfficiatingManager::disqualifyClick()
 {
-    btnClickSound->play();
-    start(after(tapWait, &OfficiatingManager::sanction, SanctionKind::Disqualification));
+    clickThen(btnClickSound, ButtonWait::scoring, &OfficiatingManager::sanction,
+              SanctionKind::Disqualification);
 }
 
 void OfficiatingManager::delayClick()
 {
-    tapThen(&OfficiatingManager::sanctionDelay);
+    clickThen(btnClickSound, ButtonWait::scoring, &OfficiatingManager::sanctionDelay);
 }
 
 void OfficiatingManager::memberPlayerClick()
 {
-    btnClickSound->play();
-    start(after(tapWait, &OfficiatingManager::pickMember, TeamMember::Player));
+    clickThen(btnClickSound, ButtonWait::scoring, &OfficiatingManager::pickMember,
+              TeamMember::Player);
 }
 
 void OfficiatingManager::memberCoachClick()
 {
-    btnClickSound->play();
-    start(after(tapWait, &OfficiatingManager::pickMember, TeamMember::Coach));
+    clickThen(btnClickSound, ButtonWait::scoring, &OfficiatingManager::pickMember,
+              TeamMember::Coach);
 }
 
 void OfficiatingManager::memberTeamClick()
 {
-    btnClickSound->play();
-    start(after(tapWait, &OfficiatingManager::pickMember, TeamMember::Team));
+    clickThen(btnClickSound, ButtonWait::scoring, &OfficiatingManager::pickMember,
+              TeamMember::Team);
 }
 
 void OfficiatingManager::liberoExitOkClick()
 {
-    tapThen(&OfficiatingManager::confirmLiberoExit);
+    clickThen(btnClickSound, ButtonWait::scoring, &OfficiatingManager::confirmLiberoExit);
 }
 
 void OfficiatingManager::changeEndsOkClick()
 {
-    tapThen(&OfficiatingManager::confirmChangeEnds);
+    clickThen(btnClickSound, ButtonWait::scoring, &OfficiatingManager::confirmChangeEnds);
 }
 
 OfficiatingRecord OfficiatingManager::record() const

@@ -132,7 +132,6 @@ private:
     std::array<Label *, 6> courtSlots(Team team) const;
     Widget *liberoMark(Team team) const;
 
-    void tapThen(void (OfficiatingManager::*action)());
     void openPanel();
     void closePanel();
     void pickTeam(Team team);

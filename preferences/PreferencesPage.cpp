@@ -1,13 +1,8 @@
 #include "preferences/PreferencesPage.h"
 
 #include "platform/store/Preferences.h"
+#include "state/ButtonWaits.h"
 #include "state/PreferenceKeys.h"
-
-namespace {
-
-constexpr double buttonWait = 0.5;
-
-} // namespace
 
 std::vector<PreferencesPage::Choice> PreferencesPage::choices() const
 {
@@ -68,7 +63,7 @@ void PreferencesPage::preferencesDoneClick()
 
 Routine PreferencesPage::waitForpreferencesDoneClick()
 {
-    co_await wait(buttonWait);
+    co_await wait(ButtonWait::menu);
     preferencesDone->setScale(1);
     preferencesScreen->hide();
 }

@@ -2,26 +2,18 @@
 
 #include "platform/store/Journal.h"
 #include "records/SheetView.h"
+#include "state/ButtonWaits.h"
 
 #include <QDateTime>
 
-namespace {
-
-// Every button of the menu acts half a second after its tap.
-constexpr double buttonWait = 0.5;
-
-} // namespace
-
 void MatchHistory::openHistoryClick()
 {
-    btnClickSound->play();
-    start(waitForopenHistoryClick());
+    clickThen(btnClickSound, ButtonWait::menu, &MatchHistory::openHistory);
 }
 
 void MatchHistory::historyBackClick()
 {
-    btnClickSound->play();
-    start(waitForhistoryBackClick());
+    clickThen(btnClickSound, ButtonWait::menu, &MatchHistory::closeHistory);
 }
 
 bool MatchHistory::goBack()
@@ -39,56 +31,22 @@ bool MatchHistory::goBack()
 
 void MatchHistory::deleteYesClick()
 {
-    btnClickSound->play();
-    start(waitFordeleteYesClick());
+    clickThen(btnClickSound, ButtonWait::menu, &MatchHistory::deleteAsked);
 }
 
 void MatchHistory::deleteNoClick()
 {
-    btnClickSound->play();
-    start(waitFordeleteNoClick());
+    clickThen(btnClickSound, ButtonWait::menu, &MatchHistory::keepAsked);
 }
 
 void MatchHistory::rowClick(int row)
 {
-    btnClickSound->play();
-    start(waitForrowClick(rows_.matchAt(row)));
+    clickThen(btnClickSound, ButtonWait::menu, &MatchHistory::openRow, rows_.matchAt(row));
 }
 
 void MatchHistory::rowDeleteClick(int row)
 {
-    btnClickSound->play();
-    start(waitForrowDeleteClick(rows_.matchAt(row)));
-}
-
-Routine MatchHistory::waitForopenHistoryClick()
-{
-    return after(buttonWait, &MatchHistory::openHistory);
-}
-
-Routine MatchHistory::waitForhistoryBackClick()
-{
-    return after(buttonWait, &MatchHistory::closeHistory);
-}
-
-Routine MatchHistory::waitFordeleteYesClick()
-{
-    return after(buttonWait, &MatchHistory::deleteAsked);
-}
-
-Routine MatchHistory::waitFordeleteNoClick()
-{
-    return after(buttonWait, &MatchHistory::keepAsked);
-}
-
-Routine MatchHistory::waitForrowClick(qint64 match)
-{
-    return after(buttonWait, &MatchHistory::openRow, match);
-}
-
-Routine MatchHistory::waitForrowDeleteClick(qint64 match)
-{
-    return after(buttonWait, &MatchHistory::askDelete, match);
+    clickThen(btnClickSound, ButtonWait::menu, &MatchHistory::askDelete, rows_.matchAt(row));
 }
 
 void MatchHistory::openHistory()

@@ -56,13 +56,6 @@ private:
     void deleteAsked();
     void keepAsked();
 
-    Routine waitForopenHistoryClick();
-    Routine waitForhistoryBackClick();
-    Routine waitFordeleteYesClick();
-    Routine waitFordeleteNoClick();
-    Routine waitForrowClick(qint64 match);
-    Routine waitForrowDeleteClick(qint64 match);
-
     HistoryRows rows_{this};
     qint64 asked_ = 0;
 };

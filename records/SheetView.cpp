@@ -5,12 +5,11 @@
 #include "platform/store/Journal.h"
 #include "records/ExportName.h"
 #include "records/SheetBlocks.h"
+#include "state/ButtonWaits.h"
 
 #include <QDir>
 
 namespace {
-
-constexpr double buttonWait = 0.3;
 
 QString extensionOf(SheetFormat format)
 {
@@ -36,14 +35,12 @@ void SheetView::showMatch(qint64 match)
 
 void SheetView::openScoresheetClick()
 {
-    btnClickSound->play();
-    start(waitForopenScoresheetClick());
+    clickThen(btnClickSound, ButtonWait::scoring, &SheetView::showNewest);
 }
 
 void SheetView::sheetBackClick()
 {
-    btnClickSound->play();
-    start(waitForsheetBackClick());
+    clickThen(btnClickSound, ButtonWait::scoring, &SheetView::closePage);
 }
 
 void SheetView::exportPdfClick()
@@ -70,19 +67,9 @@ void SheetView::exportClick(SheetFormat format)
     start(waitForexportClick(format));
 }
 
-Routine SheetView::waitForopenScoresheetClick()
-{
-    return after(buttonWait, &SheetView::showNewest);
-}
-
-Routine SheetView::waitForsheetBackClick()
-{
-    return after(buttonWait, &SheetView::closePage);
-}
-
 Routine SheetView::waitForexportClick(SheetFormat format)
 {
-    co_await wait(buttonWait);
+    co_await wait(ButtonWait::scoring);
     const QString name = exportFileName(sheet_, extensionOf(format));
     sheetStatus->setText(QStringLiteral("Saving %1").arg(isolated(name)));
     writing_ =

@@ -47,9 +47,6 @@ private:
     void closePage();
     void show(Scoresheet sheet);
     void exportClick(SheetFormat format);
-
-    Routine waitForopenScoresheetClick();
-    Routine waitForsheetBackClick();
     Routine waitForexportClick(SheetFormat format);
 
     Scoresheet sheet_;

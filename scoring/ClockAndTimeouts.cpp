@@ -6,6 +6,7 @@
 #include "platform/store/Journal.h"
 #include "platform/store/Preferences.h"
 #include "platform/store/Settings.h"
+#include "state/ButtonWaits.h"
 #include "state/MatchKeys.h"
 #include "state/PreferenceKeys.h"
 
@@ -65,46 +66,42 @@ std::array<Button *, 4> gamePlayManager::pointButtons() const
 
 void gamePlayManager::timeOut1team1()
 {
-    btnClickSound->play();
-    start(waitFotimeOut1team1Click());
+    clickThen(btnClickSound, waitFotimeOut1team1Click());
 }
 
 void gamePlayManager::timeOut2team1()
 {
-    btnClickSound->play();
-    start(waitFotimeOut2team1Click());
+    clickThen(btnClickSound, waitFotimeOut2team1Click());
 }
 
 void gamePlayManager::timeOut1team2()
 {
-    btnClickSound->play();
-    start(waitFotimeOut1team2Click());
+    clickThen(btnClickSound, waitFotimeOut1team2Click());
 }
 
 void gamePlayManager::timeOut2team2()
 {
-    btnClickSound->play();
-    start(waitFotimeOut2team2Click());
+    clickThen(btnClickSound, waitFotimeOut2team2Click());
 }
 
 Routine gamePlayManager::waitFotimeOut1team1Click()
 {
-    return after(0.3, &gamePlayManager::startTimeout, Team::A, 1);
+    return after(ButtonWait::scoring, &gamePlayManager::startTimeout, Team::A, 1);
 }
 
 Routine gamePlayManager::waitFotimeOut2team1Click()
 {
-    return after(0.3, &gamePlayManager::startTimeout, Team::A, 2);
+    return after(ButtonWait::scoring, &gamePlayManager::startTimeout, Team::A, 2);
 }
 
 Routine gamePlayManager::waitFotimeOut1team2Click()
 {
-    return after(0.3, &gamePlayManager::startTimeout, Team::B, 1);
+    return after(ButtonWait::scoring, &gamePlayManager::startTimeout, Team::B, 1);
 }
 
 Routine gamePlayManager::waitFotimeOut2team2Click()
 {
-    return after(0.3, &gamePlayManager::startTimeout, Team::B, 2);
+    return after(ButtonWait::scoring, &gamePlayManager::startTimeout, Team::B, 2);
 }
 
 void gamePlayManager::startTimeout(Team team, int timeout)

@@ -9,19 +9,19 @@
 #include "platform/store/Journal.h"
 #include "platform/store/Settings.h"
 #include "scoring/rotationGamePlay.h"
+#include "state/ButtonWaits.h"
 #include "state/MatchKeys.h"
 #include "state/MatchReset.h"
 #include "state/SceneNames.h"
 
 void gamePlayManager::resultPointsOKBtn()
 {
-    btnClickSound->play();
-    start(waitForresultPointsOKBtnClick());
+    clickThen(btnClickSound, waitForresultPointsOKBtnClick());
 }
 
 Routine gamePlayManager::waitForresultPointsOKBtnClick()
 {
-    return after(0.3, &gamePlayManager::playDecidingSetToFifteen);
+    return after(ButtonWait::scoring, &gamePlayManager::playDecidingSetToFifteen);
 }
 
 void gamePlayManager::playDecidingSetToFifteen()
@@ -37,24 +37,22 @@ void gamePlayManager::playDecidingSetToFifteen()
 
 void gamePlayManager::serveTeamAClick()
 {
-    btnClickSound->play();
-    start(waitForserveTeamAClick());
+    clickThen(btnClickSound, waitForserveTeamAClick());
 }
 
 void gamePlayManager::serveTeamBClick()
 {
-    btnClickSound->play();
-    start(waitForserveTeamBClick());
+    clickThen(btnClickSound, waitForserveTeamBClick());
 }
 
 Routine gamePlayManager::waitForserveTeamAClick()
 {
-    return after(0.3, &gamePlayManager::pickFirstServe, Team::A);
+    return after(ButtonWait::scoring, &gamePlayManager::pickFirstServe, Team::A);
 }
 
 Routine gamePlayManager::waitForserveTeamBClick()
 {
-    return after(0.3, &gamePlayManager::pickFirstServe, Team::B);
+    return after(ButtonWait::scoring, &gamePlayManager::pickFirstServe, Team::B);
 }
 
 void gamePlayManager::pickFirstServe(Team team)
@@ -70,13 +68,12 @@ void gamePlayManager::pickFirstServe(Team team)
 
 void gamePlayManager::serveOkClick()
 {
-    btnClickSound->play();
-    start(waitForserveOkClick());
+    clickThen(btnClickSound, waitForserveOkClick());
 }
 
 Routine gamePlayManager::waitForserveOkClick()
 {
-    return after(0.3, &gamePlayManager::reloadScreen);
+    return after(ButtonWait::scoring, &gamePlayManager::reloadScreen);
 }
 
 void gamePlayManager::reloadScreen()
@@ -87,24 +84,22 @@ void gamePlayManager::reloadScreen()
 
 void gamePlayManager::onLeftRotationClick()
 {
-    btnClickSound->play();
-    start(waitForonLeftRotationClick());
+    clickThen(btnClickSound, waitForonLeftRotationClick());
 }
 
 void gamePlayManager::onRightRotationClick()
 {
-    btnClickSound->play();
-    start(waitForonRightRotationClick());
+    clickThen(btnClickSound, waitForonRightRotationClick());
 }
 
 Routine gamePlayManager::waitForonLeftRotationClick()
 {
-    return after(0.3, &gamePlayManager::openLineupPanel);
+    return after(ButtonWait::scoring, &gamePlayManager::openLineupPanel);
 }
 
 Routine gamePlayManager::waitForonRightRotationClick()
 {
-    return after(0.3, &gamePlayManager::openLineupPanel);
+    return after(ButtonWait::scoring, &gamePlayManager::openLineupPanel);
 }
 
 void gamePlayManager::openLineupPanel()
@@ -116,13 +111,12 @@ void gamePlayManager::openLineupPanel()
 
 void gamePlayManager::onBackClick()
 {
-    btnClickSound->play();
-    start(waitForonBackClick());
+    clickThen(btnClickSound, waitForonBackClick());
 }
 
 Routine gamePlayManager::waitForonBackClick()
 {
-    return after(0.5, &gamePlayManager::hideWidget, rotationScreen);
+    return after(ButtonWait::menu, &gamePlayManager::hideWidget, rotationScreen);
 }
 
 void gamePlayManager::hideWidget(Widget *widget)
@@ -132,14 +126,13 @@ void gamePlayManager::hideWidget(Widget *widget)
 
 void gamePlayManager::mainMenuBtn()
 {
-    btnClickSound->play();
-    start(waitFormainMenuBtnClick());
+    clickThen(btnClickSound, waitFormainMenuBtnClick());
     start(waitforShow());
 }
 
 Routine gamePlayManager::waitFormainMenuBtnClick()
 {
-    return after(0.5, &gamePlayManager::showWidget, confirmationScreen);
+    return after(ButtonWait::menu, &gamePlayManager::showWidget, confirmationScreen);
 }
 
 void gamePlayManager::showWidget(Widget *widget)
@@ -149,35 +142,32 @@ void gamePlayManager::showWidget(Widget *widget)
 
 void gamePlayManager::confirmationYesBtn()
 {
-    btnClickSound->play();
-    start(waitForconfirmationYesBtnClick());
+    clickThen(btnClickSound, waitForconfirmationYesBtnClick());
 }
 
 Routine gamePlayManager::waitForconfirmationYesBtnClick()
 {
-    return after(0.5, &gamePlayManager::leaveToMainMenu);
+    return after(ButtonWait::menu, &gamePlayManager::leaveToMainMenu);
 }
 
 void gamePlayManager::confirmationNoBtn()
 {
-    btnClickSound->play();
-    start(waitForconfirmationNoBtnClick());
+    clickThen(btnClickSound, waitForconfirmationNoBtnClick());
 }
 
 Routine gamePlayManager::waitForconfirmationNoBtnClick()
 {
-    return after(0.5, &gamePlayManager::hideWidget, confirmationScreen);
+    return after(ButtonWait::menu, &gamePlayManager::hideWidget, confirmationScreen);
 }
 
 void gamePlayManager::mainMenuFinalBtn()
 {
-    btnClickSound->play();
-    start(waitFormainMenuFinalBtnClick());
+    clickThen(btnClickSound, waitFormainMenuFinalBtnClick());
 }
 
 Routine gamePlayManager::waitFormainMenuFinalBtnClick()
 {
-    return after(0.5, &gamePlayManager::leaveToMainMenu);
+    return after(ButtonWait::menu, &gamePlayManager::leaveToMainMenu);
 }
 
 void gamePlayManager::leaveToMainMenu()
@@ -193,13 +183,12 @@ void gamePlayManager::leaveToMainMenu()
 
 void gamePlayManager::shareBtn()
 {
-    btnClickSound->play();
-    start(waitForShareBtnClick());
+    clickThen(btnClickSound, waitForShareBtnClick());
 }
 
 Routine gamePlayManager::waitForShareBtnClick()
 {
-    return after(0.3, &gamePlayManager::openSharePanel);
+    return after(ButtonWait::scoring, &gamePlayManager::openSharePanel);
 }
 
 void gamePlayManager::openSharePanel()

@@ -7,50 +7,47 @@
 #include "match/SetRows.h"
 #include "platform/store/Journal.h"
 #include "platform/store/Settings.h"
+#include "state/ButtonWaits.h"
 #include "state/MatchKeys.h"
 
 void gamePlayManager::addTeam1()
 {
-    btnClickSound->play();
-    start(waitForaddTeam1Click());
+    clickThen(btnClickSound, waitForaddTeam1Click());
 }
 
 void gamePlayManager::lessTeam1()
 {
-    btnClickSound->play();
-    start(waitForlessTeam1Click());
+    clickThen(btnClickSound, waitForlessTeam1Click());
 }
 
 void gamePlayManager::addTeam2()
 {
-    btnClickSound->play();
-    start(waitForaddTeam2Click());
+    clickThen(btnClickSound, waitForaddTeam2Click());
 }
 
 void gamePlayManager::lessTeam2()
 {
-    btnClickSound->play();
-    start(waitForlessTeam2Click());
+    clickThen(btnClickSound, waitForlessTeam2Click());
 }
 
 Routine gamePlayManager::waitForaddTeam1Click()
 {
-    return after(0.3, &gamePlayManager::pointFor, Team::A);
+    return after(ButtonWait::scoring, &gamePlayManager::pointFor, Team::A);
 }
 
 Routine gamePlayManager::waitForlessTeam1Click()
 {
-    return after(0.3, &gamePlayManager::takeBackFrom, Team::A);
+    return after(ButtonWait::scoring, &gamePlayManager::takeBackFrom, Team::A);
 }
 
 Routine gamePlayManager::waitForaddTeam2Click()
 {
-    return after(0.3, &gamePlayManager::pointFor, Team::B);
+    return after(ButtonWait::scoring, &gamePlayManager::pointFor, Team::B);
 }
 
 Routine gamePlayManager::waitForlessTeam2Click()
 {
-    return after(0.3, &gamePlayManager::takeBackFrom, Team::B);
+    return after(ButtonWait::scoring, &gamePlayManager::takeBackFrom, Team::B);
 }
 
 void gamePlayManager::showLineup(Team team, const Lineup &lineup)

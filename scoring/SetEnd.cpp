@@ -9,6 +9,7 @@
 #include "platform/store/Journal.h"
 #include "platform/store/Settings.h"
 #include "scoring/ScoreTexts.h"
+#include "state/ButtonWaits.h"
 #include "state/MatchKeys.h"
 #include "state/NextSetStep.h"
 #include "state/SceneNames.h"
@@ -74,13 +75,12 @@ void gamePlayManager::showResultMessage(Team winner, bool matchWon)
 
 void gamePlayManager::downScoreDisplay()
 {
-    btnClickSound->play();
-    start(waitFordownScoreDisplayClick());
+    clickThen(btnClickSound, waitFordownScoreDisplayClick());
 }
 
 Routine gamePlayManager::waitFordownScoreDisplayClick()
 {
-    return after(0.3, &gamePlayManager::recordSet);
+    return after(ButtonWait::scoring, &gamePlayManager::recordSet);
 }
 
 void gamePlayManager::recordSet()
@@ -130,13 +130,12 @@ void gamePlayManager::recordSet()
 
 void gamePlayManager::resultUndoBtn()
 {
-    btnClickSound->play();
-    start(waitForresultUndoBtnClick());
+    clickThen(btnClickSound, waitForresultUndoBtnClick());
 }
 
 Routine gamePlayManager::waitForresultUndoBtnClick()
 {
-    return after(0.3, &gamePlayManager::withdrawSetEnd);
+    return after(ButtonWait::scoring, &gamePlayManager::withdrawSetEnd);
 }
 
 // As if the set-ending rally had not happened: the set's recording, the point, its serve and
@@ -192,13 +191,12 @@ void gamePlayManager::withdrawSetEnd()
 
 void gamePlayManager::resultOKBtn()
 {
-    btnClickSound->play();
-    start(waitForresultOKBtnClick());
+    clickThen(btnClickSound, waitForresultOKBtnClick());
 }
 
 Routine gamePlayManager::waitForresultOKBtnClick()
 {
-    return after(0.3, &gamePlayManager::confirmResult);
+    return after(ButtonWait::scoring, &gamePlayManager::confirmResult);
 }
 
 void gamePlayManager::confirmResult()

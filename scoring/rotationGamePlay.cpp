@@ -4,15 +4,8 @@
 #include "match/MatchEvents.h"
 #include "platform/store/Settings.h"
 #include "setup/ShortEntry.h"
+#include "state/ButtonWaits.h"
 #include "state/MatchKeys.h"
-
-namespace {
-
-// A field's entry is upper-cased in the frame after its edit, never inside the edit itself.
-constexpr double entryWait = 0;
-constexpr double doneWait = 0.3;
-
-} // namespace
 
 std::array<TextField *, 6> rotationGamePlay::fields(Team team) const
 {
@@ -106,62 +99,62 @@ void rotationGamePlay::teamB6Click()
 
 Routine rotationGamePlay::waitForteamA1Click()
 {
-    return after(entryWait, &rotationGamePlay::upperCaseEntry, Team::A, 1);
+    return after(ButtonWait::entry, &rotationGamePlay::upperCaseEntry, Team::A, 1);
 }
 
 Routine rotationGamePlay::waitForteamA2Click()
 {
-    return after(entryWait, &rotationGamePlay::upperCaseEntry, Team::A, 2);
+    return after(ButtonWait::entry, &rotationGamePlay::upperCaseEntry, Team::A, 2);
 }
 
 Routine rotationGamePlay::waitForteamA3Click()
 {
-    return after(entryWait, &rotationGamePlay::upperCaseEntry, Team::A, 3);
+    return after(ButtonWait::entry, &rotationGamePlay::upperCaseEntry, Team::A, 3);
 }
 
 Routine rotationGamePlay::waitForteamA4Click()
 {
-    return after(entryWait, &rotationGamePlay::upperCaseEntry, Team::A, 4);
+    return after(ButtonWait::entry, &rotationGamePlay::upperCaseEntry, Team::A, 4);
 }
 
 Routine rotationGamePlay::waitForteamA5Click()
 {
-    return after(entryWait, &rotationGamePlay::upperCaseEntry, Team::A, 5);
+    return after(ButtonWait::entry, &rotationGamePlay::upperCaseEntry, Team::A, 5);
 }
 
 Routine rotationGamePlay::waitForteamA6Click()
 {
-    return after(entryWait, &rotationGamePlay::upperCaseEntry, Team::A, 6);
+    return after(ButtonWait::entry, &rotationGamePlay::upperCaseEntry, Team::A, 6);
 }
 
 Routine rotationGamePlay::waitForteamB1Click()
 {
-    return after(entryWait, &rotationGamePlay::upperCaseEntry, Team::B, 1);
+    return after(ButtonWait::entry, &rotationGamePlay::upperCaseEntry, Team::B, 1);
 }
 
 Routine rotationGamePlay::waitForteamB2Click()
 {
-    return after(entryWait, &rotationGamePlay::upperCaseEntry, Team::B, 2);
+    return after(ButtonWait::entry, &rotationGamePlay::upperCaseEntry, Team::B, 2);
 }
 
 Routine rotationGamePlay::waitForteamB3Click()
 {
-    return after(entryWait, &rotationGamePlay::upperCaseEntry, Team::B, 3);
+    return after(ButtonWait::entry, &rotationGamePlay::upperCaseEntry, Team::B, 3);
 }
 
 Routine rotationGamePlay::waitForteamB4Click()
 {
-    return after(entryWait, &rotationGamePlay::upperCaseEntry, Team::B, 4);
+    return after(ButtonWait::entry, &rotationGamePlay::upperCaseEntry, Team::B, 4);
 }
 
 Routine rotationGamePlay::waitForteamB5Click()
 {
-    return after(entryWait, &rotationGamePlay::upperCaseEntry, Team::B, 5);
+    return after(ButtonWait::entry, &rotationGamePlay::upperCaseEntry, Team::B, 5);
 }
 
 Routine rotationGamePlay::waitForteamB6Click()
 {
-    return after(entryWait, &rotationGamePlay::upperCaseEntry, Team::B, 6);
+    return after(ButtonWait::entry, &rotationGamePlay::upperCaseEntry, Team::B, 6);
 }
 
 // Nothing is stored while editing: Done stores, Back drops.
@@ -172,13 +165,12 @@ void rotationGamePlay::upperCaseEntry(Team team, int slot)
 
 void rotationGamePlay::onDoneRotationGameplayClick()
 {
-    btnClickSound->play();
-    start(waitForonDoneRotationGameplayClick());
+    clickThen(btnClickSound, waitForonDoneRotationGameplayClick());
 }
 
 Routine rotationGamePlay::waitForonDoneRotationGameplayClick()
 {
-    return after(doneWait, &rotationGamePlay::applyCorrections);
+    return after(ButtonWait::scoring, &rotationGamePlay::applyCorrections);
 }
 
 void rotationGamePlay::applyCorrections()

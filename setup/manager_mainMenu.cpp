@@ -8,6 +8,7 @@
 #include "records/MatchHistory.h"
 #include "setup/matchResume.h"
 #include "setup/OptionLook.h"
+#include "state/ButtonWaits.h"
 #include "state/MatchKeys.h"
 #include "state/MatchReset.h"
 #include "state/SceneNames.h"
@@ -16,8 +17,6 @@
 
 namespace {
 
-// Every button of the menu acts this long after its click.
-constexpr double buttonWait = 0.5;
 // The name handlers leave a longer text as it is; lengths count UTF-16 units.
 constexpr qsizetype nameLimit = 25;
 
@@ -95,12 +94,6 @@ bool manager_mainMenu::choice2Picked() const
     return anySwitchedOn({serve2Image, receive2Image, court2Image});
 }
 
-void manager_mainMenu::clickAndStart(Routine routine)
-{
-    btnClickSound->play();
-    start(std::move(routine));
-}
-
 // The interstitial cycle: a request 5 s after it starts, then a new cycle a minute later.
 Routine manager_mainMenu::waitforShow()
 {
@@ -168,12 +161,12 @@ void manager_mainMenu::takeName(TextField &field, bool &usesDefaultName)
 
 void manager_mainMenu::OnReadyClick()
 {
-    clickAndStart(waitForReadyClick());
+    clickThen(btnClickSound, waitForReadyClick());
 }
 
 Routine manager_mainMenu::waitForReadyClick()
 {
-    co_await wait(buttonWait);
+    co_await wait(ButtonWait::menu);
     // With a match left unfinished, the names page is left once the scorer has let it go.
     if (resumeOffer && resumeOffer->asksBeforeNewMatch())
         co_return;
@@ -212,56 +205,56 @@ void manager_mainMenu::rotationDetailsdata()
 
 void manager_mainMenu::OneSet()
 {
-    clickAndStart(waitForOneSetClick());
+    clickThen(btnClickSound, waitForOneSetClick());
 }
 
 void manager_mainMenu::ThreeSet()
 {
-    clickAndStart(waitForThreeSetClick());
+    clickThen(btnClickSound, waitForThreeSetClick());
 }
 
 void manager_mainMenu::FiveSet()
 {
-    clickAndStart(waitForFiveSetClick());
+    clickThen(btnClickSound, waitForFiveSetClick());
 }
 
 void manager_mainMenu::FifteenPoints()
 {
-    clickAndStart(waitForFifteenPointsClick());
+    clickThen(btnClickSound, waitForFifteenPointsClick());
 }
 
 void manager_mainMenu::TwentyFivePoints()
 {
-    clickAndStart(waitForTwentyFivePointsClick());
+    clickThen(btnClickSound, waitForTwentyFivePointsClick());
 }
 
 Routine manager_mainMenu::waitForOneSetClick()
 {
-    co_await wait(buttonWait);
+    co_await wait(ButtonWait::menu);
     pickFormat(MatchKey::Set, 1, {set1, set3, set5}, set1);
 }
 
 Routine manager_mainMenu::waitForThreeSetClick()
 {
-    co_await wait(buttonWait);
+    co_await wait(ButtonWait::menu);
     pickFormat(MatchKey::Set, 3, {set1, set3, set5}, set3);
 }
 
 Routine manager_mainMenu::waitForFiveSetClick()
 {
-    co_await wait(buttonWait);
+    co_await wait(ButtonWait::menu);
     pickFormat(MatchKey::Set, 5, {set1, set3, set5}, set5);
 }
 
 Routine manager_mainMenu::waitForFifteenPointsClick()
 {
-    co_await wait(buttonWait);
+    co_await wait(ButtonWait::menu);
     pickFormat(MatchKey::noOfPoints, 15, {points15, points25}, points15);
 }
 
 Routine manager_mainMenu::waitForTwentyFivePointsClick()
 {
-    co_await wait(buttonWait);
+    co_await wait(ButtonWait::menu);
     pickFormat(MatchKey::noOfPoints, 25, {points15, points25}, points25);
 }
 
@@ -276,24 +269,24 @@ void manager_mainMenu::pickFormat(const QString &key, int value,
 
 void manager_mainMenu::confirmationYesClick()
 {
-    clickAndStart(waitForconfirmationYesClick());
+    clickThen(btnClickSound, waitForconfirmationYesClick());
 }
 
 Routine manager_mainMenu::waitForconfirmationYesClick()
 {
-    co_await wait(buttonWait);
+    co_await wait(ButtonWait::menu);
     services().app.quit();
 }
 
 void manager_mainMenu::confirmationNoClick()
 {
-    clickAndStart(waitForconfirmationNoClick());
+    clickThen(btnClickSound, waitForconfirmationNoClick());
 }
 
 // A fresh menu over the match state as it stands: no reset here.
 Routine manager_mainMenu::waitForconfirmationNoClick()
 {
-    co_await wait(buttonWait);
+    co_await wait(ButtonWait::menu);
     stage().loadScene(SceneName::MainMenu);
 }
 
@@ -309,7 +302,7 @@ void manager_mainMenu::InternetOkClick()
 
 Routine manager_mainMenu::waitforInternetOkClick()
 {
-    co_await wait(buttonWait);
+    co_await wait(ButtonWait::menu);
     internetOk->setScale(1);
     co_await wait(0.2);
     internetMenu->hide();
@@ -319,22 +312,22 @@ Routine manager_mainMenu::waitforInternetOkClick()
 
 void manager_mainMenu::serveTeamAClick()
 {
-    clickAndStart(waitForserveTeamAClick());
+    clickThen(btnClickSound, waitForserveTeamAClick());
 }
 
 void manager_mainMenu::serveTeamBClick()
 {
-    clickAndStart(waitForserveTeamBClick());
+    clickThen(btnClickSound, waitForserveTeamBClick());
 }
 
 Routine manager_mainMenu::waitForserveTeamAClick()
 {
-    return after(buttonWait, &manager_mainMenu::pickToss, Team::A);
+    return after(ButtonWait::menu, &manager_mainMenu::pickToss, Team::A);
 }
 
 Routine manager_mainMenu::waitForserveTeamBClick()
 {
-    return after(buttonWait, &manager_mainMenu::pickToss, Team::B);
+    return after(ButtonWait::menu, &manager_mainMenu::pickToss, Team::B);
 }
 
 void manager_mainMenu::pickToss(Team winner)
@@ -346,12 +339,12 @@ void manager_mainMenu::pickToss(Team winner)
 
 void manager_mainMenu::serveOkClick()
 {
-    clickAndStart(waitForserveOkClick());
+    clickThen(btnClickSound, waitForserveOkClick());
 }
 
 Routine manager_mainMenu::waitForserveOkClick()
 {
-    co_await wait(buttonWait);
+    co_await wait(ButtonWait::menu);
     serveScreen->hide();
     choice1Screen->show();
     setTitle(*choice1Screentitle, ChoicePage::First);
@@ -361,62 +354,62 @@ Routine manager_mainMenu::waitForserveOkClick()
 
 void manager_mainMenu::choice1ServeClick()
 {
-    clickAndStart(waitForchoice1ServeClick());
+    clickThen(btnClickSound, waitForchoice1ServeClick());
 }
 
 void manager_mainMenu::choice1ReceiverClick()
 {
-    clickAndStart(waitForchoice1ReceiverClick());
+    clickThen(btnClickSound, waitForchoice1ReceiverClick());
 }
 
 void manager_mainMenu::choice1CourtClick()
 {
-    clickAndStart(waitForchoice1CourtClick());
+    clickThen(btnClickSound, waitForchoice1CourtClick());
 }
 
 void manager_mainMenu::choice2ServeClick()
 {
-    clickAndStart(waitForchoice2ServeClick());
+    clickThen(btnClickSound, waitForchoice2ServeClick());
 }
 
 void manager_mainMenu::choice2ReceiverClick()
 {
-    clickAndStart(waitForchoice2ReceiverClick());
+    clickThen(btnClickSound, waitForchoice2ReceiverClick());
 }
 
 void manager_mainMenu::choice2CourtClick()
 {
-    clickAndStart(waitForchoice2CourtClick());
+    clickThen(btnClickSound, waitForchoice2CourtClick());
 }
 
 Routine manager_mainMenu::waitForchoice1ServeClick()
 {
-    return after(buttonWait, &manager_mainMenu::pick, ChoicePage::First, Choice::Serve);
+    return after(ButtonWait::menu, &manager_mainMenu::pick, ChoicePage::First, Choice::Serve);
 }
 
 Routine manager_mainMenu::waitForchoice1ReceiverClick()
 {
-    return after(buttonWait, &manager_mainMenu::pick, ChoicePage::First, Choice::Receive);
+    return after(ButtonWait::menu, &manager_mainMenu::pick, ChoicePage::First, Choice::Receive);
 }
 
 Routine manager_mainMenu::waitForchoice1CourtClick()
 {
-    return after(buttonWait, &manager_mainMenu::pick, ChoicePage::First, Choice::Court);
+    return after(ButtonWait::menu, &manager_mainMenu::pick, ChoicePage::First, Choice::Court);
 }
 
 Routine manager_mainMenu::waitForchoice2ServeClick()
 {
-    return after(buttonWait, &manager_mainMenu::pick, ChoicePage::Second, Choice::Serve);
+    return after(ButtonWait::menu, &manager_mainMenu::pick, ChoicePage::Second, Choice::Serve);
 }
 
 Routine manager_mainMenu::waitForchoice2ReceiverClick()
 {
-    return after(buttonWait, &manager_mainMenu::pick, ChoicePage::Second, Choice::Receive);
+    return after(ButtonWait::menu, &manager_mainMenu::pick, ChoicePage::Second, Choice::Receive);
 }
 
 Routine manager_mainMenu::waitForchoice2CourtClick()
 {
-    return after(buttonWait, &manager_mainMenu::pick, ChoicePage::Second, Choice::Court);
+    return after(ButtonWait::menu, &manager_mainMenu::pick, ChoicePage::Second, Choice::Court);
 }
 
 std::array<ImageWidget *, 3> manager_mainMenu::marksOf(ChoicePage page) const
@@ -459,12 +452,12 @@ void manager_mainMenu::setTitle(Label &title, ChoicePage page)
 
 void manager_mainMenu::choice1OkClick()
 {
-    clickAndStart(waitForchoice1OkClick());
+    clickThen(btnClickSound, waitForchoice1OkClick());
 }
 
 Routine manager_mainMenu::waitForchoice1OkClick()
 {
-    co_await wait(buttonWait);
+    co_await wait(ButtonWait::menu);
     choice1Screen->hide();
     choice2Screen->show();
     setTitle(*choice2Screentitle, ChoicePage::Second);
@@ -485,12 +478,12 @@ void manager_mainMenu::choice2list()
 
 void manager_mainMenu::choice2OkClick()
 {
-    clickAndStart(waitForchoice2OkClick());
+    clickThen(btnClickSound, waitForchoice2OkClick());
 }
 
 Routine manager_mainMenu::waitForchoice2OkClick()
 {
-    co_await wait(buttonWait);
+    co_await wait(ButtonWait::menu);
     choice2Screen->hide();
     rotationScreen->show();
 }
@@ -499,15 +492,14 @@ Routine manager_mainMenu::waitForchoice2OkClick()
 
 void manager_mainMenu::rotationYesClick()
 {
-    btnClickSound->play();
-    start(waitforShow());
+    clickThen(btnClickSound, waitforShow());
     services().settings.setInt(MatchKey::rotation, 1);
     start(waitForrotationYesClick());
 }
 
 Routine manager_mainMenu::waitForrotationYesClick()
 {
-    co_await wait(buttonWait);
+    co_await wait(ButtonWait::menu);
     rotationScreen->hide();
     roatationDetails->show();
     rotationDetailsdata();
@@ -522,7 +514,7 @@ void manager_mainMenu::rotationNoClick()
 
 Routine manager_mainMenu::waitForrotationNoClick()
 {
-    co_await wait(buttonWait);
+    co_await wait(ButtonWait::menu);
     if (setUpThrownAway_)
         co_return;
     stage().loadScene(SceneName::GamePlay);
@@ -539,6 +531,6 @@ void manager_mainMenu::rotationBackClick()
 
 Routine manager_mainMenu::waitForrotationBackClick()
 {
-    co_await wait(buttonWait);
+    co_await wait(ButtonWait::menu);
     stage().loadScene(SceneName::MainMenu);
 }

@@ -158,7 +158,6 @@ private:
     void pick(ChoicePage page, Choice choice);
     void setTitle(Label &title, ChoicePage page);
     std::array<ImageWidget *, 3> marksOf(ChoicePage page) const;
-    void clickAndStart(Routine routine);
 
     // The fields, in the order the scene and the driver know them.
     TextField *editText1 = nullptr;

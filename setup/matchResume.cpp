@@ -6,14 +6,12 @@
 #include "platform/services/Calendar.h"
 #include "platform/store/Journal.h"
 #include "platform/store/Settings.h"
+#include "state/ButtonWaits.h"
 #include "state/MatchKeys.h"
 #include "state/MatchPicture.h"
 #include "state/SceneNames.h"
 
 namespace {
-
-// As every button of the menu.
-constexpr double buttonWait = 0.5;
 
 // The picture of the match a restart left, when it can bring the match back: one that a spoilt
 // file gave back without its keys cannot.
@@ -67,13 +65,12 @@ bool matchResume::asksBeforeNewMatch()
 
 void matchResume::resumeMatchClick()
 {
-    btnClickSound->play();
-    start(waitForresumeMatchClick());
+    clickThen(btnClickSound, waitForresumeMatchClick());
 }
 
 Routine matchResume::waitForresumeMatchClick()
 {
-    return after(buttonWait, &matchResume::resume);
+    return after(ButtonWait::menu, &matchResume::resume);
 }
 
 // The match comes back as its last whole frame left it: its keys here, its screen on the
@@ -97,13 +94,12 @@ void matchResume::resume()
 
 void matchResume::abandonYesClick()
 {
-    btnClickSound->play();
-    start(waitForabandonYesClick());
+    clickThen(btnClickSound, waitForabandonYesClick());
 }
 
 Routine matchResume::waitForabandonYesClick()
 {
-    return after(buttonWait, &matchResume::abandon);
+    return after(ButtonWait::menu, &matchResume::abandon);
 }
 
 void matchResume::abandon()
@@ -119,12 +115,11 @@ void matchResume::abandon()
 
 void matchResume::abandonNoClick()
 {
-    btnClickSound->play();
-    start(waitForabandonNoClick());
+    clickThen(btnClickSound, waitForabandonNoClick());
 }
 
 Routine matchResume::waitForabandonNoClick()
 {
-    co_await wait(buttonWait);
+    co_await wait(ButtonWait::menu);
     abandonScreen->hide();
 }

@@ -3,16 +3,13 @@
 #include "platform/engine/Stage.h"
 #include "platform/store/Settings.h"
 #include "setup/ShortEntry.h"
+#include "state/ButtonWaits.h"
 #include "state/MatchKeys.h"
 #include "state/SceneNames.h"
 
 #include <algorithm>
 
 namespace {
-
-// A field's entry is taken in the frame after its edit, never inside the edit itself.
-constexpr double entryWait = 0;
-constexpr double doneWait = 0.3;
 
 Button::Availability availableWhen(bool condition)
 {
@@ -124,62 +121,62 @@ void rotationScript::teamB6Click()
 
 Routine rotationScript::waitForteamA1Click()
 {
-    return after(entryWait, &rotationScript::storeEntry, Team::A, 1);
+    return after(ButtonWait::entry, &rotationScript::storeEntry, Team::A, 1);
 }
 
 Routine rotationScript::waitForteamA2Click()
 {
-    return after(entryWait, &rotationScript::storeEntry, Team::A, 2);
+    return after(ButtonWait::entry, &rotationScript::storeEntry, Team::A, 2);
 }
 
 Routine rotationScript::waitForteamA3Click()
 {
-    return after(entryWait, &rotationScript::storeEntry, Team::A, 3);
+    return after(ButtonWait::entry, &rotationScript::storeEntry, Team::A, 3);
 }
 
 Routine rotationScript::waitForteamA4Click()
 {
-    return after(entryWait, &rotationScript::storeEntry, Team::A, 4);
+    return after(ButtonWait::entry, &rotationScript::storeEntry, Team::A, 4);
 }
 
 Routine rotationScript::waitForteamA5Click()
 {
-    return after(entryWait, &rotationScript::storeEntry, Team::A, 5);
+    return after(ButtonWait::entry, &rotationScript::storeEntry, Team::A, 5);
 }
 
 Routine rotationScript::waitForteamA6Click()
 {
-    return after(entryWait, &rotationScript::storeEntry, Team::A, 6);
+    return after(ButtonWait::entry, &rotationScript::storeEntry, Team::A, 6);
 }
 
 Routine rotationScript::waitForteamB1Click()
 {
-    return after(entryWait, &rotationScript::storeEntry, Team::B, 1);
+    return after(ButtonWait::entry, &rotationScript::storeEntry, Team::B, 1);
 }
 
 Routine rotationScript::waitForteamB2Click()
 {
-    return after(entryWait, &rotationScript::storeEntry, Team::B, 2);
+    return after(ButtonWait::entry, &rotationScript::storeEntry, Team::B, 2);
 }
 
 Routine rotationScript::waitForteamB3Click()
 {
-    return after(entryWait, &rotationScript::storeEntry, Team::B, 3);
+    return after(ButtonWait::entry, &rotationScript::storeEntry, Team::B, 3);
 }
 
 Routine rotationScript::waitForteamB4Click()
 {
-    return after(entryWait, &rotationScript::storeEntry, Team::B, 4);
+    return after(ButtonWait::entry, &rotationScript::storeEntry, Team::B, 4);
 }
 
 Routine rotationScript::waitForteamB5Click()
 {
-    return after(entryWait, &rotationScript::storeEntry, Team::B, 5);
+    return after(ButtonWait::entry, &rotationScript::storeEntry, Team::B, 5);
 }
 
 Routine rotationScript::waitForteamB6Click()
 {
-    return after(entryWait, &rotationScript::storeEntry, Team::B, 6);
+    return after(ButtonWait::entry, &rotationScript::storeEntry, Team::B, 6);
 }
 
 // The slot's keys hold exactly what its field shows, even an empty text: the current line-up
@@ -197,14 +194,13 @@ void rotationScript::storeEntry(Team team, int slot)
 
 void rotationScript::DoneClick()
 {
-    btnClickSound->play();
-    start(waitForDoneClick());
+    clickThen(btnClickSound, waitForDoneClick());
 }
 
 // The entries were stored as they were typed; Done only moves on.
 Routine rotationScript::waitForDoneClick()
 {
-    return after(doneWait, &rotationScript::startGame);
+    return after(ButtonWait::scoring, &rotationScript::startGame);
 }
 
 void rotationScript::startGame()

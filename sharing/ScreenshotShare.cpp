@@ -8,6 +8,7 @@
 #include "platform/services/ShareSheet.h"
 #include "platform/widgets/Widget.h"
 #include "sharing/ShareSettings.h"
+#include "state/ButtonWaits.h"
 
 #include <QDir>
 #include <QQuickItem>
@@ -62,7 +63,7 @@ Routine ScreenshotShare::ShareScreenshotInAnroid()
     }
 
     services().shareSheet.share(saved.path, ShareSetting::sheetSubject, shareMessage);
-    co_await wait(0.5);
+    co_await wait(ButtonWait::menu);
     if (!services().device.isDesktopPreview())
         requestAndroidChooser(saved.path);
     co_await waitUntil([this] { return isFocus; });

@@ -2,84 +2,78 @@
 
 #include "platform/services/WebOpener.h"
 #include "sharing/ShareSettings.h"
+#include "state/ButtonWaits.h"
 
 #include <QUrl>
 
 void socialShare::shareClick()
 {
-    btnClickSound->play();
-    start(waitForShareClick());
+    clickThen(btnClickSound, waitForShareClick());
 }
 
 void socialShare::OnRateClick()
 {
-    btnClickSound->play();
-    start(waitForRateClick());
+    clickThen(btnClickSound, waitForRateClick());
 }
 
 void socialShare::MoreGamesClick()
 {
-    btnClickSound->play();
-    start(waitForMoreGamesClick());
+    clickThen(btnClickSound, waitForMoreGamesClick());
 }
 
 void socialShare::facebookClick()
 {
-    btnClickSound->play();
-    start(waitForfacebookClick());
+    clickThen(btnClickSound, waitForfacebookClick());
 }
 
 void socialShare::TwitterClick()
 {
-    btnClickSound->play();
-    start(waitForTwitterClick());
+    clickThen(btnClickSound, waitForTwitterClick());
 }
 
 void socialShare::GooglePlusClick()
 {
-    btnClickSound->play();
-    start(waitForGooglePlusClick());
+    clickThen(btnClickSound, waitForGooglePlusClick());
 }
 
 void socialShare::instagramClick()
 {
-    btnClickSound->play();
-    start(waitForinstagramClick());
+    clickThen(btnClickSound, waitForinstagramClick());
 }
 
 Routine socialShare::waitForShareClick()
 {
-    return after(0.5, &socialShare::showSharePanel);
+    return after(ButtonWait::menu, &socialShare::showSharePanel);
 }
 
 Routine socialShare::waitForRateClick()
 {
-    return after(0.5, &socialShare::openAddress, ShareSetting::storePage);
+    return after(ButtonWait::menu, &socialShare::openAddress, ShareSetting::storePage);
 }
 
 Routine socialShare::waitForMoreGamesClick()
 {
-    return after(0.5, &socialShare::openAddress, ShareSetting::moreApps);
+    return after(ButtonWait::menu, &socialShare::openAddress, ShareSetting::moreApps);
 }
 
 Routine socialShare::waitForfacebookClick()
 {
-    return after(0.5, &socialShare::openAddress, ShareSetting::facebookPage);
+    return after(ButtonWait::menu, &socialShare::openAddress, ShareSetting::facebookPage);
 }
 
 Routine socialShare::waitForTwitterClick()
 {
-    return after(0.5, &socialShare::openAddress, ShareSetting::twitterPage);
+    return after(ButtonWait::menu, &socialShare::openAddress, ShareSetting::twitterPage);
 }
 
 Routine socialShare::waitForGooglePlusClick()
 {
-    return after(0.5, &socialShare::openAddress, ShareSetting::googlePlusPage);
+    return after(ButtonWait::menu, &socialShare::openAddress, ShareSetting::googlePlusPage);
 }
 
 Routine socialShare::waitForinstagramClick()
 {
-    return after(0.5, &socialShare::openAddress, ShareSetting::instagramPage);
+    return after(ButtonWait::menu, &socialShare::openAddress, ShareSetting::instagramPage);
 }
 
 void socialShare::showSharePanel()

@@ -66,6 +66,20 @@ protected:
         co_await wait(seconds);
         (static_cast<Controller *>(this)->*action)(arguments...);
     }
+
+    // A button's handler: its click sounds at once, and the routine does the button's work.
+    template <typename Click> void clickThen(Click *click, Routine routine)
+    {
+        click->play();
+        start(std::move(routine));
+    }
+    // The same for a routine that only waits, then calls the controller's action.
+    template <typename Click, typename Controller, typename... Parameters, typename... Arguments>
+    void clickThen(Click *click, double seconds, void (Controller::*action)(Parameters...),
+                   Arguments... arguments)
+    {
+        clickThen(click, after(seconds, action, arguments...));
+    }
 #endif
 
 private:

@@ -37,8 +37,7 @@ void EngineProbe::applicationFocus(bool hasFocus)
 
 void EngineProbe::countClick()
 {
-    btnClickSound->play();
-    start(waitForcountClick());
+    clickThen(btnClickSound, waitForcountClick());
 }
 
 Routine EngineProbe::waitForcountClick()
