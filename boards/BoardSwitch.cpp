@@ -38,7 +38,8 @@ void BoardSwitch::created()
     courtName->setText(saved.court);
     brokerUser->setText(saved.user);
     boardTlsMark->setSwitchedOn(saved.tls);
-    boardOffline->setText(offline);
+    if (boardOffline)
+        boardOffline->setText(offline);
 }
 
 // The mark shares the live switch's place, which a five-set match's rows fill. A broker that is
@@ -52,7 +53,8 @@ bool BoardSwitch::offlineMarkShown() const
 
 void BoardSwitch::update(double)
 {
-    boardOffline->setShown(offlineMarkShown());
+    if (boardOffline)
+        boardOffline->setShown(offlineMarkShown());
     // Off keeps what the last attempt said.
     const Board::State state = services().board.state();
     const QString status = statusText(state);
@@ -64,7 +66,7 @@ FrameDemand BoardSwitch::frameDemand() const
 {
     const Board::State state = services().board.state();
     return FrameDemand::nextFrameWhen(
-        boardOffline->isShown() != offlineMarkShown() ||
+        (boardOffline && boardOffline->isShown() != offlineMarkShown()) ||
         (state != Board::State::Off && boardStatus->text() != statusText(state)));
 }
 

@@ -9,11 +9,12 @@
 
 // The board settings in the live panel (broker, port, court, user, password, TLS) and the switch
 // that publishes the court to them, with the scoring screen's "offline" mark while the broker is
-// away.
+// away; the preferences page has no such mark.
 class BoardSwitch : public Behaviour
 {
     Q_OBJECT
     QML_ELEMENT
+    Q_CLASSINFO("optionalReferences", "boardOffline")
     Q_PROPERTY(Sound *btnClickSound MEMBER btnClickSound)
     Q_PROPERTY(TextField *brokerHost MEMBER brokerHost)
     Q_PROPERTY(TextField *brokerPort MEMBER brokerPort)

@@ -13,8 +13,9 @@ const QString notStarted = QStringLiteral("The live page could not start.");
 
 void LiveSwitch::created()
 {
-    // The five set rows of a five-set match fill the place the switch stands in.
-    liveButton->setShown(services().settings.getInt(MatchKey::Set) != 5);
+    // The five set rows of a five-set match fill the place the scoring screen's switch stands in.
+    if (liveButton)
+        liveButton->setShown(services().settings.getInt(MatchKey::Set) != 5);
 }
 
 void LiveSwitch::liveClick()

@@ -6,12 +6,14 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sound.h"
 
-// The scoring screen's switch of the live page: turns it on and shows its address and QR code in
-// a panel of its own, which hides again or turns the page off.
+// The switch of the live page, on the scoring screen and on the preferences page: turns it on and
+// shows its address and QR code in a panel of its own, which hides again or turns the page off.
+// The preferences open the panel from a button that no match's rows ever need.
 class LiveSwitch : public Behaviour
 {
     Q_OBJECT
     QML_ELEMENT
+    Q_CLASSINFO("optionalReferences", "liveButton")
     Q_PROPERTY(Sound *btnClickSound MEMBER btnClickSound)
     Q_PROPERTY(Button *liveButton MEMBER liveButton)
     Q_PROPERTY(Widget *livePanel MEMBER livePanel)

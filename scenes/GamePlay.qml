@@ -241,21 +241,21 @@ Widget {
         btnClickSound: click
         liveButton: liveButton
         livePanel: livePanel
-        liveAddress: liveAddress
-        liveQr: liveQr
+        liveAddress: livePanel.liveAddress
+        liveQr: livePanel.liveQr
     }
     PushButton { id: liveButton; x: 24; y: 1766; width: 200; height: 140; caption: "Live"; Accessible.name: "Live score page"; pixelSize: 44; target: liveSwitch; handler: "liveClick" }
     BoardSwitch {
         id: boardSwitch
         btnClickSound: click
-        brokerHost: brokerHost
-        brokerPort: brokerPort
-        courtName: courtName
-        brokerUser: brokerUser
-        brokerPassword: brokerPassword
-        boardStatus: boardStatus
+        brokerHost: livePanel.brokerHost
+        brokerPort: livePanel.brokerPort
+        courtName: livePanel.courtName
+        brokerUser: livePanel.brokerUser
+        brokerPassword: livePanel.brokerPassword
+        boardStatus: livePanel.boardStatus
         boardOffline: boardOffline
-        boardTlsMark: boardTlsMark
+        boardTlsMark: livePanel.boardTlsMark
     }
     TextLabel { id: boardOffline; x: 248; y: 1766; width: 196; height: 140; shown: false; bold: true; color: Theme.accent }
 
@@ -438,40 +438,11 @@ Widget {
         PushButton { id: serveOkBtn; x: 370; y: 1000; width: 340; height: 140; caption: "OK"; shown: false; target: manager; handler: "serveOkClick"; shortcuts: ["Return", "Enter"] }
     }
 
-    // The live page's address and its QR code, for the people watching to open, and the broker
-    // that tournament boards read the court from.
-    Panel {
+    // The live page's address and its QR code, and the broker that tournament boards read from.
+    LivePanel {
         id: livePanel
-        anchors.fill: parent
-        shown: false
-        TextLabel { x: 40; y: 170; width: 1000; height: 100; text: "Live score"; pixelSize: Theme.titleSize; bold: true }
-        TextLabel { x: 40; y: 280; width: 1000; height: 70; text: "Scan the code to follow the match."; color: Theme.mutedText }
-        QrCode { id: liveQr; x: 250; y: 370; width: 580; height: 580 }
-        TextLabel { id: liveAddress; x: 40; y: 966; width: 1000; height: 80; color: Theme.accent }
-        TextEntry { id: brokerHost; x: 40; y: 1070; width: 700; hint: "Board broker"; maxLength: 253 }
-        TextEntry { id: brokerPort; x: 764; y: 1070; width: 276; hint: "Port"; maxLength: 5 }
-        TextEntry { id: courtName; x: 40; y: 1234; width: 488; hint: "Court"; maxLength: 25 }
-        TextEntry { id: brokerUser; x: 552; y: 1234; width: 488; hint: "User (optional)"; maxLength: 64 }
-        TextEntry { id: brokerPassword; x: 40; y: 1398; width: 488; hint: "Password"; secret: true; maxLength: 128 }
-        PushButton { id: boardOn; x: 552; y: 1398; width: 232; height: 140; caption: "Publish"; pixelSize: 44; target: boardSwitch; handler: "boardClick" }
-        PushButton { id: boardOff; x: 808; y: 1398; width: 232; height: 140; caption: "Stop"; pixelSize: 44; target: boardSwitch; handler: "boardStopClick" }
-        TextLabel { id: boardStatus; x: 40; y: 1562; width: 1000; height: 80; color: Theme.mutedText }
-        PushButton { id: liveStop; x: 80; y: 1700; width: 420; height: 150; caption: "Stop live"; target: liveSwitch; handler: "liveStopClick" }
-        PushButton { id: liveClose; x: 580; y: 1700; width: 420; height: 150; caption: "Close"; target: liveSwitch; handler: "liveCloseClick" }
-        // Beside the code, above the port it usually goes with (8883): ticked, the court publishes
-        // only over TLS.
-        PushButton {
-            id: boardTls
-            x: 854; y: 800; width: 186; height: 140
-            Accessible.name: "Publish over TLS"
-            Accessible.checkable: true
-            Accessible.checked: boardTlsMark.switchedOn
-            target: boardSwitch; handler: "boardTlsClick"
-            TextLabel { x: 12; width: 96; height: parent.height; text: "TLS"; bold: true }
-            // The tick's place, so that an unticked choice still reads as one.
-            Rectangle { x: 114; y: 42; width: 56; height: 56; radius: 28; color: "transparent"; border.color: Theme.mutedText; border.width: 4 }
-            Mark { id: boardTlsMark; x: 114; y: 42; width: 56; height: 56; switchedOn: false }
-        }
+        liveSwitch: liveSwitch
+        boardSwitch: boardSwitch
     }
 
     // The officials' desk's panels and notices, over every panel of the screen's own.

@@ -53,6 +53,33 @@ Panel {
             target: preferences; handler: "technicalTimeoutsClick"
         }
     }
+    // The live page and the boards, for a match whose set rows leave the scoring screen no room
+    // for the live switch, or for a scorer who sets them up before the match.
+    LiveSwitch {
+        id: liveSwitch
+        btnClickSound: root.btnClickSound
+        livePanel: livePanel
+        liveAddress: livePanel.liveAddress
+        liveQr: livePanel.liveQr
+    }
+    BoardSwitch {
+        id: boardSwitch
+        btnClickSound: root.btnClickSound
+        brokerHost: livePanel.brokerHost
+        brokerPort: livePanel.brokerPort
+        courtName: livePanel.courtName
+        brokerUser: livePanel.brokerUser
+        brokerPassword: livePanel.brokerPassword
+        boardStatus: livePanel.boardStatus
+        boardTlsMark: livePanel.boardTlsMark
+    }
+    PushButton {
+        id: openLive
+        x: 60; y: 1210; width: 960; height: 160
+        caption: "Live score"
+        Accessible.name: "Live score page and boards"
+        target: liveSwitch; handler: "liveClick"
+    }
     PushButton {
         id: preferencesDone
         x: 60; y: 1690; width: 960; height: 160
@@ -60,5 +87,10 @@ Panel {
         shortcuts: ["Return", "Enter"]
         pixelSize: 64
         target: preferences; handler: "preferencesDoneClick"
+    }
+    LivePanel {
+        id: livePanel
+        liveSwitch: liveSwitch
+        boardSwitch: boardSwitch
     }
 }

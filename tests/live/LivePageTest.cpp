@@ -2,6 +2,7 @@
 #include "live/LiveSwitch.h"
 #include "tests/live/LiveClient.h"
 #include "tests/scoring/ScoringFixture.h"
+#include "tests/support/PreferencesEntry.h"
 
 #include <QUrl>
 
@@ -68,6 +69,25 @@ TEST_F(LivePageTest, TheSwitchMakesWayForTheRowsOfAFiveSetMatch)
     EXPECT_FALSE(visible("liveButton"));
     open({.sets = 1});
     EXPECT_TRUE(visible("liveButton"));
+}
+
+TEST_F(LivePageTest, ThePreferencesServeThePageForAMatchWithNoRoomForTheSwitch)
+{
+    run(*driver, "scene MainMenu");
+    openPreferences(*driver);
+    tapAndWait("liveClick");
+    ASSERT_TRUE(visible("livePanel"));
+    const QString address = driver->live().address();
+    EXPECT_TRUE(address.startsWith("http://127.0.0.1:")) << address.toStdString();
+    EXPECT_EQ(text("liveAddress"), address);
+    tapAndWait("liveCloseClick");
+    EXPECT_FALSE(visible("livePanel"));
+    EXPECT_TRUE(visible("PreferencesPage.preferencesScreen")) << "the page it was opened over";
+
+    open({.sets = 5});
+    Viewer viewer(port());
+    pointFor(1);
+    EXPECT_TRUE(waitFor([&] { return shownScoreOf(viewer, 1) == 1; }));
 }
 
 TEST_F(LivePageTest, TheEndOfTheMatchIsPushed)

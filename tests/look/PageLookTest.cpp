@@ -288,6 +288,12 @@ INSTANTIATE_TEST_SUITE_P(
                  walk.toMenu();
                  openPreferences(walk.driver);
              }},
+        Page{"menu-preferences-live", "livePanel",
+             [](Walk &walk) {
+                 walk.toMenu();
+                 openPreferences(walk.driver);
+                 walk.tap("liveClick", "0.3");
+             }},
         Page{"menu-toss", "manager_mainMenu.serveScreen",
              [](Walk &walk) {
                  walk.toSetUpPage(SetUpPage::Toss);
