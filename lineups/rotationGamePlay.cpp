@@ -1,9 +1,9 @@
-#include "scoring/rotationGamePlay.h"
+#include "lineups/rotationGamePlay.h"
 
+#include "lineups/ShortEntry.h"
 #include "match/EventFacts.h"
 #include "match/MatchEvents.h"
 #include "platform/store/Settings.h"
-#include "setup/ShortEntry.h"
 #include "state/ButtonWaits.h"
 #include "state/MatchKeys.h"
 

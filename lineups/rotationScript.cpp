@@ -1,8 +1,8 @@
-#include "setup/rotationScript.h"
+#include "lineups/rotationScript.h"
 
+#include "lineups/ShortEntry.h"
 #include "platform/engine/Stage.h"
 #include "platform/store/Settings.h"
-#include "setup/ShortEntry.h"
 #include "state/ButtonWaits.h"
 #include "state/MatchKeys.h"
 #include "state/SceneNames.h"
