@@ -1,18 +1,10 @@
 #include "lineups/rotationGamePlay.h"
 
-#include "lineups/ShortEntry.h"
 #include "match/EventFacts.h"
 #include "match/MatchEvents.h"
 #include "platform/store/Settings.h"
 #include "state/ButtonWaits.h"
 #include "state/MatchKeys.h"
-
-std::array<TextField *, 6> rotationGamePlay::fields(Team team) const
-{
-    if (team == Team::A)
-        return {TeamA1, TeamA2, TeamA3, TeamA4, TeamA5, TeamA6};
-    return {TeamB1, TeamB2, TeamB3, TeamB4, TeamB5, TeamB6};
-}
 
 std::array<Label *, 6> rotationGamePlay::savedLabels(Team team) const
 {
@@ -37,135 +29,9 @@ void rotationGamePlay::callIt()
     team2Name->setText(settings.getString(MatchKey::Team2Name));
 }
 
-void rotationGamePlay::teamA1Click()
-{
-    start(waitForteamA1Click());
-}
-
-void rotationGamePlay::teamA2Click()
-{
-    start(waitForteamA2Click());
-}
-
-void rotationGamePlay::teamA3Click()
-{
-    start(waitForteamA3Click());
-}
-
-void rotationGamePlay::teamA4Click()
-{
-    start(waitForteamA4Click());
-}
-
-void rotationGamePlay::teamA5Click()
-{
-    start(waitForteamA5Click());
-}
-
-void rotationGamePlay::teamA6Click()
-{
-    start(waitForteamA6Click());
-}
-
-void rotationGamePlay::teamB1Click()
-{
-    start(waitForteamB1Click());
-}
-
-void rotationGamePlay::teamB2Click()
-{
-    start(waitForteamB2Click());
-}
-
-void rotationGamePlay::teamB3Click()
-{
-    start(waitForteamB3Click());
-}
-
-void rotationGamePlay::teamB4Click()
-{
-    start(waitForteamB4Click());
-}
-
-void rotationGamePlay::teamB5Click()
-{
-    start(waitForteamB5Click());
-}
-
-void rotationGamePlay::teamB6Click()
-{
-    start(waitForteamB6Click());
-}
-
-Routine rotationGamePlay::waitForteamA1Click()
-{
-    return after(ButtonWait::entry, &rotationGamePlay::upperCaseEntry, Team::A, 1);
-}
-
-Routine rotationGamePlay::waitForteamA2Click()
-{
-    return after(ButtonWait::entry, &rotationGamePlay::upperCaseEntry, Team::A, 2);
-}
-
-Routine rotationGamePlay::waitForteamA3Click()
-{
-    return after(ButtonWait::entry, &rotationGamePlay::upperCaseEntry, Team::A, 3);
-}
-
-Routine rotationGamePlay::waitForteamA4Click()
-{
-    return after(ButtonWait::entry, &rotationGamePlay::upperCaseEntry, Team::A, 4);
-}
-
-Routine rotationGamePlay::waitForteamA5Click()
-{
-    return after(ButtonWait::entry, &rotationGamePlay::upperCaseEntry, Team::A, 5);
-}
-
-Routine rotationGamePlay::waitForteamA6Click()
-{
-    return after(ButtonWait::entry, &rotationGamePlay::upperCaseEntry, Team::A, 6);
-}
-
-Routine rotationGamePlay::waitForteamB1Click()
-{
-    return after(ButtonWait::entry, &rotationGamePlay::upperCaseEntry, Team::B, 1);
-}
-
-Routine rotationGamePlay::waitForteamB2Click()
-{
-    return after(ButtonWait::entry, &rotationGamePlay::upperCaseEntry, Team::B, 2);
-}
-
-Routine rotationGamePlay::waitForteamB3Click()
-{
-    return after(ButtonWait::entry, &rotationGamePlay::upperCaseEntry, Team::B, 3);
-}
-
-Routine rotationGamePlay::waitForteamB4Click()
-{
-    return after(ButtonWait::entry, &rotationGamePlay::upperCaseEntry, Team::B, 4);
-}
-
-Routine rotationGamePlay::waitForteamB5Click()
-{
-    return after(ButtonWait::entry, &rotationGamePlay::upperCaseEntry, Team::B, 5);
-}
-
-Routine rotationGamePlay::waitForteamB6Click()
-{
-    return after(ButtonWait::entry, &rotationGamePlay::upperCaseEntry, Team::B, 6);
-}
-
-// Nothing is stored while editing: Done stores, Back drops.
-void rotationGamePlay::upperCaseEntry(Team team, int slot)
-{
-    upperCaseShortEntry(*fields(team)[slot - 1], services().textCase);
-}
-
 void rotationGamePlay::onDoneRotationGameplayClick()
 {
-    clickThen(btnClickSound, waitForonDoneRotationGameplayClick());
+    clickThen(clickSound(), waitForonDoneRotationGameplayClick());
 }
 
 Routine rotationGamePlay::waitForonDoneRotationGameplayClick()
