@@ -1,9 +1,9 @@
 #include "officiating/OfficiatingManager.h"
 
+#include "lineups/ShortEntry.h"
 #include "match/MatchEvents.h"
 #include "platform/store/Journal.h"
 #include "platform/store/Settings.h"
-#include "setup/ShortEntry.h"
 #include "state/ButtonWaits.h"
 #include "state/MatchKeys.h"
 

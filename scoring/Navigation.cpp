@@ -2,13 +2,13 @@
 // line-up panel, the main-menu confirmation, the final summary's buttons.
 #include "scoring/gamePlayManager.h"
 
+#include "lineups/rotationGamePlay.h"
 #include "match/EventFacts.h"
 #include "match/MatchEvents.h"
 #include "platform/engine/Stage.h"
 #include "platform/services/Calendar.h"
 #include "platform/store/Journal.h"
 #include "platform/store/Settings.h"
-#include "scoring/rotationGamePlay.h"
 #include "state/ButtonWaits.h"
 #include "state/MatchKeys.h"
 #include "state/MatchReset.h"

@@ -27,7 +27,7 @@ class gamePlayManager : public Behaviour
     Q_OBJECT
     QML_NAMED_ELEMENT(GamePlayManager)
     Q_CLASSINFO("optionalReferences", "inter")
-    Q_MOC_INCLUDE("scoring/rotationGamePlay.h")
+    Q_MOC_INCLUDE("lineups/rotationGamePlay.h")
 
     Q_PROPERTY(Sound *btnClickSound MEMBER btnClickSound)
     Q_PROPERTY(Sound *timeOutSound MEMBER timeOutSound)

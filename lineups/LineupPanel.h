@@ -8,14 +8,14 @@
 
 #include <array>
 
-// The starting line-up entry of the main menu: each entry is stored the moment it is typed, in the
-// current line-up and in the starting line-up, and Done opens the scoring screen once all twelve
-// slots hold an entry.
-class rotationScript : public Behaviour
+// What both line-up panels share: six fields a team, the team buttons, Done and its click sound,
+// and the fields' handlers. A typed entry is upper-cased when short, then the panel does with it
+// what it does.
+class LineupPanel : public Behaviour
 {
     Q_OBJECT
-    // QML type names start with a capital; the class keeps its own name.
-    QML_NAMED_ELEMENT(RotationScript)
+    QML_ELEMENT
+    QML_UNCREATABLE("the base of the line-up panels")
     Q_PROPERTY(Sound *btnClickSound MEMBER btnClickSound)
     Q_PROPERTY(TextField *TeamA1 MEMBER TeamA1)
     Q_PROPERTY(TextField *TeamA2 MEMBER TeamA2)
@@ -48,14 +48,18 @@ public:
     Q_INVOKABLE void teamB4Click();
     Q_INVOKABLE void teamB5Click();
     Q_INVOKABLE void teamB6Click();
-    Q_INVOKABLE void DoneClick();
 
 protected:
-    void update(double deltaSeconds) override;
-    FrameDemand frameDemand() const override;
+    // The team's fields, slot 1 first.
+    std::array<TextField *, 6> fields(Team team) const;
+    Button *teamButton(Team team) const { return team == Team::A ? teamAbtn : teamBbtn; }
+    Button *doneButton() const { return doneBtn; }
+    Sound *clickSound() const { return btnClickSound; }
+
+    // What the panel does with a slot's entry, once it is upper-cased.
+    virtual void entryTyped(Team team, int slot) = 0;
 
 private:
-    std::array<std::pair<Button *, Button::Availability>, 3> buttonLooks() const;
     Routine waitForteamA1Click();
     Routine waitForteamA2Click();
     Routine waitForteamA3Click();
@@ -68,12 +72,8 @@ private:
     Routine waitForteamB4Click();
     Routine waitForteamB5Click();
     Routine waitForteamB6Click();
-    Routine waitForDoneClick();
 
-    std::array<TextField *, 6> fields(Team team) const;
-    bool isComplete(Team team) const;
-    void storeEntry(Team team, int slot);
-    void startGame();
+    void takeEntry(Team team, int slot);
 
     Sound *btnClickSound = nullptr;
     TextField *TeamA1 = nullptr;

@@ -1,4 +1,4 @@
-#include "setup/ShortEntry.h"
+#include "lineups/ShortEntry.h"
 
 #include "platform/services/TextCase.h"
 #include "platform/widgets/TextField.h"
