@@ -10,9 +10,9 @@ Panel {
     enum Look {
         // A set-up question or notice: the page barely shows through, a tall card.
         Question,
-        // A question of the scoring screen, which hides the screen.
+        // A question or notice of the scoring screen that hides the screen beneath.
         Covering,
-        // A notice of the scoring screen, which still shows through.
+        // A notice of the scoring screen that lets it show through: a set's result, a libero's exit.
         Notice,
         // The share invitation, over a page that shows through.
         Invitation
@@ -21,6 +21,7 @@ Panel {
     default property alias content: card.data
 
     anchors.fill: parent
+    // By look, in the order of Look.
     color: [Theme.questionShade, Theme.panel, Theme.noticeShade, Theme.invitationShade][look]
 
     Rectangle {
