@@ -131,72 +131,72 @@ Widget {
         id: mainMenuButton
         x: 24; y: 150; width: 160; height: 140
         caption: "Menu"
-        pixelSize: 40
+        pixelSize: Theme.smallCaptionSize
         target: manager; handler: "mainMenuBtn"
     }
-    TextLabel { id: currentSet; x: 208; y: 150; width: 470; height: 80; pixelSize: 56; bold: true }
-    TextLabel { id: description; x: 208; y: 230; width: 470; height: 60; pixelSize: 36; color: Theme.mutedText }
+    TextLabel { id: currentSet; x: 208; y: 150; width: 470; height: 80; pixelSize: Theme.headingSize; bold: true }
+    TextLabel { id: description; x: 208; y: 230; width: 470; height: 60; pixelSize: Theme.smallestSize; color: Theme.mutedText }
     Row {
         id: clock
         x: 700; y: 150; height: 90
-        TextLabel { id: hrLabel; width: 110; height: 90; pixelSize: 64; text: "00" }
-        TextLabel { text: ":"; width: 24; height: 90; pixelSize: 64 }
-        TextLabel { id: minLabel; width: 110; height: 90; pixelSize: 64; text: "00" }
-        TextLabel { text: ":"; width: 24; height: 90; pixelSize: 64 }
-        TextLabel { id: secLabel; width: 110; height: 90; pixelSize: 64; text: "00" }
+        TextLabel { id: hrLabel; width: 110; height: 90; pixelSize: Theme.clockSize; text: "00" }
+        TextLabel { text: ":"; width: 24; height: 90; pixelSize: Theme.clockSize }
+        TextLabel { id: minLabel; width: 110; height: 90; pixelSize: Theme.clockSize; text: "00" }
+        TextLabel { text: ":"; width: 24; height: 90; pixelSize: Theme.clockSize }
+        TextLabel { id: secLabel; width: 110; height: 90; pixelSize: Theme.clockSize; text: "00" }
     }
-    TextLabel { id: showDateTxt; x: 700; y: 240; width: 356; height: 50; pixelSize: 36; color: Theme.mutedText }
+    TextLabel { id: showDateTxt; x: 700; y: 240; width: 356; height: 50; pixelSize: Theme.smallestSize; color: Theme.mutedText }
 
     // Names and sets won, each count in its team's colour; a long name takes a second line. The
     // two halves are 24 px apart, as every pair of neighbouring buttons.
-    WrappedLabel { id: team1Name; x: 24; y: 296; width: 440; height: 96; pixelSize: 52; color: Theme.teamOne }
-    TextLabel { id: setOwnTeam1; x: 464; y: 296; width: 64; height: 96; pixelSize: 56; text: "0"; color: Theme.teamOne }
-    TextLabel { id: setOwnTeam2; x: 552; y: 296; width: 64; height: 96; pixelSize: 56; text: "0"; color: Theme.teamTwo }
-    WrappedLabel { id: team2Name; x: 616; y: 296; width: 440; height: 96; pixelSize: 52; color: Theme.teamTwo }
+    WrappedLabel { id: team1Name; x: 24; y: 296; width: 440; height: 96; pixelSize: Theme.teamNameSize; color: Theme.teamOne }
+    TextLabel { id: setOwnTeam1; x: 464; y: 296; width: 64; height: 96; pixelSize: Theme.headingSize; text: "0"; color: Theme.teamOne }
+    TextLabel { id: setOwnTeam2; x: 552; y: 296; width: 64; height: 96; pixelSize: Theme.headingSize; text: "0"; color: Theme.teamTwo }
+    WrappedLabel { id: team2Name; x: 616; y: 296; width: 440; height: 96; pixelSize: Theme.teamNameSize; color: Theme.teamTwo }
     // What the counts are: under both of them in portrait, under each in landscape.
     SetsCaption { id: setsCaption1; x: 464; y: 392; width: 152 }
     SetsCaption { id: setsCaption2; x: 552; y: 392; width: 64; visible: false }
 
     // Scores, a divider between them, and the marker of the team that serves, clear of every digit.
-    TextLabel { id: team1ScoreText; x: 24; y: 400; width: 504; height: 400; text: "0"; acrossOnly: true; pixelSize: 395; bold: true; color: Theme.teamOne }
-    TextLabel { id: team2ScoreText; x: 552; y: 400; width: 504; height: 400; text: "0"; acrossOnly: true; pixelSize: 395; bold: true; color: Theme.teamTwo }
+    TextLabel { id: team1ScoreText; x: 24; y: 400; width: 504; height: 400; text: "0"; acrossOnly: true; pixelSize: Theme.scoreSize; bold: true; color: Theme.teamOne }
+    TextLabel { id: team2ScoreText; x: 552; y: 400; width: 504; height: 400; text: "0"; acrossOnly: true; pixelSize: Theme.scoreSize; bold: true; color: Theme.teamTwo }
     Rectangle { id: scoreDivider; objectName: "scoreDivider"; x: 536; y: 460; width: 8; height: 300; radius: 4; color: Theme.mutedText }
     Widget {
         id: serveTxtA
         x: 24; y: 400; width: 220; height: 48
         shown: false
         Rectangle { anchors.fill: parent; radius: 24; color: Theme.teamOne }
-        TextLabel { anchors.fill: parent; text: "SERVE"; pixelSize: 40; bold: true; color: Theme.background }
+        TextLabel { anchors.fill: parent; text: "SERVE"; pixelSize: Theme.noteSize; bold: true; color: Theme.background }
     }
     Widget {
         id: serveTxtB
         x: 836; y: 400; width: 220; height: 48
         shown: false
         Rectangle { anchors.fill: parent; radius: 24; color: Theme.teamTwo }
-        TextLabel { anchors.fill: parent; text: "SERVE"; pixelSize: 40; bold: true; color: Theme.background }
+        TextLabel { anchors.fill: parent; text: "SERVE"; pixelSize: Theme.noteSize; bold: true; color: Theme.background }
     }
 
     // Point buttons.
-    PushButton { id: team1Add; x: 24; y: 810; width: 300; height: 180; caption: "+1"; Accessible.name: "Point for team 1"; pixelSize: 72; fill: "#5a2a10"; target: manager; handler: "addTeam1"; shortcuts: ["A", "Left"] }
-    PushButton { id: team1Minus; x: 348; y: 810; width: 180; height: 180; caption: "\u22121"; Accessible.name: "Take back a point from team 1"; pixelSize: 64; target: manager; handler: "lessTeam1"; shortcuts: ["Z", "Shift+Left"] }
-    PushButton { id: team2Minus; x: 552; y: 810; width: 180; height: 180; caption: "\u22121"; Accessible.name: "Take back a point from team 2"; pixelSize: 64; target: manager; handler: "lessTeam2"; shortcuts: ["M", "Shift+Right"] }
-    PushButton { id: team2Add; x: 756; y: 810; width: 300; height: 180; caption: "+1"; Accessible.name: "Point for team 2"; pixelSize: 72; fill: "#10405a"; target: manager; handler: "addTeam2"; shortcuts: ["L", "Right"] }
+    PushButton { id: team1Add; x: 24; y: 810; width: 300; height: 180; caption: "+1"; Accessible.name: "Point for team 1"; pixelSize: Theme.pointCaptionSize; fill: Theme.teamOnePointFill; target: manager; handler: "addTeam1"; shortcuts: ["A", "Left"] }
+    PushButton { id: team1Minus; x: 348; y: 810; width: 180; height: 180; caption: "\u22121"; Accessible.name: "Take back a point from team 1"; pixelSize: Theme.takeBackCaptionSize; target: manager; handler: "lessTeam1"; shortcuts: ["Z", "Shift+Left"] }
+    PushButton { id: team2Minus; x: 552; y: 810; width: 180; height: 180; caption: "\u22121"; Accessible.name: "Take back a point from team 2"; pixelSize: Theme.takeBackCaptionSize; target: manager; handler: "lessTeam2"; shortcuts: ["M", "Shift+Right"] }
+    PushButton { id: team2Add; x: 756; y: 810; width: 300; height: 180; caption: "+1"; Accessible.name: "Point for team 2"; pixelSize: Theme.pointCaptionSize; fill: Theme.teamTwoPointFill; target: manager; handler: "addTeam2"; shortcuts: ["L", "Right"] }
 
     // Timeouts and their countdowns.
-    PushButton { id: tOut1Team1; x: 24; y: 1014; width: 150; height: 140; caption: "T/O 1"; Accessible.name: "First timeout of team 1"; pixelSize: 40; target: manager; handler: "timeOut1team1"; shortcuts: ["Q"] }
-    PushButton { id: tOut2Team1; x: 198; y: 1014; width: 150; height: 140; caption: "T/O 2"; Accessible.name: "Second timeout of team 1"; pixelSize: 40; target: manager; handler: "timeOut2team1"; shortcuts: ["W"] }
-    TextLabel { id: timeOutTeam1Txt; x: 372; y: 1014; width: 156; height: 140; pixelSize: 96; bold: true; color: Theme.accent }
-    TextLabel { id: timeOutTeam2Txt; x: 552; y: 1014; width: 156; height: 140; pixelSize: 96; bold: true; color: Theme.accent }
-    PushButton { id: tOut1Team2; x: 732; y: 1014; width: 150; height: 140; caption: "T/O 1"; Accessible.name: "First timeout of team 2"; pixelSize: 40; target: manager; handler: "timeOut1team2"; shortcuts: ["O"] }
-    PushButton { id: tOut2Team2; x: 906; y: 1014; width: 150; height: 140; caption: "T/O 2"; Accessible.name: "Second timeout of team 2"; pixelSize: 40; target: manager; handler: "timeOut2team2"; shortcuts: ["P"] }
+    PushButton { id: tOut1Team1; x: 24; y: 1014; width: 150; height: 140; caption: "T/O 1"; Accessible.name: "First timeout of team 1"; pixelSize: Theme.smallCaptionSize; target: manager; handler: "timeOut1team1"; shortcuts: ["Q"] }
+    PushButton { id: tOut2Team1; x: 198; y: 1014; width: 150; height: 140; caption: "T/O 2"; Accessible.name: "Second timeout of team 1"; pixelSize: Theme.smallCaptionSize; target: manager; handler: "timeOut2team1"; shortcuts: ["W"] }
+    TextLabel { id: timeOutTeam1Txt; x: 372; y: 1014; width: 156; height: 140; pixelSize: Theme.countdownSize; bold: true; color: Theme.accent }
+    TextLabel { id: timeOutTeam2Txt; x: 552; y: 1014; width: 156; height: 140; pixelSize: Theme.countdownSize; bold: true; color: Theme.accent }
+    PushButton { id: tOut1Team2; x: 732; y: 1014; width: 150; height: 140; caption: "T/O 1"; Accessible.name: "First timeout of team 2"; pixelSize: Theme.smallCaptionSize; target: manager; handler: "timeOut1team2"; shortcuts: ["O"] }
+    PushButton { id: tOut2Team2; x: 906; y: 1014; width: 150; height: 140; caption: "T/O 2"; Accessible.name: "Second timeout of team 2"; pixelSize: Theme.smallCaptionSize; target: manager; handler: "timeOut2team2"; shortcuts: ["P"] }
     // The officials' desk, between the teams' timeouts, over the countdowns' place (empty while
     // no timeout runs, and both are hidden during one); every panel covers them. The change of
     // ends' notice takes the place until the scorer confirms it, and play goes on meanwhile.
-    PushButton { id: openOfficiating; x: 470; y: 1014; width: 140; height: 140; caption: "Ref"; Accessible.name: "Substitutions, liberos and sanctions"; pixelSize: 40; target: officiating.desk; handler: "openOfficiatingClick" }
-    PushButton { id: changeEndsNotice; x: 372; y: 1014; width: 336; height: 140; caption: "Change ends"; shown: false; pixelSize: 44; fill: "#24406e"; target: officiating.desk; handler: "changeEndsOkClick" }
+    PushButton { id: openOfficiating; x: 470; y: 1014; width: 140; height: 140; caption: "Ref"; Accessible.name: "Substitutions, liberos and sanctions"; pixelSize: Theme.smallCaptionSize; target: officiating.desk; handler: "openOfficiatingClick" }
+    PushButton { id: changeEndsNotice; x: 372; y: 1014; width: 336; height: 140; caption: "Change ends"; shown: false; pixelSize: Theme.compactCaptionSize; fill: Theme.primaryFill; target: officiating.desk; handler: "changeEndsOkClick" }
     // A technical timeout's countdown takes the same place: the desk is closed while it runs, and
     // it belongs to neither team's countdown.
-    WrappedLabel { id: technicalTimeoutTxt; x: 372; y: 1014; width: 336; height: 140; shown: false; pixelSize: 48; color: Theme.accent }
+    WrappedLabel { id: technicalTimeoutTxt; x: 372; y: 1014; width: 336; height: 140; shown: false; pixelSize: Theme.bodySize; color: Theme.accent }
 
     // The line-ups on the court; the net is in the middle.
     HalfCourt { id: leftCourt; x: 24; y: 1178; width: 504; height: 330; teamColor: Theme.teamOne; accessibleName: "Line-up of team 1"; target: manager; handler: "onLeftRotationClick" }
@@ -244,7 +244,7 @@ Widget {
         liveAddress: livePanel.liveAddress
         liveQr: livePanel.liveQr
     }
-    PushButton { id: liveButton; x: 24; y: 1766; width: 200; height: 140; caption: "Live"; Accessible.name: "Live score page"; pixelSize: 44; target: liveSwitch; handler: "liveClick" }
+    PushButton { id: liveButton; x: 24; y: 1766; width: 200; height: 140; caption: "Live"; Accessible.name: "Live score page"; pixelSize: Theme.compactCaptionSize; target: liveSwitch; handler: "liveClick" }
     BoardSwitch {
         id: boardSwitch
         btnClickSound: click
@@ -304,8 +304,8 @@ Widget {
             }
         }
         TextLabel { x: 40; y: 160; width: 1000; height: 90; text: "Line-ups"; pixelSize: Theme.titleSize; bold: true }
-        WrappedLabel { id: lineupTeam1Name; x: 24; y: 262; width: 500; height: 96; pixelSize: 52; color: Theme.teamOne }
-        WrappedLabel { id: lineupTeam2Name; x: 556; y: 262; width: 500; height: 96; pixelSize: 52; color: Theme.teamTwo }
+        WrappedLabel { id: lineupTeam1Name; x: 24; y: 262; width: 500; height: 96; pixelSize: Theme.teamNameSize; color: Theme.teamOne }
+        WrappedLabel { id: lineupTeam2Name; x: 556; y: 262; width: 500; height: 96; pixelSize: Theme.teamNameSize; color: Theme.teamTwo }
         // Every correction is valid here, so the team buttons have nothing to show.
         PushButton { id: lineupTeamA; shown: false }
         PushButton { id: lineupTeamB; shown: false }
@@ -322,16 +322,15 @@ Widget {
         LineupSlot { id: slotB5; x: 556; y: 1262; width: 500; slot: 5; teamColor: Theme.teamTwo; target: lineupEditor; handler: "teamB5Click" }
         LineupSlot { id: slotB6; x: 556; y: 1486; width: 500; slot: 6; teamColor: Theme.teamTwo; target: lineupEditor; handler: "teamB6Click" }
         PushButton { id: rotationBack; x: 24; y: 1716; width: 420; height: 160; caption: "Back"; target: manager; handler: "onBackClick" }
-        PushButton { id: lineupDone; x: 636; y: 1716; width: 420; height: 160; caption: "Done"; fill: "#24406e"; target: lineupEditor; handler: "onDoneRotationGameplayClick"; shortcuts: ["Return", "Enter"] }
+        PushButton { id: lineupDone; x: 636; y: 1716; width: 420; height: 160; caption: "Done"; fill: Theme.primaryFill; target: lineupEditor; handler: "onDoneRotationGameplayClick"; shortcuts: ["Return", "Enter"] }
     }
 
     // The main-menu confirmation.
-    Panel {
+    DialogPanel {
         id: confirmationScreen
-        anchors.fill: parent
+        look: DialogPanel.Covering
         shown: false
         Card {
-            x: 90; y: 640; width: 900; height: 560
             TextLabel { x: 40; y: 40; width: 820; height: 260; text: "Leave this match and go back to the menu? The match will be lost."; wrapMode: Text.WordWrap }
             PushButton { id: confirmationYes; x: 80; y: 360; width: 340; height: 140; caption: "Yes"; target: manager; handler: "confirmationYesBtn" }
             PushButton { id: confirmationNo; x: 480; y: 360; width: 340; height: 140; caption: "No"; target: manager; handler: "confirmationNoBtn" }
@@ -339,14 +338,12 @@ Widget {
     }
 
     // The result of a set.
-    Panel {
+    DialogPanel {
         id: resultDisplay
-        anchors.fill: parent
+        look: DialogPanel.Notice
         shown: false
-        color: "#e6101c33"
         Card {
-            x: 90; y: 640; width: 900; height: 560
-            TextLabel { id: resultMessage; x: 40; y: 40; width: 820; height: 280; pixelSize: 64; bold: true; wrapMode: Text.WordWrap }
+            TextLabel { id: resultMessage; x: 40; y: 40; width: 820; height: 280; pixelSize: Theme.messageSize; bold: true; wrapMode: Text.WordWrap }
             PushButton { id: resultOK; x: 280; y: 380; width: 340; height: 140; caption: "OK"; target: manager; handler: "resultOKBtn"; shortcuts: ["Return", "Enter"] }
             PushButton { id: resultUndo; x: 644; y: 380; width: 216; height: 140; caption: "Undo"; target: manager; handler: "resultUndoBtn" }
         }
@@ -359,16 +356,16 @@ Widget {
         shown: false
         Column {
             x: 40; y: 170; width: 1000; spacing: 12
-            TextLabel { id: finalResult; width: 1000; height: 150; pixelSize: 64; bold: true; wrapMode: Text.WordWrap }
-            WrappedLabel { id: matchBetween; width: 1000; height: 120; pixelSize: 52 }
+            TextLabel { id: finalResult; width: 1000; height: 150; pixelSize: Theme.messageSize; bold: true; wrapMode: Text.WordWrap }
+            WrappedLabel { id: matchBetween; width: 1000; height: 120; pixelSize: Theme.teamNameSize }
             TextLabel { id: finalResultScreen; width: 1000; height: 70; color: Theme.mutedText }
             TextLabel { id: setAndDate; width: 1000; height: 70; color: Theme.mutedText }
             TextLabel { id: matchSummary; width: 1000; height: 130; wrapMode: Text.WordWrap }
-            SummaryRow { id: set1; width: 1000; name: "1st" }
-            SummaryRow { id: set2; width: 1000; name: "2nd" }
-            SummaryRow { id: set3; width: 1000; name: "3rd" }
-            SummaryRow { id: set4; width: 1000; name: "4th" }
-            SummaryRow { id: set5; width: 1000; name: "5th" }
+            SummaryRow { id: set1; width: 1000; place: 1 }
+            SummaryRow { id: set2; width: 1000; place: 2 }
+            SummaryRow { id: set3; width: 1000; place: 3 }
+            SummaryRow { id: set4; width: 1000; place: 4 }
+            SummaryRow { id: set5; width: 1000; place: 5 }
         }
         PushButton { id: mainMenuBtnOnFinal; x: 80; y: 1700; width: 420; height: 150; caption: "Main menu"; target: manager; handler: "mainMenuFinalBtn" }
         PushButton { id: shareBtnOnFinal; x: 580; y: 1700; width: 420; height: 150; caption: "Share"; target: manager; handler: "shareBtn" }
@@ -387,7 +384,7 @@ Widget {
             TextLabel {
                 x: 80; y: 1700; width: 920; height: 150
                 text: "Scored with Rallymark"
-                pixelSize: 56
+                pixelSize: Theme.headingSize
                 bold: true
                 color: Theme.accent
             }
@@ -404,13 +401,12 @@ Widget {
     }
 
     // The deciding set: its points, then who serves first.
-    Panel {
+    DialogPanel {
         id: pointsSelection
-        anchors.fill: parent
+        look: DialogPanel.Covering
         shown: false
         Card {
-            x: 90; y: 640; width: 900; height: 560
-            TextLabel { id: pointSelectionMsg; x: 40; y: 40; width: 820; height: 280; pixelSize: 64; bold: true; wrapMode: Text.WordWrap }
+            TextLabel { id: pointSelectionMsg; x: 40; y: 40; width: 820; height: 280; pixelSize: Theme.messageSize; bold: true; wrapMode: Text.WordWrap }
             PushButton { id: pointsOK; x: 280; y: 380; width: 340; height: 140; caption: "OK"; target: manager; handler: "resultPointsOKBtn"; shortcuts: ["Return", "Enter"] }
         }
     }
@@ -424,7 +420,7 @@ Widget {
             x: 60; y: 420; width: 960; height: 220
             Accessible.name: "Team 1 serves first"
             target: manager; handler: "serveTeamAClick"
-            WrappedLabel { id: serveTeamAName; x: 40; width: 740; height: parent.height; pixelSize: 56; color: Theme.teamOne; horizontalAlignment: Text.AlignLeft }
+            WrappedLabel { id: serveTeamAName; x: 40; width: 740; height: parent.height; pixelSize: Theme.headingSize; color: Theme.teamOne; horizontalAlignment: Text.AlignLeft }
             Mark { id: serve1Image; x: 820; y: 62; switchedOn: false }
         }
         PushButton {
@@ -432,7 +428,7 @@ Widget {
             x: 60; y: 680; width: 960; height: 220
             Accessible.name: "Team 2 serves first"
             target: manager; handler: "serveTeamBClick"
-            WrappedLabel { id: serveTeamBName; x: 40; width: 740; height: parent.height; pixelSize: 56; color: Theme.teamTwo; horizontalAlignment: Text.AlignLeft }
+            WrappedLabel { id: serveTeamBName; x: 40; width: 740; height: parent.height; pixelSize: Theme.headingSize; color: Theme.teamTwo; horizontalAlignment: Text.AlignLeft }
             Mark { id: serve2Image; x: 820; y: 62; switchedOn: false }
         }
         PushButton { id: serveOkBtn; x: 370; y: 1000; width: 340; height: 140; caption: "OK"; shown: false; target: manager; handler: "serveOkClick"; shortcuts: ["Return", "Enter"] }
@@ -486,9 +482,9 @@ Widget {
         PropertyChanges { target: setsCaption2; x: 1738; y: 492; width: 96; visible: true }
         PropertyChanges { target: team2Name; x: 1432; y: 148; width: 464; height: 140 }
         PropertyChanges { target: serveTxtA; x: 24; y: 316 }
-        PropertyChanges { target: team1ScoreText; x: 268; y: 288; width: 668; height: 420; pixelSize: 520 }
+        PropertyChanges { target: team1ScoreText; x: 268; y: 288; width: 668; height: 420; pixelSize: Theme.landscapeScoreSize }
         PropertyChanges { target: scoreDivider; x: 956; y: 330; height: 336 }
-        PropertyChanges { target: team2ScoreText; x: 984; y: 288; width: 668; height: 420; pixelSize: 520 }
+        PropertyChanges { target: team2ScoreText; x: 984; y: 288; width: 668; height: 420; pixelSize: Theme.landscapeScoreSize }
         PropertyChanges { target: serveTxtB; x: 1676; y: 316 }
         PropertyChanges { target: team1Add; x: 24; y: 708; width: 240; height: 140 }
         PropertyChanges { target: team1Minus; x: 288; y: 708; width: 160; height: 140 }

@@ -141,7 +141,7 @@ Widget {
             color: Theme.mutedText
             horizontalAlignment: Text.AlignLeft
         }
-        Row {
+        ChoiceRow {
             x: root.margin; y: 812
             spacing: 30
             OptionButton {
@@ -153,8 +153,7 @@ Widget {
             OptionButton {
                 id: set3
                 caption: "3 SETS"
-                interactable: false
-                outline: "black"
+                availability: Button.Blocked
                 target: manager; handler: "ThreeSet"
             }
             OptionButton {
@@ -169,7 +168,7 @@ Widget {
             color: Theme.mutedText
             horizontalAlignment: Text.AlignLeft
         }
-        Row {
+        ChoiceRow {
             x: root.margin; y: 1056
             spacing: 30
             OptionButton {
@@ -182,8 +181,7 @@ Widget {
                 id: points25
                 width: 465
                 caption: "25 POINTS"
-                interactable: false
-                outline: "black"
+                availability: Button.Blocked
                 target: manager; handler: "TwentyFivePoints"
             }
         }
@@ -191,15 +189,15 @@ Widget {
             x: root.margin; y: 1226; width: root.contentWidth; height: 100
             text: "A deciding set of a 3- or 5-set match\ncan be played to 15."
             color: Theme.mutedText
-            pixelSize: 40
+            pixelSize: Theme.noteSize
         }
         PushButton {
             id: readyBtn
             x: root.margin; y: 1340; width: root.contentWidth; height: 160
             caption: "READY"
             shortcuts: ["Return", "Enter"]
-            fill: "#24406e"
-            pixelSize: 64
+            fill: Theme.primaryFill
+            pixelSize: Theme.captionSize
             target: manager; handler: "OnReadyClick"
         }
         // The maker's links and a screenshot share.
@@ -213,7 +211,7 @@ Widget {
             x: 808; y: 184; width: 248; height: 140
             shown: false
             caption: "Resume"
-            pixelSize: 48
+            pixelSize: Theme.bodySize
             target: resumeOffer; handler: "resumeMatchClick"
         }
         // One line for the names of most matches; the longest wrap and shrink to fit the gap.
@@ -221,8 +219,8 @@ Widget {
             id: resumeLine
             x: root.margin; y: 1502; width: root.contentWidth; height: 66
             shown: false
-            pixelSize: 36
-            minimumPixelSize: 24
+            pixelSize: Theme.smallestSize
+            minimumPixelSize: Theme.squeezedSize
             bold: false
             color: Theme.mutedText
         }
@@ -257,7 +255,7 @@ Widget {
                 id: serveTeam1
                 x: 40; y: 30; width: 690; height: 200
                 color: Theme.teamOne
-                pixelSize: 72
+                pixelSize: Theme.tossNameSize
                 bold: true
                 horizontalAlignment: Text.AlignLeft
             }
@@ -280,7 +278,7 @@ Widget {
                 id: serveTeam2
                 x: 40; y: 30; width: 690; height: 200
                 color: Theme.teamTwo
-                pixelSize: 72
+                pixelSize: Theme.tossNameSize
                 bold: true
                 horizontalAlignment: Text.AlignLeft
             }
@@ -305,8 +303,8 @@ Widget {
             x: root.margin; y: root.okTop; width: root.contentWidth; height: 180
             caption: "OK"
             shortcuts: ["Return", "Enter"]
-            fill: "#24406e"
-            pixelSize: 64
+            fill: Theme.primaryFill
+            pixelSize: Theme.captionSize
             shown: false
             target: manager; handler: "serveOkClick"
         }
@@ -368,8 +366,8 @@ Widget {
             x: root.margin; y: root.okTop; width: root.contentWidth; height: 180
             caption: "OK"
             shortcuts: ["Return", "Enter"]
-            fill: "#24406e"
-            pixelSize: 64
+            fill: Theme.primaryFill
+            pixelSize: Theme.captionSize
             shown: false
             target: manager; handler: "choice1OkClick"
         }
@@ -437,8 +435,8 @@ Widget {
             x: root.margin; y: root.okTop; width: root.contentWidth; height: 180
             caption: "OK"
             shortcuts: ["Return", "Enter"]
-            fill: "#24406e"
-            pixelSize: 64
+            fill: Theme.primaryFill
+            pixelSize: Theme.captionSize
             shown: false
             target: manager; handler: "choice2OkClick"
         }
@@ -460,7 +458,7 @@ Widget {
         WrappedLabel {
             x: root.margin; y: 360; width: root.contentWidth; height: 260
             text: "Enter the six starting players of each team now?"
-            pixelSize: 60
+            pixelSize: Theme.questionSize
             bold: false
         }
         Row {
@@ -470,14 +468,14 @@ Widget {
                 id: rotationYesBtn
                 width: 465; height: 200
                 caption: "YES"
-                pixelSize: 64
+                pixelSize: Theme.captionSize
                 target: manager; handler: "rotationYesClick"
             }
             PushButton {
                 id: rotationNoBtn
                 width: 465; height: 200
                 caption: "NO"
-                pixelSize: 64
+                pixelSize: Theme.captionSize
                 target: manager; handler: "rotationNoClick"
             }
         }
@@ -485,7 +483,7 @@ Widget {
             x: root.margin; y: 1560; width: root.contentWidth; height: 100
             text: "Start over forgets the names and every pick."
             color: Theme.mutedText
-            pixelSize: 44
+            pixelSize: Theme.detailSize
         }
         PushButton {
             id: rotationBackBtn
@@ -537,7 +535,7 @@ Widget {
             id: team1Name
             x: root.margin; y: 270; width: 780; height: 140
             color: Theme.teamOne
-            pixelSize: 64
+            pixelSize: Theme.lineupNameSize
             bold: true
         }
         // Ticked while all six of the team's slots hold an entry; it has no action of its own.
@@ -545,9 +543,8 @@ Widget {
             id: teamAbtn
             x: 880; y: 270; width: 140; height: 140
             caption: "\u2713"
-            pixelSize: 72
-            interactable: false
-            outline: "black"
+            pixelSize: Theme.tickCaptionSize
+            availability: Button.Blocked
         }
         Rectangle {
             id: courtDrawing
@@ -588,26 +585,24 @@ Widget {
             id: team2Name
             x: root.margin; y: 1570; width: 780; height: 140
             color: Theme.teamTwo
-            pixelSize: 64
+            pixelSize: Theme.lineupNameSize
             bold: true
         }
         PushButton {
             id: teamBbtn
             x: 880; y: 1570; width: 140; height: 140
             caption: "\u2713"
-            pixelSize: 72
-            interactable: false
-            outline: "black"
+            pixelSize: Theme.tickCaptionSize
+            availability: Button.Blocked
         }
         PushButton {
             id: doneBtn
             x: root.margin; y: 1736; width: root.contentWidth; height: 160
             caption: "DONE"
             shortcuts: ["Return", "Enter"]
-            fill: "#24406e"
-            pixelSize: 64
-            interactable: false
-            outline: "black"
+            fill: Theme.primaryFill
+            pixelSize: Theme.captionSize
+            availability: Button.Blocked
             target: lineupEntry; handler: "DoneClick"
         }
     }
@@ -636,14 +631,14 @@ Widget {
                 id: confirmationYesBtn
                 width: 390; height: 180
                 caption: "YES"
-                pixelSize: 64
+                pixelSize: Theme.captionSize
                 target: manager; handler: "confirmationYesClick"
             }
             PushButton {
                 id: confirmationNoBtn
                 width: 390; height: 180
                 caption: "NO"
-                pixelSize: 64
+                pixelSize: Theme.captionSize
                 target: manager; handler: "confirmationNoClick"
             }
         }
@@ -672,7 +667,7 @@ Widget {
             x: 250; y: 410; width: 400; height: 180
             caption: "OK"
             shortcuts: ["Return", "Enter"]
-            pixelSize: 64
+            pixelSize: Theme.captionSize
             target: manager; handler: "InternetOkClick"
         }
     }
@@ -707,14 +702,14 @@ Widget {
                 id: abandonYes
                 width: 390; height: 180
                 caption: "YES"
-                pixelSize: 64
+                pixelSize: Theme.captionSize
                 target: resumeOffer; handler: "abandonYesClick"
             }
             PushButton {
                 id: abandonNo
                 width: 390; height: 180
                 caption: "NO"
-                pixelSize: 64
+                pixelSize: Theme.captionSize
                 target: resumeOffer; handler: "abandonNoClick"
             }
         }

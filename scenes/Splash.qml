@@ -46,7 +46,7 @@ Widget {
         TextLabel {
             anchors.fill: parent
             text: "the Rallymark makers, courtside scorers"
-            pixelSize: 56
+            pixelSize: Theme.headingSize
         }
     }
     Widget {
@@ -65,7 +65,7 @@ Widget {
         TextLabel {
             x: 0; y: 0; width: parent.width; height: 180
             text: "RALLYMARK"
-            pixelSize: 150
+            pixelSize: Theme.splashNameSize
             bold: true
             color: Theme.accent
         }

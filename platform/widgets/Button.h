@@ -14,11 +14,16 @@ class Button : public HandlerWidget
     Q_PROPERTY(bool interactable READ isInteractable WRITE setInteractable NOTIFY stateChanged)
     Q_PROPERTY(bool switchedOn READ isSwitchedOn WRITE setSwitchedOn NOTIFY stateChanged)
     Q_PROPERTY(QColor outline READ outline WRITE setOutline NOTIFY stateChanged)
+    // Whether it can be tapped, by name, for the scene's look: Tappable while interactable. Set,
+    // it brings the outline that says so, as setAvailability does.
+    Q_PROPERTY(
+        Availability availability READ availability WRITE setAvailability NOTIFY stateChanged)
     // The keys that press it, written as key sequences ("Return", "Shift+Left", "A").
     Q_PROPERTY(QStringList shortcuts MEMBER shortcuts_ NOTIFY stateChanged)
 
 public:
     enum class Availability { Tappable, Blocked };
+    Q_ENUM(Availability)
 
     using HandlerWidget::HandlerWidget;
     bool isInteractable() const { return interactable_; }
@@ -31,6 +36,10 @@ public:
     // Interactable or not, with the outline that says so: opaque white when it can be tapped,
     // opaque black when it cannot; the flag is set before the outline.
     void setAvailability(Availability availability);
+    Availability availability() const
+    {
+        return interactable_ ? Availability::Tappable : Availability::Blocked;
+    }
     bool hasAvailability(Availability availability) const;
     QString kind() const override { return QStringLiteral("button"); }
     const QStringList &shortcuts() const { return shortcuts_; }

@@ -7,7 +7,7 @@ Rectangle {
     property string placement
     signal clicked()
 
-    color: "#eef1f6"
+    color: Theme.adBackground
     // Across the canvas, also when the scoring screen turns.
     anchors.left: parent ? parent.left : undefined
     anchors.right: parent ? parent.right : undefined
@@ -17,7 +17,7 @@ Rectangle {
         anchors.margins: 16
         text: "Test ad \u00b7 banner " + root.placement
         textFormat: Text.PlainText
-        color: "#1b2235"
+        color: Theme.adInk
         font.family: Theme.fontFamily
         font.pixelSize: Theme.bodySize
         fontSizeMode: Text.Fit

@@ -12,7 +12,7 @@ Rectangle {
     // Above any banner, also one made after it; it follows the canvas when the scoring screen turns.
     z: 1
     anchors.fill: parent
-    color: "#eef1f6"
+    color: Theme.adBackground
 
     MouseArea {
         anchors.fill: parent
@@ -23,7 +23,7 @@ Rectangle {
         width: parent.width - 160
         text: "Test ad \u00b7 interstitial\n" + root.placement
         textFormat: Text.PlainText
-        color: "#1b2235"
+        color: Theme.adInk
         font.family: Theme.fontFamily
         font.pixelSize: Theme.titleSize
         fontSizeMode: Text.HorizontalFit
@@ -38,7 +38,7 @@ Rectangle {
         width: 140
         height: 140
         radius: 70
-        color: "#1b2235"
+        color: Theme.adInk
 
         Text {
             anchors.centerIn: parent

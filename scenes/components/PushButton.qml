@@ -2,7 +2,7 @@ import QtQuick
 import Rallymark
 import "Theme.js" as Theme
 
-// A button: its outline colour is the code's, and it looks dimmed while it cannot be tapped. It
+// A button: its outline colour is the code's, and it looks dimmed while it is blocked. It
 // lights up while a finger is on it, so the scorer sees the press at once although the action
 // comes later.
 Button {
@@ -25,7 +25,7 @@ Button {
         color: Theme.surface
         border.color: root.outline
         border.width: 6
-        opacity: root.interactable ? 1.0 : 0.45
+        opacity: root.availability === Button.Tappable ? 1.0 : 0.45
     }
     Rectangle {
         objectName: "pressedLook"

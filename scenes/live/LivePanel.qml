@@ -31,8 +31,8 @@ Panel {
     TextEntry { id: courtName; x: 40; y: 1234; width: 488; hint: "Court"; maxLength: 25 }
     TextEntry { id: brokerUser; x: 552; y: 1234; width: 488; hint: "User (optional)"; maxLength: 64 }
     TextEntry { id: brokerPassword; x: 40; y: 1398; width: 488; hint: "Password"; secret: true; maxLength: 128 }
-    PushButton { id: boardOn; x: 552; y: 1398; width: 232; height: 140; caption: "Publish"; pixelSize: 44; target: root.boardSwitch; handler: "boardClick" }
-    PushButton { id: boardOff; x: 808; y: 1398; width: 232; height: 140; caption: "Stop"; pixelSize: 44; target: root.boardSwitch; handler: "boardStopClick" }
+    PushButton { id: boardOn; x: 552; y: 1398; width: 232; height: 140; caption: "Publish"; pixelSize: Theme.compactCaptionSize; target: root.boardSwitch; handler: "boardClick" }
+    PushButton { id: boardOff; x: 808; y: 1398; width: 232; height: 140; caption: "Stop"; pixelSize: Theme.compactCaptionSize; target: root.boardSwitch; handler: "boardStopClick" }
     TextLabel { id: boardStatus; x: 40; y: 1562; width: 1000; height: 80; color: Theme.mutedText }
     PushButton { id: liveStop; x: 80; y: 1700; width: 420; height: 150; caption: "Stop live"; target: root.liveSwitch; handler: "liveStopClick" }
     PushButton { id: liveClose; x: 580; y: 1700; width: 420; height: 150; caption: "Close"; target: root.liveSwitch; handler: "liveCloseClick" }

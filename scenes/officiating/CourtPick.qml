@@ -12,7 +12,7 @@ OptionButton {
         id: entry
         anchors.fill: parent
         anchors.margins: 12
-        pixelSize: 44
+        pixelSize: Theme.detailSize
         bold: true
         color: root.picked ? Theme.background : Theme.text
     }

@@ -59,28 +59,34 @@ Widget {
         anchors.fill: parent
         shown: false
         TextLabel { x: 40; y: 150; width: 1000; height: 90; text: "Officiating"; pixelSize: Theme.titleSize; bold: true }
-        OptionButton {
-            id: officiatingTeam1
-            x: 24; y: 250; width: 504; height: 140
-            Accessible.name: "Team 1"
-            target: desk; handler: "officiatingTeam1Click"
-            WrappedLabel { id: officiatingTeam1Name; anchors.fill: parent; anchors.margins: 16; pixelSize: 48; color: officiatingTeam1.picked ? Theme.background : Theme.teamOne }
+        ChoiceRow {
+            x: 24; y: 250
+            OptionButton {
+                id: officiatingTeam1
+                width: 504; height: 140
+                Accessible.name: "Team 1"
+                target: desk; handler: "officiatingTeam1Click"
+                WrappedLabel { id: officiatingTeam1Name; anchors.fill: parent; anchors.margins: 16; pixelSize: Theme.bodySize; color: officiatingTeam1.picked ? Theme.background : Theme.teamOne }
+            }
+            OptionButton {
+                id: officiatingTeam2
+                width: 504; height: 140
+                Accessible.name: "Team 2"
+                target: desk; handler: "officiatingTeam2Click"
+                WrappedLabel { id: officiatingTeam2Name; anchors.fill: parent; anchors.margins: 16; pixelSize: Theme.bodySize; color: officiatingTeam2.picked ? Theme.background : Theme.teamTwo }
+            }
         }
-        OptionButton {
-            id: officiatingTeam2
-            x: 552; y: 250; width: 504; height: 140
-            Accessible.name: "Team 2"
-            target: desk; handler: "officiatingTeam2Click"
-            WrappedLabel { id: officiatingTeam2Name; anchors.fill: parent; anchors.margins: 16; pixelSize: 48; color: officiatingTeam2.picked ? Theme.background : Theme.teamTwo }
+        TextLabel { id: subsTeam1; x: 24; y: 400; width: 504; height: 60; pixelSize: Theme.detailSize; color: Theme.teamOne }
+        TextLabel { id: subsTeam2; x: 552; y: 400; width: 504; height: 60; pixelSize: Theme.detailSize; color: Theme.teamTwo }
+        ChoiceRow {
+            x: 30; y: 480
+            CourtPick { id: courtPlayer1; Accessible.name: "Player in slot 1"; target: desk; handler: "pickPlayer1" }
+            CourtPick { id: courtPlayer2; Accessible.name: "Player in slot 2"; target: desk; handler: "pickPlayer2" }
+            CourtPick { id: courtPlayer3; Accessible.name: "Player in slot 3"; target: desk; handler: "pickPlayer3" }
+            CourtPick { id: courtPlayer4; Accessible.name: "Player in slot 4"; target: desk; handler: "pickPlayer4" }
+            CourtPick { id: courtPlayer5; Accessible.name: "Player in slot 5"; target: desk; handler: "pickPlayer5" }
+            CourtPick { id: courtPlayer6; Accessible.name: "Player in slot 6"; target: desk; handler: "pickPlayer6" }
         }
-        TextLabel { id: subsTeam1; x: 24; y: 400; width: 504; height: 60; pixelSize: 44; color: Theme.teamOne }
-        TextLabel { id: subsTeam2; x: 552; y: 400; width: 504; height: 60; pixelSize: 44; color: Theme.teamTwo }
-        CourtPick { id: courtPlayer1; x: 30; y: 480; Accessible.name: "Player in slot 1"; target: desk; handler: "pickPlayer1" }
-        CourtPick { id: courtPlayer2; x: 204; y: 480; Accessible.name: "Player in slot 2"; target: desk; handler: "pickPlayer2" }
-        CourtPick { id: courtPlayer3; x: 378; y: 480; Accessible.name: "Player in slot 3"; target: desk; handler: "pickPlayer3" }
-        CourtPick { id: courtPlayer4; x: 552; y: 480; Accessible.name: "Player in slot 4"; target: desk; handler: "pickPlayer4" }
-        CourtPick { id: courtPlayer5; x: 726; y: 480; Accessible.name: "Player in slot 5"; target: desk; handler: "pickPlayer5" }
-        CourtPick { id: courtPlayer6; x: 900; y: 480; Accessible.name: "Player in slot 6"; target: desk; handler: "pickPlayer6" }
         TextEntry { id: playerEntry; x: 24; y: 644; width: 1032; hint: "Player entering, libero or sanctioned"; maxLength: 25; target: desk; handler: "playerEntryEdit" }
         PushButton { id: substitute; x: 24; y: 808; width: 328; height: 140; caption: "Substitute"; target: desk; handler: "substituteClick" }
         PushButton { id: exceptional; x: 376; y: 808; width: 328; height: 140; caption: "Exceptional"; target: desk; handler: "exceptionalClick" }
@@ -91,10 +97,13 @@ Widget {
         PushButton { id: expulsion; x: 24; y: 1136; width: 328; height: 140; caption: "Expulsion"; fill: Theme.warning; target: desk; handler: "expulsionClick" }
         PushButton { id: disqualify; x: 376; y: 1136; width: 328; height: 140; caption: "Disqualify"; fill: Theme.warning; target: desk; handler: "disqualifyClick" }
         PushButton { id: delay; x: 728; y: 1136; width: 328; height: 140; caption: "Delay"; target: desk; handler: "delayClick" }
-        OptionButton { id: memberPlayer; x: 24; y: 1300; width: 328; height: 140; caption: "Player"; target: desk; handler: "memberPlayerClick" }
-        OptionButton { id: memberCoach; x: 376; y: 1300; width: 328; height: 140; caption: "Coach"; target: desk; handler: "memberCoachClick" }
-        OptionButton { id: memberTeam; x: 728; y: 1300; width: 328; height: 140; caption: "Team"; target: desk; handler: "memberTeamClick" }
-        TextLabel { id: officiatingMessage; x: 40; y: 1464; width: 1000; height: 228; pixelSize: 44; wrapMode: Text.WordWrap; color: Theme.accent }
+        ChoiceRow {
+            x: 24; y: 1300
+            OptionButton { id: memberPlayer; width: 328; height: 140; caption: "Player"; target: desk; handler: "memberPlayerClick" }
+            OptionButton { id: memberCoach; width: 328; height: 140; caption: "Coach"; target: desk; handler: "memberCoachClick" }
+            OptionButton { id: memberTeam; width: 328; height: 140; caption: "Team"; target: desk; handler: "memberTeamClick" }
+        }
+        TextLabel { id: officiatingMessage; x: 40; y: 1464; width: 1000; height: 228; pixelSize: Theme.detailSize; wrapMode: Text.WordWrap; color: Theme.accent }
         PushButton { id: officiatingClose; x: 330; y: 1716; width: 420; height: 160; caption: "Close"; target: desk; handler: "officiatingCloseClick" }
     }
 

@@ -85,7 +85,7 @@ Panel {
         x: 60; y: 1690; width: 960; height: 160
         caption: "DONE"
         shortcuts: ["Return", "Enter"]
-        pixelSize: 64
+        pixelSize: Theme.captionSize
         target: preferences; handler: "preferencesDoneClick"
     }
     LivePanel {

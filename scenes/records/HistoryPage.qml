@@ -38,7 +38,7 @@ Widget {
             id: historyBack
             x: 24; y: 144; width: 140; height: 140
             caption: "Back"
-            pixelSize: 40
+            pixelSize: Theme.smallCaptionSize
             target: history; handler: "historyBackClick"
         }
         TextLabel {
@@ -73,7 +73,7 @@ Widget {
             x: 916; y: 144; width: 140; height: 140
             caption: "\u2699"
             Accessible.name: "Preferences"
-            pixelSize: 84
+            pixelSize: Theme.gearCaptionSize
             target: root.preferences; handler: "openPreferencesClick"
         }
     }
@@ -102,14 +102,14 @@ Widget {
                 id: deleteYes
                 width: 390; height: 180
                 caption: "YES"
-                pixelSize: 64
+                pixelSize: Theme.captionSize
                 target: history; handler: "deleteYesClick"
             }
             PushButton {
                 id: deleteNo
                 width: 390; height: 180
                 caption: "NO"
-                pixelSize: 64
+                pixelSize: Theme.captionSize
                 target: history; handler: "deleteNoClick"
             }
         }

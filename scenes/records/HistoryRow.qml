@@ -26,21 +26,21 @@ Widget {
         WrappedLabel {
             x: 24; y: 8; width: 784; height: 96
             text: row.team1
-            pixelSize: 44
+            pixelSize: Theme.detailSize
             color: Theme.teamOne
             horizontalAlignment: Text.AlignLeft
         }
         WrappedLabel {
             x: 24; y: 108; width: 784; height: 96
             text: row.team2
-            pixelSize: 44
+            pixelSize: Theme.detailSize
             color: Theme.teamTwo
             horizontalAlignment: Text.AlignLeft
         }
         TextLabel {
             x: 24; y: 208; width: 784; height: 56
             text: row.when + "   " + row.result + "   " + row.matchState
-            pixelSize: 36
+            pixelSize: Theme.smallestSize
             color: Theme.mutedText
             horizontalAlignment: Text.AlignLeft
         }
@@ -49,7 +49,7 @@ Widget {
         objectName: "historyDelete" + row.index
         x: 856; width: 176; height: row.height
         caption: "Delete"
-        pixelSize: 40
+        pixelSize: Theme.smallCaptionSize
         onTapped: row.controller.rowDeleteClick(row.index)
     }
 }

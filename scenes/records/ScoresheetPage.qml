@@ -30,7 +30,7 @@ Widget {
             id: sheetBack
             x: 24; y: 144; width: 140; height: 140
             caption: "Back"
-            pixelSize: 40
+            pixelSize: Theme.smallCaptionSize
             target: sheetView; handler: "sheetBackClick"
         }
         TextLabel {
@@ -78,7 +78,7 @@ Widget {
         TextLabel {
             id: sheetStatus
             x: 24; y: 1548; width: 1032; height: 120
-            pixelSize: 36
+            pixelSize: Theme.smallestSize
             wrapMode: Text.WordWrap
             color: Theme.accent
         }

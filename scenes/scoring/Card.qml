@@ -1,14 +1,8 @@
 import QtQuick
 import Rallymark
-import "../components/Theme.js" as Theme
 
-// The raised box in the middle of a panel that holds its message and buttons.
+// What a dialog of the scoring screen holds, as one widget over its card: the code finds the set
+// result's message as the first child of this first child.
 Widget {
-    Rectangle {
-        anchors.fill: parent
-        radius: 32
-        color: Theme.surface
-        border.color: Theme.accent
-        border.width: 4
-    }
+    anchors.fill: parent
 }

@@ -25,7 +25,7 @@ Widget {
         id: savedPlayer
         x: 72; y: 0; width: root.width - 72; height: 60
         horizontalAlignment: Text.AlignLeft
-        pixelSize: 44
+        pixelSize: Theme.detailSize
         color: Theme.mutedText
     }
     TextEntry {

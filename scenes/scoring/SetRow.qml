@@ -13,14 +13,14 @@ Widget {
         TextLabel {
             anchors.fill: parent
             color: Theme.mutedText
-            pixelSize: 40
+            pixelSize: Theme.noteSize
         }
     }
     TextLabel {
         x: 136
         width: root.width - 136
         height: root.height
-        pixelSize: 40
+        pixelSize: Theme.noteSize
         horizontalAlignment: Text.AlignLeft
     }
 }

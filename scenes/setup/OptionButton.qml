@@ -2,8 +2,8 @@ import QtQuick
 import Rallymark
 import "../components/Theme.js" as Theme
 
-// A format option. The code gives it its look: picked, it cannot be tapped and shows filled with
-// its (black) outline; otherwise it shows its (white) outline and waits for a tap.
+// A format option. The code gives it its look: picked, it is blocked and shows filled with its
+// (black) outline; otherwise it shows its (white) outline and waits for a tap.
 Button {
     id: root
     // A screen reader names the button by its caption and can press it.
@@ -11,7 +11,7 @@ Button {
     Accessible.name: caption
     Accessible.onPressAction: root.tap()
     property alias caption: captionText.text
-    readonly property bool picked: !interactable
+    readonly property bool picked: availability === Button.Blocked
 
     implicitWidth: 300
     implicitHeight: 160

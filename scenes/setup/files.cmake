@@ -3,6 +3,5 @@ set(RALLYMARK_SETUP_QML_FILES
     scenes/setup/BallMark.qml
     scenes/setup/OptionButton.qml
     scenes/setup/TickBox.qml
-    scenes/setup/DialogPanel.qml
     scenes/setup/CourtEntry.qml
 )

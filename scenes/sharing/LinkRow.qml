@@ -24,9 +24,9 @@ Widget {
     Row {
         y: 164
         spacing: 24
-        PushButton { id: facebookButton; width: 240; height: 140; caption: "Facebook"; pixelSize: 40; target: links; handler: "facebookClick" }
-        PushButton { id: twitterButton; width: 240; height: 140; caption: "Twitter"; pixelSize: 40; target: links; handler: "TwitterClick" }
-        PushButton { id: googlePlusButton; width: 240; height: 140; caption: "Google+"; pixelSize: 40; target: links; handler: "GooglePlusClick" }
-        PushButton { id: instagramButton; width: 240; height: 140; caption: "Instagram"; pixelSize: 40; target: links; handler: "instagramClick" }
+        PushButton { id: facebookButton; width: 240; height: 140; caption: "Facebook"; pixelSize: Theme.smallCaptionSize; target: links; handler: "facebookClick" }
+        PushButton { id: twitterButton; width: 240; height: 140; caption: "Twitter"; pixelSize: Theme.smallCaptionSize; target: links; handler: "TwitterClick" }
+        PushButton { id: googlePlusButton; width: 240; height: 140; caption: "Google+"; pixelSize: Theme.smallCaptionSize; target: links; handler: "GooglePlusClick" }
+        PushButton { id: instagramButton; width: 240; height: 140; caption: "Instagram"; pixelSize: Theme.smallCaptionSize; target: links; handler: "instagramClick" }
     }
 }

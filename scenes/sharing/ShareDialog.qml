@@ -15,7 +15,7 @@ Rectangle {
     // Above the ads too; it follows the canvas when the scoring screen turns.
     z: 2
     anchors.fill: parent
-    color: "#cc05090f"
+    color: Theme.shareSheetShade
 
     component DialogButton: Rectangle {
         id: button
@@ -25,7 +25,7 @@ Rectangle {
         height: 160
         radius: 28
         color: Theme.surface
-        border.color: "white"
+        border.color: Theme.buttonOutline
         border.width: 6
         Accessible.role: Accessible.Button
         Accessible.name: caption
@@ -95,6 +95,6 @@ Rectangle {
         DialogButton { objectName: "copyPicture"; x: 40; y: 420; caption: "Copy picture"; onPressed: root.copyPicture() }
         DialogButton { objectName: "copyText"; x: 500; y: 420; caption: "Copy text"; onPressed: root.copyText() }
         DialogButton { objectName: "openFolder"; x: 40; y: 604; caption: "Open folder"; onPressed: root.openFolder() }
-        DialogButton { objectName: "close"; x: 500; y: 604; caption: "Close"; color: "#24406e"; onPressed: root.closed() }
+        DialogButton { objectName: "close"; x: 500; y: 604; caption: "Close"; color: Theme.primaryFill; onPressed: root.closed() }
     }
 }

@@ -4,21 +4,13 @@ import "../components/Theme.js" as Theme
 
 // The link row's share panel: shown, it shares a screenshot of the screen with itself on it, a
 // card that invites the viewer to the app.
-Panel {
+DialogPanel {
     id: root
-    anchors.fill: parent
+    look: DialogPanel.Invitation
     shown: false
-    color: "#cc0b1426"
+    // The controller is the panel's, beside the card rather than on it: it hides the panel.
+    held: ShareApp {}
 
-    ShareApp {}
-
-    Rectangle {
-        x: 90; y: 660; width: 900; height: 600
-        radius: 32
-        color: Theme.surface
-        border.color: Theme.accent
-        border.width: 4
-        TextLabel { x: 40; y: 60; width: 820; height: 160; text: "Rallymark"; pixelSize: 120; bold: true; color: Theme.accent }
-        TextLabel { x: 40; y: 260; width: 820; height: 240; text: "Keep the score of every rally.\nDownload the app on the Play Store."; wrapMode: Text.WordWrap }
-    }
+    TextLabel { x: 40; y: 60; width: 820; height: 160; text: "Rallymark"; pixelSize: Theme.brandSize; bold: true; color: Theme.accent }
+    TextLabel { x: 40; y: 260; width: 820; height: 240; text: "Keep the score of every rally.\nDownload the app on the Play Store."; wrapMode: Text.WordWrap }
 }
