@@ -28,16 +28,6 @@ class BoardSwitch : public Behaviour
 public:
     using Behaviour::Behaviour;
 
-    Sound *btnClickSound = nullptr;
-    TextField *brokerHost = nullptr;
-    TextField *brokerPort = nullptr;
-    TextField *courtName = nullptr;
-    TextField *brokerUser = nullptr;
-    TextField *brokerPassword = nullptr;
-    Label *boardStatus = nullptr;
-    Label *boardOffline = nullptr;
-    ImageWidget *boardTlsMark = nullptr;
-
     Q_INVOKABLE void boardClick();
     Q_INVOKABLE void boardStopClick();
     Q_INVOKABLE void boardTlsClick();
@@ -55,4 +45,14 @@ private:
     void startBoard();
     void stopBoard();
     void switchTls();
+
+    Sound *btnClickSound = nullptr;
+    TextField *brokerHost = nullptr;
+    TextField *brokerPort = nullptr;
+    TextField *courtName = nullptr;
+    TextField *brokerUser = nullptr;
+    TextField *brokerPassword = nullptr;
+    Label *boardStatus = nullptr;
+    Label *boardOffline = nullptr;
+    ImageWidget *boardTlsMark = nullptr;
 };

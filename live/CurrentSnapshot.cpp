@@ -11,11 +11,9 @@ std::optional<RunningTimeout> shownTimeout(const Stage &stage)
         const auto *scoring = qobject_cast<gamePlayManager *>(behaviour);
         if (!scoring)
             continue;
-        const std::pair<Label *, int> countdowns[] = {{scoring->timeOutTeam1Txt, 1},
-                                                      {scoring->timeOutTeam2Txt, 2}};
-        for (const auto &[label, team] : countdowns) {
-            if (label && !label->text().isEmpty())
-                return RunningTimeout{team, label->text().toInt()};
+        for (const Team team : {Team::A, Team::B}) {
+            if (const QString shown = scoring->countdownShown(team); !shown.isEmpty())
+                return RunningTimeout{teamNumber(team), shown.toInt()};
         }
     }
     return std::nullopt;

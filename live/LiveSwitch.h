@@ -23,12 +23,6 @@ class LiveSwitch : public Behaviour
 public:
     using Behaviour::Behaviour;
 
-    Sound *btnClickSound = nullptr;
-    Button *liveButton = nullptr;
-    Widget *livePanel = nullptr;
-    Label *liveAddress = nullptr;
-    QrCode *liveQr = nullptr;
-
     Q_INVOKABLE void liveClick();
     Q_INVOKABLE void liveStopClick();
     Q_INVOKABLE void liveCloseClick();
@@ -40,4 +34,10 @@ private:
     void showLive();
     void stopLive();
     void closePanel();
+
+    Sound *btnClickSound = nullptr;
+    Button *liveButton = nullptr;
+    Widget *livePanel = nullptr;
+    Label *liveAddress = nullptr;
+    QrCode *liveQr = nullptr;
 };

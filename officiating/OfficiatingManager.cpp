@@ -29,16 +29,6 @@ std::array<Label *, 6> OfficiatingManager::courtPlayerNames() const
             courtPlayer4Name, courtPlayer5Name, courtPlayer6Name};
 }
 
-std::array<Label *, 6> OfficiatingManager::courtSlots(Team team) const
-{
-    const gamePlayManager &screen = *gameManager;
-    if (team == Team::A)
-        return {screen.rotationLeft1, screen.rotationLeft2, screen.rotationLeft3,
-                screen.rotationLeft4, screen.rotationLeft5, screen.rotationLeft6};
-    return {screen.rotationRight1, screen.rotationRight2, screen.rotationRight3,
-            screen.rotationRight4, screen.rotationRight5, screen.rotationRight6};
-}
-
 Widget *OfficiatingManager::liberoMark(Team team) const
 {
     return team == Team::A ? liberoMark1 : liberoMark2;
@@ -374,7 +364,7 @@ void OfficiatingManager::sanction(SanctionKind kind)
     gameManager->pointFor(*winner);
     showPanel();
     // A penalty that ends the set leaves the desk for the set's result.
-    if (gameManager->resultDisplay->isShown())
+    if (gameManager->resultShows())
         closePanel();
 }
 
@@ -403,7 +393,7 @@ void OfficiatingManager::showDeskButtons()
 
 bool OfficiatingManager::deskFree() const
 {
-    return !gameManager->timeoutRuns() && !gameManager->resultDisplay->isShown();
+    return !gameManager->timeoutRuns() && !gameManager->resultShows();
 }
 
 bool OfficiatingManager::openButtonDue() const
@@ -426,7 +416,7 @@ int OfficiatingManager::latestSeq() const
 // comes first; its next set starts the officials' record afresh.
 void OfficiatingManager::showForcedExit(const OfficiatingRecord &now)
 {
-    if (liberoExitPanel->isShown() || gameManager->resultDisplay->isShown())
+    if (liberoExitPanel->isShown() || gameManager->resultShows())
         return;
     for (const Team team : {Team::A, Team::B}) {
         if (const std::optional<LiberoExchange> exit =
@@ -454,7 +444,7 @@ void OfficiatingManager::placeLiberoMarks(const OfficiatingRecord &now)
             mark->hide();
             continue;
         }
-        marked = courtSlots(team)[static_cast<std::size_t>(slot - lineup.begin())];
+        marked = gameManager->courtSlots(team)[static_cast<std::size_t>(slot - lineup.begin())];
         mark->show();
     }
     followMarkedSlots();
@@ -498,7 +488,7 @@ void OfficiatingManager::created()
     // the turned layout moves it.
     const QQuickItem *screen = liberoMark1->parentItem();
     for (const Team team : {Team::A, Team::B}) {
-        QQuickItem *court = courtSlots(team)[0];
+        QQuickItem *court = gameManager->courtSlots(team)[0];
         while (court->parentItem() != screen)
             court = court->parentItem();
         for (const auto changed : {&QQuickItem::xChanged, &QQuickItem::yChanged,

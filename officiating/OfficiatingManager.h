@@ -62,39 +62,6 @@ class OfficiatingManager : public Behaviour
 public:
     using Behaviour::Behaviour;
 
-    Sound *btnClickSound = nullptr;
-    gamePlayManager *gameManager = nullptr;
-    Button *openOfficiating = nullptr;
-    Widget *officiatingPanel = nullptr;
-    Button *officiatingTeam1 = nullptr;
-    Button *officiatingTeam2 = nullptr;
-    Label *officiatingTeam1Name = nullptr;
-    Label *officiatingTeam2Name = nullptr;
-    Label *subsTeam1 = nullptr;
-    Label *subsTeam2 = nullptr;
-    Button *courtPlayer1 = nullptr;
-    Button *courtPlayer2 = nullptr;
-    Button *courtPlayer3 = nullptr;
-    Button *courtPlayer4 = nullptr;
-    Button *courtPlayer5 = nullptr;
-    Button *courtPlayer6 = nullptr;
-    Label *courtPlayer1Name = nullptr;
-    Label *courtPlayer2Name = nullptr;
-    Label *courtPlayer3Name = nullptr;
-    Label *courtPlayer4Name = nullptr;
-    Label *courtPlayer5Name = nullptr;
-    Label *courtPlayer6Name = nullptr;
-    TextField *playerEntry = nullptr;
-    Button *memberPlayer = nullptr;
-    Button *memberCoach = nullptr;
-    Button *memberTeam = nullptr;
-    Label *officiatingMessage = nullptr;
-    Widget *liberoExitPanel = nullptr;
-    Label *liberoExitMessage = nullptr;
-    Button *changeEndsNotice = nullptr;
-    Widget *liberoMark1 = nullptr;
-    Widget *liberoMark2 = nullptr;
-
     Q_INVOKABLE void openOfficiatingClick();
     Q_INVOKABLE void officiatingCloseClick();
     Q_INVOKABLE void officiatingTeam1Click();
@@ -129,7 +96,6 @@ protected:
 private:
     std::array<Button *, 6> courtPlayers() const;
     std::array<Label *, 6> courtPlayerNames() const;
-    std::array<Label *, 6> courtSlots(Team team) const;
     Widget *liberoMark(Team team) const;
 
     void openPanel();
@@ -169,6 +135,39 @@ private:
     QRectF markedBox(Team team) const;
     bool marksOutOfPlace() const;
     void followMarkedSlots();
+
+    Sound *btnClickSound = nullptr;
+    gamePlayManager *gameManager = nullptr;
+    Button *openOfficiating = nullptr;
+    Widget *officiatingPanel = nullptr;
+    Button *officiatingTeam1 = nullptr;
+    Button *officiatingTeam2 = nullptr;
+    Label *officiatingTeam1Name = nullptr;
+    Label *officiatingTeam2Name = nullptr;
+    Label *subsTeam1 = nullptr;
+    Label *subsTeam2 = nullptr;
+    Button *courtPlayer1 = nullptr;
+    Button *courtPlayer2 = nullptr;
+    Button *courtPlayer3 = nullptr;
+    Button *courtPlayer4 = nullptr;
+    Button *courtPlayer5 = nullptr;
+    Button *courtPlayer6 = nullptr;
+    Label *courtPlayer1Name = nullptr;
+    Label *courtPlayer2Name = nullptr;
+    Label *courtPlayer3Name = nullptr;
+    Label *courtPlayer4Name = nullptr;
+    Label *courtPlayer5Name = nullptr;
+    Label *courtPlayer6Name = nullptr;
+    TextField *playerEntry = nullptr;
+    Button *memberPlayer = nullptr;
+    Button *memberCoach = nullptr;
+    Button *memberTeam = nullptr;
+    Label *officiatingMessage = nullptr;
+    Widget *liberoExitPanel = nullptr;
+    Label *liberoExitMessage = nullptr;
+    Button *changeEndsNotice = nullptr;
+    Widget *liberoMark1 = nullptr;
+    Widget *liberoMark2 = nullptr;
 
     Team team_ = Team::A;
     int pickedSlot_ = 0; // 1 to 6, 0 for none

@@ -32,14 +32,6 @@ public:
     Q_INVOKABLE void technicalTimeoutsClick();
     Q_INVOKABLE void preferencesDoneClick();
 
-    Sound *btnClickSound = nullptr;
-    Widget *preferencesScreen = nullptr;
-    Toggle *musicToggle = nullptr;
-    Toggle *soundsToggle = nullptr;
-    Toggle *keepScreenOnToggle = nullptr;
-    Toggle *technicalTimeoutsToggle = nullptr;
-    Button *preferencesDone = nullptr;
-
 private:
     struct Choice
     {
@@ -50,4 +42,12 @@ private:
     void showChoices();
     void turnOver(const SwitchKey &key);
     Routine waitForpreferencesDoneClick();
+
+    Sound *btnClickSound = nullptr;
+    Widget *preferencesScreen = nullptr;
+    Toggle *musicToggle = nullptr;
+    Toggle *soundsToggle = nullptr;
+    Toggle *keepScreenOnToggle = nullptr;
+    Toggle *technicalTimeoutsToggle = nullptr;
+    Button *preferencesDone = nullptr;
 };

@@ -18,7 +18,7 @@ void MatchHistory::historyBackClick()
 
 bool MatchHistory::goBack()
 {
-    if (sheetView->sheetPage->isShown())
+    if (sheetView->pageShows())
         sheetView->sheetBackClick();
     else if (deleteScreen->isShown())
         deleteNoClick();

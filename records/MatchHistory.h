@@ -28,13 +28,6 @@ class MatchHistory : public Behaviour
 public:
     using Behaviour::Behaviour;
 
-    Sound *btnClickSound = nullptr;
-    Widget *nameScreen = nullptr;
-    Widget *historyPage = nullptr;
-    Widget *deleteScreen = nullptr;
-    Label *deleteText = nullptr;
-    SheetView *sheetView = nullptr;
-
     QObject *rows() { return &rows_; }
 
     Q_INVOKABLE void openHistoryClick();
@@ -55,6 +48,13 @@ private:
     void askDelete(qint64 match);
     void deleteAsked();
     void keepAsked();
+
+    Sound *btnClickSound = nullptr;
+    Widget *nameScreen = nullptr;
+    Widget *historyPage = nullptr;
+    Widget *deleteScreen = nullptr;
+    Label *deleteText = nullptr;
+    SheetView *sheetView = nullptr;
 
     HistoryRows rows_{this};
     qint64 asked_ = 0;

@@ -24,13 +24,11 @@ class SheetView : public Behaviour
 public:
     using Behaviour::Behaviour;
 
-    Sound *btnClickSound = nullptr;
-    Widget *sheetPage = nullptr;
-    Label *sheetStatus = nullptr;
-
     const QVariantList &blocks() const { return blocks_; }
     // Shows the page with the match's scoresheet.
     void showMatch(qint64 match);
+    // The page is up, over the page that opened it.
+    bool pageShows() const { return sheetPage->isShown(); }
 
     // The final summary's button: the match just played.
     Q_INVOKABLE void openScoresheetClick();
@@ -48,6 +46,10 @@ private:
     void show(Scoresheet sheet);
     void exportClick(SheetFormat format);
     Routine waitForexportClick(SheetFormat format);
+
+    Sound *btnClickSound = nullptr;
+    Widget *sheetPage = nullptr;
+    Label *sheetStatus = nullptr;
 
     Scoresheet sheet_;
     QVariantList blocks_;

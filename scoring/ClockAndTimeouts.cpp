@@ -45,6 +45,12 @@ void gamePlayManager::countDownTimeout(double deltaSeconds)
     timeOutTeam2Txt->setText(QString());
 }
 
+QString gamePlayManager::countdownShown(Team team) const
+{
+    const Label *countdown = team == Team::A ? timeOutTeam1Txt : timeOutTeam2Txt;
+    return countdown ? countdown->text() : QString();
+}
+
 void gamePlayManager::runClock(double deltaSeconds)
 {
     time += deltaSeconds;

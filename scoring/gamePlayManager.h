@@ -128,132 +128,6 @@ public:
     using Behaviour::Behaviour;
     ~gamePlayManager() override;
 
-    // Fields in the order the screen has always declared them.
-    Sound *btnClickSound = nullptr;
-    Sound *timeOutSound = nullptr;
-    Label *team1Name = nullptr;
-    Label *team2Name = nullptr;
-    Label *description = nullptr;
-    Label *finalResultScreen = nullptr;
-    Label *matchSummary = nullptr;
-    Label *currentSet = nullptr;
-    Label *team1ScoreText = nullptr;
-    Label *team2ScoreText = nullptr;
-    Widget *scoreDisplay1 = nullptr;
-    Widget *scoreDisplay2 = nullptr;
-    Widget *scoreDisplay3 = nullptr;
-    Widget *scoreDisplay4 = nullptr;
-    Widget *scoreDisplay5 = nullptr;
-    Button *team1Add = nullptr;
-    Button *team2Add = nullptr;
-    Button *team1Minus = nullptr;
-    Button *team2Minus = nullptr;
-    Widget *resultDisplay = nullptr;
-    Widget *shareScreen = nullptr;
-
-private:
-    bool differenceOfTwo = false;
-
-public:
-    Label *setOwnTeam1 = nullptr;
-    Label *setOwnTeam2 = nullptr;
-
-private:
-    bool own = false;
-    // A set's result is confirmed once, however many taps on OK arrive before the scene reloads.
-    bool resultConfirmed = false;
-
-public:
-    double time = 0;
-    Label *hrLabel = nullptr;
-    Label *minLabel = nullptr;
-    Label *secLabel = nullptr;
-
-private:
-    bool timeBool = false;
-
-public:
-    Label *showDateTxt = nullptr;
-    Label *matchBetween = nullptr;
-    Label *setAndDate = nullptr;
-    Label *finalResult = nullptr;
-    Label *scoreShare1 = nullptr;
-    Label *scoreShare2 = nullptr;
-    Label *scoreShare3 = nullptr;
-    Label *scoreShare4 = nullptr;
-    Label *scoreShare5 = nullptr;
-    Widget *set1 = nullptr;
-    Widget *set2 = nullptr;
-    Widget *set3 = nullptr;
-    Widget *set4 = nullptr;
-    Widget *set5 = nullptr;
-    Label *finalSet1AScore = nullptr;
-    Label *finalSet1BScore = nullptr;
-    Label *finalSet2AScore = nullptr;
-    Label *finalSet2BScore = nullptr;
-    Label *finalSet3AScore = nullptr;
-    Label *finalSet3BScore = nullptr;
-    Label *finalSet4AScore = nullptr;
-    Label *finalSet4BScore = nullptr;
-    Label *finalSet5AScore = nullptr;
-    Label *finalSet5BScore = nullptr;
-    Label *TimeDisplaySet1 = nullptr;
-    Label *TimeDisplaySet2 = nullptr;
-    Label *TimeDisplaySet3 = nullptr;
-    Label *TimeDisplaySet4 = nullptr;
-    Label *TimeDisplaySet5 = nullptr;
-    Widget *shareDetails = nullptr;
-    Widget *mainMenuBtnOnFinal = nullptr;
-    Widget *shareBtnOnFinal = nullptr;
-    Button *tOut1Team1 = nullptr;
-    Button *tOut2Team1 = nullptr;
-    Button *tOut1Team2 = nullptr;
-    Button *tOut2Team2 = nullptr;
-
-private:
-    double timeOutTime = 0;
-
-public:
-    Label *timeOutTeam1Txt = nullptr;
-    Label *timeOutTeam2Txt = nullptr;
-
-private:
-    bool TimeOut = false;
-    bool team1 = false;
-    bool team2 = false;
-
-public:
-    Widget *teamNA1 = nullptr;
-    Widget *teamNA2 = nullptr;
-    Widget *pointsSelection = nullptr;
-    Label *pointSelectionMsg = nullptr;
-    Label *rotationLeft1 = nullptr;
-    Label *rotationLeft2 = nullptr;
-    Label *rotationLeft3 = nullptr;
-    Label *rotationLeft4 = nullptr;
-    Label *rotationLeft5 = nullptr;
-    Label *rotationLeft6 = nullptr;
-    Label *rotationRight1 = nullptr;
-    Label *rotationRight2 = nullptr;
-    Label *rotationRight3 = nullptr;
-    Label *rotationRight4 = nullptr;
-    Label *rotationRight5 = nullptr;
-    Label *rotationRight6 = nullptr;
-    Widget *rotationScreen = nullptr;
-    rotationGamePlay *rotateGamePlay = nullptr;
-    Widget *serveScreen = nullptr;
-    Widget *serveTxtA = nullptr;
-    Widget *serveTxtB = nullptr;
-    Widget *serveOkBtn = nullptr;
-    ImageWidget *serve1Image = nullptr;
-    ImageWidget *serve2Image = nullptr;
-    Label *serveTeamAName = nullptr;
-    Label *serveTeamBName = nullptr;
-    Widget *confirmationScreen = nullptr;
-    facebookAds *inter = nullptr;
-    // The technical timeout's countdown, in the countdowns' place, shown only while one runs.
-    Label *technicalTimeoutTxt = nullptr;
-
     // Point buttons.
     Q_INVOKABLE void addTeam1();
     Q_INVOKABLE void lessTeam1();
@@ -293,7 +167,13 @@ public:
     void pointFor(Team team);
     // The court's slots of `team` show the line-up.
     void showLineup(Team team, const Lineup &lineup);
+    // The court's six slots of `team`, in slot order.
+    std::array<Label *, 6> courtSlots(Team team) const { return side(team).lineup; }
     bool timeoutRuns() const { return TimeOut; }
+    // The countdown that `team`'s running timeout shows; empty while it has none.
+    QString countdownShown(Team team) const;
+    // The set's result is up, over the scoring screen.
+    bool resultShows() const { return resultDisplay->isShown(); }
 
 protected:
     // The screen's entry: once per load of the scene.
@@ -382,6 +262,113 @@ private:
     void restorePicture(const QVariantMap &screen);
     std::vector<std::pair<QString, Label *>> restorableLabels() const;
     std::vector<std::pair<QString, Widget *>> restorablePanels() const;
+    std::array<qint64, 5> pictureMark() const;
+
+    // Fields in the order the screen has always declared them.
+    Sound *btnClickSound = nullptr;
+    Sound *timeOutSound = nullptr;
+    Label *team1Name = nullptr;
+    Label *team2Name = nullptr;
+    Label *description = nullptr;
+    Label *finalResultScreen = nullptr;
+    Label *matchSummary = nullptr;
+    Label *currentSet = nullptr;
+    Label *team1ScoreText = nullptr;
+    Label *team2ScoreText = nullptr;
+    Widget *scoreDisplay1 = nullptr;
+    Widget *scoreDisplay2 = nullptr;
+    Widget *scoreDisplay3 = nullptr;
+    Widget *scoreDisplay4 = nullptr;
+    Widget *scoreDisplay5 = nullptr;
+    Button *team1Add = nullptr;
+    Button *team2Add = nullptr;
+    Button *team1Minus = nullptr;
+    Button *team2Minus = nullptr;
+    Widget *resultDisplay = nullptr;
+    Widget *shareScreen = nullptr;
+    bool differenceOfTwo = false;
+    Label *setOwnTeam1 = nullptr;
+    Label *setOwnTeam2 = nullptr;
+    bool own = false;
+    // A set's result is confirmed once, however many taps on OK arrive before the scene reloads.
+    bool resultConfirmed = false;
+    double time = 0;
+    Label *hrLabel = nullptr;
+    Label *minLabel = nullptr;
+    Label *secLabel = nullptr;
+    bool timeBool = false;
+    Label *showDateTxt = nullptr;
+    Label *matchBetween = nullptr;
+    Label *setAndDate = nullptr;
+    Label *finalResult = nullptr;
+    Label *scoreShare1 = nullptr;
+    Label *scoreShare2 = nullptr;
+    Label *scoreShare3 = nullptr;
+    Label *scoreShare4 = nullptr;
+    Label *scoreShare5 = nullptr;
+    Widget *set1 = nullptr;
+    Widget *set2 = nullptr;
+    Widget *set3 = nullptr;
+    Widget *set4 = nullptr;
+    Widget *set5 = nullptr;
+    Label *finalSet1AScore = nullptr;
+    Label *finalSet1BScore = nullptr;
+    Label *finalSet2AScore = nullptr;
+    Label *finalSet2BScore = nullptr;
+    Label *finalSet3AScore = nullptr;
+    Label *finalSet3BScore = nullptr;
+    Label *finalSet4AScore = nullptr;
+    Label *finalSet4BScore = nullptr;
+    Label *finalSet5AScore = nullptr;
+    Label *finalSet5BScore = nullptr;
+    Label *TimeDisplaySet1 = nullptr;
+    Label *TimeDisplaySet2 = nullptr;
+    Label *TimeDisplaySet3 = nullptr;
+    Label *TimeDisplaySet4 = nullptr;
+    Label *TimeDisplaySet5 = nullptr;
+    Widget *shareDetails = nullptr;
+    Widget *mainMenuBtnOnFinal = nullptr;
+    Widget *shareBtnOnFinal = nullptr;
+    Button *tOut1Team1 = nullptr;
+    Button *tOut2Team1 = nullptr;
+    Button *tOut1Team2 = nullptr;
+    Button *tOut2Team2 = nullptr;
+    double timeOutTime = 0;
+    Label *timeOutTeam1Txt = nullptr;
+    Label *timeOutTeam2Txt = nullptr;
+    bool TimeOut = false;
+    bool team1 = false;
+    bool team2 = false;
+    Widget *teamNA1 = nullptr;
+    Widget *teamNA2 = nullptr;
+    Widget *pointsSelection = nullptr;
+    Label *pointSelectionMsg = nullptr;
+    Label *rotationLeft1 = nullptr;
+    Label *rotationLeft2 = nullptr;
+    Label *rotationLeft3 = nullptr;
+    Label *rotationLeft4 = nullptr;
+    Label *rotationLeft5 = nullptr;
+    Label *rotationLeft6 = nullptr;
+    Label *rotationRight1 = nullptr;
+    Label *rotationRight2 = nullptr;
+    Label *rotationRight3 = nullptr;
+    Label *rotationRight4 = nullptr;
+    Label *rotationRight5 = nullptr;
+    Label *rotationRight6 = nullptr;
+    Widget *rotationScreen = nullptr;
+    rotationGamePlay *rotateGamePlay = nullptr;
+    Widget *serveScreen = nullptr;
+    Widget *serveTxtA = nullptr;
+    Widget *serveTxtB = nullptr;
+    Widget *serveOkBtn = nullptr;
+    ImageWidget *serve1Image = nullptr;
+    ImageWidget *serve2Image = nullptr;
+    Label *serveTeamAName = nullptr;
+    Label *serveTeamBName = nullptr;
+    Widget *confirmationScreen = nullptr;
+    facebookAds *inter = nullptr;
+    // The technical timeout's countdown, in the countdowns' place, shown only while one runs.
+    Label *technicalTimeoutTxt = nullptr;
 
     // The set's result as shown, and whether it has been recorded yet.
     std::optional<Team> setWinner_;
@@ -393,5 +380,4 @@ private:
     // and the countdown move on their own, so the picture is taken again only when one of these
     // has moved.
     std::optional<std::array<qint64, 5>> pictureTakenAt_;
-    std::array<qint64, 5> pictureMark() const;
 };

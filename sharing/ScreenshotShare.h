@@ -17,7 +17,6 @@ public:
     using Behaviour::Behaviour;
 
     Q_INVOKABLE void OnShareButtonClick();
-    Routine ShareScreenshotInAnroid();
 
 protected:
     void enabled() override;
@@ -27,6 +26,7 @@ protected:
 
 private:
     void ShareScreenshot();
+    Routine ShareScreenshotInAnroid();
     Routine waitForScreenChange();
     void endShare();
     QString screenshotPath() const;

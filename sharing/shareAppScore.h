@@ -15,13 +15,14 @@ class shareAppScore : public ScreenshotShare
 public:
     using ScreenshotShare::ScreenshotShare;
 
-    Widget *mainMenuBtn = nullptr;
-    Widget *shareBtn = nullptr;
-
 protected:
     void finishShare() override
     {
         mainMenuBtn->show();
         shareBtn->show();
     }
+
+private:
+    Widget *mainMenuBtn = nullptr;
+    Widget *shareBtn = nullptr;
 };

@@ -14,9 +14,6 @@ class socialShare : public Behaviour
 public:
     using Behaviour::Behaviour;
 
-    Sound *btnClickSound = nullptr;
-    Widget *shareImage = nullptr;
-
     Q_INVOKABLE void shareClick();
     Q_INVOKABLE void OnRateClick();
     Q_INVOKABLE void MoreGamesClick();
@@ -36,4 +33,7 @@ private:
     Routine waitForTwitterClick();
     Routine waitForGooglePlusClick();
     Routine waitForinstagramClick();
+
+    Sound *btnClickSound = nullptr;
+    Widget *shareImage = nullptr;
 };

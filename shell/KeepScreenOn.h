@@ -18,8 +18,6 @@ public:
     using Behaviour::Behaviour;
     ~KeepScreenOn() override;
 
-    Widget *shareScreen = nullptr;
-
 protected:
     void created() override;
     void update(double deltaSeconds) override;
@@ -30,6 +28,8 @@ protected:
 private:
     bool isScoring() const;
     void hold(bool held);
+
+    Widget *shareScreen = nullptr;
 
     KeepAwake *keepAwake_ = nullptr;
     bool hasFocus_ = true;

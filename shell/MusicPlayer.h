@@ -18,10 +18,8 @@ class MusicPlayer : public Behaviour
 public:
     using Behaviour::Behaviour;
 
-    // The keeper that was created first; empty until then, and again once it is gone.
-    static QPointer<MusicPlayer> instance;
-
-    Sound *music = nullptr;
+    // The keeper that was created first; null until then, and again once it is gone.
+    static MusicPlayer *keeper() { return instance; }
 
 protected:
     void created() override;
@@ -31,6 +29,10 @@ protected:
 
 private:
     bool isWanted() const;
+
+    static QPointer<MusicPlayer> instance;
+
+    Sound *music = nullptr;
 
     // What the keeper last let play: the music's own start follows the choice as it was then.
     bool playing_ = false;

@@ -17,15 +17,15 @@ class SplashScript : public Behaviour
 public:
     using Behaviour::Behaviour;
 
-    Widget *brought = nullptr;
-    Widget *myCompany = nullptr;
-    Widget *myLogo = nullptr;
-    Widget *develop = nullptr;
-
 protected:
     void enabled() override;
 
 private:
     Routine waitForPreload();
     void switchOnSplashSound();
+
+    Widget *brought = nullptr;
+    Widget *myCompany = nullptr;
+    Widget *myLogo = nullptr;
+    Widget *develop = nullptr;
 };

@@ -1,5 +1,5 @@
 #include "live/LiveServer.h"
-#include "live/LiveSwitch.h"
+#include "live/QrCode.h"
 #include "tests/live/LiveClient.h"
 #include "tests/scoring/ScoringFixture.h"
 #include "tests/support/PreferencesEntry.h"
@@ -30,7 +30,9 @@ TEST_F(LivePageTest, TheSwitchServesThePageAndShowsItsAddressAndCodeUntilStopped
     const QString address = driver->live().address();
     EXPECT_TRUE(address.startsWith("http://127.0.0.1:")) << address.toStdString();
     EXPECT_EQ(text("liveAddress"), address);
-    EXPECT_GT(controller<LiveSwitch>(driver->stage())->liveQr->modules(), 20);
+    const auto *code = driver->stage().sceneRoot()->findChild<QrCode *>("liveQr");
+    ASSERT_TRUE(code);
+    EXPECT_GT(code->modules(), 20);
 
     Viewer viewer(port());
     ASSERT_TRUE(waitFor([&] { return viewer.latest()["teams"][0]["name"] == "EAGLES"; }));

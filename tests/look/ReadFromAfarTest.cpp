@@ -3,7 +3,6 @@
 #include "platform/widgets/Label.h"
 #include "tests/support/MatchSetUp.h"
 #include "tests/support/TestScenes.h"
-#include "tools/scene-driver/WidgetLookup.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -39,10 +38,7 @@ public:
 
     template <typename T> T &widget(const QString &name)
     {
-        const auto found = findWidget(driver.stage(), "gamePlayManager." + name);
-        auto *typed = qobject_cast<T *>(std::get<Widget *>(found));
-        EXPECT_TRUE(typed) << name.toStdString();
-        return *typed;
+        return *widgetNamed<T>(driver.stage(), "gamePlayManager." + name);
     }
     // Where an item lies in the window, in the window's pixels.
     QRectF boxOf(const QQuickItem &item)

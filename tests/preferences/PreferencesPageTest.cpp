@@ -1,4 +1,4 @@
-#include "preferences/PreferencesPage.h"
+#include "platform/widgets/Toggle.h"
 #include "state/PreferenceKeys.h"
 #include "state/SceneNames.h"
 #include "tests/support/PreferencesEntry.h"
@@ -11,15 +11,15 @@ namespace {
 struct ToggleCase
 {
     const char *handler;
-    Toggle *PreferencesPage::*toggle;
+    const char *toggle;
     const SwitchKey &key;
 };
 
 const ToggleCase toggles[] = {
-    {"musicClick", &PreferencesPage::musicToggle, Preference::music},
-    {"soundsClick", &PreferencesPage::soundsToggle, Preference::sounds},
-    {"keepScreenOnClick", &PreferencesPage::keepScreenOnToggle, Preference::keepScreenOn},
-    {"technicalTimeoutsClick", &PreferencesPage::technicalTimeoutsToggle,
+    {"musicClick", "PreferencesPage.musicToggle", Preference::music},
+    {"soundsClick", "PreferencesPage.soundsToggle", Preference::sounds},
+    {"keepScreenOnClick", "PreferencesPage.keepScreenOnToggle", Preference::keepScreenOn},
+    {"technicalTimeoutsClick", "PreferencesPage.technicalTimeoutsToggle",
      Preference::technicalTimeouts},
 };
 
@@ -31,13 +31,12 @@ protected:
         driver = driverOn(SceneName::MainMenu);
         run(*driver, "frames 1");
         openPreferences(*driver);
-        page = controller<PreferencesPage>(driver->stage());
     }
 
     bool visible(const QString &name) { return run(*driver, "dump " + name)["visible"].toBool(); }
+    bool isOn(const char *toggle) { return widgetNamed<Toggle>(driver->stage(), toggle)->isOn(); }
 
     std::unique_ptr<SceneDriver> driver;
-    PreferencesPage *page = nullptr;
 };
 
 } // namespace
@@ -49,11 +48,11 @@ TEST_F(PreferencesPageTest, CoversThePageBeneathAndShowsEachChoiceTurnedOverAtOn
 
     for (const ToggleCase &toggle : toggles) {
         const bool before = driver->preferences().isOn(toggle.key);
-        EXPECT_EQ((page->*toggle.toggle)->isOn(), before) << toggle.handler;
+        EXPECT_EQ(isOn(toggle.toggle), before) << toggle.handler;
         run(*driver, QStringLiteral("tap %1").arg(toggle.handler));
         run(*driver, "frames 1");
         EXPECT_EQ(driver->preferences().isOn(toggle.key), !before) << toggle.handler;
-        EXPECT_EQ((page->*toggle.toggle)->isOn(), !before) << toggle.handler;
+        EXPECT_EQ(isOn(toggle.toggle), !before) << toggle.handler;
     }
 }
 

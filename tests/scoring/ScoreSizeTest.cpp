@@ -52,7 +52,8 @@ TEST_P(ScoreSizeTest, AScoreIsDrawnWholeAndAtFullSizeWhileItsDigitsFit)
     const QString score = QString::number(GetParam().before + 1);
     ASSERT_EQ(text("gamePlayManager.team1ScoreText"), score);
 
-    auto *label = controller<gamePlayManager>(driver->stage())->team1ScoreText;
+    auto *label = widgetNamed<Label>(driver->stage(), "gamePlayManager.team1ScoreText");
+    ASSERT_TRUE(label);
     QQuickItem *drawn = drawnText(*label);
     ASSERT_TRUE(drawn);
     EXPECT_FALSE(drawn->property("truncated").toBool()) << "drawn as " << score.toStdString();

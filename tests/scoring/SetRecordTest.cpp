@@ -188,10 +188,12 @@ TEST_F(ScoringTest, ARightToLeftNameIsIsolatedWhereItIsDrawnAndKeptExactInTheTex
     tapAndWait("resultOKBtn");
 
     const QString name = "\u05E0\u05E9\u05E8\u05D9\u05DD";
-    const auto *manager = controller<gamePlayManager>(driver->stage());
-    EXPECT_EQ(manager->finalResult->text(), name + " team has own the match.");
-    EXPECT_EQ(manager->finalResult->displayText(),
+    const auto *finalResult = widgetNamed<Label>(driver->stage(), "gamePlayManager.finalResult");
+    const auto *matchBetween = widgetNamed<Label>(driver->stage(), "gamePlayManager.matchBetween");
+    ASSERT_TRUE(finalResult && matchBetween);
+    EXPECT_EQ(finalResult->text(), name + " team has own the match.");
+    EXPECT_EQ(finalResult->displayText(),
               u'\u2068' + name + u'\u2069' + " team has own the match.");
-    EXPECT_EQ(manager->matchBetween->displayText(),
+    EXPECT_EQ(matchBetween->displayText(),
               "\u2068EAGLES\u2069 v/s \u2068" + name + "\u2069  0 - 1");
 }

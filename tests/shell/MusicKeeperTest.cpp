@@ -29,7 +29,7 @@ TEST(MusicKeeper, OneKeeperPlaysOnUnchangedWhileTheMenuIsLoadedAgainAndAgain)
     auto driver = driverOn(SceneName::Splash);
     run(*driver, "wait 6.1");
     ASSERT_EQ(driver->stage().sceneName(), SceneName::MainMenu);
-    const QPointer<MusicPlayer> first = MusicPlayer::instance;
+    const QPointer<MusicPlayer> first = MusicPlayer::keeper();
     ASSERT_TRUE(first);
 
     for (int reload = 0; reload < 2; ++reload) {
@@ -41,7 +41,7 @@ TEST(MusicKeeper, OneKeeperPlaysOnUnchangedWhileTheMenuIsLoadedAgainAndAgain)
 
     EXPECT_EQ(recorded(*driver, "scene", "MainMenu"), 3);
     EXPECT_EQ(musicKeepers(driver->stage()), 1);
-    EXPECT_EQ(MusicPlayer::instance, first);
+    EXPECT_EQ(MusicPlayer::keeper(), first);
     EXPECT_EQ(recorded(*driver, "sound", "music"), 1) << "started once, never restarted";
     EXPECT_EQ(recorded(*driver, "sound-stop", "music"), 0);
     EXPECT_TRUE(first->object()->isVisible()) << "its object, with the music, lives on";
@@ -51,7 +51,7 @@ TEST(MusicKeeper, IsGoneWithTheAppThatHeldIt)
 {
     {
         auto driver = driverOn(SceneName::MainMenu);
-        ASSERT_TRUE(MusicPlayer::instance);
+        ASSERT_TRUE(MusicPlayer::keeper());
     }
-    EXPECT_FALSE(MusicPlayer::instance) << "a later app gets a keeper of its own";
+    EXPECT_FALSE(MusicPlayer::keeper()) << "a later app gets a keeper of its own";
 }

@@ -2,10 +2,11 @@
 
 #include "platform/services/fakes/RecordingLog.h"
 #include "platform/store/SqliteSettings.h"
-#include "scoring/gamePlayManager.h"
+#include "platform/widgets/Widget.h"
 #include "state/MatchKeys.h"
 #include "state/SceneNames.h"
 #include "tools/scene-driver/SceneDriver.h"
+#include "tools/scene-driver/WidgetLookup.h"
 
 namespace {
 
@@ -36,15 +37,15 @@ QString firstDifference(const SettingMap &inApp, const SettingMap &onDisk)
 
 } // namespace
 
-const gamePlayManager *scoringScreen(Stage &stage)
+std::optional<bool> scoringScreenShows(const Stage &stage, const QString &field)
 {
     if (stage.sceneName() != SceneName::GamePlay)
-        return nullptr;
-    for (Behaviour *behaviour : stage.behaviours()) {
-        if (const auto *screen = qobject_cast<gamePlayManager *>(behaviour))
-            return screen;
-    }
-    return nullptr;
+        return std::nullopt;
+    const auto found = findWidget(stage, "gamePlayManager." + field);
+    const auto *widget = std::get_if<Widget *>(&found);
+    if (!widget)
+        return std::nullopt;
+    return (*widget)->isShownInHierarchy();
 }
 
 SoakInvariants::SoakInvariants(QString storePath) : storePath_(std::move(storePath)) {}
@@ -83,9 +84,10 @@ QStringList SoakInvariants::brokenAfterStep(SceneDriver &driver)
                                       .arg(MatchKey::currentLineupKey(team, 7), repeated.left(40),
                                            MatchKey::currentLineupKey(team, 1), first.left(40)));
     }
-    if (const gamePlayManager *screen = scoringScreen(driver.stage())) {
-        const int markers = int(screen->serveTxtA->isShownInHierarchy()) +
-                            int(screen->serveTxtB->isShownInHierarchy());
+    const std::optional<bool> markerA = scoringScreenShows(driver.stage(), "serveTxtA");
+    const std::optional<bool> markerB = scoringScreenShows(driver.stage(), "serveTxtB");
+    if (markerA && markerB) {
+        const int markers = int(*markerA) + int(*markerB);
         expect(markers == 1, QStringLiteral("%1 serve markers are shown").arg(markers));
     }
 

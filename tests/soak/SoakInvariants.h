@@ -2,12 +2,14 @@
 
 #include <QStringList>
 
+#include <optional>
+
 class SceneDriver;
 class Stage;
-class gamePlayManager;
 
-// The scoring screen's controller while the scene "GamePlay" is up; else null.
-const gamePlayManager *scoringScreen(Stage &stage);
+// Whether the scoring screen shows the widget of its reference `field`, found as the driver finds
+// "gamePlayManager.field"; empty while the scene "GamePlay" is not up.
+std::optional<bool> scoringScreenShows(const Stage &stage, const QString &field);
 
 // What must hold after every step, whatever the scorer did: the match state within its values,
 // the scoring screen's serve marker, the line-ups' repeated slot, and the store on disk equal to

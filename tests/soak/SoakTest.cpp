@@ -3,7 +3,6 @@
 // match state checked after every step. RALLYMARK_SOAK_SEED and RALLYMARK_SOAK_STEPS replay or
 // lengthen a run.
 #include "platform/widgets/TextField.h"
-#include "scoring/gamePlayManager.h"
 #include "state/SceneNames.h"
 #include "tests/soak/ReachableWidgets.h"
 #include "tests/soak/SoakInvariants.h"
@@ -168,10 +167,9 @@ private:
     bool networkOff_ = false;
 };
 
-bool finalSummaryShown(Stage &stage)
+bool finalSummaryShown(const Stage &stage)
 {
-    const gamePlayManager *screen = scoringScreen(stage);
-    return screen && screen->shareScreen->isShownInHierarchy();
+    return scoringScreenShows(stage, "shareScreen").value_or(false);
 }
 
 QString lastCommands(const std::deque<QString> &commands)

@@ -2,8 +2,10 @@
 
 #include "app/AppScenes.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/widgets/Widget.h"
 #include "tests/support/QtPrinters.h"
 #include "tools/scene-driver/SceneDriver.h"
+#include "tools/scene-driver/WidgetLookup.h"
 
 #include <QJsonObject>
 
@@ -26,6 +28,21 @@ template <typename T> T *controller(Stage &stage, const QString &objectName = {}
     ADD_FAILURE() << "no controller " << T::staticMetaObject.className() << " "
                   << objectName.toStdString();
     return nullptr;
+}
+
+// The widget that a driver name resolves to ("Class.field", a handler or an objectName), of that
+// type; fails the test when there is none.
+template <typename T = Widget> T *widgetNamed(const Stage &stage, const QString &name)
+{
+    const auto found = findWidget(stage, name);
+    if (const QString *error = std::get_if<QString>(&found)) {
+        ADD_FAILURE() << error->toStdString();
+        return nullptr;
+    }
+    auto *typed = qobject_cast<T *>(std::get<Widget *>(found));
+    if (!typed)
+        ADD_FAILURE() << name.toStdString() << " is no " << T::staticMetaObject.className();
+    return typed;
 }
 
 // Runs a driver command and expects it to succeed; the answer for further checks.
