@@ -2,8 +2,7 @@
 #include "state/PreferenceKeys.h"
 #include "state/SceneNames.h"
 #include "tests/support/PreferencesEntry.h"
-#include "tests/support/SetUpSteps.h"
-#include "tests/support/TestScenes.h"
+#include "tests/support/SceneTest.h"
 
 namespace {
 
@@ -23,7 +22,7 @@ const ToggleCase toggles[] = {
      Preference::technicalTimeouts},
 };
 
-class PreferencesPageTest : public ::testing::Test
+class PreferencesPageTest : public SceneTest
 {
 protected:
     void SetUp() override
@@ -34,9 +33,6 @@ protected:
         page = controller<PreferencesPage>(driver->stage());
     }
 
-    bool visible(const QString &name) { return run(*driver, "dump " + name)["visible"].toBool(); }
-
-    std::unique_ptr<SceneDriver> driver;
     PreferencesPage *page = nullptr;
 };
 
@@ -68,6 +64,6 @@ TEST_F(PreferencesPageTest, DoneAndTheBackKeyEachGoBackToThePageItWasOpenedOver)
             << way << ": no question to quit";
         // The back key takes a second before it acts again.
         run(*driver, "wait 1");
-        tapAndWait(*driver, "openPreferences", "0.3");
+        tapAndWait("openPreferences", "0.3");
     }
 }
