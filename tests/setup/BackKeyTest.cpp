@@ -84,9 +84,9 @@ TEST_F(QuitConfirmation, YesQuitsHalfASecondLater)
     run(*driver, "back 0");
     run(*driver, "tap confirmationYesClick");
     frames(29);
-    EXPECT_EQ(countEvents(driver->recorder().take(), {{"type", "quit"}}), 0);
+    EXPECT_EQ(takeRecorded({{"type", "quit"}}), 0);
     frames(1);
-    EXPECT_EQ(countEvents(driver->recorder().take(), {{"type", "quit"}}), 1);
+    EXPECT_EQ(takeRecorded({{"type", "quit"}}), 1);
 }
 
 TEST_F(QuitConfirmation, NoReloadsTheMenuAndKeepsTheStoredFormat)
@@ -97,7 +97,7 @@ TEST_F(QuitConfirmation, NoReloadsTheMenuAndKeepsTheStoredFormat)
     run(*driver, "log");
     tapAndWait("confirmationNoClick");
 
-    EXPECT_EQ(countEvents(driver->recorder().take(), {{"type", "scene"}, {"name", "MainMenu"}}), 1);
+    EXPECT_EQ(takeRecorded({{"type", "scene"}, {"name", "MainMenu"}}), 1);
     EXPECT_EQ(stored("Set"), 5);
     EXPECT_EQ(shownPanels(), QStringList{"nameScreen"});
     EXPECT_EQ(dump("editText1")["text"], "");

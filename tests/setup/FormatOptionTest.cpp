@@ -69,8 +69,7 @@ TEST_F(FormatOptionTest, APickClicksAtOnceAndActsHalfASecondLater)
 {
     run(*driver, "log");
     run(*driver, "tap OneSet");
-    EXPECT_EQ(
-        countEvents(driver->recorder().take(), {{"type", "sound"}, {"name", "btnClickSound"}}), 1);
+    EXPECT_EQ(takeRecorded({{"type", "sound"}, {"name", "btnClickSound"}}), 1);
     frames(29);
     EXPECT_EQ(stored("Set"), 3);
     frames(1);

@@ -41,6 +41,11 @@ protected:
     {
         return countEvents(driver->recorder().events(), fields, field, start);
     }
+    // How many of the events recorded since the last take match; they are taken.
+    int takeRecorded(const QJsonObject &fields)
+    {
+        return countEvents(driver->recorder().take(), fields);
+    }
 
     std::unique_ptr<SceneDriver> driver;
 };
