@@ -1,6 +1,6 @@
 #include "app/desktop/DesktopAdNetwork.h"
 #include "platform/engine/PointerInput.h"
-#include "tests/support/TestScenes.h"
+#include "tests/support/SceneTest.h"
 
 #include <QCoreApplication>
 #include <QQuickWindow>
@@ -14,7 +14,7 @@ namespace {
 
 // The desktop network drawing on a real stage's overlay, with loads that finish at the next turn
 // of the event loop.
-class DesktopAdNetworkTest : public ::testing::Test
+class DesktopAdNetworkTest : public SceneTest
 {
 protected:
     void SetUp() override
@@ -57,7 +57,6 @@ protected:
                 button->mapToScene({button->width() / 2, button->height() / 2}));
     }
 
-    std::unique_ptr<SceneDriver> driver;
     DesktopAdNetwork network{std::chrono::milliseconds(0)};
     std::vector<std::string> heard;
 };

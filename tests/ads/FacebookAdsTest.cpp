@@ -1,6 +1,6 @@
 #include "ads/facebookAds.h"
 #include "platform/widgets/Widget.h"
-#include "tests/support/TestScenes.h"
+#include "tests/support/SceneTest.h"
 
 #include <QJsonArray>
 #include <QRegularExpression>
@@ -17,7 +17,7 @@ using testing::Not;
 namespace {
 
 // The ads controller of the test scene, with the scripted network behind it.
-class FacebookAdsTest : public ::testing::Test
+class FacebookAdsTest : public SceneTest
 {
 protected:
     void SetUp() override { driver = driverOn(QStringLiteral("Ads")); }
@@ -49,8 +49,6 @@ protected:
         }
         return lines;
     }
-
-    std::unique_ptr<SceneDriver> driver;
 };
 
 QJsonObject adEvent(const QJsonArray &events, const QString &call, const QString &kind)

@@ -1,6 +1,5 @@
 #include "platform/widgets/TextField.h"
-#include "tests/support/SetUpSteps.h"
-#include "tests/support/TestScenes.h"
+#include "tests/support/SceneTest.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,14 +13,12 @@
 
 namespace {
 
-class SceneDriverTest : public ::testing::Test
+class SceneDriverTest : public SceneTest
 {
 protected:
     void SetUp() override { driver = driverOn(QStringLiteral("Engine")); }
     QJsonObject execute(const QString &line) { return driver->execute(line); }
     QString error(const QString &line) { return execute(line)["error"].toString(); }
-
-    std::unique_ptr<SceneDriver> driver;
 };
 
 } // namespace

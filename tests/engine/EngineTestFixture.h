@@ -1,12 +1,12 @@
 #pragma once
 
 #include "tests/scenes/EngineProbe.h"
-#include "tests/support/TestScenes.h"
+#include "tests/support/SceneTest.h"
 
 #include <QPointer>
 
 // The engine test scene, loaded, with its probe controller at hand.
-class EngineTest : public ::testing::Test
+class EngineTest : public SceneTest
 {
 protected:
     void SetUp() override
@@ -27,6 +27,5 @@ protected:
         return stage().sceneRoot()->findChild<Widget *>(objectName);
     }
 
-    std::unique_ptr<SceneDriver> driver;
     QPointer<EngineProbe> probe;
 };

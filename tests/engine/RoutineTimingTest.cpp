@@ -81,8 +81,5 @@ TEST_F(EngineTest, TwoTapsWithinTheWaitStartTwoRoutinesThatBothAct)
 
     EXPECT_EQ(probe->actions, 2);
     EXPECT_EQ(probe->counterLabel->text(), "2");
-    int clicks = 0;
-    for (const QJsonValue &event : driver->recorder().events())
-        clicks += event["type"] == "sound" && event["name"] == "click";
-    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(recorded({{"type", "sound"}, {"name", "click"}}), 2);
 }

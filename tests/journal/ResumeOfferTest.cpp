@@ -1,6 +1,5 @@
 #include "tests/journal/MatchPlayer.h"
-#include "tests/support/SetUpSteps.h"
-#include "tests/support/TestScenes.h"
+#include "tests/support/SceneTest.h"
 
 #include "state/SceneNames.h"
 
@@ -13,7 +12,7 @@
 namespace {
 
 // A match begun on a store file, then the app started again on it.
-class ResumeOfferTest : public ::testing::Test
+class ResumeOfferTest : public SceneTest
 {
 protected:
     void SetUp() override
@@ -21,7 +20,7 @@ protected:
         SceneDriver first(options);
         openMatch(first, {3, 25});
         for (const char *button : {"addTeam1", "addTeam2", "addTeam2"})
-            tapAndWait(first, button, "0.4");
+            ::tapAndWait(first, button, "0.4");
     }
     void restart()
     {
@@ -39,13 +38,11 @@ protected:
         sqlite3_close(connection);
     }
 
-    bool visible(const QString &name) { return run(*driver, "dump " + name)["visible"].toBool(); }
     QJsonArray matches() { return run(*driver, "matches")["matches"].toArray(); }
 
     QTemporaryDir folder;
     const SceneDriver::Options options{testScenes(), SceneName::Splash,
                                        folder.filePath("store.sqlite")};
-    std::unique_ptr<SceneDriver> driver;
 };
 
 } // namespace
@@ -58,7 +55,7 @@ TEST_F(ResumeOfferTest, TheNamePageOffersTheMatchARestartLeftByItsNamesAndScore)
     EXPECT_EQ(run(*driver, "store")["keys"].toObject().size(), 3)
         << "the splash reset the keys all the same";
 
-    tapAndWait(*driver, "resumeMatchClick", "0.6");
+    tapAndWait("resumeMatchClick", "0.6");
     EXPECT_EQ(driver->stage().sceneName(), SceneName::GamePlay);
     EXPECT_EQ(run(*driver, "dump gamePlayManager.team2ScoreText")["text"], "2");
     const QJsonArray events = run(*driver, "journal")["events"].toArray();
@@ -69,17 +66,17 @@ TEST_F(ResumeOfferTest, TheNamePageOffersTheMatchARestartLeftByItsNamesAndScore)
 TEST_F(ResumeOfferTest, ANewMatchAsksOnceAndKeepsTheOldOneAsAbandoned)
 {
     restart();
-    tapAndWait(*driver, "OnReadyClick");
+    tapAndWait("OnReadyClick");
     EXPECT_TRUE(visible("matchResume.abandonScreen"));
     EXPECT_FALSE(visible("manager_mainMenu.serveScreen"));
 
-    tapAndWait(*driver, "abandonNoClick");
+    tapAndWait("abandonNoClick");
     EXPECT_FALSE(visible("matchResume.abandonScreen"));
     EXPECT_TRUE(visible("resumeMatch")) << "No keeps the offer";
     EXPECT_EQ(matches().first()["state"], "unfinished");
 
-    tapAndWait(*driver, "OnReadyClick");
-    tapAndWait(*driver, "abandonYesClick");
+    tapAndWait("OnReadyClick");
+    tapAndWait("abandonYesClick");
     EXPECT_TRUE(visible("manager_mainMenu.serveScreen")) << "Yes goes on to the toss";
     EXPECT_FALSE(visible("resumeMatch"));
     EXPECT_EQ(matches().first()["state"], "abandoned");
@@ -88,7 +85,7 @@ TEST_F(ResumeOfferTest, ANewMatchAsksOnceAndKeepsTheOldOneAsAbandoned)
     pickThenOk(*driver, "serveTeamAClick", "serveOkClick");
     pickThenOk(*driver, "choice1ServeClick", "choice1OkClick");
     pickThenOk(*driver, "choice2ReceiverClick", "choice2OkClick");
-    tapAndWait(*driver, "rotationNoClick", "0.6");
+    tapAndWait("rotationNoClick", "0.6");
     EXPECT_EQ(driver->stage().sceneName(), SceneName::GamePlay);
     ASSERT_EQ(matches().size(), 2);
     EXPECT_EQ(matches().first()["state"], "unfinished");
@@ -97,9 +94,9 @@ TEST_F(ResumeOfferTest, ANewMatchAsksOnceAndKeepsTheOldOneAsAbandoned)
 TEST_F(ResumeOfferTest, LeavingAMatchForTheMenuKeepsItAsAbandonedAndOffersNothing)
 {
     restart();
-    tapAndWait(*driver, "resumeMatchClick", "0.6");
-    tapAndWait(*driver, "mainMenuBtn");
-    tapAndWait(*driver, "confirmationYesBtn", "0.6");
+    tapAndWait("resumeMatchClick", "0.6");
+    tapAndWait("mainMenuBtn");
+    tapAndWait("confirmationYesBtn", "0.6");
     EXPECT_EQ(driver->stage().sceneName(), SceneName::MainMenu);
     EXPECT_FALSE(visible("resumeMatch"));
     EXPECT_EQ(matches().first()["state"], "abandoned");
@@ -110,7 +107,7 @@ TEST_F(ResumeOfferTest, APictureThatNoLongerReadsOffersNothingAndAsksNothing)
     spoilPicture();
     restart();
     EXPECT_FALSE(visible("resumeMatch"));
-    tapAndWait(*driver, "OnReadyClick");
+    tapAndWait("OnReadyClick");
     EXPECT_FALSE(visible("matchResume.abandonScreen"));
     EXPECT_TRUE(visible("manager_mainMenu.serveScreen"))
         << "the set-up goes on as with no match left";

@@ -1,4 +1,5 @@
 #include "tests/support/MatchSetUp.h"
+#include "tests/support/RecordedEvents.h"
 #include "tests/support/SetUpSteps.h"
 #include "tests/support/TestScenes.h"
 
@@ -18,10 +19,7 @@ QJsonObject dump(SceneDriver &driver, const QString &name)
 
 int whistles(SceneDriver &driver)
 {
-    int count = 0;
-    for (const QJsonValue &event : driver.recorder().events())
-        count += event["type"] == "sound" && event["name"] == "whistle";
-    return count;
+    return countEvents(driver.recorder().events(), {{"type", "sound"}, {"name", "whistle"}});
 }
 
 // A technical timeout 20 s in when the app stops goes on after the resume with what it had left,

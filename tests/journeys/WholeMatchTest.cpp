@@ -1,9 +1,6 @@
 #include "state/MatchKeys.h"
 #include "state/SceneNames.h"
-#include "tests/support/SetUpSteps.h"
-#include "tests/support/TestScenes.h"
-
-#include <QJsonArray>
+#include "tests/support/SceneTest.h"
 
 #include <algorithm>
 #include <optional>
@@ -52,25 +49,18 @@ const QStringList playersB{"7", "8", "9", "10", "11", "12"};
 
 // From a cold start through the splash, the set-up, every set, the final summary and a share back
 // to the menu, with taps and typing alone.
-class WholeMatch : public ::testing::TestWithParam<Journey>
+class WholeMatch : public SceneTest, public ::testing::WithParamInterface<Journey>
 {
 protected:
     void SetUp() override
     {
-        driver = std::make_unique<SceneDriver>(
-            SceneDriver::Options{testScenes(), SceneName::Splash, {}});
+        makeDriver(SceneName::Splash);
         driver->calendar().date = QDate(2026, 12, 23);
         const QSize window = GetParam().window;
         run(*driver, QStringLiteral("window %1 %2").arg(window.width()).arg(window.height()));
         run(*driver, "start");
     }
 
-    void tapAndWait(const QString &button, const QString &seconds = "0.5")
-    {
-        ::tapAndWait(*driver, button, seconds);
-    }
-    QString text(const QString &name) { return run(*driver, "dump " + name)["text"].toString(); }
-    bool visible(const QString &name) { return run(*driver, "dump " + name)["visible"].toBool(); }
     QJsonObject storedKeys() { return run(*driver, "store")["keys"].toObject(); }
 
     void setUp(const Journey &journey)
@@ -134,7 +124,7 @@ protected:
     {
         tapAndWait("shareBtn", "0.3");
         // The picture is written in the background; the share sheet is asked once it is done.
-        for (int frame = 0; frame < 600 && countEvents("share") == 0; ++frame)
+        for (int frame = 0; frame < 600 && recorded({{"type", "share"}}) == 0; ++frame)
             run(*driver, "frames 1");
         run(*driver, "focus lost");
         run(*driver, "wait 0.2");
@@ -142,14 +132,6 @@ protected:
         run(*driver, "wait 0.2");
     }
 
-    int countEvents(const QString &type, const QString &name = {})
-    {
-        const QJsonArray events = driver->recorder().events();
-        return static_cast<int>(
-            std::count_if(events.begin(), events.end(), [&](const QJsonValue &event) {
-                return event["type"] == type && (name.isEmpty() || event["name"] == name);
-            }));
-    }
     QStringList sceneLoads()
     {
         QStringList scenes;
@@ -159,8 +141,6 @@ protected:
         }
         return scenes;
     }
-
-    std::unique_ptr<SceneDriver> driver;
 };
 
 } // namespace
@@ -234,11 +214,11 @@ TEST_P(WholeMatch, IsPlayedFromAColdStartToItsSharedSummaryAndBackToAFreshMenu)
         (QJsonObject{{MatchKey::Set, 3}, {MatchKey::noOfPoints, 25}, {MatchKey::CurrentSet, 1}}));
 
     EXPECT_EQ(sceneLoads(), expectedScenes);
-    EXPECT_EQ(countEvents("file"), 1);
-    EXPECT_EQ(countEvents("share"), 1);
-    EXPECT_GT(countEvents("sound", "btnClickSound"), 0) << "the menu's clicks";
-    EXPECT_GT(countEvents("sound", "click"), 0) << "the scoring screen's clicks";
-    EXPECT_EQ(countEvents("sound", "music"), 1);
+    EXPECT_EQ(recorded({{"type", "file"}}), 1);
+    EXPECT_EQ(recorded({{"type", "share"}}), 1);
+    EXPECT_GT(recorded({{"type", "sound"}, {"name", "btnClickSound"}}), 0) << "the menu's clicks";
+    EXPECT_GT(recorded({{"type", "sound"}, {"name", "click"}}), 0) << "the scoring screen's clicks";
+    EXPECT_EQ(recorded({{"type", "sound"}, {"name", "music"}}), 1);
 }
 
 namespace {

@@ -41,7 +41,7 @@ TEST_P(EnterKeyTest, PressesThePagesConfirmButton)
 {
     reach(GetParam().page);
     if (*GetParam().pick) {
-        press(QString::fromLatin1(GetParam().pick));
+        tapAndWait(QString::fromLatin1(GetParam().pick));
         frames(1);
     }
     pressKey(*driver, GetParam().key);

@@ -76,7 +76,7 @@ TEST_F(ScoringTest, APointKeyWaitsItsTimeAsTheTapDoes)
     EXPECT_EQ(intKey("TeamAScore"), 0) << "the point comes 0.3 s after the press";
     run(*driver, "frames 2");
     EXPECT_EQ(intKey("TeamAScore"), 1);
-    EXPECT_EQ(countEvents("sound", "name", "click"), 1);
+    EXPECT_EQ(recorded({{"type", "sound"}, {"name", "click"}}), 1);
 }
 
 TEST_F(ScoringTest, KeysPressNothingThatAPanelCovers)

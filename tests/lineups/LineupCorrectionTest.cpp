@@ -38,7 +38,8 @@ TEST_F(LineupCorrection, DoneWithoutTypingRewritesEveryKeyWithTheValueItsLabelSh
     EXPECT_EQ(labels("rotationRight"), playersB);
     EXPECT_EQ(startingLineup("A"), playersA);
     EXPECT_FALSE(visible("rotationScreen"));
-    EXPECT_EQ(countEvents("sound", "name", "click"), 2) << "the line-up button's and Done's";
+    EXPECT_EQ(recorded({{"type", "sound"}, {"name", "click"}}), 2)
+        << "the line-up button's and Done's";
 }
 
 TEST_F(LineupCorrection, ACorrectionReplacesOnlyItsSlotInTheCurrentLineupAndOnTheCourt)

@@ -111,7 +111,7 @@ TEST_F(LineupEntry, DoneWritesNothingAndOpensTheScoringScreenAfterItsWait)
     driver->recorder().take();
 
     run(*driver, "tap DoneClick");
-    EXPECT_EQ(takeCount("sound", "name", "btnClickSound"), 1);
+    EXPECT_EQ(takeRecorded({{"type", "sound"}, {"name", "btnClickSound"}}), 1);
     frames(17);
     EXPECT_EQ(driver->stage().sceneName(), "MainMenu");
     frames(1);

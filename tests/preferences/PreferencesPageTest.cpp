@@ -2,8 +2,7 @@
 #include "state/PreferenceKeys.h"
 #include "state/SceneNames.h"
 #include "tests/support/PreferencesEntry.h"
-#include "tests/support/SetUpSteps.h"
-#include "tests/support/TestScenes.h"
+#include "tests/support/SceneTest.h"
 
 namespace {
 
@@ -23,7 +22,7 @@ const ToggleCase toggles[] = {
      Preference::technicalTimeouts},
 };
 
-class PreferencesPageTest : public ::testing::Test
+class PreferencesPageTest : public SceneTest
 {
 protected:
     void SetUp() override
@@ -33,10 +32,7 @@ protected:
         openPreferences(*driver);
     }
 
-    bool visible(const QString &name) { return run(*driver, "dump " + name)["visible"].toBool(); }
     bool isOn(const char *toggle) { return widgetNamed<Toggle>(driver->stage(), toggle)->isOn(); }
-
-    std::unique_ptr<SceneDriver> driver;
 };
 
 } // namespace
@@ -67,6 +63,6 @@ TEST_F(PreferencesPageTest, DoneAndTheBackKeyEachGoBackToThePageItWasOpenedOver)
             << way << ": no question to quit";
         // The back key takes a second before it acts again.
         run(*driver, "wait 1");
-        tapAndWait(*driver, "openPreferences", "0.3");
+        tapAndWait("openPreferences", "0.3");
     }
 }

@@ -3,8 +3,7 @@
 #include "tests/journal/MatchPlayer.h"
 #include "tests/resilience/FullDisk.h"
 #include "tests/scoresheet/ExportedFiles.h"
-#include "tests/support/SetUpSteps.h"
-#include "tests/support/TestScenes.h"
+#include "tests/support/SceneTest.h"
 
 #include <QDir>
 #include <QFile>
@@ -77,61 +76,54 @@ QStringList jsonRallies(const QJsonObject &sheet)
     return rallies;
 }
 
-class ScoresheetPageTest : public ::testing::TestWithParam<MatchFormat>
+class ScoresheetPageTest : public SceneTest, public ::testing::WithParamInterface<MatchFormat>
 {
 protected:
     void SetUp() override
     {
-        driver_ = driverOn(SceneName::Splash);
-        openMatch(*driver_, GetParam());
+        driver = driverOn(SceneName::Splash);
+        openMatch(*driver, GetParam());
         MatchPlayer player(11 + static_cast<std::uint32_t>(GetParam().sets),
-                           [this]() -> SceneDriver & { return *driver_; });
+                           [this]() -> SceneDriver & { return *driver; });
         while (player.step()) {
         }
     }
     QString path(const QString &name) const
     {
-        return QDir(driver_->device().cacheFolder()).filePath(name);
+        return QDir(driver->device().cacheFolder()).filePath(name);
     }
-
-    std::unique_ptr<SceneDriver> driver_;
 };
 
 } // namespace
 
 TEST_P(ScoresheetPageTest, TheSummarysScoresheetShowsAndExportsWhatTheJournalHolds)
 {
-    SceneDriver &driver = *driver_;
-    tapAndWait(driver, "openScoresheetClick", "0.3");
-    ASSERT_TRUE(run(driver, "dump sheetPage")["visible"].toBool());
-    run(driver, "export json " + path("driver.json"));
-    run(driver, "export csv " + path("driver.csv"));
+    tapAndWait("openScoresheetClick", "0.3");
+    ASSERT_TRUE(run(*driver, "dump sheetPage")["visible"].toBool());
+    run(*driver, "export json " + path("driver.json"));
+    run(*driver, "export csv " + path("driver.csv"));
     const QJsonObject sheet = jsonFile(path("driver.json"));
-    const SheetView *view = controller<SheetView>(driver.stage());
+    const SheetView *view = controller<SheetView>(driver->stage());
     ASSERT_TRUE(view);
     EXPECT_EQ(pageRallies(*view), jsonRallies(sheet));
     EXPECT_FALSE(jsonRallies(sheet).isEmpty());
 
-    EXPECT_TRUE(exportFromPage(driver, "exportCsvClick").startsWith("Saved in Documents as"));
-    EXPECT_TRUE(exportFromPage(driver, "exportJsonClick").startsWith("Saved in Documents as"));
-    const QStringList files = documents(driver);
+    EXPECT_TRUE(exportFromPage(*driver, "exportCsvClick").startsWith("Saved in Documents as"));
+    EXPECT_TRUE(exportFromPage(*driver, "exportJsonClick").startsWith("Saved in Documents as"));
+    const QStringList files = documents(*driver);
     const QString start = sheet["start"].toString();
     const QString name = start.left(10) + u' ' + start.mid(11, 5).remove(u':') + " EAGLES - HAWKS.";
     ASSERT_EQ(files, (QStringList{name + "csv", name + "json"})) << files.join(", ").toStdString();
-    const QDir folder(driver.device().documents);
+    const QDir folder(driver->device().documents);
     EXPECT_EQ(contents(folder.filePath(files[0])), contents(path("driver.csv")));
     EXPECT_EQ(contents(folder.filePath(files[1])), contents(path("driver.json")));
     EXPECT_EQ(csvRows(folder.filePath(files[0])).size(), jsonRallies(sheet).size() + 1);
-    const QJsonArray shared = run(driver, "log")["events"].toArray();
-    int shares = 0;
-    for (const QJsonValue &event : shared)
-        shares += event["type"] == "share" &&
-                  event["file"].toString().startsWith(driver.device().documents);
-    EXPECT_EQ(shares, 2);
+    const QJsonArray shared = run(*driver, "log")["events"].toArray();
+    EXPECT_EQ(countEvents(shared, {{"type", "share"}}, "file", driver->device().documents), 2);
 
-    tapAndWait(driver, "sheetBackClick", "0.3");
-    EXPECT_FALSE(run(driver, "dump sheetPage")["visible"].toBool());
-    EXPECT_TRUE(run(driver, "dump gamePlayManager.shareScreen")["visible"].toBool());
+    tapAndWait("sheetBackClick", "0.3");
+    EXPECT_FALSE(run(*driver, "dump sheetPage")["visible"].toBool());
+    EXPECT_TRUE(run(*driver, "dump gamePlayManager.shareScreen")["visible"].toBool());
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, ScoresheetPageTest,
@@ -197,29 +189,30 @@ void PrintTo(const ScoredMatch &match, std::ostream *out)
     *out << match.name;
 }
 
-class ScoresheetFromHistoryTest : public ::testing::TestWithParam<ScoredMatch>
+class ScoresheetFromHistoryTest : public SceneTest,
+                                  public ::testing::WithParamInterface<ScoredMatch>
 {
 protected:
+    void SetUp() override { driver = std::make_unique<SceneDriver>(options_); }
     void play(const QString &step)
     {
         if (step == u"restart") {
-            driver_.reset();
-            driver_ = std::make_unique<SceneDriver>(options_);
-            run(*driver_, "start");
-            run(*driver_, "wait 6.2");
-            tapAndWait(*driver_, "resumeMatchClick", "0.6");
+            driver.reset();
+            driver = std::make_unique<SceneDriver>(options_);
+            run(*driver, "start");
+            run(*driver, "wait 6.2");
+            tapAndWait("resumeMatchClick", "0.6");
         } else if (step.startsWith(u"type ")) {
-            run(*driver_, step);
-            run(*driver_, "frames 1");
+            run(*driver, step);
+            run(*driver, "frames 1");
         } else {
-            tapAndWait(*driver_, step, step.startsWith(u"addTeam") ? "0.3" : "0.5");
+            tapAndWait(step, step.startsWith(u"addTeam") ? "0.3" : "0.5");
         }
     }
 
     QTemporaryDir folder_;
     const SceneDriver::Options options_{testScenes(), SceneName::Splash,
                                         folder_.filePath("store.sqlite")};
-    std::unique_ptr<SceneDriver> driver_ = std::make_unique<SceneDriver>(options_);
 };
 
 // The rallies of the CSV's rows, as pageRallies gives them.
@@ -296,33 +289,32 @@ QStringList scoreOnly(QStringList rallies)
 TEST_P(ScoresheetFromHistoryTest, AHistoryRowShowsItsMatchAndBackReturnsToTheHistory)
 {
     const ScoredMatch &match = GetParam();
-    openMatch(*driver_, match.format);
+    openMatch(*driver, match.format);
     for (const QString &step : match.steps)
         play(step);
-    SceneDriver &driver = *driver_;
-    run(driver, "frames 1");
+    run(*driver, "frames 1");
     for (const QString &button : QString::fromLatin1(match.leave).split(u' '))
-        tapAndWait(driver, button);
-    run(driver, "wait 1");
-    tapAndWait(driver, "openHistoryClick");
-    EXPECT_TRUE(run(driver, "dump historyRow0/2")["text"].toString().endsWith(match.state));
-    tapAndWait(driver, "historyRow0");
-    ASSERT_TRUE(run(driver, "dump sheetPage")["visible"].toBool());
-    const SheetView *view = controller<SheetView>(driver.stage());
+        tapAndWait(button);
+    run(*driver, "wait 1");
+    tapAndWait("openHistoryClick");
+    EXPECT_TRUE(run(*driver, "dump historyRow0/2")["text"].toString().endsWith(match.state));
+    tapAndWait("historyRow0");
+    ASSERT_TRUE(run(*driver, "dump sheetPage")["visible"].toBool());
+    const SheetView *view = controller<SheetView>(driver->stage());
     ASSERT_TRUE(view);
     const QStringList rallies = pageRallies(*view);
     EXPECT_EQ(rallies.size(), match.steps.filter(QRegularExpression("^addTeam")).size());
     EXPECT_EQ(rallies.value(rallies.size() - 1), match.lastRally);
-    const QJsonArray events = run(driver, "journal")["events"].toArray();
+    const QJsonArray events = run(*driver, "journal")["events"].toArray();
     EXPECT_EQ(scoreOnly(rallies), journalPoints(events));
     EXPECT_EQ(pageCorrections(*view), journalCorrections(events));
     EXPECT_EQ(pageCorrections(*view).size(), match.corrections);
 
-    ASSERT_TRUE(exportFromPage(driver, "exportCsvClick").startsWith("Saved"));
-    ASSERT_TRUE(exportFromPage(driver, "exportJsonClick").startsWith("Saved"));
-    const QStringList files = documents(driver);
+    ASSERT_TRUE(exportFromPage(*driver, "exportCsvClick").startsWith("Saved"));
+    ASSERT_TRUE(exportFromPage(*driver, "exportJsonClick").startsWith("Saved"));
+    const QStringList files = documents(*driver);
     ASSERT_EQ(files.size(), 2);
-    const QDir folder(driver.device().documents);
+    const QDir folder(driver->device().documents);
     EXPECT_EQ(csvRallies(csvRows(folder.filePath(files[0]))), rallies);
     const QJsonObject sheet = jsonFile(folder.filePath(files[1]));
     EXPECT_EQ(jsonRallies(sheet), rallies);
@@ -341,9 +333,9 @@ TEST_P(ScoresheetFromHistoryTest, AHistoryRowShowsItsMatchAndBackReturnsToTheHis
             EXPECT_EQ(corrections[index][QLatin1String(key)], journaled[index][QLatin1String(key)])
                 << key << " " << index;
 
-    tapAndWait(driver, "sheetBackClick", "0.3");
-    EXPECT_FALSE(run(driver, "dump sheetPage")["visible"].toBool());
-    EXPECT_TRUE(run(driver, "dump historyPage")["visible"].toBool());
+    tapAndWait("sheetBackClick", "0.3");
+    EXPECT_FALSE(run(*driver, "dump sheetPage")["visible"].toBool());
+    EXPECT_TRUE(run(*driver, "dump historyPage")["visible"].toBool());
 }
 
 INSTANTIATE_TEST_SUITE_P(

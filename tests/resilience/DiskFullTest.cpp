@@ -38,12 +38,13 @@ TEST_F(DiskFullTest, TheMatchGoesOnAndItsPointsReachTheStoreOnceThereIsRoom)
         pointFor(team);
     EXPECT_EQ(text("gamePlayManager.team1ScoreText"), "4");
     EXPECT_EQ(text("gamePlayManager.team2ScoreText"), "2");
-    EXPECT_EQ(logLines("Settings: saving failed"), 1) << "logged once, not every frame";
+    EXPECT_EQ(recorded({{"type", "log"}}, "text", "Settings: saving failed"), 1)
+        << "logged once, not every frame";
     EXPECT_EQ(onDisk(), beforeFull) << "the file keeps its last whole frame";
 
     disk.makeRoom();
     run(*driver, "frames 1");
-    EXPECT_EQ(logLines("Settings: saving works again"), 1);
+    EXPECT_EQ(recorded({{"type", "log"}}, "text", "Settings: saving works again"), 1);
     EXPECT_EQ(onDisk(), shown());
     EXPECT_EQ(onDisk().scoreA, 4);
 }
@@ -81,7 +82,7 @@ TEST_F(DiskFullTest, TheMenuSaysSoWhileNothingIsSaved)
     disk.makeRoom();
     run(*driver, "frames 1");
     EXPECT_FALSE(visible("savingNotice"));
-    EXPECT_EQ(logLines("Settings: saving works again"), 1);
+    EXPECT_EQ(recorded({{"type", "log"}}, "text", "Settings: saving works again"), 1);
 }
 
 TEST_F(DiskFullTest, AVolumeThatHoldsTheMatchHoldsItsLogToo)
@@ -95,7 +96,7 @@ TEST_F(DiskFullTest, AVolumeThatHoldsTheMatchHoldsItsLogToo)
     for (int point = 0; point < 120; ++point)
         pointFor(point % 2 + 1);
 
-    EXPECT_EQ(logLines("Settings: saving failed"), 0);
+    EXPECT_EQ(recorded({{"type", "log"}}, "text", "Settings: saving failed"), 0);
     EXPECT_FALSE(visible("savingNotice"));
     EXPECT_EQ(onDisk(), shown());
 }
@@ -111,13 +112,14 @@ TEST_F(DiskFullTest, NoHalfPictureIsSharedAndTheShareWorksOnceThereIsRoom)
         FullDisk disk;
         shareAndWait();
     }
-    EXPECT_EQ(countEvents("share", "type", "share"), 0);
-    EXPECT_EQ(logLines("Screenshot not saved to " + screenshotPath()), 1);
+    EXPECT_EQ(recorded({{"type", "share"}}), 0);
+    EXPECT_EQ(recorded({{"type", "log"}}, "text", "Screenshot not saved to " + screenshotPath()),
+              1);
     EXPECT_EQ(QDir(driver->device().cacheFolder()).entryList(QDir::Files), QStringList())
         << "no part of the picture is left behind";
     EXPECT_TRUE(visible("gamePlayManager.shareBtnOnFinal"));
 
     shareAndWait();
-    EXPECT_EQ(countEvents("share", "file", screenshotPath()), 1);
+    EXPECT_EQ(recorded({{"type", "share"}, {"file", screenshotPath()}}), 1);
     EXPECT_FALSE(QImage(screenshotPath()).isNull());
 }

@@ -80,7 +80,9 @@ TEST_P(LostFileTest, TheWholeStateGoesIntoANewFileAtThePathAndSurvivesARestart)
     GetParam().lose(storePath());
     pointFor(1);
     pointFor(1);
-    EXPECT_EQ(logLines("Settings: " + QDir::toNativeSeparators(storePath()) + " went away"), 1);
+    EXPECT_EQ(recorded({{"type", "log"}}, "text",
+                       "Settings: " + QDir::toNativeSeparators(storePath()) + " went away"),
+              1);
     if (GetParam().giveBack) {
         EXPECT_TRUE(visible("savingNotice"));
         EXPECT_EQ(text("savingNotice"), "Not saved: the settings file is gone");

@@ -10,11 +10,7 @@
 class StoreFileMatch : public ScoringTest
 {
 protected:
-    void SetUp() override
-    {
-        driver = std::make_unique<SceneDriver>(
-            SceneDriver::Options{testScenes(), "GamePlay", storePath()});
-    }
+    void SetUp() override { makeDriver("GamePlay", storePath()); }
     QString storePath() const { return folder.filePath("store.sqlite"); }
     RallyScript::PointState onDisk()
     {
@@ -23,13 +19,6 @@ protected:
         return store.state.value_or(RallyScript::PointState{-1, -1, -1, -1, -1});
     }
     RallyScript::PointState shown() { return RallyScript::PointState::of(settings()); }
-    int logLines(const QString &start)
-    {
-        int count = 0;
-        for (const QJsonValue &event : driver->recorder().events())
-            count += event["type"] == "log" && event["text"].toString().startsWith(start);
-        return count;
-    }
 
     QTemporaryDir folder;
 };

@@ -20,14 +20,14 @@ TEST_F(ScoringTest, ATimeoutCountsDownFrom29AndLeavesItsButtonUsedUntilTheNextSe
 
     QStringList shown;
     int framesToEnd = 0;
-    while (countEvents("sound", "name", "whistle") == 0 && framesToEnd < 40 * 60) {
+    while (recorded({{"type", "sound"}, {"name", "whistle"}}) == 0 && framesToEnd < 40 * 60) {
         run(*driver, "frames 1");
         ++framesToEnd;
         const QString now = text("gamePlayManager.timeOutTeam2Txt");
         if (shown.isEmpty() || shown.last() != now)
             shown.append(now);
         EXPECT_FALSE(dump("lessTeam1")["interactable"].toBool() &&
-                     countEvents("sound", "name", "whistle") == 0)
+                     recorded({{"type", "sound"}, {"name", "whistle"}}) == 0)
             << "no point taken back during a timeout";
     }
 
@@ -59,7 +59,7 @@ TEST_F(ScoringTest, BothTimeoutsOfATeamStayUsedAndTheNextSetGivesThemBack)
     run(*driver, "wait 30");
     EXPECT_FALSE(dump("timeOut1team1")["interactable"].toBool());
     EXPECT_FALSE(dump("timeOut2team1")["interactable"].toBool());
-    EXPECT_EQ(countEvents("sound", "name", "whistle"), 2);
+    EXPECT_EQ(recorded({{"type", "sound"}, {"name", "whistle"}}), 2);
 
     setScore(14, 0);
     pointFor(1);

@@ -73,11 +73,7 @@ class InterstitialTest : public ScoringTest
 protected:
     int interstitialsShown()
     {
-        int shown = 0;
-        for (const QJsonValue &event : driver->recorder().events())
-            shown +=
-                event["type"] == "ad" && event["call"] == "show" && event["kind"] == "interstitial";
-        return shown;
+        return recorded({{"type", "ad"}, {"call", "show"}, {"kind", "interstitial"}});
     }
 };
 

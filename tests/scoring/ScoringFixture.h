@@ -1,16 +1,12 @@
 #pragma once
 
-#include "platform/store/Settings.h"
 #include "scoring/gamePlayManager.h"
 #include "tests/support/MatchSetUp.h"
-#include "tests/support/SetUpSteps.h"
-#include "tests/support/TestScenes.h"
-
-#include <QJsonArray>
+#include "tests/support/SceneTest.h"
 
 // A match set up in the store as the menu leaves it, and the scoring screen opened on it; with
 // the scorer's actions as one call each.
-class ScoringTest : public ::testing::Test
+class ScoringTest : public SceneTest
 {
 protected:
     struct Match
@@ -21,10 +17,7 @@ protected:
         bool lineups = true;
     };
 
-    void SetUp() override
-    {
-        driver = std::make_unique<SceneDriver>(SceneDriver::Options{testScenes(), "GamePlay", {}});
-    }
+    void SetUp() override { makeDriver("GamePlay"); }
 
     void open(const Match &match)
     {
@@ -32,14 +25,13 @@ protected:
                             match.lineups});
     }
 
-    Settings &settings() { return driver->settings(); }
     int intKey(const QString &key) { return settings().getInt(key); }
     QString stringKey(const QString &key) { return settings().getString(key); }
 
-    // A tap and the button's 0.3 s.
+    // A tap and the scoring screen's buttons' 0.3 s.
     void tapAndWait(const QString &button, const QString &seconds = "0.3")
     {
-        ::tapAndWait(*driver, button, seconds);
+        SceneTest::tapAndWait(button, seconds);
     }
     void pointFor(int team) { tapAndWait(team == 1 ? "addTeam1" : "addTeam2"); }
     // The minus buttons follow the score from the frame after a point.
@@ -55,9 +47,6 @@ protected:
         settings().setInt("TeamBScore", teamB);
     }
 
-    QJsonObject dump(const QString &name) { return run(*driver, "dump " + name); }
-    QString text(const QString &name) { return dump(name)["text"].toString(); }
-    bool visible(const QString &name) { return dump(name)["visible"].toBool(); }
     QStringList labels(const QString &prefix)
     {
         QStringList texts;
@@ -73,13 +62,4 @@ protected:
         return entries;
     }
     QString resultMessage() { return text("gamePlayManager.resultDisplay/0/0"); }
-    int countEvents(const QString &type, const QString &field, const QString &value)
-    {
-        int count = 0;
-        for (const QJsonValue &event : driver->recorder().events())
-            count += event["type"] == type && event[field] == value;
-        return count;
-    }
-
-    std::unique_ptr<SceneDriver> driver;
 };

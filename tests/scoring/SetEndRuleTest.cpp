@@ -72,7 +72,8 @@ TEST_F(ScoringTest, ASetWonOutrightEndsOnceAndItsPanelKeepsThePointButtonsAway)
     run(*driver, "wait 1");
 
     EXPECT_EQ(intKey("ownTeamA"), 1) << "recorded once: no deuce flag left to end it again";
-    EXPECT_EQ(countEvents("sound", "name", "click"), 2) << "the tap and the set's recording";
+    EXPECT_EQ(recorded({{"type", "sound"}, {"name", "click"}}), 2)
+        << "the tap and the set's recording";
     EXPECT_FALSE(driver->execute("tap addTeam2")["ok"].toBool()) << "covered by the result panel";
 }
 

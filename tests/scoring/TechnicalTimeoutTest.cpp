@@ -43,9 +43,9 @@ TEST_F(TechnicalTimeoutTest, ComesAtEightAndSixteenOfEitherLeaderOnceEachAndUses
         run(*driver, "wait 30.5");
         EXPECT_EQ(text("gamePlayManager.technicalTimeoutTxt"), "Technical timeout 29");
         EXPECT_EQ(text("gamePlayManager.timeOutTeam1Txt"), "");
-        EXPECT_EQ(countEvents("sound", "name", "whistle"), 0);
+        EXPECT_EQ(recorded({{"type", "sound"}, {"name", "whistle"}}), 0);
         run(*driver, "wait 29.5");
-        EXPECT_EQ(countEvents("sound", "name", "whistle"), 1);
+        EXPECT_EQ(recorded({{"type", "sound"}, {"name", "whistle"}}), 1);
         EXPECT_FALSE(runs());
         for (const char *button : {"timeOut1team1", "timeOut2team1", "timeOut1team2",
                                    "timeOut2team2", "addTeam1", "addTeam2"})

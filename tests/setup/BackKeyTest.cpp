@@ -84,20 +84,20 @@ TEST_F(QuitConfirmation, YesQuitsHalfASecondLater)
     run(*driver, "back 0");
     run(*driver, "tap confirmationYesClick");
     frames(29);
-    EXPECT_EQ(takeCount("quit", "type", "quit"), 0);
+    EXPECT_EQ(takeRecorded({{"type", "quit"}}), 0);
     frames(1);
-    EXPECT_EQ(takeCount("quit", "type", "quit"), 1);
+    EXPECT_EQ(takeRecorded({{"type", "quit"}}), 1);
 }
 
 TEST_F(QuitConfirmation, NoReloadsTheMenuAndKeepsTheStoredFormat)
 {
     run(*driver, "type editText1 hawks");
-    press("FiveSet");
+    tapAndWait("FiveSet");
     run(*driver, "back 0");
     run(*driver, "log");
-    press("confirmationNoClick");
+    tapAndWait("confirmationNoClick");
 
-    EXPECT_EQ(takeCount("scene", "name", "MainMenu"), 1);
+    EXPECT_EQ(takeRecorded({{"type", "scene"}, {"name", "MainMenu"}}), 1);
     EXPECT_EQ(stored("Set"), 5);
     EXPECT_EQ(shownPanels(), QStringList{"nameScreen"});
     EXPECT_EQ(dump("editText1")["text"], "");

@@ -49,8 +49,8 @@ TEST_P(FormatOptionTest, APickStoresItsValueAndOnlyThePickedOptionLooksSelected)
 {
     const FormatCase &option = GetParam();
     if (option.before)
-        press(option.before);
-    press(option.handler);
+        tapAndWait(option.before);
+    tapAndWait(option.handler);
 
     EXPECT_EQ(stored(option.key), option.value);
     expectPicked(option.group, option.picked);
@@ -69,7 +69,7 @@ TEST_F(FormatOptionTest, APickClicksAtOnceAndActsHalfASecondLater)
 {
     run(*driver, "log");
     run(*driver, "tap OneSet");
-    EXPECT_EQ(takeCount("sound", "name", "btnClickSound"), 1);
+    EXPECT_EQ(takeRecorded({{"type", "sound"}, {"name", "btnClickSound"}}), 1);
     frames(29);
     EXPECT_EQ(stored("Set"), 3);
     frames(1);

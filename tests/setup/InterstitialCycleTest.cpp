@@ -26,7 +26,7 @@ protected:
         std::vector<std::uint64_t> frames;
         while (frame() - opened < static_cast<std::uint64_t>(untilSeconds * 60)) {
             driver->stage().runVirtualFrames(1);
-            for (int i = takeCount("log", "text", requestLine); i > 0; --i)
+            for (int i = takeRecorded({{"type", "log"}, {"text", requestLine}}); i > 0; --i)
                 frames.push_back(frame() - opened);
         }
         return frames;

@@ -9,7 +9,7 @@ protected:
     {
         MenuTest::SetUp();
         run(*driver, "type editText1 hawks");
-        press("FiveSet");
+        tapAndWait("FiveSet");
         reach(SetUpPage::Lineup);
         run(*driver, "log");
     }
@@ -47,9 +47,9 @@ TEST_F(LineupQuestion, BackThrowsTheSetUpAwayAtThePressAndReloadsTheMenuHalfASec
     EXPECT_EQ(run(*driver, "store")["keys"].toObject(),
               (QJsonObject{{"CurrentSet", 1}, {"Set", 3}, {"noOfPoints", 25}}));
     frames(29);
-    EXPECT_EQ(takeCount("scene", "name", "MainMenu"), 0);
+    EXPECT_EQ(takeRecorded({{"type", "scene"}, {"name", "MainMenu"}}), 0);
     frames(1);
-    EXPECT_EQ(takeCount("scene", "name", "MainMenu"), 1);
+    EXPECT_EQ(takeRecorded({{"type", "scene"}, {"name", "MainMenu"}}), 1);
     EXPECT_EQ(shownPanels(), QStringList{"nameScreen"});
 }
 
@@ -58,6 +58,6 @@ TEST_F(LineupQuestion, BackRightAfterNoThrowsTheSetUpAwayWithoutStartingAMatchOn
     run(*driver, "tap rotationNoClick");
     run(*driver, "tap rotationBackClick");
     frames(30);
-    EXPECT_EQ(takeCount("scene", "name", "GamePlay"), 0);
+    EXPECT_EQ(takeRecorded({{"type", "scene"}, {"name", "GamePlay"}}), 0);
     EXPECT_EQ(shownPanels(), QStringList{"nameScreen"}) << "the menu was loaded afresh";
 }

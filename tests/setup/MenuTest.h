@@ -2,13 +2,10 @@
 
 #include "state/MatchReset.h"
 #include "state/SceneNames.h"
-#include "tests/support/SetUpSteps.h"
-#include "tests/support/TestScenes.h"
-
-#include <QJsonArray>
+#include "tests/support/SceneTest.h"
 
 // The main menu, freshly loaded as the splash leaves it, with the steps of the set-up at hand.
-class MenuTest : public ::testing::Test
+class MenuTest : public SceneTest
 {
 protected:
     void SetUp() override
@@ -17,12 +14,6 @@ protected:
         matchReset(driver->settings());
     }
 
-    QJsonObject dump(const QString &name) { return run(*driver, "dump " + name); }
-    bool shown(const QString &name) { return dump(name)["shown"].toBool(); }
-    QJsonValue stored(const QString &key) { return run(*driver, "get " + key)["value"]; }
-    void frames(int count) { run(*driver, QStringLiteral("frames %1").arg(count)); }
-
-    void press(const QString &handler) { tapAndWait(*driver, handler); }
     void pickThenOk(const QString &pick, const QString &ok) { ::pickThenOk(*driver, pick, ok); }
     void reach(SetUpPage page) { walkSetUpTo(*driver, page); }
     // The pages and panels whose own shown flag is set.
@@ -37,16 +28,4 @@ protected:
         }
         return panels;
     }
-    // Recorded events of one type whose field holds the value, taken from the record.
-    int takeCount(const QString &type, const QString &field, const QString &value)
-    {
-        int count = 0;
-        for (const QJsonValue &event : driver->recorder().take()) {
-            if (event["type"] == type && event[field] == value)
-                ++count;
-        }
-        return count;
-    }
-
-    std::unique_ptr<SceneDriver> driver;
 };

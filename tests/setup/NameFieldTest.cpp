@@ -124,7 +124,7 @@ TEST_P(NameFieldTest, EachEditIsUpperCasedAndReadyStoresTheNameOrTheDefault)
         run(*driver, QStringLiteral("type %1 %2").arg(field.field, text));
 
     EXPECT_EQ(dump(field.field)["text"].toString(), name.field);
-    press("OnReadyClick");
+    tapAndWait("OnReadyClick");
     EXPECT_EQ(stored(field.key).toString(), name.stored.value_or(field.defaultName));
 }
 
@@ -147,14 +147,14 @@ TEST_F(NamePage, ANameLongerThanTwentyFiveIsLeftAsItIsAndStoredExactly)
     QMetaObject::invokeMethod(controller<manager_mainMenu>(driver->stage()), "WhitePlayer");
 
     EXPECT_EQ(field->text(), twentyFive + "z") << "not upper-cased";
-    press("OnReadyClick");
+    tapAndWait("OnReadyClick");
     EXPECT_EQ(stored("Team1Name").toString(), twentyFive + "z");
 }
 
 TEST_F(NamePage, ReadyShowsTheStoredNamesOnTheTossPage)
 {
     run(*driver, "type editText2 owls");
-    press("OnReadyClick");
+    tapAndWait("OnReadyClick");
 
     EXPECT_EQ(shownPanels(), QStringList{"serveScreen"});
     EXPECT_EQ(dump("serveTeam1")["text"], "Team 1");

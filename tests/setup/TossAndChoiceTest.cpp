@@ -85,7 +85,7 @@ protected:
         MenuTest::SetUp();
         run(*driver, "type editText1 hawks");
         run(*driver, "type editText2 owls");
-        press("OnReadyClick");
+        tapAndWait("OnReadyClick");
     }
     // The first serve as stored, in both of its keys; none when it was never written.
     std::optional<int> firstServe()
@@ -121,21 +121,21 @@ TEST_P(TossAndChoiceTest, ThePicksDecideWhoServesFirstAndWhatPage2Offers)
     pickThenOk(journey.toss, "serveOkClick");
     EXPECT_EQ(dump("choice1Screentitle")["text"].toString(), journey.firstTitle);
 
-    press(journey.firstPick);
+    tapAndWait(journey.firstPick);
     EXPECT_EQ(firstServe(), journey.serveAfterFirstPick);
     EXPECT_EQ(stored("choiceSelected"), journey.choiceSelected);
 
     frames(1);
-    press("choice1OkClick");
+    tapAndWait("choice1OkClick");
     EXPECT_EQ(shownPanels(), QStringList{"choice2Screen"});
     EXPECT_EQ(dump("choice2Screentitle")["text"].toString(), journey.secondTitle);
     EXPECT_EQ(offeredOnPage2(), journey.offered);
 
-    press(journey.secondPick);
+    tapAndWait(journey.secondPick);
     EXPECT_EQ(firstServe(), journey.serve);
     EXPECT_EQ(stored("choiceSelected"), journey.choiceSelected) << "page 2 never writes the choice";
     frames(1);
-    press("choice2OkClick");
+    tapAndWait("choice2OkClick");
     EXPECT_EQ(shownPanels(), QStringList{"rotationScreen"});
 }
 
@@ -144,12 +144,12 @@ INSTANTIATE_TEST_SUITE_P(Journeys, TossAndChoiceTest, ::testing::ValuesIn(journe
 
 TEST_F(TossPage, OkAppearsTheFrameAfterAMarkAndTheLaterPickWins)
 {
-    press("serveTeamAClick");
+    tapAndWait("serveTeamAClick");
     EXPECT_FALSE(shown("serveOkBtn")) << "the per-frame step shows it a frame after the mark";
     frames(1);
     EXPECT_TRUE(shown("serveOkBtn"));
 
-    press("serveTeamBClick");
+    tapAndWait("serveTeamBClick");
     EXPECT_EQ(dump("toss1Image")["enabled"], false);
     EXPECT_EQ(dump("toss2Image")["enabled"], true);
     EXPECT_EQ(stored("toss"), 2);
@@ -160,7 +160,7 @@ TEST_F(TossPage, WithTheDefaultNamesTheTitleIsTheTeamsNameAndTheLiteral)
     run(*driver, "back 0");
     run(*driver, "type editText1");
     run(*driver, "type editText2");
-    press("OnReadyClick");
+    tapAndWait("OnReadyClick");
     pickThenOk("serveTeamBClick", "serveOkClick");
     EXPECT_EQ(dump("choice1Screentitle")["text"].toString(), title("Team 2"));
 }
@@ -172,11 +172,11 @@ TEST_F(TossPage, AChangedTossKeepsTheEarlierPicksUntilPickedAgain)
     run(*driver, "back 0");
     run(*driver, "wait 1");
     run(*driver, "back 0");
-    press("serveTeamBClick");
-    press("serveOkClick");
+    tapAndWait("serveTeamBClick");
+    tapAndWait("serveOkClick");
     EXPECT_EQ(dump("choice1Screentitle")["text"].toString(), title("OWLS"));
 
-    press("choice1OkClick");
+    tapAndWait("choice1OkClick");
     EXPECT_EQ(stored("serve"), 1) << "the serve of team 1's earlier pick stays";
     EXPECT_EQ(stored("choiceSelected"), 1);
     EXPECT_EQ(dump("choice2Screentitle")["text"].toString(), title("HAWKS"))

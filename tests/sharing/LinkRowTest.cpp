@@ -1,3 +1,4 @@
+#include "tests/support/RecordedEvents.h"
 #include "tests/support/TestScenes.h"
 
 #include <QJsonArray>
@@ -58,8 +59,5 @@ TEST(LinkRow, ItsShareButtonShowsTheSharePanelWhichSharesOnce)
     EXPECT_TRUE(run(*driver, "dump sharePanel")["visible"].toBool());
     for (int frame = 0; frame < 300; ++frame)
         run(*driver, "frames 1");
-    int shares = 0;
-    for (const QJsonValue &event : driver->recorder().events())
-        shares += event["type"] == "share";
-    EXPECT_EQ(shares, 1);
+    EXPECT_EQ(countEvents(driver->recorder().events(), {{"type", "share"}}), 1);
 }

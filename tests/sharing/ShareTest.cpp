@@ -34,7 +34,7 @@ protected:
     // Runs frames until the background write has finished and the share sheet was asked.
     void waitForShareRequest()
     {
-        for (int frame = 0; frame < 600 && eventsOf("share").isEmpty(); ++frame)
+        for (int frame = 0; frame < 600 && recorded({{"type", "share"}}) == 0; ++frame)
             run(*driver, "frames 1");
     }
     const QString message = "\nDownload the app 'Rallymark' on play store at \n"
@@ -60,7 +60,7 @@ TEST_F(ShareTest, ASharesTheSummaryAsAPngThroughTheShareSheetAndThenAndroidsChoo
     EXPECT_EQ(shares[0]["file"], screenshotPath());
     EXPECT_EQ(shares[0]["subject"], "Tap the square");
     EXPECT_EQ(shares[0]["text"], message);
-    EXPECT_TRUE(eventsOf("intent").isEmpty()) << "the direct request waits half a second";
+    EXPECT_EQ(recorded({{"type", "intent"}}), 0) << "the direct request waits half a second";
 
     run(*driver, "wait 0.5");
     QStringList calls;
@@ -120,7 +120,7 @@ TEST_F(ShareTest, AFocusChangeSoonAfterTheShareSheetEndsTheShareBeforeTheDirectR
     run(*driver, "wait 0.2");
     run(*driver, "focus lost");
     run(*driver, "wait 1");
-    EXPECT_TRUE(eventsOf("intent").isEmpty());
+    EXPECT_EQ(recorded({{"type", "intent"}}), 0);
     EXPECT_FALSE(visible("gamePlayManager.shareDetails"));
 }
 
@@ -134,7 +134,7 @@ TEST_F(ShareTest, ASecondShareReplacesTheFileAndAPanelShownAgainMidShareStartsNo
     panel->hide();
     panel->show();
     run(*driver, "wait 1");
-    EXPECT_EQ(eventsOf("file").size(), 1);
+    EXPECT_EQ(recorded({{"type", "file"}}), 1);
 
     run(*driver, "focus lost");
     run(*driver, "wait 0.2");
@@ -146,7 +146,7 @@ TEST_F(ShareTest, ASecondShareReplacesTheFileAndAPanelShownAgainMidShareStartsNo
     const QJsonArray files = eventsOf("file");
     ASSERT_EQ(files.size(), 2);
     EXPECT_EQ(files[1]["path"], files[0]["path"]);
-    EXPECT_EQ(eventsOf("share").size(), 2);
+    EXPECT_EQ(recorded({{"type", "share"}}), 2);
 }
 
 TEST_F(ShareTest, ThePictureShowsTheSummaryWithTheSharePanelInPlaceOfItsButtons)
@@ -172,11 +172,8 @@ TEST_F(ShareTest, AFileThatCannotBeWrittenIsLoggedNeverSharedAndCanBeSharedAgain
     tapAndWait("shareBtn");
     for (int frame = 0; frame < 300; ++frame)
         run(*driver, "frames 1");
-    EXPECT_TRUE(eventsOf("share").isEmpty());
-    bool logged = false;
-    for (const QJsonValue &line : eventsOf("log"))
-        logged = logged || line["text"].toString().startsWith("Screenshot not saved to ");
-    EXPECT_TRUE(logged);
+    EXPECT_EQ(recorded({{"type", "share"}}), 0);
+    EXPECT_GT(recorded({{"type", "log"}}, "text", "Screenshot not saved to "), 0);
     EXPECT_FALSE(visible("gamePlayManager.shareDetails"));
     EXPECT_TRUE(visible("gamePlayManager.shareBtnOnFinal"));
     EXPECT_TRUE(visible("gamePlayManager.mainMenuBtnOnFinal"));
@@ -184,5 +181,5 @@ TEST_F(ShareTest, AFileThatCannotBeWrittenIsLoggedNeverSharedAndCanBeSharedAgain
     QDir(screenshotPath()).removeRecursively();
     tapAndWait("shareBtn");
     waitForShareRequest();
-    EXPECT_EQ(eventsOf("share").size(), 1);
+    EXPECT_EQ(recorded({{"type", "share"}}), 1);
 }

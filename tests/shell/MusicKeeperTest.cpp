@@ -1,5 +1,6 @@
 #include "shell/MusicPlayer.h"
 #include "state/SceneNames.h"
+#include "tests/support/RecordedEvents.h"
 #include "tests/support/TestScenes.h"
 
 #include <QJsonArray>
@@ -12,14 +13,6 @@ int musicKeepers(Stage &stage)
     for (Behaviour *behaviour : stage.behaviours())
         keepers += qobject_cast<MusicPlayer *>(behaviour) ? 1 : 0;
     return keepers;
-}
-
-int recorded(SceneDriver &driver, const QString &type, const QString &name)
-{
-    int count = 0;
-    for (const QJsonValue &event : driver.recorder().events())
-        count += event["type"] == type && event["name"] == name ? 1 : 0;
-    return count;
 }
 
 } // namespace
@@ -39,11 +32,14 @@ TEST(MusicKeeper, OneKeeperPlaysOnUnchangedWhileTheMenuIsLoadedAgainAndAgain)
         run(*driver, "wait 0.5");
     }
 
-    EXPECT_EQ(recorded(*driver, "scene", "MainMenu"), 3);
+    EXPECT_EQ(countEvents(driver->recorder().events(), {{"type", "scene"}, {"name", "MainMenu"}}),
+              3);
     EXPECT_EQ(musicKeepers(driver->stage()), 1);
     EXPECT_EQ(MusicPlayer::keeper(), first);
-    EXPECT_EQ(recorded(*driver, "sound", "music"), 1) << "started once, never restarted";
-    EXPECT_EQ(recorded(*driver, "sound-stop", "music"), 0);
+    EXPECT_EQ(countEvents(driver->recorder().events(), {{"type", "sound"}, {"name", "music"}}), 1)
+        << "started once, never restarted";
+    EXPECT_EQ(countEvents(driver->recorder().events(), {{"type", "sound-stop"}, {"name", "music"}}),
+              0);
     EXPECT_TRUE(first->object()->isVisible()) << "its object, with the music, lives on";
 }
 

@@ -1,5 +1,5 @@
 #include "state/SceneNames.h"
-#include "tests/support/TestScenes.h"
+#include "tests/support/SceneTest.h"
 
 #include <QJsonArray>
 #include <QMap>
@@ -8,7 +8,7 @@ namespace {
 
 const QStringList panels{"brought", "myCompany", "myLogo", "develop"};
 
-class Splash : public ::testing::Test
+class Splash : public SceneTest
 {
 protected:
     void SetUp() override
@@ -48,8 +48,6 @@ protected:
         }
         return seen;
     }
-
-    std::unique_ptr<SceneDriver> driver;
 };
 
 } // namespace
