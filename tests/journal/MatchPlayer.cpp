@@ -69,3 +69,8 @@ void openMatch(SceneDriver &driver, const MatchFormat &format, const QString &te
                                  .team1 = team1,
                                  .team2 = team2});
 }
+
+std::string formatName(const MatchFormat &format)
+{
+    return QStringLiteral("Sets%1Of%2").arg(format.sets).arg(format.points).toStdString();
+}

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <random>
+#include <string>
 
 class SceneDriver;
 
@@ -35,6 +36,12 @@ struct MatchFormat
     int sets;
     int points;
 };
+
+// The formats that every whole-match table plays: one set, three of 25 with the deciding set's
+// choices, and five of 15.
+inline const MatchFormat everyFormat[] = {{1, 25}, {3, 25}, {5, 15}};
+// A case's name in such a table, as "Sets3Of25".
+std::string formatName(const MatchFormat &format);
 
 // The match state as the set-up leaves it, with line-ups, and the scoring screen opened on it.
 void openMatch(SceneDriver &driver, const MatchFormat &format,

@@ -94,12 +94,5 @@ TEST_P(ResumeTest, AMatchResumedAfterEveryTenthRallyEndsAsOnePlayedWithoutAStop)
     EXPECT_EQ(matches["matches"].toArray().first()["state"], "finished");
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, ResumeTest,
-                         ::testing::Values(MatchFormat{1, 25}, MatchFormat{3, 25},
-                                           MatchFormat{5, 15}),
-                         [](const auto &info) {
-                             return QStringLiteral("Sets%1Of%2")
-                                 .arg(info.param.sets)
-                                 .arg(info.param.points)
-                                 .toStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(Formats, ResumeTest, ::testing::ValuesIn(everyFormat),
+                         [](const auto &info) { return formatName(info.param); });

@@ -126,15 +126,8 @@ TEST_P(ScoresheetPageTest, TheSummarysScoresheetShowsAndExportsWhatTheJournalHol
     EXPECT_TRUE(run(*driver, "dump gamePlayManager.shareScreen")["visible"].toBool());
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, ScoresheetPageTest,
-                         ::testing::Values(MatchFormat{1, 25}, MatchFormat{3, 25},
-                                           MatchFormat{5, 15}),
-                         [](const auto &info) {
-                             return QStringLiteral("Sets%1Of%2")
-                                 .arg(info.param.sets)
-                                 .arg(info.param.points)
-                                 .toStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(Formats, ScoresheetPageTest, ::testing::ValuesIn(everyFormat),
+                         [](const auto &info) { return formatName(info.param); });
 
 TEST(ScoresheetPageFailureTest, AFullDiskIsSaidOnThePageAndLeavesNoFile)
 {

@@ -162,15 +162,8 @@ TEST_P(ExportTest, APlayedMatchExportsTheJournalsRalliesSetsAndDurations)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, ExportTest,
-                         ::testing::Values(MatchFormat{1, 25}, MatchFormat{3, 25},
-                                           MatchFormat{5, 15}),
-                         [](const auto &info) {
-                             return QStringLiteral("Sets%1Of%2")
-                                 .arg(info.param.sets)
-                                 .arg(info.param.points)
-                                 .toStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(Formats, ExportTest, ::testing::ValuesIn(everyFormat),
+                         [](const auto &info) { return formatName(info.param); });
 
 TEST(ExportNamesTest, HardNamesComeBackFromTheCsvAndTheJson)
 {
