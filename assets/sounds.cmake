@@ -20,7 +20,7 @@ endif()
 
 set(rallymark_sound_files click.wav splash.wav whistle.wav music.wav)
 list(TRANSFORM rallymark_sound_files PREPEND ${rallymark_sound_dir}/)
-qt_add_resources(rallymark_core "sounds"
+qt_add_resources(rallymark_scenes "sounds"
     PREFIX /sounds
     BASE ${rallymark_sound_dir}
     FILES ${rallymark_sound_files})
