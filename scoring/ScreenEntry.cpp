@@ -7,30 +7,14 @@
 #include "platform/store/Journal.h"
 #include "platform/store/Settings.h"
 #include "scoring/ScoreTexts.h"
+#include "scoring/SetOrdinals.h"
 #include "state/MatchKeys.h"
 
 namespace {
 
-QString ordinal(int place)
-{
-    static const std::array<QString, 5> names{QStringLiteral("1st"), QStringLiteral("2nd"),
-                                              QStringLiteral("3rd"), QStringLiteral("4th"),
-                                              QStringLiteral("5th")};
-    return names.at(static_cast<std::size_t>(place - 1));
-}
-
 QString currentSetText(int set)
 {
-    switch (set) {
-    case 1:
-        return QStringLiteral("1st Set.");
-    case 2:
-        return QStringLiteral("2nd Set.");
-    case 3:
-        return QStringLiteral("3rd Set.");
-    default:
-        return QString::number(set) + QStringLiteral("th Set.");
-    }
+    return SetOrdinals::of(set) + QStringLiteral(" Set.");
 }
 
 QString storedDuration(const Settings &settings, int sets, int place)
@@ -153,7 +137,7 @@ void gamePlayManager::showSetRows()
         rowWidget->show();
         if (Widget *nameHolder = rowWidget->child(0)) {
             if (auto *name = qobject_cast<Label *>(nameHolder->child(0)))
-                name->setText(ordinal(row.place));
+                name->setText(SetOrdinals::of(row.place));
         }
         const QString score = settings.getString(MatchKey::setScoreKey(sets, row.place));
         // A one-set match shows its score on the summary only.

@@ -1,7 +1,6 @@
 import QtQuick
 import Rallymark
 import "../components/Theme.js" as Theme
-import "SetOrdinals.js" as SetOrdinals
 
 // A set of the final summary: its name, score and duration.
 Widget {
@@ -12,7 +11,7 @@ Widget {
     property alias duration: durationLabel
     shown: false
     height: 72
-    TextLabel { id: nameLabel; width: 140; text: SetOrdinals.ordinal(root.place); height: root.height; color: Theme.mutedText }
+    TextLabel { id: nameLabel; width: 140; text: SetOrdinals.of(root.place); height: root.height; color: Theme.mutedText }
     TextLabel { id: scoreLabel; x: 160; width: 360; height: root.height }
     TextLabel { id: durationLabel; x: 540; width: root.width - 540; height: root.height; color: Theme.mutedText }
 }

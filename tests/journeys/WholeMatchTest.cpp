@@ -188,6 +188,8 @@ TEST_P(WholeMatch, IsPlayedFromAColdStartToItsSharedSummaryAndBackToAFreshMenu)
             << "set " << set;
         EXPECT_EQ(text(QStringLiteral("gamePlayManager.scoreShare%1").arg(set)), score)
             << "set " << set;
+        EXPECT_EQ(text(QStringLiteral("gamePlayManager.set%1/0").arg(set)),
+                  QStringList({"1st", "2nd", "3rd", "4th", "5th"}).at(set - 1));
         EXPECT_EQ(text(QStringLiteral("gamePlayManager.TimeDisplaySet%1").arg(set)).isEmpty(),
                   !played)
             << "set " << set;
