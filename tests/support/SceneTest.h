@@ -47,5 +47,9 @@ protected:
         return countEvents(driver->recorder().take(), fields);
     }
 
+    // The driver closes its store before the fixture's own members go, such as a temporary folder
+    // that holds the store's file.
+    void TearDown() override { driver.reset(); }
+
     std::unique_ptr<SceneDriver> driver;
 };
