@@ -4,17 +4,6 @@
 
 namespace {
 
-int slotOf(const Lineup &lineup, const QString &player)
-{
-    const auto found = std::find(lineup.begin(), lineup.begin() + 6, player);
-    return found == lineup.begin() + 6 ? 0 : static_cast<int>(found - lineup.begin()) + 1;
-}
-
-QString sentence(const QString &pattern, const QString &player)
-{
-    return asSentenceStart(pattern.arg(playerName(player)));
-}
-
 LiberoVerdict refused(QString reason)
 {
     return {std::nullopt, std::move(reason)};
@@ -35,12 +24,13 @@ QString liberoNamingRefusal(const TeamOfficiating &record, const Lineup &lineup,
     if (entry.isEmpty())
         return QStringLiteral("Type the libero's entry.");
     if (record.isLibero(entry))
-        return sentence(QStringLiteral("%1 is already a libero."), entry);
+        return playerSentence(QStringLiteral("%1 is already a libero."), entry);
     if (record.liberos.size() >= liberosPerTeam)
         return QStringLiteral("A team names at most 2 liberos.");
-    if (slotOf(lineup, entry) != 0 || record.pairWithStarter(entry) ||
+    if (courtSlotOf(lineup, entry) != 0 || record.pairWithStarter(entry) ||
         record.pairWithSubstitute(entry))
-        return sentence(QStringLiteral("%1 has played: a libero is named before playing."), entry);
+        return playerSentence(QStringLiteral("%1 has played: a libero is named before playing."),
+                              entry);
     return {};
 }
 
@@ -58,25 +48,26 @@ LiberoVerdict liberoExchangeFor(const TeamOfficiating &record, const Lineup &lin
         return refused(QStringLiteral("Pick the player on court."));
     if (record.ralliesSinceLiberoExchange == 0)
         return refused(QStringLiteral("A rally must be completed between two libero exchanges."));
-    const int slot = slotOf(lineup, picked);
+    const int slot = courtSlotOf(lineup, picked);
     if (slot == 0)
-        return refused(sentence(QStringLiteral("%1 is not on court."), picked));
+        return refused(playerSentence(QStringLiteral("%1 is not on court."), picked));
     if (record.libero && record.libero->libero == picked)
         return {LiberoExchange{picked, record.libero->replaced, slot, false, false}, {}};
     if (record.libero)
-        return refused(sentence(QStringLiteral("%1 is on court: one libero plays at a time."),
-                                record.libero->libero));
+        return refused(playerSentence(QStringLiteral("%1 is on court: one libero plays at a time."),
+                                      record.libero->libero));
     if (!isBackRow(slot))
-        return refused(sentence(
+        return refused(playerSentence(
             QStringLiteral("%1 is in the front row: a libero replaces only a back-row player."),
             picked));
     const QString libero = typed.isEmpty() ? freeLibero(record) : typed;
     if (libero.isEmpty())
         return refused(QStringLiteral("No libero of this team may play now."));
     if (!record.isLibero(libero))
-        return refused(sentence(QStringLiteral("%1 is not a libero of this team."), libero));
+        return refused(playerSentence(QStringLiteral("%1 is not a libero of this team."), libero));
     if (record.isBarred(libero))
-        return refused(sentence(QStringLiteral("%1 may not play again in this set."), libero));
+        return refused(
+            playerSentence(QStringLiteral("%1 may not play again in this set."), libero));
     return {LiberoExchange{libero, picked, slot, true, false}, {}};
 }
 
@@ -84,7 +75,7 @@ std::optional<LiberoExchange> forcedLiberoExit(const TeamOfficiating &record, co
 {
     if (!record.libero)
         return std::nullopt;
-    const int slot = slotOf(lineup, record.libero->libero);
+    const int slot = courtSlotOf(lineup, record.libero->libero);
     if (slot == 0 || isBackRow(slot))
         return std::nullopt;
     return LiberoExchange{record.libero->libero, record.libero->replaced, slot, false, true};
@@ -100,6 +91,6 @@ Lineup exchanged(Lineup lineup, const LiberoExchange &exchange)
 
 QString forcedExitNotice(const LiberoExchange &exchange)
 {
-    return asSentenceStart(QStringLiteral("%1 (libero) must leave: %2 comes back.")
-                               .arg(playerName(exchange.libero), playerName(exchange.player)));
+    return playerSentence(QStringLiteral("%1 (libero) must leave: %2 comes back."), exchange.libero,
+                          exchange.player);
 }

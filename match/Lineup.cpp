@@ -3,6 +3,8 @@
 #include "platform/store/Settings.h"
 #include "state/MatchKeys.h"
 
+#include <algorithm>
+
 Lineup readLineup(const Settings &settings, Team team)
 {
     Lineup lineup;
@@ -15,6 +17,12 @@ void writeLineup(Settings &settings, Team team, const Lineup &lineup)
 {
     for (int slot = 1; slot <= 7; ++slot)
         settings.setString(MatchKey::currentLineupKey(team, slot), lineup[slot - 1]);
+}
+
+int courtSlotOf(const Lineup &lineup, const QString &entry)
+{
+    const auto found = std::find(lineup.begin(), lineup.begin() + 6, entry);
+    return found == lineup.begin() + 6 ? 0 : static_cast<int>(found - lineup.begin()) + 1;
 }
 
 Lineup rotatedForward(const Lineup &old)

@@ -15,6 +15,9 @@ using Lineup = std::array<QString, 7>;
 Lineup readLineup(const Settings &settings, Team team);
 void writeLineup(Settings &settings, Team team, const Lineup &lineup);
 
+// The court slot (1 to 6) the entry stands in, 0 when it stands in none.
+int courtSlotOf(const Lineup &lineup, const QString &entry);
+
 // A side-out: the player of slot 2 moves to slot 1 and so on, slot 1 moves to slot 6.
 Lineup rotatedForward(const Lineup &lineup);
 // The side-out taken back.

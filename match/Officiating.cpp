@@ -145,3 +145,13 @@ QString asSentenceStart(QString text)
         text[0] = text[0].toUpper();
     return text;
 }
+
+QString playerSentence(const QString &pattern, const QString &player)
+{
+    return asSentenceStart(pattern.arg(playerName(player)));
+}
+
+QString playerSentence(const QString &pattern, const QString &player, const QString &other)
+{
+    return asSentenceStart(pattern.arg(playerName(player), playerName(other)));
+}

@@ -69,3 +69,7 @@ OfficiatingRecord officiatingOf(const std::vector<JournalEntry> &events);
 QString playerName(const QString &entry);
 // The text with its first letter upper-cased, to open a sentence.
 QString asSentenceStart(QString text);
+// A sentence about one or two players: the pattern's %1 and %2 are their names as playerName
+// gives them.
+QString playerSentence(const QString &pattern, const QString &player);
+QString playerSentence(const QString &pattern, const QString &player, const QString &other);

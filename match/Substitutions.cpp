@@ -4,16 +4,6 @@
 
 namespace {
 
-QString sentence(const QString &pattern, const QString &player)
-{
-    return asSentenceStart(pattern.arg(playerName(player)));
-}
-
-QString sentence(const QString &pattern, const QString &player, const QString &other)
-{
-    return asSentenceStart(pattern.arg(playerName(player), playerName(other)));
-}
-
 // What the court and the sanctions forbid to every substitution.
 QString courtRefusal(const TeamOfficiating &record, const Lineup &lineup, const QString &out,
                      const QString &in)
@@ -23,16 +13,16 @@ QString courtRefusal(const TeamOfficiating &record, const Lineup &lineup, const 
     if (in.isEmpty())
         return QStringLiteral("Type the player entering.");
     if (!isOnCourt(lineup, out))
-        return sentence(QStringLiteral("%1 is not on court."), out);
+        return playerSentence(QStringLiteral("%1 is not on court."), out);
     if (isOnCourt(lineup, in))
-        return sentence(QStringLiteral("%1 is already on court."), in);
+        return playerSentence(QStringLiteral("%1 is already on court."), in);
     if (record.isLibero(out) || record.isLibero(in))
-        return sentence(QStringLiteral("%1 is a libero: use the libero exchange."),
-                        record.isLibero(out) ? out : in);
+        return playerSentence(QStringLiteral("%1 is a libero: use the libero exchange."),
+                              record.isLibero(out) ? out : in);
     if (record.outForMatch.contains(in))
-        return sentence(QStringLiteral("%1 may not play again in this match."), in);
+        return playerSentence(QStringLiteral("%1 may not play again in this match."), in);
     if (record.outForSet.contains(in))
-        return sentence(QStringLiteral("%1 may not play again in this set."), in);
+        return playerSentence(QStringLiteral("%1 may not play again in this set."), in);
     return {};
 }
 
@@ -43,18 +33,18 @@ QString pairingRefusal(const TeamOfficiating &record, const QString &out, const 
         return QStringLiteral("The team has made its 6 substitutions in this set.");
     if (const SubstitutionPair *pair = record.pairWithStarter(in)) {
         if (pair->starterBack)
-            return sentence(QStringLiteral("%1 has already come back in this set."), in);
+            return playerSentence(QStringLiteral("%1 has already come back in this set."), in);
         if (pair->substitute != out)
-            return sentence(QStringLiteral("%1 may come back only in place of %2."), in,
-                            pair->substitute);
+            return playerSentence(QStringLiteral("%1 may come back only in place of %2."), in,
+                                  pair->substitute);
         return {};
     }
     if (const SubstitutionPair *pair = record.pairWithSubstitute(out); pair && !pair->starterBack)
-        return sentence(QStringLiteral("%1 may be replaced only by %2."), out, pair->starter);
+        return playerSentence(QStringLiteral("%1 may be replaced only by %2."), out, pair->starter);
     if (record.pairWithStarter(out))
-        return sentence(QStringLiteral("%1 has already come back in this set."), out);
+        return playerSentence(QStringLiteral("%1 has already come back in this set."), out);
     if (record.pairWithSubstitute(in))
-        return sentence(QStringLiteral("%1 has already played in this set."), in);
+        return playerSentence(QStringLiteral("%1 has already played in this set."), in);
     return {};
 }
 
@@ -62,8 +52,7 @@ QString pairingRefusal(const TeamOfficiating &record, const QString &out, const 
 
 bool isOnCourt(const Lineup &lineup, const QString &player)
 {
-    return !player.isEmpty() &&
-           std::find(lineup.begin(), lineup.begin() + 6, player) != lineup.begin() + 6;
+    return !player.isEmpty() && courtSlotOf(lineup, player) != 0;
 }
 
 QString substitutionRefusal(const TeamOfficiating &record, const Lineup &lineup, const QString &out,

@@ -87,7 +87,7 @@ void OfficiatingManager::pickPlayer6()
 // Upper-cased as a line-up entry is, in the frame after the edit.
 void OfficiatingManager::playerEntryEdit()
 {
-    start(after(0, &OfficiatingManager::upperCaseEntry));
+    start(after(ButtonWait::entry, &OfficiatingManager::upperCaseEntry));
 }
 
 void OfficiatingManager::substituteClick()
@@ -289,10 +289,9 @@ void OfficiatingManager::substitute(SubstitutionKind kind)
                   {EventFact::playerIn, in},
                   {EventFact::exceptional, exceptional}});
     gameManager->journalEvent(MatchEvent::substitution, facts);
-    afterAction(
-        asSentenceStart(QStringLiteral("%1 in for %2%3.")
-                            .arg(playerName(in), playerName(out),
-                                 exceptional ? QStringLiteral(", exceptional") : QString())));
+    afterAction(playerSentence(exceptional ? QStringLiteral("%1 in for %2, exceptional.")
+                                           : QStringLiteral("%1 in for %2."),
+                               in, out));
 }
 
 void OfficiatingManager::journalExchange(Team team, const LiberoExchange &exchange)
@@ -316,11 +315,10 @@ void OfficiatingManager::exchangeLibero()
     }
     journalExchange(team_, *verdict.exchange);
     const LiberoExchange &exchange = *verdict.exchange;
-    afterAction(asSentenceStart(
-        exchange.entering ? QStringLiteral("%1 (libero) in for %2.")
-                                .arg(playerName(exchange.libero), playerName(exchange.player))
-                          : QStringLiteral("%1 back for %2 (libero).")
-                                .arg(playerName(exchange.player), playerName(exchange.libero))));
+    afterAction(exchange.entering ? playerSentence(QStringLiteral("%1 (libero) in for %2."),
+                                                   exchange.libero, exchange.player)
+                                  : playerSentence(QStringLiteral("%1 back for %2 (libero)."),
+                                                   exchange.player, exchange.libero));
 }
 
 void OfficiatingManager::nameLibero()
@@ -334,7 +332,7 @@ void OfficiatingManager::nameLibero()
     QVariantMap facts = teamFact(team_);
     facts.insert(EventFact::libero, libero);
     gameManager->journalEvent(MatchEvent::liberoNamed, facts);
-    afterAction(asSentenceStart(QStringLiteral("%1 is a libero.").arg(playerName(libero))));
+    afterAction(playerSentence(QStringLiteral("%1 is a libero."), libero));
 }
 
 void OfficiatingManager::sanctionDelay()
@@ -435,16 +433,14 @@ void OfficiatingManager::placeLiberoMarks(const OfficiatingRecord &now)
     for (const Team team : {Team::A, Team::B}) {
         Widget *mark = liberoMark(team);
         const std::optional<LiberoOnCourt> &libero = now.team(team).libero;
-        const Lineup lineup = lineupOf(team);
-        const auto slot = libero ? std::find(lineup.begin(), lineup.begin() + 6, libero->libero)
-                                 : lineup.begin() + 6;
+        const int slot = libero ? courtSlotOf(lineupOf(team), libero->libero) : 0;
         QPointer<Label> &marked = markedSlots_[team == Team::A ? 0 : 1];
-        if (slot == lineup.begin() + 6) {
+        if (slot == 0) {
             marked = nullptr;
             mark->hide();
             continue;
         }
-        marked = gameManager->courtSlots(team)[static_cast<std::size_t>(slot - lineup.begin())];
+        marked = gameManager->courtSlots(team)[static_cast<std::size_t>(slot - 1)];
         mark->show();
     }
     followMarkedSlots();

@@ -18,12 +18,6 @@ QString score(int scoreA, int scoreB)
     return QStringLiteral("%1 : %2").arg(scoreA).arg(scoreB);
 }
 
-QString clockOf(const QString &time)
-{
-    const QDateTime moment = QDateTime::fromString(time, Qt::ISODateWithMs);
-    return moment.isValid() ? moment.toString(QStringLiteral("HH:mm:ss")) : QStringLiteral("–");
-}
-
 // A match scored without line-ups keeps six empty entries.
 bool hasEntries(const QStringList &lineup)
 {
@@ -57,8 +51,8 @@ void appendSet(QVariantList &blocks, const Scoresheet &sheet, const SheetSet &se
         block("heading",
               QStringLiteral("Set %1   %2").arg(set.number).arg(score(set.scoreA, set.scoreB))));
     blocks.append(block("line", QStringLiteral("Start %1   End %2   Duration %3")
-                                    .arg(clockOf(set.start),
-                                         set.end.isEmpty() ? QStringLiteral("–") : clockOf(set.end),
+                                    .arg(clockText(set.start, QStringLiteral("HH:mm:ss")),
+                                         clockText(set.end, QStringLiteral("HH:mm:ss")),
                                          durationText(set.durationSeconds))));
     for (const TeamFigures &team : sheet.teams) {
         if (hasEntries(team.lineup))

@@ -2,6 +2,8 @@
 
 #include "match/MatchEvents.h"
 
+#include <QDateTime>
+
 #include <algorithm>
 
 namespace {
@@ -195,4 +197,10 @@ QString durationText(int seconds)
         .arg(seconds / 3600)
         .arg(seconds / 60 % 60, 2, 10, QChar(u'0'))
         .arg(seconds % 60, 2, 10, QChar(u'0'));
+}
+
+QString clockText(const QString &time, const QString &format)
+{
+    const QDateTime moment = QDateTime::fromString(time, Qt::ISODateWithMs);
+    return moment.isValid() ? moment.toString(format) : QStringLiteral("–");
 }

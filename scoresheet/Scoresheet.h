@@ -99,3 +99,5 @@ Scoresheet scoresheetOf(const JournalMatch &match, const std::vector<JournalEntr
 int durationSeconds(const QString &duration);
 // Seconds as "h:mm:ss".
 QString durationText(int seconds);
+// An event's time of day (ISO 8601) in the format given ("HH:mm"), or "–" when there is none.
+QString clockText(const QString &time, const QString &format);

@@ -25,12 +25,6 @@ int dots(double mm)
     return static_cast<int>(mm * resolution / 25.4);
 }
 
-QString clockOf(const QString &time)
-{
-    const QDateTime moment = QDateTime::fromString(time, Qt::ISODateWithMs);
-    return moment.isValid() ? moment.toString(QStringLiteral("HH:mm")) : QStringLiteral("–");
-}
-
 QString scoreText(int scoreA, int scoreB)
 {
     return QStringLiteral("%1:%2").arg(scoreA).arg(scoreB);
@@ -143,8 +137,8 @@ private:
         text(20, scoreText(set.scoreA, set.scoreB), 20);
         font(9);
         text(42, QStringLiteral("start %1   end %2   duration %3")
-                     .arg(clockOf(set.start),
-                          set.end.isEmpty() ? QStringLiteral("–") : clockOf(set.end),
+                     .arg(clockText(set.start, QStringLiteral("HH:mm")),
+                          clockText(set.end, QStringLiteral("HH:mm")),
                           durationText(set.durationSeconds)));
         text(0, QStringLiteral("■ served"), 0, Qt::AlignRight);
         nextLine();
