@@ -6,14 +6,14 @@
 
 #include <algorithm>
 
-namespace {
-
-QString whenOf(const QVariantMap &summary)
+QString startedText(const QVariantMap &summary)
 {
     const QDateTime started = QDateTime::fromString(
         summary.value(QStringLiteral("started")).toString(), Qt::ISODateWithMs);
     return started.isValid() ? started.toString(QStringLiteral("dd-MM-yyyy HH:mm")) : QString();
 }
+
+namespace {
 
 QString resultOf(const QVariantMap &summary)
 {
@@ -38,7 +38,7 @@ QVariant HistoryRows::data(const QModelIndex &index, int role) const
     case MatchId:
         return row.id;
     case When:
-        return whenOf(row.summary);
+        return startedText(row.summary);
     case Team1:
         return row.summary.value(QStringLiteral("team1")).toString();
     case Team2:

@@ -6,6 +6,10 @@
 
 class JournalBackend;
 
+// When a match of the journal started, as the history names it ("24-12-2026 18:05"); "" when its
+// summary does not say.
+QString startedText(const QVariantMap &summary);
+
 // The journal's matches, newest first, as a list view reads them: a page of rows at a time, the
 // next one fetched only when the view scrolls near the end of what it holds, so that opening a
 // history of thousands of matches reads one page.

@@ -4,8 +4,6 @@
 #include "records/SheetView.h"
 #include "state/ButtonWaits.h"
 
-#include <QDateTime>
-
 void MatchHistory::openHistoryClick()
 {
     clickThen(btnClickSound, ButtonWait::menu, &MatchHistory::openHistory);
@@ -74,10 +72,8 @@ void MatchHistory::askDelete(qint64 match)
         return;
     asked_ = match;
     // The date and time name it: two of the longest names would not fit the question.
-    const QDateTime started = QDateTime::fromString(
-        row->summary.value(QStringLiteral("started")).toString(), Qt::ISODateWithMs);
-    deleteText->setText(QStringLiteral("Delete the match of %1 from the history?")
-                            .arg(started.toString(QStringLiteral("dd-MM-yyyy HH:mm"))));
+    deleteText->setText(
+        QStringLiteral("Delete the match of %1 from the history?").arg(startedText(row->summary)));
     deleteScreen->show();
 }
 
