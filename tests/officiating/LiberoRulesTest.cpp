@@ -1,5 +1,6 @@
 #include "match/Liberos.h"
 #include "tests/officiating/JournalOf.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -167,11 +168,6 @@ TEST(Liberos, AreNamedOffCourtBeforePlayingTwoATeamAtMost)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rotations, LiberoExchanges, ::testing::ValuesIn(cases),
-                         [](const auto &info) {
-                             std::string name = info.param.name;
-                             for (char &c : name)
-                                 c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                             return name;
-                         });
+                         [](const auto &info) { return caseName(info.param.name); });
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "platform/store/MemorySettings.h"
 #include "state/MatchKeys.h"
 #include "tests/officiating/JournalOf.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -58,12 +59,8 @@ TEST_P(Sanction, ActsOnScoreAndServeAsARally)
     EXPECT_EQ(setWinner, test.setWinner);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, Sanction, ::testing::ValuesIn(cases), [](const auto &info) {
-    std::string name = info.param.name;
-    for (char &c : name)
-        c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Kinds, Sanction, ::testing::ValuesIn(cases),
+                         [](const auto &info) { return caseName(info.param.name); });
 
 TEST(Sanctions, ADelayIsAWarningFirstAndAPenaltyAfterForTheWholeMatch)
 {

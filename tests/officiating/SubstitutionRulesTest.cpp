@@ -1,5 +1,6 @@
 #include "match/Substitutions.h"
 #include "tests/officiating/JournalOf.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -118,12 +119,7 @@ TEST_P(SubstitutionSequence, IsJudgedByTheRulesWithItsReason)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sequences, SubstitutionSequence, ::testing::ValuesIn(sequences),
-                         [](const auto &info) {
-                             std::string name = info.param.name;
-                             for (char &c : name)
-                                 c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                             return name;
-                         });
+                         [](const auto &info) { return caseName(info.param.name); });
 
 TEST(Substitutions, StartAfreshInEachSetButAnExceptionalOneBarsThePlayerForTheMatch)
 {
