@@ -10,9 +10,10 @@ QString endsReasonName(EndsChange change)
 std::optional<EndsChange> changeOfEndsDue(const OfficiatingRecord &record, int currentSet, int sets,
                                           int scoreA, int scoreB)
 {
-    if (record.laterSet && !record.endsChangedForSet)
-        return EndsChange::AfterSet;
     const bool deciding = sets > 1 && currentSet == sets;
+    // Rule 18.2.1: no change before the deciding set, whose sides a new toss decides.
+    if (record.laterSet && !record.endsChangedForSet && !deciding)
+        return EndsChange::AfterSet;
     if (deciding && !record.endsChangedAtEight && std::max(scoreA, scoreB) >= decidingSetChangeAt)
         return EndsChange::DecidingSetAtEight;
     return std::nullopt;

@@ -4,8 +4,9 @@
 
 #include <optional>
 
-// The teams change ends after each set, and once in the deciding set, when the leading team
-// first reaches 8 points. The deciding set is the last of a match of three or five sets.
+// The teams change ends after each set but the last-but-one, since a new toss decides the deciding
+// set's sides (Rule 18.2.1), and once in the deciding set, when the leading team first reaches 8
+// points (Rule 18.2.2). The deciding set is the last of a match of three or five sets.
 enum class EndsChange { AfterSet, DecidingSetAtEight };
 
 inline constexpr int decidingSetChangeAt = 8;

@@ -60,6 +60,9 @@ LiberoVerdict liberoExchangeFor(const TeamOfficiating &record, const Lineup &lin
         return refused(playerSentence(
             QStringLiteral("%1 is in the front row: a libero replaces only a back-row player."),
             picked));
+    if (slot == 1 && record.serving)
+        return refused(playerSentence(
+            QStringLiteral("Rule 19.3.1.3: %1 is to serve, and a libero may not serve."), picked));
     const QString libero = typed.isEmpty() ? freeLibero(record) : typed;
     if (libero.isEmpty())
         return refused(QStringLiteral("No libero of this team may play now."));

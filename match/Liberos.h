@@ -3,8 +3,9 @@
 #include "match/Lineup.h"
 #include "match/Officiating.h"
 
-// The libero's replacements: not substitutions, back row only, one completed rally between two,
-// and out before the player they replaced would rotate into the front row.
+// The libero's replacements: not substitutions, back row only, never for the server of the team
+// serving (Rule 19.3.1.3), one completed rally between two, and out before the player they
+// replaced would rotate into the front row.
 
 inline constexpr int liberosPerTeam = 2;
 

@@ -34,6 +34,8 @@ inline const QString sanction =
 inline const QString changeEnds = QStringLiteral("changeEnds"); // the teams changed ends
 inline const QString technicalTimeout =
     QStringLiteral("technicalTimeout"); // the leading team reached 8 or 16: a technical timeout
+inline const QString improperRequest =
+    QStringLiteral("improperRequest"); // a team's request refused: a substitution or a timeout
 
 } // namespace MatchEvent
 
@@ -67,5 +69,8 @@ inline const QString sanction = QStringLiteral("sanction");
 inline const QString member = QStringLiteral("member");
 // A change of ends: after a set ("set") or at 8 in the deciding set ("deciding").
 inline const QString reason = QStringLiteral("reason");
+// An improper request: what was asked ("substitution" or "timeout") and the refusal's sentence.
+inline const QString request = QStringLiteral("request");
+inline const QString refusal = QStringLiteral("refusal");
 
 } // namespace EventFact

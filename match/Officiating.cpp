@@ -26,8 +26,10 @@ void startSet(OfficiatingRecord &record, bool laterSet)
         team.outForSet.clear();
         team.libero.reset();
         team.ralliesSinceLiberoExchange.reset();
+        team.outWhenSetBegan = team.outForMatch;
     }
     record.laterSet = laterSet;
+    record.setServed = false;
     record.endsChangedForSet = false;
     record.endsChangedAtEight = false;
 }
@@ -69,10 +71,15 @@ void foldSanction(TeamOfficiating &team, const JournalEntry &event)
     const QString player = textOf(event, EventFact::player);
     if (*kind == SanctionKind::Expulsion && !player.isEmpty())
         team.outForSet.append(player);
-    if (*kind == SanctionKind::Disqualification && !player.isEmpty())
+    if (*kind == SanctionKind::Disqualification && !player.isEmpty()) {
         team.outForMatch.append(player);
+        team.disqualified.append(player);
+    }
     if (isDelay(*kind))
         ++team.delays;
+    else
+        team.misconduct.push_back(
+            {textOf(event, EventFact::member), player, textOf(event, EventFact::sanction)});
 }
 
 } // namespace
@@ -111,6 +118,7 @@ OfficiatingRecord officiatingOf(const std::vector<JournalEntry> &events)
         } else if (event.kind == MatchEvent::nextSet) {
             startSet(record, false);
         } else if (event.kind == MatchEvent::point) {
+            record.setServed = true;
             for (TeamOfficiating &team : record.teams) {
                 if (team.ralliesSinceLiberoExchange)
                     ++*team.ralliesSinceLiberoExchange;
@@ -121,10 +129,17 @@ OfficiatingRecord officiatingOf(const std::vector<JournalEntry> &events)
             foldLiberoExchange(teamOf(record, event), event);
         } else if (event.kind == MatchEvent::sanction) {
             foldSanction(teamOf(record, event), event);
+        } else if (event.kind == MatchEvent::improperRequest) {
+            ++teamOf(record, event).improperRequests;
         } else if (event.kind == MatchEvent::changeEnds) {
             (textOf(event, EventFact::reason) == endsReasonName(EndsChange::DecidingSetAtEight)
                  ? record.endsChangedAtEight
                  : record.endsChangedForSet) = true;
+        }
+        if (event.body.contains(EventFact::serve)) {
+            const int serve = event.body.value(EventFact::serve).toInt();
+            for (const Team team : {Team::A, Team::B})
+                record.teams[team == Team::A ? 0 : 1].serving = serve == teamNumber(team);
         }
     }
     return record;

@@ -28,6 +28,14 @@ struct LiberoOnCourt
     QString replaced; // the back-row player off court while the libero plays
 };
 
+// A misconduct sanction of the match (not a delay), as the journal names it.
+struct MisconductSanction
+{
+    QString member; // "player", "coach" or "team"
+    QString player; // the player's entry, for a player
+    QString sanction;
+};
+
 struct TeamOfficiating
 {
     // The set in play.
@@ -37,10 +45,17 @@ struct TeamOfficiating
     std::optional<LiberoOnCourt> libero;
     // Rallies completed since the set's latest libero exchange; none before the first.
     std::optional<int> ralliesSinceLiberoExchange;
+    bool serving = false; // the team serves next, as the latest event tells
     // The whole match.
     QStringList outForMatch; // disqualified, or replaced by an exceptional substitution
     QStringList liberos;     // named so far
     int delays = 0;          // delay sanctions so far
+    int improperRequests = 0;
+    std::vector<MisconductSanction> misconduct; // the cards so far, in order
+    QStringList disqualified;
+    // Players out for the match already when the set in play began, so that its starting line-up
+    // must do without them.
+    QStringList outWhenSetBegan;
 
     const SubstitutionPair *pairWithStarter(const QString &player) const;
     const SubstitutionPair *pairWithSubstitute(const QString &player) const;
@@ -53,6 +68,7 @@ struct OfficiatingRecord
 {
     std::array<TeamOfficiating, 2> teams;
     bool laterSet = false;           // the set in play followed another one
+    bool setServed = false;          // a rally of the set in play was played
     bool endsChangedForSet = false;  // the ends changed since the set began
     bool endsChangedAtEight = false; // the deciding set's change at 8 was made
 

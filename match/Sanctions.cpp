@@ -1,5 +1,6 @@
 #include "match/Sanctions.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -23,6 +24,55 @@ constexpr std::array<KindName, 6> kindNames{{
 const KindName &entryOf(SanctionKind kind)
 {
     return kindNames[static_cast<std::size_t>(kind)];
+}
+
+// The steps of the sanctions scale; a warning is below them all.
+int scaleStep(SanctionKind kind)
+{
+    switch (kind) {
+    case SanctionKind::Penalty:
+        return 1;
+    case SanctionKind::Expulsion:
+        return 2;
+    case SanctionKind::Disqualification:
+        return 3;
+    case SanctionKind::Warning:
+    case SanctionKind::DelayWarning:
+    case SanctionKind::DelayPenalty:
+        break;
+    }
+    return 0;
+}
+
+// The heaviest sanction the member has had in the match, if any.
+std::optional<SanctionKind> heaviestSanction(const TeamOfficiating &record, TeamMember member,
+                                             const QString &player)
+{
+    std::optional<SanctionKind> heaviest;
+    for (const MisconductSanction &given : record.misconduct) {
+        const bool same = given.member.isEmpty() || given.member == teamMemberName(member);
+        if (!same || (member == TeamMember::Player && given.player != player))
+            continue;
+        const std::optional<SanctionKind> kind = sanctionKindNamed(given.sanction);
+        if (kind && scaleStep(*kind) > 0 &&
+            (!heaviest || scaleStep(*kind) > scaleStep(*heaviest)))
+            heaviest = kind;
+    }
+    return heaviest;
+}
+
+QString memberName(TeamMember member, const QString &player)
+{
+    return member == TeamMember::Player  ? playerName(player)
+           : member == TeamMember::Coach ? QStringLiteral("the coach")
+                                         : QStringLiteral("the team");
+}
+
+// "a penalty", "an expulsion"
+QString withArticle(SanctionKind kind)
+{
+    const QString name = sanctionKindShown(kind).toLower();
+    return (kind == SanctionKind::Expulsion ? QStringLiteral("an ") : QStringLiteral("a ")) + name;
 }
 
 } // namespace
@@ -78,6 +128,70 @@ QString sanctionRefusal(SanctionKind kind, TeamMember member, const QString &pla
     return {};
 }
 
+QString sanctionRefusal(const TeamOfficiating &record, SanctionKind kind, TeamMember member,
+                        const QString &player)
+{
+    if (QString refusal = sanctionRefusal(kind, member, player); !refusal.isEmpty())
+        return refusal;
+    if (isDelay(kind))
+        return {};
+    const std::optional<SanctionKind> heaviest = heaviestSanction(record, member, player);
+    if (!heaviest)
+        return {};
+    const QString who = asSentenceStart(memberName(member, player));
+    if (*heaviest == SanctionKind::Disqualification)
+        return QStringLiteral("Rule 21.3.3: %1 is disqualified: no further sanction in this match.")
+            .arg(who);
+    if (scaleStep(kind) == 0 || scaleStep(kind) > scaleStep(*heaviest))
+        return {};
+    if (*heaviest == SanctionKind::Penalty)
+        return QStringLiteral("Rule 21.3.2.3: %1 has a penalty: a second rude conduct in the "
+                              "match is an expulsion.")
+            .arg(who);
+    return QStringLiteral("Rule 21.3.3: %1 has an expulsion: a further misconduct in the match is "
+                          "a disqualification.")
+        .arg(who);
+}
+
+QString sanctionScaleNotice(const TeamOfficiating &record, TeamMember member,
+                            const QString &player)
+{
+    if (member == TeamMember::Player && player.isEmpty())
+        return {};
+    const std::optional<SanctionKind> heaviest = heaviestSanction(record, member, player);
+    if (!heaviest)
+        return {};
+    const QString who = asSentenceStart(memberName(member, player));
+    if (*heaviest == SanctionKind::Disqualification)
+        return QStringLiteral("%1 is disqualified (Rule 21.3.3).").arg(who);
+    const QString open = *heaviest == SanctionKind::Penalty
+                             ? QStringLiteral("an expulsion or a disqualification")
+                             : QStringLiteral("a disqualification");
+    return QStringLiteral("%1 has %2: the scale allows %3 (Rule 21.3).")
+        .arg(who, withArticle(*heaviest), open);
+}
+
+QString barredStarter(const OfficiatingRecord &record, Team team, const Lineup &lineup)
+{
+    if (!record.laterSet || record.setServed)
+        return {};
+    const QStringList &barred = record.team(team).outWhenSetBegan;
+    const auto found = std::find_if(lineup.begin(), lineup.begin() + 6,
+                                    [&](const QString &player) { return barred.contains(player); });
+    return found == lineup.begin() + 6 ? QString() : *found;
+}
+
+QString barredStarterNotice(const TeamOfficiating &record, const QString &player)
+{
+    const QString pattern =
+        record.disqualified.contains(player)
+            ? QStringLiteral("Rule 21.3.3: %1 is disqualified and may not play in this match: "
+                             "correct the line-up before the first serve.")
+            : QStringLiteral("Rule 15.7: %1 left by an exceptional substitution and may not play "
+                             "in this match: correct the line-up before the first serve.");
+    return playerSentence(pattern, player);
+}
+
 bool givesPointToOther(SanctionKind kind)
 {
     return kind == SanctionKind::Penalty || kind == SanctionKind::DelayPenalty;
@@ -97,9 +211,7 @@ bool sendsOff(SanctionKind kind)
 
 QString sanctionNotice(SanctionKind kind, TeamMember member, const QString &player)
 {
-    const QString who = member == TeamMember::Player  ? playerName(player)
-                        : member == TeamMember::Coach ? QStringLiteral("the coach")
-                                                      : QStringLiteral("the team");
+    const QString who = memberName(member, player);
     QString notice = QStringLiteral("%1 for %2.").arg(sanctionKindShown(kind), who);
     if (givesPointToOther(kind))
         notice += QStringLiteral(" A point and the serve to the other team.");

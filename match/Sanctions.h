@@ -1,5 +1,6 @@
 #pragma once
 
+#include "match/Lineup.h"
 #include "match/Officiating.h"
 
 // The sanctions a referee gives and what each does to the match: a penalty's point and serve go
@@ -30,6 +31,27 @@ SanctionKind delaySanction(const TeamOfficiating &record);
 
 // Why `member` (the player `player`, for a player) cannot take `kind`; empty when they can.
 QString sanctionRefusal(SanctionKind kind, TeamMember member, const QString &player);
+// The same, and by the sanctions scale (Rule 21.3) for the member's misconduct so far in the
+// match: each sanction is heavier than the member's last (a penalty for rude conduct, then an
+// expulsion, then a disqualification), offensive conduct starts at an expulsion and aggression
+// is a disqualification, so every step above the last one is open. A warning (a yellow card) is
+// no sanction and stays open to a member not disqualified; delays have a scale of their own.
+QString sanctionRefusal(const TeamOfficiating &record, SanctionKind kind, TeamMember member,
+                        const QString &player);
+// What the scale leaves open to a member with a sanction already ("Number 7 has a penalty: the
+// scale allows an expulsion or a disqualification (Rule 21.3)."); empty for a member with none.
+QString sanctionScaleNotice(const TeamOfficiating &record, TeamMember member,
+                            const QString &player);
+
+// A player of the team's line-up who may not play in the set in play: one out for the match before
+// the set began (disqualified, Rule 21.3.3, or replaced by an exceptional substitution, Rule
+// 15.7), standing in a later set's starting line-up before its first serve; empty when none
+// does. The line-up is corrected before the set can begin. Expelled players are out for their
+// set only.
+QString barredStarter(const OfficiatingRecord &record, Team team, const Lineup &lineup);
+// "Rule 21.3.3: number 5 is disqualified and may not play in this match: correct the line-up
+// before the first serve."
+QString barredStarterNotice(const TeamOfficiating &record, const QString &player);
 
 // Whether the sanction gives the other team a point and the serve.
 bool givesPointToOther(SanctionKind kind);

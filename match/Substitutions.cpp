@@ -48,6 +48,29 @@ QString pairingRefusal(const TeamOfficiating &record, const QString &out, const 
     return {};
 }
 
+QString legallyReplaceable(const QString &in, const QString &out)
+{
+    return playerSentence(QStringLiteral("Rule 15.7: %1 may replace %2 legally, so an exceptional "
+                                         "substitution is not allowed."),
+                          in, out);
+}
+
+// Rule 15.7: an injured player is substituted legally wherever that is possible. The bench is not
+// known here: a substitute's one legal partner is the starter they replaced, while that starter
+// may play; a starter still free to be substituted is legally replaceable by the player typed
+// when that player could enter legally.
+QString exceptionalRefusal(const TeamOfficiating &record, const QString &out, const QString &in)
+{
+    if (record.substitutions >= substitutionsPerSet)
+        return {};
+    if (const SubstitutionPair *pair = record.pairWithSubstitute(out);
+        pair && !pair->starterBack && !record.isBarred(pair->starter))
+        return legallyReplaceable(pair->starter, out);
+    if (pairingRefusal(record, out, in).isEmpty())
+        return legallyReplaceable(in, out);
+    return {};
+}
+
 } // namespace
 
 bool isOnCourt(const Lineup &lineup, const QString &player)
@@ -61,7 +84,7 @@ QString substitutionRefusal(const TeamOfficiating &record, const Lineup &lineup,
     if (QString refusal = courtRefusal(record, lineup, out, in); !refusal.isEmpty())
         return refusal;
     if (kind == SubstitutionKind::Exceptional)
-        return {};
+        return exceptionalRefusal(record, out, in);
     return pairingRefusal(record, out, in);
 }
 

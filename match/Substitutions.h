@@ -12,7 +12,8 @@ enum class SubstitutionKind { Regular, Exceptional };
 
 // Why `in` may not replace `out` (on court in `lineup`) for a team with `record`; empty when the
 // substitution is legal. An exceptional substitution (an injured player) passes the limits of
-// count and pairing, not the court's facts.
+// count and pairing, not the court's facts, and only where no legal substitution is possible
+// (Rule 15.7).
 QString substitutionRefusal(const TeamOfficiating &record, const Lineup &lineup, const QString &out,
                             const QString &in, SubstitutionKind kind);
 

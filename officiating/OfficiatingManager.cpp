@@ -169,6 +169,11 @@ void OfficiatingManager::changeEndsOkClick()
     clickThen(btnClickSound, ButtonWait::scoring, &OfficiatingManager::confirmChangeEnds);
 }
 
+void OfficiatingManager::barredStarterOkClick()
+{
+    clickThen(btnClickSound, ButtonWait::scoring, &OfficiatingManager::openLineupCorrection);
+}
+
 OfficiatingRecord OfficiatingManager::record() const
 {
     return officiatingOf(services().journal.events());
@@ -217,15 +222,23 @@ void OfficiatingManager::pickTeam(Team team)
     showPanel();
 }
 
+// A member picked who has a sanction already is told what the sanctions scale leaves open.
 void OfficiatingManager::pickPlayer(int slot)
 {
     pickedSlot_ = slot;
+    if (const QString scale = sanctionScaleNotice(record().team(team_), member_, pickedPlayer());
+        !scale.isEmpty())
+        officiatingMessage->setText(scale);
     showPanel();
 }
 
 void OfficiatingManager::pickMember(TeamMember member)
 {
     member_ = member;
+    const QString player = pickedSlot_ != 0 ? pickedPlayer() : typedPlayer();
+    if (const QString scale = sanctionScaleNotice(record().team(team_), member_, player);
+        !scale.isEmpty())
+        officiatingMessage->setText(scale);
     showPanel();
 }
 
@@ -277,9 +290,13 @@ void OfficiatingManager::substitute(SubstitutionKind kind)
     const QString out = pickedPlayer();
     const QString in = typedPlayer();
     const Lineup lineup = lineupOf(team_);
-    if (const QString refusal = substitutionRefusal(record().team(team_), lineup, out, in, kind);
+    const TeamOfficiating now = record().team(team_);
+    if (const QString refusal = substitutionRefusal(now, lineup, out, in, kind);
         !refusal.isEmpty()) {
-        officiatingMessage->setText(refusal);
+        if (const QString improper = substitutionRequestRefusal(now, kind); !improper.isEmpty())
+            recordImproperRequest(team_, RequestKind::Substitution, improper);
+        else
+            officiatingMessage->setText(refusal);
         return;
     }
     putLineup(team_, substituted(lineup, out, in));
@@ -346,7 +363,8 @@ void OfficiatingManager::sanction(SanctionKind kind)
     const QString player = member != TeamMember::Player ? QString()
                            : pickedSlot_ != 0           ? pickedPlayer()
                                                         : typedPlayer();
-    if (const QString refusal = sanctionRefusal(kind, member, player); !refusal.isEmpty()) {
+    if (const QString refusal = sanctionRefusal(record().team(team_), kind, member, player);
+        !refusal.isEmpty()) {
         officiatingMessage->setText(refusal);
         return;
     }
@@ -381,6 +399,57 @@ void OfficiatingManager::confirmChangeEnds()
                                   {{EventFact::reason, endsReasonName(*pendingEnds_)}});
     pendingEnds_.reset();
     showDeskButtons();
+}
+
+void OfficiatingManager::recordImproperRequest(Team team, RequestKind kind, const QString &refusal)
+{
+    const QString notice = improperRequestNotice(record().team(team), refusal);
+    QVariantMap facts = teamFact(team);
+    facts.insert({{EventFact::request, requestKindName(kind)}, {EventFact::refusal, refusal}});
+    gameManager->journalEvent(MatchEvent::improperRequest, facts);
+    officiatingMessage->setText(notice);
+}
+
+// The desk opens on the team with what was refused, where the scorer may give the delay.
+void OfficiatingManager::timeoutTapped(Team team, const Button *button)
+{
+    if (button->acceptsTaps() || !openButtonDue() || officiatingPanel->isShown())
+        return;
+    const Settings &settings = services().settings;
+    const int taken = settings.getInt(MatchKey::timeoutKey(team, 1)) +
+                      settings.getInt(MatchKey::timeoutKey(team, 2));
+    const QString refusal = timeoutRequestRefusal(taken);
+    if (refusal.isEmpty())
+        return;
+    openPanel();
+    pickTeam(team);
+    recordImproperRequest(team, RequestKind::Timeout, refusal);
+}
+
+void OfficiatingManager::openLineupCorrection()
+{
+    barredStarterPanel->hide();
+    lineupPanel->show();
+    lineupEditor->callIt();
+}
+
+void OfficiatingManager::findBarredStarter(const OfficiatingRecord &now)
+{
+    barredStarter_.clear();
+    for (const Team team : {Team::A, Team::B}) {
+        if (const QString player = barredStarter(now, team, lineupOf(team)); !player.isEmpty()) {
+            barredStarter_ = barredStarterNotice(now.team(team), player);
+            return;
+        }
+    }
+}
+
+// Until the line-up is legal, the set cannot begin: the notice comes back whenever the line-up
+// panel closes with the player still in it.
+bool OfficiatingManager::barredNoticeDue() const
+{
+    return !barredStarter_.isEmpty() && !barredStarterPanel->isShown() &&
+           !lineupPanel->isShown() && !gameManager->resultShows();
 }
 
 void OfficiatingManager::showDeskButtons()
@@ -491,6 +560,13 @@ void OfficiatingManager::created()
                                    &QQuickItem::widthChanged, &QQuickItem::heightChanged})
             connect(court, changed, this, &OfficiatingManager::followMarkedSlots);
     }
+    const std::array<std::pair<Button *, Team>, 4> timeouts{{{tOut1Team1, Team::A},
+                                                             {tOut2Team1, Team::A},
+                                                             {tOut1Team2, Team::B},
+                                                             {tOut2Team2, Team::B}}};
+    for (const auto &[button, team] : timeouts)
+        connect(button, &Button::tapped, this,
+                [this, button, team = team] { timeoutTapped(team, button); });
 }
 
 void OfficiatingManager::update(double deltaSeconds)
@@ -501,6 +577,7 @@ void OfficiatingManager::update(double deltaSeconds)
         const OfficiatingRecord now = record();
         placeLiberoMarks(now);
         showForcedExit(now);
+        findBarredStarter(now);
         const Settings &settings = services().settings;
         pendingEnds_ = changeOfEndsDue(
             now, settings.getInt(MatchKey::CurrentSet), settings.getInt(MatchKey::Set),
@@ -508,12 +585,17 @@ void OfficiatingManager::update(double deltaSeconds)
     }
     if (marksOutOfPlace())
         followMarkedSlots();
+    if (barredNoticeDue()) {
+        barredStarterMessage->setText(barredStarter_);
+        barredStarterPanel->show();
+    }
     showDeskButtons();
 }
 
 FrameDemand OfficiatingManager::frameDemand() const
 {
     return FrameDemand::nextFrameWhen(latestSeq() != seenSeq_ || marksOutOfPlace() ||
+                                      barredNoticeDue() ||
                                       openOfficiating->isShown() != openButtonDue() ||
                                       changeEndsNotice->isShown() != endsNoticeDue());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "match/ChangeOfEnds.h"
+#include "match/ImproperRequests.h"
 #include "match/Liberos.h"
 #include "match/Sanctions.h"
 #include "match/Substitutions.h"
@@ -9,6 +10,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sound.h"
 #include "platform/widgets/TextField.h"
+#include "lineups/rotationGamePlay.h"
 #include "scoring/gamePlayManager.h"
 
 #include <QPointer>
@@ -18,13 +20,16 @@
 
 // The scoring screen's officials' desk: substitutions checked by the rules, the liberos and their
 // exchanges, the sanctions, and the notices the scorer confirms (a libero's forced exit, the
-// change of ends, which leaves play going on until confirmed). What it decides is journaled; the
-// rules' state is folded from the journal.
+// change of ends, which leaves play going on until confirmed, a player out for the match in a
+// set's starting line-up, which opens the line-up correction). A team's request that the rules
+// refuse, at the desk or on a timeout button no longer available, is journaled as an improper
+// request. What it decides is journaled; the rules' state is folded from the journal.
 class OfficiatingManager : public Behaviour
 {
     Q_OBJECT
     QML_ELEMENT
     Q_MOC_INCLUDE("scoring/gamePlayManager.h")
+    Q_MOC_INCLUDE("lineups/rotationGamePlay.h")
 
     Q_PROPERTY(Sound *btnClickSound MEMBER btnClickSound)
     Q_PROPERTY(gamePlayManager *gameManager MEMBER gameManager)
@@ -58,6 +63,14 @@ class OfficiatingManager : public Behaviour
     Q_PROPERTY(Button *changeEndsNotice MEMBER changeEndsNotice)
     Q_PROPERTY(Widget *liberoMark1 MEMBER liberoMark1)
     Q_PROPERTY(Widget *liberoMark2 MEMBER liberoMark2)
+    Q_PROPERTY(Button *tOut1Team1 MEMBER tOut1Team1)
+    Q_PROPERTY(Button *tOut2Team1 MEMBER tOut2Team1)
+    Q_PROPERTY(Button *tOut1Team2 MEMBER tOut1Team2)
+    Q_PROPERTY(Button *tOut2Team2 MEMBER tOut2Team2)
+    Q_PROPERTY(Widget *lineupPanel MEMBER lineupPanel)
+    Q_PROPERTY(rotationGamePlay *lineupEditor MEMBER lineupEditor)
+    Q_PROPERTY(Widget *barredStarterPanel MEMBER barredStarterPanel)
+    Q_PROPERTY(Label *barredStarterMessage MEMBER barredStarterMessage)
 
 public:
     using Behaviour::Behaviour;
@@ -87,6 +100,7 @@ public:
     Q_INVOKABLE void memberTeamClick();
     Q_INVOKABLE void liberoExitOkClick();
     Q_INVOKABLE void changeEndsOkClick();
+    Q_INVOKABLE void barredStarterOkClick();
 
 protected:
     void created() override;
@@ -113,6 +127,14 @@ private:
     void sanctionDelay();
     void confirmLiberoExit();
     void confirmChangeEnds();
+    void openLineupCorrection();
+    // The team's request the rules refused: journaled, and said with what follows from it.
+    void recordImproperRequest(Team team, RequestKind kind, const QString &refusal);
+    // A tap on a timeout button that does not take it: with both timeouts taken, the team's
+    // request is improper.
+    void timeoutTapped(Team team, const Button *button);
+    void findBarredStarter(const OfficiatingRecord &record);
+    bool barredNoticeDue() const;
 
     // The officials' record and the team's line-up as they stand now.
     OfficiatingRecord record() const;
@@ -168,12 +190,22 @@ private:
     Button *changeEndsNotice = nullptr;
     Widget *liberoMark1 = nullptr;
     Widget *liberoMark2 = nullptr;
+    Button *tOut1Team1 = nullptr;
+    Button *tOut2Team1 = nullptr;
+    Button *tOut1Team2 = nullptr;
+    Button *tOut2Team2 = nullptr;
+    Widget *lineupPanel = nullptr;
+    rotationGamePlay *lineupEditor = nullptr;
+    Widget *barredStarterPanel = nullptr;
+    Label *barredStarterMessage = nullptr;
 
     Team team_ = Team::A;
     int pickedSlot_ = 0; // 1 to 6, 0 for none
     TeamMember member_ = TeamMember::Player;
     std::optional<std::pair<Team, LiberoExchange>> pendingExit_;
     std::optional<EndsChange> pendingEnds_;
+    // The sentence about a player out for the match in a starting line-up not yet corrected.
+    QString barredStarter_;
     // The journal's latest event when the notices and the marks were last brought up to date.
     int seenSeq_ = -1;
     // The court slot each team's libero mark rings, so that the mark follows it when the screen

@@ -451,6 +451,12 @@ Widget {
         changeEndsNotice: changeEndsNotice
         liberoMark1: liberoMark1
         liberoMark2: liberoMark2
+        tOut1Team1: tOut1Team1
+        tOut2Team1: tOut2Team1
+        tOut1Team2: tOut1Team2
+        tOut2Team2: tOut2Team2
+        lineupPanel: rotationScreen
+        lineupEditor: lineupEditor
     }
 
     // While saving fails, above every panel, below the lowest buttons and beside the live switch;

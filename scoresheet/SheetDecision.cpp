@@ -1,6 +1,7 @@
 #include "scoresheet/SheetDecision.h"
 
 #include "match/ChangeOfEnds.h"
+#include "match/ImproperRequests.h"
 #include "match/MatchEvents.h"
 #include "match/Sanctions.h"
 
@@ -8,12 +9,13 @@ namespace {
 
 const QStringList decisionKinds{MatchEvent::substitution,   MatchEvent::liberoNamed,
                                 MatchEvent::liberoExchange, MatchEvent::sanction,
-                                MatchEvent::changeEnds,     MatchEvent::technicalTimeout};
+                                MatchEvent::changeEnds,     MatchEvent::technicalTimeout,
+                                MatchEvent::improperRequest};
 
 const QStringList ownFacts{EventFact::playerOut, EventFact::playerIn, EventFact::exceptional,
                            EventFact::libero,    EventFact::player,   EventFact::entering,
                            EventFact::forced,    EventFact::sanction, EventFact::member,
-                           EventFact::reason};
+                           EventFact::reason,    EventFact::request,  EventFact::refusal};
 
 QString fact(const SheetDecision &decision, const QString &name)
 {
@@ -79,6 +81,9 @@ QString decisionText(const SheetDecision &decision)
         return sanctionText(decision);
     if (decision.kind == MatchEvent::technicalTimeout)
         return QStringLiteral("Technical timeout");
+    if (decision.kind == MatchEvent::improperRequest)
+        return QStringLiteral("Improper request: %1")
+            .arg(requestKindShown(fact(decision, EventFact::request)).toLower());
     return fact(decision, EventFact::reason) == endsReasonName(EndsChange::DecidingSetAtEight)
                ? QStringLiteral("Change of ends at %1").arg(decidingSetChangeAt)
                : QStringLiteral("Change of ends");

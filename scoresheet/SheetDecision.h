@@ -6,9 +6,9 @@
 #include <optional>
 
 // A decision of the officials as the scoresheet records it, with the score at it: a substitution,
-// a libero named or exchanged, a sanction, a change of ends, a technical timeout. `facts` are the
-// event's own (who left and entered, the libero, the sanction and who took it, why the ends
-// changed).
+// a libero named or exchanged, a sanction, a change of ends, a technical timeout, a team's
+// improper request. `facts` are the event's own (who left and entered, the libero, the sanction
+// and who took it, why the ends changed, what was asked and why it was refused).
 struct SheetDecision
 {
     QString kind;             // the journal's kind of the event

@@ -3,9 +3,10 @@ import Rallymark
 import "../components/Theme.js" as Theme
 
 // The officials' desk over the scoring screen: its panel for a team's substitutions, liberos and
-// sanctions, and the libero's forced exit that the scorer confirms. The button that opens it, the
-// change of ends' notice and the libero marks stand lower in the screen, under every panel, and
-// are handed in.
+// sanctions, the libero's forced exit that the scorer confirms, and the notice of a player out for
+// the match in a set's starting line-up, which opens the line-up panel. The button that opens it,
+// the change of ends' notice, the libero marks, the timeout buttons and the line-up panel stand
+// lower in the screen, under every panel, and are handed in.
 Widget {
     id: root
     property GamePlayManager gameManager
@@ -14,6 +15,12 @@ Widget {
     property Button changeEndsNotice
     property Widget liberoMark1
     property Widget liberoMark2
+    property Button tOut1Team1
+    property Button tOut2Team1
+    property Button tOut1Team2
+    property Button tOut2Team2
+    property Widget lineupPanel
+    property RotationGamePlay lineupEditor
     property alias desk: desk
 
     OfficiatingManager {
@@ -50,6 +57,14 @@ Widget {
         changeEndsNotice: root.changeEndsNotice
         liberoMark1: root.liberoMark1
         liberoMark2: root.liberoMark2
+        tOut1Team1: root.tOut1Team1
+        tOut2Team1: root.tOut2Team1
+        tOut1Team2: root.tOut1Team2
+        tOut2Team2: root.tOut2Team2
+        lineupPanel: root.lineupPanel
+        lineupEditor: root.lineupEditor
+        barredStarterPanel: barredStarterPanel
+        barredStarterMessage: barredStarterPanel.message
     }
 
     // A team's substitutions, liberos and sanctions: the team, a player on court, a player typed,
@@ -108,4 +123,5 @@ Widget {
     }
 
     OfficiatingNotice { id: liberoExitPanel; target: desk; handler: "liberoExitOkClick" }
+    OfficiatingNotice { id: barredStarterPanel; target: desk; handler: "barredStarterOkClick" }
 }

@@ -125,19 +125,20 @@ TEST_F(OfficiatedMatch, IsCheckedShownAndJournaledEventByEvent)
     run(*driver, "frames 1");
     tapAndWait("resultOKBtn");
 
-    // Set 3, the deciding set: the ends change at its start and once more when team 2 reaches 8.
-    // Play goes on while the notice waits for the scorer, who has the desk back once it is done.
+    // Set 3, the deciding set: a new toss decided its sides, so the ends change only when team 2
+    // reaches 8 (Rule 18.2). Play goes on while the notice waits for the scorer, who has the desk
+    // back once it is done.
     pointFor(2);
     run(*driver, "frames 1");
-    EXPECT_TRUE(visible("changeEndsNotice"));
-    EXPECT_FALSE(visible("openOfficiating"));
-    tapAndWait("changeEndsOkClick");
-    run(*driver, "frames 1");
+    EXPECT_FALSE(visible("changeEndsNotice"));
     EXPECT_TRUE(visible("openOfficiating"));
     points(2, 7);
     run(*driver, "frames 1");
     ASSERT_TRUE(visible("changeEndsNotice"));
+    EXPECT_FALSE(visible("openOfficiating"));
     tapAndWait("changeEndsOkClick");
+    run(*driver, "frames 1");
+    EXPECT_TRUE(visible("openOfficiating"));
     openDesk(2);
     EXPECT_EQ(act("expulsionClick", 3),
               QStringLiteral("Expulsion for \u2068Q4\u2069. \u2068Q4\u2069 must be substituted."));
@@ -169,7 +170,6 @@ TEST_F(OfficiatedMatch, IsCheckedShownAndJournaledEventByEvent)
             "sanction team=1 player= sanction=delayWarning member=team scoreA=0 scoreB=0",
             "sanction team=1 player= sanction=delayPenalty member=team scoreA=0 scoreB=0",
             "setStart scoreA=0 scoreB=0",
-            "changeEnds reason=set scoreA=0 scoreB=1",
             "changeEnds reason=deciding scoreA=0 scoreB=8",
             "sanction team=2 player=Q4 sanction=expulsion member=player scoreA=0 scoreB=8",
             "substitution team=2 out=Q4 in=12 exceptional=false scoreA=0 scoreB=8",
@@ -182,6 +182,7 @@ TEST_F(OfficiatedMatch, PutsEveryDecisionOnTheScoresheetFiles)
 {
     openDesk(2);
     act("substituteClick", 1, "12");
+    act("expulsionClick", 0, "Q1");
     act("exceptionalClick", 1, "13");
     tapAndWait("memberCoachClick");
     act("warningClick", 0);
@@ -198,21 +199,21 @@ TEST_F(OfficiatedMatch, PutsEveryDecisionOnTheScoresheetFiles)
     const QJsonArray sets = jsonFile(folder.filePath("sheet.json"))["sets"].toArray();
     ASSERT_EQ(sets.size(), 2);
     const QJsonArray first = sets[0]["decisions"].toArray();
-    ASSERT_EQ(first.size(), 3);
+    ASSERT_EQ(first.size(), 4);
     EXPECT_EQ(
-        first[1].toObject(),
+        first[2].toObject(),
         (QJsonObject{{"kind", "substitution"},
                      {"team", 2},
                      {"facts", QJsonObject{{"out", "12"}, {"in", "13"}, {"exceptional", true}}},
                      {"scoreA", 0},
                      {"scoreB", 0},
-                     {"clock", first[1]["clock"]},
-                     {"time", first[1]["time"]}}));
+                     {"clock", first[2]["clock"]},
+                     {"time", first[2]["time"]}}));
     EXPECT_EQ(sets[1]["decisions"][0]["kind"], "changeEnds");
     EXPECT_EQ(sets[1]["decisions"][0]["team"], QJsonValue());
 
     const QJsonArray rows = csvRows(folder.filePath("sheet.csv"));
-    ASSERT_EQ(rows.size(), 1 + 15 + 1 + 1 + 4);
+    ASSERT_EQ(rows.size(), 1 + 15 + 1 + 1 + 5);
     EXPECT_EQ(rows[16].toArray(), QJsonArray()) << "the tables stand apart";
     EXPECT_EQ(rows[17][2], "decision");
     QStringList what;
@@ -220,6 +221,7 @@ TEST_F(OfficiatedMatch, PutsEveryDecisionOnTheScoresheetFiles)
         what.append(rows[row][1].toString() + " " + rows[row][3].toString() + " " +
                     rows[row][6].toString());
     EXPECT_EQ(what, (QStringList{"1 HAWKS Substitution: 12 for Q1",
+                                 "1 HAWKS Expulsion: Q1",
                                  "1 HAWKS Substitution: 13 for 12, exceptional",
                                  "1 HAWKS Warning: coach", "2  Change of ends"}));
 

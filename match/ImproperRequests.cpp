@@ -1,0 +1,41 @@
+#include "match/ImproperRequests.h"
+
+QString requestKindName(RequestKind kind)
+{
+    return kind == RequestKind::Timeout ? QStringLiteral("timeout") : QStringLiteral("substitution");
+}
+
+QString requestKindShown(const QString &name)
+{
+    return name == requestKindName(RequestKind::Timeout) ? QStringLiteral("Timeout")
+                                                         : QStringLiteral("Substitution");
+}
+
+QString substitutionRequestRefusal(const TeamOfficiating &record, SubstitutionKind kind)
+{
+    if (kind == SubstitutionKind::Exceptional || record.substitutions < substitutionsPerSet)
+        return {};
+    return QStringLiteral("Rule 15.11.1.4: the team has made its %1 substitutions in this set.")
+        .arg(substitutionsPerSet);
+}
+
+QString timeoutRequestRefusal(int taken)
+{
+    if (taken < timeoutsPerSet)
+        return {};
+    return QStringLiteral("Rule 15.11.1.4: the team has taken its %1 timeouts in this set.")
+        .arg(timeoutsPerSet);
+}
+
+bool improperRequestIsDelay(const TeamOfficiating &record)
+{
+    return record.improperRequests > 0;
+}
+
+QString improperRequestNotice(const TeamOfficiating &record, const QString &refusal)
+{
+    if (improperRequestIsDelay(record))
+        return refusal + QStringLiteral(" A further improper request is a delay (Rule 15.11.3): "
+                                        "tap Delay to sanction it.");
+    return refusal + QStringLiteral(" Improper request recorded (Rule 15.11.2).");
+}
