@@ -138,7 +138,7 @@ QString sanctionRefusal(const TeamOfficiating &record, SanctionKind kind, TeamMe
     const std::optional<SanctionKind> heaviest = heaviestSanction(record, member, player);
     if (!heaviest)
         return {};
-    const QString who = asSentenceStart(memberName(member, player));
+    const QString who = memberName(member, player);
     if (*heaviest == SanctionKind::Disqualification)
         return QStringLiteral("Rule 21.3.3: %1 is disqualified: no further sanction in this match.")
             .arg(who);

@@ -1,5 +1,6 @@
 #include "records/SheetBlocks.h"
 
+#include "match/MatchEvents.h"
 #include "scoresheet/Scoresheet.h"
 
 #include <QDateTime>
@@ -70,6 +71,13 @@ void appendSet(QVariantList &blocks, const Scoresheet &sheet, const SheetSet &se
                                         .arg(score(correction.scoreA, correction.scoreB),
                                              lineupText(correction.lineupA),
                                              lineupText(correction.lineupB))));
+    for (const SheetDecision &decision : set.decisions) {
+        if (decision.kind == MatchEvent::improperRequest && decision.team)
+            blocks.append(block("line", QStringLiteral("%1 of %2 at %3")
+                                            .arg(decisionText(decision),
+                                                 isolated(sheet.team(*decision.team).name),
+                                                 score(decision.scoreA, decision.scoreB))));
+    }
 }
 
 void appendFigures(QVariantList &blocks, const Scoresheet &sheet)

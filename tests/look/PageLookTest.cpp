@@ -133,7 +133,8 @@ public:
         tap("openOfficiatingClick");
         run(driver, "type playerEntry 12");
         tap("nameLiberoClick");
-        tap("pickPlayer1");
+        // Team 1 serves, so its server in slot 1 is not the libero's (Rule 19.3.1.3).
+        tap("pickPlayer6");
         tap("liberoClick");
         tap("officiatingCloseClick");
     }
@@ -362,8 +363,8 @@ INSTANTIATE_TEST_SUITE_P(
         Page{"scoring-libero-exit", "OfficiatingManager.liberoExitPanel",
              [](Walk &walk) {
                  walk.toLiberoOnCourt();
-                 // Three side-outs take the libero from slot 1 round to the front row.
-                 for (int sideOut = 0; sideOut < 3; ++sideOut) {
+                 // Two side-outs take the libero from slot 6 round to the front row.
+                 for (int sideOut = 0; sideOut < 2; ++sideOut) {
                      walk.tap("addTeam2", "0.3");
                      walk.tap("addTeam1", "0.3");
                  }
