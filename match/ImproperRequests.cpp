@@ -2,7 +2,8 @@
 
 QString requestKindName(RequestKind kind)
 {
-    return kind == RequestKind::Timeout ? QStringLiteral("timeout") : QStringLiteral("substitution");
+    return kind == RequestKind::Timeout ? QStringLiteral("timeout")
+                                        : QStringLiteral("substitution");
 }
 
 QString requestKindShown(const QString &name)

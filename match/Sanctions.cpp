@@ -54,8 +54,7 @@ std::optional<SanctionKind> heaviestSanction(const TeamOfficiating &record, Team
         if (!same || (member == TeamMember::Player && given.player != player))
             continue;
         const std::optional<SanctionKind> kind = sanctionKindNamed(given.sanction);
-        if (kind && scaleStep(*kind) > 0 &&
-            (!heaviest || scaleStep(*kind) > scaleStep(*heaviest)))
+        if (kind && scaleStep(*kind) > 0 && (!heaviest || scaleStep(*kind) > scaleStep(*heaviest)))
             heaviest = kind;
     }
     return heaviest;
@@ -153,8 +152,7 @@ QString sanctionRefusal(const TeamOfficiating &record, SanctionKind kind, TeamMe
         .arg(who);
 }
 
-QString sanctionScaleNotice(const TeamOfficiating &record, TeamMember member,
-                            const QString &player)
+QString sanctionScaleNotice(const TeamOfficiating &record, TeamMember member, const QString &player)
 {
     if (member == TeamMember::Player && player.isEmpty())
         return {};

@@ -448,8 +448,8 @@ void OfficiatingManager::findBarredStarter(const OfficiatingRecord &now)
 // panel closes with the player still in it.
 bool OfficiatingManager::barredNoticeDue() const
 {
-    return !barredStarter_.isEmpty() && !barredStarterPanel->isShown() &&
-           !lineupPanel->isShown() && !gameManager->resultShows();
+    return !barredStarter_.isEmpty() && !barredStarterPanel->isShown() && !lineupPanel->isShown() &&
+           !gameManager->resultShows();
 }
 
 void OfficiatingManager::showDeskButtons()

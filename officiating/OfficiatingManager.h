@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lineups/rotationGamePlay.h"
 #include "match/ChangeOfEnds.h"
 #include "match/ImproperRequests.h"
 #include "match/Liberos.h"
@@ -10,7 +11,6 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sound.h"
 #include "platform/widgets/TextField.h"
-#include "lineups/rotationGamePlay.h"
 #include "scoring/gamePlayManager.h"
 
 #include <QPointer>

@@ -220,8 +220,7 @@ TEST_F(OfficiatedMatch, PutsEveryDecisionOnTheScoresheetFiles)
     for (qsizetype row = 18; row < rows.size(); ++row)
         what.append(rows[row][1].toString() + " " + rows[row][3].toString() + " " +
                     rows[row][6].toString());
-    EXPECT_EQ(what, (QStringList{"1 HAWKS Substitution: 12 for Q1",
-                                 "1 HAWKS Expulsion: Q1",
+    EXPECT_EQ(what, (QStringList{"1 HAWKS Substitution: 12 for Q1", "1 HAWKS Expulsion: Q1",
                                  "1 HAWKS Substitution: 13 for 12, exceptional",
                                  "1 HAWKS Warning: coach", "2  Change of ends"}));
 

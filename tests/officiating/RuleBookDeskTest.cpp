@@ -89,7 +89,8 @@ public:
     // area's own call.
     void tapBlocked(const QString &name)
     {
-        auto *button = qobject_cast<Button *>(std::get<Widget *>(findWidget(driver->stage(), name)));
+        auto *button =
+            qobject_cast<Button *>(std::get<Widget *>(findWidget(driver->stage(), name)));
         ASSERT_TRUE(button);
         ASSERT_FALSE(button->acceptsTaps()) << name.toStdString();
         button->tap();
@@ -102,7 +103,7 @@ public:
 struct DeskCase
 {
     const char *name;
-    int team;                                // the desk's team
+    int team;                                   // the desk's team
     std::function<void(RuleBookDesk &)> before; // with the desk open on the team
     QString handler;
     int slot;

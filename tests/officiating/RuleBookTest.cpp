@@ -56,12 +56,12 @@ JournalOf &sixSubstitutions(JournalOf &journal)
 }
 
 const ExceptionalCase exceptionalCases[] = {
-    {"Rule 15.7 refuses it for a starter a fresh player may replace", [](JournalOf &) {}, "1",
-     "7", "Rule 15.7: number 7 may replace number 1 legally, so an exceptional substitution is "
-          "not allowed."},
+    {"Rule 15.7 refuses it for a starter a fresh player may replace", [](JournalOf &) {}, "1", "7",
+     "Rule 15.7: number 7 may replace number 1 legally, so an exceptional substitution is "
+     "not allowed."},
     {"Rule 15.7 refuses it for a substitute whose starter may come back",
-     [](JournalOf &journal) { journal.add(MatchEvent::substitution, substitution("1", "7")); },
-     "7", "8",
+     [](JournalOf &journal) { journal.add(MatchEvent::substitution, substitution("1", "7")); }, "7",
+     "8",
      "Rule 15.7: number 1 may replace number 7 legally, so an exceptional substitution is not "
      "allowed."},
     {"Rule 15.7 allows it after the sixth substitution", sixSubstitutions, "7", "13", ""},
@@ -153,7 +153,8 @@ TEST(LiberoByTheRules, Rule19_3_1_3TheLiberoNeverReplacesTheServer)
         journal.add(MatchEvent::setup, {{EventFact::serve, test.serve}})
             .add(MatchEvent::liberoNamed, teamOne({{EventFact::libero, "9"}}));
         const OfficiatingRecord before = officiatingOf(journal.events);
-        const LiberoVerdict verdict = liberoExchangeFor(before.team(Team::A), court, test.picked, {});
+        const LiberoVerdict verdict =
+            liberoExchangeFor(before.team(Team::A), court, test.picked, {});
         EXPECT_EQ(verdict.refusal, test.refusal) << test.name;
         EXPECT_EQ(verdict.exchange.has_value(), test.refusal.isEmpty()) << test.name;
     }
@@ -176,7 +177,9 @@ const ScaleCase scaleCases[] = {
      SanctionKind::Penalty,
      "Rule 21.3.2.3: number 7 has a penalty: a second rude conduct in the match is an "
      "expulsion."},
-    {"Rule 21.3.2.3 a second rude conduct is an expulsion", {"penalty"}, SanctionKind::Expulsion,
+    {"Rule 21.3.2.3 a second rude conduct is an expulsion",
+     {"penalty"},
+     SanctionKind::Expulsion,
      ""},
     {"Rule 21.3.3 after an expulsion no second one",
      {"penalty", "expulsion"},
