@@ -67,6 +67,9 @@ inline const QString forced = QStringLiteral("forced");
 // player's entry in `player`).
 inline const QString sanction = QStringLiteral("sanction");
 inline const QString member = QStringLiteral("member");
+// A misconduct sanction of a member sanctioned before in the match: the heaviest sanction before,
+// where the member stood on the sanctions scale.
+inline const QString after = QStringLiteral("after");
 // A change of ends: after a set ("set") or at 8 in the deciding set ("deciding").
 inline const QString reason = QStringLiteral("reason");
 // An improper request: what was asked ("substitution" or "timeout") and the refusal's sentence.

@@ -44,22 +44,6 @@ int scaleStep(SanctionKind kind)
     return 0;
 }
 
-// The heaviest sanction the member has had in the match, if any.
-std::optional<SanctionKind> heaviestSanction(const TeamOfficiating &record, TeamMember member,
-                                             const QString &player)
-{
-    std::optional<SanctionKind> heaviest;
-    for (const MisconductSanction &given : record.misconduct) {
-        const bool same = given.member.isEmpty() || given.member == teamMemberName(member);
-        if (!same || (member == TeamMember::Player && given.player != player))
-            continue;
-        const std::optional<SanctionKind> kind = sanctionKindNamed(given.sanction);
-        if (kind && scaleStep(*kind) > 0 && (!heaviest || scaleStep(*kind) > scaleStep(*heaviest)))
-            heaviest = kind;
-    }
-    return heaviest;
-}
-
 QString memberName(TeamMember member, const QString &player)
 {
     return member == TeamMember::Player  ? playerName(player)
@@ -125,6 +109,21 @@ QString sanctionRefusal(SanctionKind kind, TeamMember member, const QString &pla
     if (member == TeamMember::Team && sendsOff(kind))
         return QStringLiteral("Only a player or a coach can be sent off.");
     return {};
+}
+
+std::optional<SanctionKind> heaviestSanction(const TeamOfficiating &record, TeamMember member,
+                                             const QString &player)
+{
+    std::optional<SanctionKind> heaviest;
+    for (const MisconductSanction &given : record.misconduct) {
+        const bool same = given.member.isEmpty() || given.member == teamMemberName(member);
+        if (!same || (member == TeamMember::Player && given.player != player))
+            continue;
+        const std::optional<SanctionKind> kind = sanctionKindNamed(given.sanction);
+        if (kind && scaleStep(*kind) > 0 && (!heaviest || scaleStep(*kind) > scaleStep(*heaviest)))
+            heaviest = kind;
+    }
+    return heaviest;
 }
 
 QString sanctionRefusal(const TeamOfficiating &record, SanctionKind kind, TeamMember member,

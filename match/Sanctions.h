@@ -38,6 +38,10 @@ QString sanctionRefusal(SanctionKind kind, TeamMember member, const QString &pla
 // no sanction and stays open to a member not disqualified; delays have a scale of their own.
 QString sanctionRefusal(const TeamOfficiating &record, SanctionKind kind, TeamMember member,
                         const QString &player);
+// The heaviest sanction (a penalty, an expulsion or a disqualification) the member has had in the
+// match, if any: where the member stands on the scale.
+std::optional<SanctionKind> heaviestSanction(const TeamOfficiating &record, TeamMember member,
+                                             const QString &player);
 // What the scale leaves open to a member with a sanction already ("Number 7 has a penalty: the
 // scale allows an expulsion or a disqualification (Rule 21.3)."); empty for a member with none.
 QString sanctionScaleNotice(const TeamOfficiating &record, TeamMember member,

@@ -372,6 +372,10 @@ void OfficiatingManager::sanction(SanctionKind kind)
     facts.insert({{EventFact::sanction, sanctionKindName(kind)},
                   {EventFact::member, teamMemberName(member)},
                   {EventFact::player, player}});
+    if (const std::optional<SanctionKind> before =
+            heaviestSanction(record().team(team_), member, player);
+        before && !isDelay(kind))
+        facts.insert(EventFact::after, sanctionKindName(*before));
     gameManager->journalEvent(MatchEvent::sanction, facts);
     afterAction(sanctionNotice(kind, member, player));
     const std::optional<Team> winner = pointWinnerOf(kind, team_);

@@ -15,7 +15,8 @@ const QStringList decisionKinds{MatchEvent::substitution,   MatchEvent::liberoNa
 const QStringList ownFacts{EventFact::playerOut, EventFact::playerIn, EventFact::exceptional,
                            EventFact::libero,    EventFact::player,   EventFact::entering,
                            EventFact::forced,    EventFact::sanction, EventFact::member,
-                           EventFact::reason,    EventFact::request,  EventFact::refusal};
+                           EventFact::reason,    EventFact::request,  EventFact::refusal,
+                           EventFact::after};
 
 QString fact(const SheetDecision &decision, const QString &name)
 {
@@ -33,8 +34,13 @@ QString sanctionText(const SheetDecision &decision)
     const QString member = fact(decision, EventFact::member);
     const QString who =
         member == teamMemberName(TeamMember::Player) ? fact(decision, EventFact::player) : member;
-    return QStringLiteral("%1: %2").arg(
+    QString text = QStringLiteral("%1: %2").arg(
         kind ? sanctionKindShown(*kind) : QStringLiteral("Sanction"), who);
+    // Where the member stood on the sanctions scale, for a repeated misconduct.
+    if (const std::optional<SanctionKind> before =
+            sanctionKindNamed(fact(decision, EventFact::after)))
+        text += QStringLiteral(", after %1").arg(sanctionKindShown(*before).toLower());
+    return text;
 }
 
 } // namespace

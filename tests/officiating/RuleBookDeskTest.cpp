@@ -258,6 +258,30 @@ TEST_F(RuleBookDesk, KeepsADisqualifiedPlayerOutOfTheNextSetsLineupRule21_3_3)
     EXPECT_EQ(intKey("TeamAScore"), 1);
 }
 
+// Rule 21.3: the scoresheet's sanctions show where the member stood on the scale.
+TEST_F(RuleBookDesk, PutsTheSanctionsScaleOnTheScoresheetRule21_3)
+{
+    openDesk(1);
+    act("penaltyClick", 2);
+    act("expulsionClick", 2);
+    QTemporaryDir files;
+    for (const QString format : {"csv", "json"})
+        run(*driver, QStringLiteral("export %1 %2/sheet.%1").arg(format, files.path()));
+    const QJsonArray decisions =
+        jsonFile(files.filePath("sheet.json"))["sets"][0]["decisions"].toArray();
+    ASSERT_EQ(decisions.size(), 2);
+    EXPECT_FALSE(decisions[0]["facts"].toObject().contains("after"));
+    EXPECT_EQ(decisions[1]["facts"]["after"], "penalty");
+    QStringList rows;
+    for (const QJsonValue &row : csvRows(files.filePath("sheet.csv"))) {
+        if (row[2] == "decision")
+            continue;
+        if (row.toArray().size() > 6 && row[6].toString().contains("P2"))
+            rows.append(row[6].toString());
+    }
+    EXPECT_EQ(rows, (QStringList{"Penalty: P2", "Expulsion: P2, after penalty"}));
+}
+
 // Rule 15.11: a third timeout asked for is an improper request, recorded with the score; the
 // team's next one in the match is a delay the desk offers; both reach every scoresheet file.
 TEST_F(RuleBookDesk, RecordsImproperRequestsAndOffersTheSecondAsADelayRule15_11)
