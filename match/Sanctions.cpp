@@ -116,7 +116,11 @@ std::optional<SanctionKind> heaviestSanction(const TeamOfficiating &record, Team
 {
     std::optional<SanctionKind> heaviest;
     for (const MisconductSanction &given : record.misconduct) {
-        const bool same = given.member.isEmpty() || given.member == teamMemberName(member);
+        // A sanction journaled without its member was a player's when it named one.
+        const QString givenMember = !given.member.isEmpty()  ? given.member
+                                    : given.player.isEmpty() ? teamMemberName(TeamMember::Team)
+                                                             : teamMemberName(TeamMember::Player);
+        const bool same = givenMember == teamMemberName(member);
         if (!same || (member == TeamMember::Player && given.player != player))
             continue;
         const std::optional<SanctionKind> kind = sanctionKindNamed(given.sanction);
