@@ -1,5 +1,6 @@
 #include "match/MatchEvents.h"
 #include "platform/widgets/Button.h"
+#include "records/SheetView.h"
 #include "state/SceneNames.h"
 #include "tests/scoresheet/ExportedFiles.h"
 #include "tests/scoring/ScoringFixture.h"
@@ -331,6 +332,23 @@ TEST_F(RuleBookDesk, RecordsImproperRequestsAndOffersTheSecondAsADelayRule15_11)
     EXPECT_EQ(rows, (QStringList{"EAGLES Improper request: timeout",
                                  "EAGLES Improper request: timeout"}));
     EXPECT_TRUE(pdfText(files.filePath("sheet.pdf")).contains("Improper request: timeout"));
+
+    tapAndWait("officiatingCloseClick");
+    for (int set = 0; set < 2; ++set) {
+        points(1, 15);
+        tapAndWait("resultOKBtn");
+    }
+    tapAndWait("openScoresheetClick");
+    const SheetView *view = controller<SheetView>(driver->stage());
+    ASSERT_TRUE(view);
+    QStringList lines;
+    for (const QVariant &block : view->blocks()) {
+        const QString line = block.toMap()["text"].toString();
+        if (line.startsWith("Improper"))
+            lines.append(QString(line).remove(QChar(0x2068)).remove(QChar(0x2069)));
+    }
+    EXPECT_EQ(lines, (QStringList{"Improper request: timeout of EAGLES at 0 : 1",
+                                  "Improper request: timeout of EAGLES at 0 : 1"}));
 }
 
 } // namespace
