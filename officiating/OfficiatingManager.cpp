@@ -171,7 +171,8 @@ void OfficiatingManager::changeEndsOkClick()
 
 void OfficiatingManager::barredStarterOkClick()
 {
-    clickThen(btnClickSound, ButtonWait::scoring, &OfficiatingManager::openLineupCorrection);
+    clickThen(btnClickSound, ButtonWait::scoring, &OfficiatingManager::hideWidget,
+              barredStarterPanel);
 }
 
 OfficiatingRecord OfficiatingManager::record() const
@@ -430,11 +431,18 @@ void OfficiatingManager::timeoutTapped(Team team, const Button *button)
     recordImproperRequest(team, RequestKind::Timeout, refusal);
 }
 
+// The line-up panel opens with the notice over it, which the scorer reads and puts away.
 void OfficiatingManager::openLineupCorrection()
 {
-    barredStarterPanel->hide();
     lineupPanel->show();
     lineupEditor->callIt();
+    barredStarterMessage->setText(barredStarter_);
+    barredStarterPanel->show();
+}
+
+void OfficiatingManager::hideWidget(Widget *widget)
+{
+    widget->hide();
 }
 
 void OfficiatingManager::findBarredStarter(const OfficiatingRecord &now)
@@ -448,12 +456,11 @@ void OfficiatingManager::findBarredStarter(const OfficiatingRecord &now)
     }
 }
 
-// Until the line-up is legal, the set cannot begin: the notice comes back whenever the line-up
-// panel closes with the player still in it.
+// Until the line-up is legal, the set cannot begin: the line-up panel and its notice come back
+// whenever the panel closes with the player still in it.
 bool OfficiatingManager::barredNoticeDue() const
 {
-    return !barredStarter_.isEmpty() && !barredStarterPanel->isShown() && !lineupPanel->isShown() &&
-           !gameManager->resultShows();
+    return !barredStarter_.isEmpty() && !lineupPanel->isShown() && !gameManager->resultShows();
 }
 
 void OfficiatingManager::showDeskButtons()
@@ -589,10 +596,8 @@ void OfficiatingManager::update(double deltaSeconds)
     }
     if (marksOutOfPlace())
         followMarkedSlots();
-    if (barredNoticeDue()) {
-        barredStarterMessage->setText(barredStarter_);
-        barredStarterPanel->show();
-    }
+    if (barredNoticeDue())
+        openLineupCorrection();
     showDeskButtons();
 }
 

@@ -21,7 +21,7 @@
 // The scoring screen's officials' desk: substitutions checked by the rules, the liberos and their
 // exchanges, the sanctions, and the notices the scorer confirms (a libero's forced exit, the
 // change of ends, which leaves play going on until confirmed, a player out for the match in a
-// set's starting line-up, which opens the line-up correction). A team's request that the rules
+// set's starting line-up, over the line-up correction it opens). A team's request that the rules
 // refuse, at the desk or on a timeout button no longer available, is journaled as an improper
 // request. What it decides is journaled; the rules' state is folded from the journal.
 class OfficiatingManager : public Behaviour
@@ -128,6 +128,7 @@ private:
     void confirmLiberoExit();
     void confirmChangeEnds();
     void openLineupCorrection();
+    void hideWidget(Widget *widget);
     // The team's request the rules refused: journaled, and said with what follows from it.
     void recordImproperRequest(Team team, RequestKind kind, const QString &refusal);
     // A tap on a timeout button that does not take it: with both timeouts taken, the team's

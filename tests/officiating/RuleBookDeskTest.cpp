@@ -235,6 +235,7 @@ TEST_F(RuleBookDesk, KeepsADisqualifiedPlayerOutOfTheNextSetsLineupRule21_3_3)
     ASSERT_EQ(lineup("A")[2], "P3") << "the next set starts from the starting line-up";
     ASSERT_TRUE(visible(desk + "barredStarterPanel"));
     EXPECT_EQ(text(desk + "barredStarterMessage"), notice);
+    EXPECT_TRUE(visible("rotationScreen")) << "the line-up correction, under the notice";
     EXPECT_EQ(driver->execute("tap addTeam1")["error"], "addTeam1 is covered at its centre")
         << "no serve before the correction";
 
@@ -243,10 +244,17 @@ TEST_F(RuleBookDesk, KeepsADisqualifiedPlayerOutOfTheNextSetsLineupRule21_3_3)
     ASSERT_TRUE(visible(desk + "barredStarterPanel")) << "after a resume too";
     EXPECT_EQ(text(desk + "barredStarterMessage"), notice);
     tapAndWait("barredStarterOkClick");
+    EXPECT_FALSE(visible(desk + "barredStarterPanel"));
     EXPECT_TRUE(visible("rotationScreen"));
+    EXPECT_EQ(text("rotationGamePlay.TeamA3Saved"), "P3");
+    SceneTest::tapAndWait("onBackClick");
+    run(*driver, "frames 1");
+    EXPECT_TRUE(visible(desk + "barredStarterPanel")) << "Back leaves the player in the line-up";
+    tapAndWait("barredStarterOkClick");
     tapAndWait("onDoneRotationGameplayClick");
     run(*driver, "frames 1");
     EXPECT_TRUE(visible(desk + "barredStarterPanel")) << "still in the line-up";
+    EXPECT_TRUE(visible("rotationScreen"));
 
     tapAndWait("barredStarterOkClick");
     run(*driver, "type rotationGamePlay.TeamA3 8");
