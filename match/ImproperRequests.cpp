@@ -1,5 +1,7 @@
 #include "match/ImproperRequests.h"
 
+#include "match/Substitutions.h"
+
 QString requestKindName(RequestKind kind)
 {
     return kind == RequestKind::Timeout ? QStringLiteral("timeout")
@@ -12,9 +14,9 @@ QString requestKindShown(const QString &name)
                                                          : QStringLiteral("Substitution");
 }
 
-QString substitutionRequestRefusal(const TeamOfficiating &record, SubstitutionKind kind)
+QString substitutionRequestRefusal(const QString &refusal)
 {
-    if (kind == SubstitutionKind::Exceptional || record.substitutions < substitutionsPerSet)
+    if (refusal != substitutionsUsedUp())
         return {};
     return QStringLiteral("Rule 15.11.1.4: the team has made its %1 substitutions in this set.")
         .arg(substitutionsPerSet);

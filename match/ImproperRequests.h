@@ -1,7 +1,6 @@
 #pragma once
 
 #include "match/Officiating.h"
-#include "match/Substitutions.h"
 
 // Rule 15.11: a team's request for a game interruption after it has used up its substitutions or
 // its timeouts of the set (Rule 15.11.1.4) is improper and rejected. The first improper request
@@ -18,9 +17,10 @@ QString requestKindName(RequestKind kind);
 // As a scorer reads it ("Substitution").
 QString requestKindShown(const QString &name);
 
-// Why the team's request for a substitution of `kind` is improper: a regular one after its 6 of
-// the set; empty otherwise (an exceptional one passes the limit).
-QString substitutionRequestRefusal(const TeamOfficiating &record, SubstitutionKind kind);
+// Why the team's request for a substitution that substitutionRefusal refused for `refusal` is
+// improper: it asked for a seventh of the set; empty for any other refusal (the scorer's entry
+// not whole, or the players not the rules', Rule 15.9).
+QString substitutionRequestRefusal(const QString &refusal);
 
 // Why a timeout the team asks for is refused, `taken` of its timeouts being used in the set;
 // empty while one is left.

@@ -30,7 +30,7 @@ QString courtRefusal(const TeamOfficiating &record, const Lineup &lineup, const 
 QString pairingRefusal(const TeamOfficiating &record, const QString &out, const QString &in)
 {
     if (record.substitutions >= substitutionsPerSet)
-        return QStringLiteral("The team has made its 6 substitutions in this set.");
+        return substitutionsUsedUp();
     if (const SubstitutionPair *pair = record.pairWithStarter(in)) {
         if (pair->starterBack)
             return playerSentence(QStringLiteral("%1 has already come back in this set."), in);
@@ -72,6 +72,12 @@ QString exceptionalRefusal(const TeamOfficiating &record, const QString &out, co
 }
 
 } // namespace
+
+QString substitutionsUsedUp()
+{
+    return QStringLiteral("The team has made its %1 substitutions in this set.")
+        .arg(substitutionsPerSet);
+}
 
 bool isOnCourt(const Lineup &lineup, const QString &player)
 {

@@ -17,6 +17,9 @@ enum class SubstitutionKind { Regular, Exceptional };
 QString substitutionRefusal(const TeamOfficiating &record, const Lineup &lineup, const QString &out,
                             const QString &in, SubstitutionKind kind);
 
+// The refusal of a regular substitution after the team's 6 of the set.
+QString substitutionsUsedUp();
+
 // The line-up with `in` standing where `out` stood; slot 7 stays equal to slot 1.
 Lineup substituted(Lineup lineup, const QString &out, const QString &in);
 

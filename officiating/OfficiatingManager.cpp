@@ -291,10 +291,9 @@ void OfficiatingManager::substitute(SubstitutionKind kind)
     const QString out = pickedPlayer();
     const QString in = typedPlayer();
     const Lineup lineup = lineupOf(team_);
-    const TeamOfficiating now = record().team(team_);
-    if (const QString refusal = substitutionRefusal(now, lineup, out, in, kind);
+    if (const QString refusal = substitutionRefusal(record().team(team_), lineup, out, in, kind);
         !refusal.isEmpty()) {
-        if (const QString improper = substitutionRequestRefusal(now, kind); !improper.isEmpty())
+        if (const QString improper = substitutionRequestRefusal(refusal); !improper.isEmpty())
             recordImproperRequest(team_, RequestKind::Substitution, improper);
         else
             officiatingMessage->setText(refusal);

@@ -284,9 +284,25 @@ TEST(ImproperRequestsByTheRules, Rule15_11TheFirstIsRecordedAndEveryFurtherOneIs
     journal.add(MatchEvent::setup);
     sixSubstitutions(journal);
     TeamOfficiating record = officiatingOf(journal.events).team(Team::A);
-    EXPECT_EQ(substitutionRequestRefusal(record, SubstitutionKind::Regular),
-              "Rule 15.11.1.4: the team has made its 6 substitutions in this set.");
-    EXPECT_EQ(substitutionRequestRefusal(record, SubstitutionKind::Exceptional), "");
+    const Lineup lineup{"7", "8", "9", "10", "11", "12", "7"};
+    const struct
+    {
+        QString out;
+        QString in;
+        SubstitutionKind kind;
+        QString improper;
+    } requests[] = {
+        {"7", "1", SubstitutionKind::Regular,
+         "Rule 15.11.1.4: the team has made its 6 substitutions in this set."},
+        {"7", "13", SubstitutionKind::Exceptional, ""},
+        {"7", "", SubstitutionKind::Regular, ""},
+        {"2", "1", SubstitutionKind::Regular, ""},
+    };
+    for (const auto &request : requests)
+        EXPECT_EQ(substitutionRequestRefusal(
+                      substitutionRefusal(record, lineup, request.out, request.in, request.kind)),
+                  request.improper)
+            << request.out.toStdString() << " " << request.in.toStdString();
     EXPECT_EQ(timeoutRequestRefusal(1), "");
     EXPECT_EQ(timeoutRequestRefusal(2), "Rule 15.11.1.4: the team has taken its 2 timeouts in "
                                         "this set.");
@@ -295,7 +311,7 @@ TEST(ImproperRequestsByTheRules, Rule15_11TheFirstIsRecordedAndEveryFurtherOneIs
     journal.add(MatchEvent::improperRequest, teamOne({{EventFact::request, "timeout"}}));
     journal.add(MatchEvent::nextSet).add(MatchEvent::setStart);
     record = officiatingOf(journal.events).team(Team::A);
-    EXPECT_EQ(substitutionRequestRefusal(record, SubstitutionKind::Regular), "")
+    EXPECT_EQ(substitutionRefusal(record, court, "1", "7", SubstitutionKind::Regular), "")
         << "a new set, six more";
     EXPECT_TRUE(improperRequestIsDelay(record)) << "for the whole match";
     EXPECT_EQ(improperRequestNotice(record, "Refused."),
