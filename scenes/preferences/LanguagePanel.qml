@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Rallymark
 import "../components/Theme.js" as Theme
