@@ -23,6 +23,7 @@
 #include "platform/services/PngFile.h"
 #include "platform/store/Journal.h"
 #include "platform/store/SqliteSettings.h"
+#include "preferences/LanguageChoice.h"
 #include "state/MatchPicture.h"
 
 #include <QGuiApplication>
@@ -74,6 +75,7 @@ int main(int argc, char *argv[])
                  device, calendar, textCase, shareSheet, android, ads, screenshots, live, board,
                  keyring, keepAwake},
                 appScenes(), QSize(450, 800));
+    stage.translations().choose(LanguageChoice::startingLanguage(settings.preferences()));
     ads.drawOn(stage.overlayLayer(), &stage.engine());
     // Closing the share dialog is the desktop's return from the share sheet.
     shareSheet.drawOn(stage.overlayLayer(), &stage.engine(), [&stage] { stage.postFocus(true); });

@@ -103,13 +103,13 @@ Widget {
 
         TextLabel {
             x: root.margin; y: root.pageTop; width: root.contentWidth; height: 100
-            text: "MATCH SET-UP"
+            text: qsTr("MATCH SET-UP")
             pixelSize: Theme.titleSize
             bold: true
         }
         TextLabel {
             x: root.margin; y: 290; width: root.contentWidth; height: 64
-            text: "TEAM 1"
+            text: qsTr("TEAM 1")
             color: Theme.teamOne
             bold: true
             horizontalAlignment: Text.AlignLeft
@@ -117,13 +117,13 @@ Widget {
         TextEntry {
             id: editText1
             x: root.margin; y: 360; width: root.contentWidth; height: 140
-            hint: "Name of team 1"
+            hint: qsTr("Name of team 1")
             maxLength: 25
             target: manager; handler: "WhitePlayer"
         }
         TextLabel {
             x: root.margin; y: 516; width: root.contentWidth; height: 64
-            text: "TEAM 2"
+            text: qsTr("TEAM 2")
             color: Theme.teamTwo
             bold: true
             horizontalAlignment: Text.AlignLeft
@@ -131,13 +131,13 @@ Widget {
         TextEntry {
             id: editText2
             x: root.margin; y: 586; width: root.contentWidth; height: 140
-            hint: "Name of team 2"
+            hint: qsTr("Name of team 2")
             maxLength: 25
             target: manager; handler: "BlackPlayer"
         }
         TextLabel {
             x: root.margin; y: 744; width: root.contentWidth; height: 64
-            text: "SETS IN THE MATCH"
+            text: qsTr("SETS IN THE MATCH")
             color: Theme.mutedText
             horizontalAlignment: Text.AlignLeft
         }
@@ -146,25 +146,25 @@ Widget {
             spacing: 30
             OptionButton {
                 id: set1
-                caption: "1 SET"
+                caption: qsTr("1 SET")
                 target: manager; handler: "OneSet"
             }
             // The scene starts on the match reset's format: three sets of 25 points.
             OptionButton {
                 id: set3
-                caption: "3 SETS"
+                caption: qsTr("3 SETS")
                 availability: Button.Blocked
                 target: manager; handler: "ThreeSet"
             }
             OptionButton {
                 id: set5
-                caption: "5 SETS"
+                caption: qsTr("5 SETS")
                 target: manager; handler: "FiveSet"
             }
         }
         TextLabel {
             x: root.margin; y: 988; width: root.contentWidth; height: 64
-            text: "POINTS PER SET"
+            text: qsTr("POINTS PER SET")
             color: Theme.mutedText
             horizontalAlignment: Text.AlignLeft
         }
@@ -174,27 +174,27 @@ Widget {
             OptionButton {
                 id: points15
                 width: 465
-                caption: "15 POINTS"
+                caption: qsTr("15 POINTS")
                 target: manager; handler: "FifteenPoints"
             }
             OptionButton {
                 id: points25
                 width: 465
-                caption: "25 POINTS"
+                caption: qsTr("25 POINTS")
                 availability: Button.Blocked
                 target: manager; handler: "TwentyFivePoints"
             }
         }
         TextLabel {
             x: root.margin; y: 1226; width: root.contentWidth; height: 100
-            text: "A deciding set of a 3- or 5-set match\ncan be played to 15."
+            text: qsTr("A deciding set of a 3- or 5-set match\ncan be played to 15.")
             color: Theme.mutedText
             pixelSize: Theme.noteSize
         }
         PushButton {
             id: readyBtn
             x: root.margin; y: 1340; width: root.contentWidth; height: 160
-            caption: "READY"
+            caption: qsTr("READY")
             shortcuts: ["Return", "Enter"]
             fill: Theme.primaryFill
             pixelSize: Theme.captionSize
@@ -210,7 +210,7 @@ Widget {
             id: resumeMatch
             x: 808; y: 184; width: 248; height: 140
             shown: false
-            caption: "Resume"
+            caption: qsTr("Resume")
             pixelSize: Theme.bodySize
             target: resumeOffer; handler: "resumeMatchClick"
         }
@@ -228,7 +228,7 @@ Widget {
         PushButton {
             id: openHistory
             x: 24; y: 144; width: 140; height: 140
-            caption: "History"
+            caption: qsTr("History")
             pixelSize: Theme.smallestSize
             target: history.controller; handler: "openHistoryClick"
         }
@@ -243,7 +243,7 @@ Widget {
 
         TextLabel {
             x: root.margin; y: root.pageTop; width: root.contentWidth; height: 100
-            text: "WHO WON THE TOSS?"
+            text: qsTr("WHO WON THE TOSS?")
             pixelSize: Theme.titleSize
             bold: true
         }
@@ -295,13 +295,13 @@ Widget {
         }
         TextLabel {
             x: root.margin; y: 1000; width: root.contentWidth; height: 80
-            text: "Tap the team that won the toss."
+            text: qsTr("Tap the team that won the toss.")
             color: Theme.mutedText
         }
         PushButton {
             id: serveOkBtn
             x: root.margin; y: root.okTop; width: root.contentWidth; height: 180
-            caption: "OK"
+            caption: qsTr("OK")
             shortcuts: ["Return", "Enter"]
             fill: Theme.primaryFill
             pixelSize: Theme.captionSize
@@ -329,7 +329,7 @@ Widget {
                 PushButton {
                     id: choice1ServeBtn
                     width: 760; height: 170
-                    caption: "SERVE"
+                    caption: qsTr("SERVE")
                     target: manager; handler: "choice1ServeClick"
                 }
                 TickBox {
@@ -341,7 +341,7 @@ Widget {
                 PushButton {
                     id: choice1ReceiveBtn
                     width: 760; height: 170
-                    caption: "RECEIVE"
+                    caption: qsTr("RECEIVE")
                     target: manager; handler: "choice1ReceiverClick"
                 }
                 TickBox {
@@ -353,7 +353,7 @@ Widget {
                 PushButton {
                     id: choice1CourtBtn
                     width: 760; height: 170
-                    caption: "COURT SIDE"
+                    caption: qsTr("COURT SIDE")
                     target: manager; handler: "choice1CourtClick"
                 }
                 TickBox {
@@ -364,7 +364,7 @@ Widget {
         PushButton {
             id: choice1OkBtn
             x: root.margin; y: root.okTop; width: root.contentWidth; height: 180
-            caption: "OK"
+            caption: qsTr("OK")
             shortcuts: ["Return", "Enter"]
             fill: Theme.primaryFill
             pixelSize: Theme.captionSize
@@ -393,7 +393,7 @@ Widget {
                 PushButton {
                     id: choice2ServeName
                     width: 760; height: 170
-                    caption: "SERVE"
+                    caption: qsTr("SERVE")
                     target: manager; handler: "choice2ServeClick"
                 }
                 TickBox {
@@ -407,7 +407,7 @@ Widget {
                 PushButton {
                     id: choice2ReceiverName
                     width: 760; height: 170
-                    caption: "RECEIVE"
+                    caption: qsTr("RECEIVE")
                     target: manager; handler: "choice2ReceiverClick"
                 }
                 TickBox {
@@ -421,7 +421,7 @@ Widget {
                 PushButton {
                     id: choice2CourtName
                     width: 760; height: 170
-                    caption: "COURT SIDE"
+                    caption: qsTr("COURT SIDE")
                     target: manager; handler: "choice2CourtClick"
                 }
                 TickBox {
@@ -433,7 +433,7 @@ Widget {
         PushButton {
             id: choice2OkBtn
             x: root.margin; y: root.okTop; width: root.contentWidth; height: 180
-            caption: "OK"
+            caption: qsTr("OK")
             shortcuts: ["Return", "Enter"]
             fill: Theme.primaryFill
             pixelSize: Theme.captionSize
@@ -451,13 +451,13 @@ Widget {
 
         TextLabel {
             x: root.margin; y: root.pageTop; width: root.contentWidth; height: 100
-            text: "STARTING LINE-UPS"
+            text: qsTr("STARTING LINE-UPS")
             pixelSize: Theme.titleSize
             bold: true
         }
         WrappedLabel {
             x: root.margin; y: 360; width: root.contentWidth; height: 260
-            text: "Enter the six starting players of each team now?"
+            text: qsTr("Enter the six starting players of each team now?")
             pixelSize: Theme.questionSize
             bold: false
         }
@@ -467,28 +467,28 @@ Widget {
             PushButton {
                 id: rotationYesBtn
                 width: 465; height: 200
-                caption: "YES"
+                caption: qsTr("YES")
                 pixelSize: Theme.captionSize
                 target: manager; handler: "rotationYesClick"
             }
             PushButton {
                 id: rotationNoBtn
                 width: 465; height: 200
-                caption: "NO"
+                caption: qsTr("NO")
                 pixelSize: Theme.captionSize
                 target: manager; handler: "rotationNoClick"
             }
         }
         TextLabel {
             x: root.margin; y: 1560; width: root.contentWidth; height: 100
-            text: "Start over forgets the names and every pick."
+            text: qsTr("Start over forgets the names and every pick.")
             color: Theme.mutedText
             pixelSize: Theme.detailSize
         }
         PushButton {
             id: rotationBackBtn
             x: root.margin; y: root.okTop; width: root.contentWidth; height: 180
-            caption: "START OVER"
+            caption: qsTr("START OVER")
             target: manager; handler: "rotationBackClick"
         }
     }
@@ -527,7 +527,7 @@ Widget {
 
         TextLabel {
             x: root.margin; y: 150; width: root.contentWidth; height: 100
-            text: "STARTING LINE-UPS"
+            text: qsTr("STARTING LINE-UPS")
             pixelSize: Theme.titleSize
             bold: true
         }
@@ -598,7 +598,7 @@ Widget {
         PushButton {
             id: doneBtn
             x: root.margin; y: 1736; width: root.contentWidth; height: 160
-            caption: "DONE"
+            caption: qsTr("DONE")
             shortcuts: ["Return", "Enter"]
             fill: Theme.primaryFill
             pixelSize: Theme.captionSize
@@ -615,13 +615,13 @@ Widget {
         TextLabel {
             id: confirmationText
             x: 40; y: 70; width: 820; height: 120
-            text: "Quit Rallymark?"
+            text: qsTr("Quit Rallymark?")
             pixelSize: Theme.titleSize
             bold: true
         }
         TextLabel {
             x: 40; y: 210; width: 820; height: 80
-            text: "The match set-up is not kept."
+            text: qsTr("The match set-up is not kept.")
             color: Theme.mutedText
         }
         Row {
@@ -630,14 +630,14 @@ Widget {
             PushButton {
                 id: confirmationYesBtn
                 width: 390; height: 180
-                caption: "YES"
+                caption: qsTr("YES")
                 pixelSize: Theme.captionSize
                 target: manager; handler: "confirmationYesClick"
             }
             PushButton {
                 id: confirmationNoBtn
                 width: 390; height: 180
-                caption: "NO"
+                caption: qsTr("NO")
                 pixelSize: Theme.captionSize
                 target: manager; handler: "confirmationNoClick"
             }
@@ -651,13 +651,13 @@ Widget {
 
         TextLabel {
             x: 40; y: 70; width: 820; height: 120
-            text: "No connection"
+            text: qsTr("No connection")
             pixelSize: Theme.titleSize
             bold: true
         }
         WrappedLabel {
             x: 40; y: 200; width: 820; height: 170
-            text: "Rallymark cannot reach the network. Check the connection."
+            text: qsTr("Rallymark cannot reach the network. Check the connection.")
             pixelSize: Theme.bodySize
             bold: false
             color: Theme.mutedText
@@ -665,7 +665,7 @@ Widget {
         PushButton {
             id: internetOk
             x: 250; y: 410; width: 400; height: 180
-            caption: "OK"
+            caption: qsTr("OK")
             shortcuts: ["Return", "Enter"]
             pixelSize: Theme.captionSize
             target: manager; handler: "InternetOkClick"
@@ -684,13 +684,13 @@ Widget {
 
         TextLabel {
             x: 40; y: 70; width: 820; height: 120
-            text: "Start a new match?"
+            text: qsTr("Start a new match?")
             pixelSize: Theme.titleSize
             bold: true
         }
         WrappedLabel {
             x: 40; y: 200; width: 820; height: 170
-            text: "The unfinished match is kept in the history as abandoned."
+            text: qsTr("The unfinished match is kept in the history as abandoned.")
             pixelSize: Theme.bodySize
             bold: false
             color: Theme.mutedText
@@ -701,14 +701,14 @@ Widget {
             PushButton {
                 id: abandonYes
                 width: 390; height: 180
-                caption: "YES"
+                caption: qsTr("YES")
                 pixelSize: Theme.captionSize
                 target: resumeOffer; handler: "abandonYesClick"
             }
             PushButton {
                 id: abandonNo
                 width: 390; height: 180
-                caption: "NO"
+                caption: qsTr("NO")
                 pixelSize: Theme.captionSize
                 target: resumeOffer; handler: "abandonNoClick"
             }

@@ -35,7 +35,7 @@ Widget {
         x: 60; y: 360; width: 960; height: 80
         TextLabel {
             anchors.fill: parent
-            text: "brought to you by"
+            text: qsTr("brought to you by")
             color: Theme.mutedText
         }
     }
@@ -45,7 +45,7 @@ Widget {
         x: 60; y: 450; width: 960; height: 100
         TextLabel {
             anchors.fill: parent
-            text: "the Rallymark makers, courtside scorers"
+            text: qsTr("the Rallymark makers, courtside scorers")
             pixelSize: Theme.headingSize
         }
     }
@@ -71,7 +71,7 @@ Widget {
         }
         TextLabel {
             x: 0; y: 200; width: parent.width; height: 80
-            text: "Volleyball scoring at the side of the court"
+            text: qsTr("Volleyball scoring at the side of the court")
             color: Theme.mutedText
         }
     }

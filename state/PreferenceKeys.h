@@ -18,7 +18,10 @@ inline const SwitchKey keepScreenOn{QStringLiteral("keepScreenOn"), true};
 // screen; off unless the scorer turns it on.
 inline const SwitchKey technicalTimeouts{QStringLiteral("technicalTimeouts"), false};
 
-// Every preference, in the page's order.
+// The language the scorer chose, by its code; none chosen follows the system's.
+inline const QString language = QStringLiteral("language");
+
+// Every on/off preference, in the page's order.
 inline const std::array<std::reference_wrapper<const SwitchKey>, 4> every{
     music, sounds, keepScreenOn, technicalTimeouts};
 

@@ -3,6 +3,7 @@
 #include "platform/engine/FrameDemand.h"
 #include "platform/engine/Scheduler.h"
 #include "platform/engine/Ticks.h"
+#include "platform/engine/Translations.h"
 #include "platform/services/Services.h"
 
 #include <QHash>
@@ -40,6 +41,8 @@ public:
 
     QQuickWindow &window() const { return *window_; }
     QQmlEngine &engine() { return engine_; }
+    // The language of the texts the scenes show; English until told otherwise.
+    Translations &translations() { return translations_; }
     Services &services() { return services_; }
     Scheduler &scheduler() { return scheduler_; }
 
@@ -120,6 +123,7 @@ private:
     Services services_;
     SceneCatalog scenes_;
     QQmlEngine engine_;
+    Translations translations_{engine_};
     std::unique_ptr<QQuickWindow> window_;
     QQuickItem *canvas_ = nullptr;
     QQuickItem *sceneLayer_ = nullptr;

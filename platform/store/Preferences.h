@@ -16,6 +16,9 @@ public:
 
     bool isOn(const SwitchKey &key) const;
     void setOn(const SwitchKey &key, bool on);
+    // A preference that holds a word (a language's code); empty when none, or a number, is stored.
+    QString textOf(const QString &name) const;
+    void setText(const QString &name, const QString &text);
 
     // What is stored under the name, for the scene driver and tests; empty when nothing is.
     virtual std::optional<SettingValue> find(const QString &name) const = 0;

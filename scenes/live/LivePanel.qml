@@ -22,26 +22,26 @@ Panel {
     readonly property alias boardStatus: boardStatus
     readonly property alias boardTlsMark: boardTlsMark
 
-    TextLabel { x: 40; y: 170; width: 1000; height: 100; text: "Live score"; pixelSize: Theme.titleSize; bold: true }
-    TextLabel { x: 40; y: 280; width: 1000; height: 70; text: "Scan the code to follow the match."; color: Theme.mutedText }
+    TextLabel { x: 40; y: 170; width: 1000; height: 100; text: qsTr("Live score"); pixelSize: Theme.titleSize; bold: true }
+    TextLabel { x: 40; y: 280; width: 1000; height: 70; text: qsTr("Scan the code to follow the match."); color: Theme.mutedText }
     QrCode { id: liveQr; x: 250; y: 370; width: 580; height: 580 }
     TextLabel { id: liveAddress; x: 40; y: 966; width: 1000; height: 80; color: Theme.accent }
-    TextEntry { id: brokerHost; x: 40; y: 1070; width: 700; hint: "Board broker"; maxLength: 253 }
-    TextEntry { id: brokerPort; x: 764; y: 1070; width: 276; hint: "Port"; maxLength: 5 }
-    TextEntry { id: courtName; x: 40; y: 1234; width: 488; hint: "Court"; maxLength: 25 }
-    TextEntry { id: brokerUser; x: 552; y: 1234; width: 488; hint: "User (optional)"; maxLength: 64 }
-    TextEntry { id: brokerPassword; x: 40; y: 1398; width: 488; hint: "Password"; secret: true; maxLength: 128 }
-    PushButton { id: boardOn; x: 552; y: 1398; width: 232; height: 140; caption: "Publish"; pixelSize: Theme.compactCaptionSize; target: root.boardSwitch; handler: "boardClick" }
-    PushButton { id: boardOff; x: 808; y: 1398; width: 232; height: 140; caption: "Stop"; pixelSize: Theme.compactCaptionSize; target: root.boardSwitch; handler: "boardStopClick" }
+    TextEntry { id: brokerHost; x: 40; y: 1070; width: 700; hint: qsTr("Board broker"); maxLength: 253 }
+    TextEntry { id: brokerPort; x: 764; y: 1070; width: 276; hint: qsTr("Port"); maxLength: 5 }
+    TextEntry { id: courtName; x: 40; y: 1234; width: 488; hint: qsTr("Court"); maxLength: 25 }
+    TextEntry { id: brokerUser; x: 552; y: 1234; width: 488; hint: qsTr("User (optional)"); maxLength: 64 }
+    TextEntry { id: brokerPassword; x: 40; y: 1398; width: 488; hint: qsTr("Password"); secret: true; maxLength: 128 }
+    PushButton { id: boardOn; x: 552; y: 1398; width: 232; height: 140; caption: qsTr("Publish"); pixelSize: Theme.compactCaptionSize; target: root.boardSwitch; handler: "boardClick" }
+    PushButton { id: boardOff; x: 808; y: 1398; width: 232; height: 140; caption: qsTr("Stop"); pixelSize: Theme.compactCaptionSize; target: root.boardSwitch; handler: "boardStopClick" }
     TextLabel { id: boardStatus; x: 40; y: 1562; width: 1000; height: 80; color: Theme.mutedText }
-    PushButton { id: liveStop; x: 80; y: 1700; width: 420; height: 150; caption: "Stop live"; target: root.liveSwitch; handler: "liveStopClick" }
-    PushButton { id: liveClose; x: 580; y: 1700; width: 420; height: 150; caption: "Close"; target: root.liveSwitch; handler: "liveCloseClick" }
+    PushButton { id: liveStop; x: 80; y: 1700; width: 420; height: 150; caption: qsTr("Stop live"); target: root.liveSwitch; handler: "liveStopClick" }
+    PushButton { id: liveClose; x: 580; y: 1700; width: 420; height: 150; caption: qsTr("Close"); target: root.liveSwitch; handler: "liveCloseClick" }
     // Beside the code, above the port it usually goes with (8883): ticked, the court publishes
     // only over TLS.
     PushButton {
         id: boardTls
         x: 854; y: 800; width: 186; height: 140
-        Accessible.name: "Publish over TLS"
+        Accessible.name: qsTr("Publish over TLS")
         Accessible.checkable: true
         Accessible.checked: boardTlsMark.switchedOn
         target: root.boardSwitch; handler: "boardTlsClick"

@@ -7,7 +7,7 @@ import "../components/Theme.js" as Theme
 Widget {
     shown: false
     Accessible.role: Accessible.Indicator
-    Accessible.name: "Libero"
+    Accessible.name: qsTr("Libero")
     Rectangle {
         anchors.fill: parent
         color: "transparent"

@@ -73,20 +73,20 @@ Widget {
         id: officiatingPanel
         anchors.fill: parent
         shown: false
-        TextLabel { x: 40; y: 150; width: 1000; height: 90; text: "Officiating"; pixelSize: Theme.titleSize; bold: true }
+        TextLabel { x: 40; y: 150; width: 1000; height: 90; text: qsTr("Officiating"); pixelSize: Theme.titleSize; bold: true }
         ChoiceRow {
             x: 24; y: 250
             OptionButton {
                 id: officiatingTeam1
                 width: 504; height: 140
-                Accessible.name: "Team 1"
+                Accessible.name: qsTr("Team 1")
                 target: desk; handler: "officiatingTeam1Click"
                 WrappedLabel { id: officiatingTeam1Name; anchors.fill: parent; anchors.margins: 16; pixelSize: Theme.bodySize; color: officiatingTeam1.picked ? Theme.background : Theme.teamOne }
             }
             OptionButton {
                 id: officiatingTeam2
                 width: 504; height: 140
-                Accessible.name: "Team 2"
+                Accessible.name: qsTr("Team 2")
                 target: desk; handler: "officiatingTeam2Click"
                 WrappedLabel { id: officiatingTeam2Name; anchors.fill: parent; anchors.margins: 16; pixelSize: Theme.bodySize; color: officiatingTeam2.picked ? Theme.background : Theme.teamTwo }
             }
@@ -95,31 +95,31 @@ Widget {
         TextLabel { id: subsTeam2; x: 552; y: 400; width: 504; height: 60; pixelSize: Theme.detailSize; color: Theme.teamTwo }
         ChoiceRow {
             x: 30; y: 480
-            CourtPick { id: courtPlayer1; Accessible.name: "Player in slot 1"; target: desk; handler: "pickPlayer1" }
-            CourtPick { id: courtPlayer2; Accessible.name: "Player in slot 2"; target: desk; handler: "pickPlayer2" }
-            CourtPick { id: courtPlayer3; Accessible.name: "Player in slot 3"; target: desk; handler: "pickPlayer3" }
-            CourtPick { id: courtPlayer4; Accessible.name: "Player in slot 4"; target: desk; handler: "pickPlayer4" }
-            CourtPick { id: courtPlayer5; Accessible.name: "Player in slot 5"; target: desk; handler: "pickPlayer5" }
-            CourtPick { id: courtPlayer6; Accessible.name: "Player in slot 6"; target: desk; handler: "pickPlayer6" }
+            CourtPick { id: courtPlayer1; Accessible.name: qsTr("Player in slot 1"); target: desk; handler: "pickPlayer1" }
+            CourtPick { id: courtPlayer2; Accessible.name: qsTr("Player in slot 2"); target: desk; handler: "pickPlayer2" }
+            CourtPick { id: courtPlayer3; Accessible.name: qsTr("Player in slot 3"); target: desk; handler: "pickPlayer3" }
+            CourtPick { id: courtPlayer4; Accessible.name: qsTr("Player in slot 4"); target: desk; handler: "pickPlayer4" }
+            CourtPick { id: courtPlayer5; Accessible.name: qsTr("Player in slot 5"); target: desk; handler: "pickPlayer5" }
+            CourtPick { id: courtPlayer6; Accessible.name: qsTr("Player in slot 6"); target: desk; handler: "pickPlayer6" }
         }
-        TextEntry { id: playerEntry; x: 24; y: 644; width: 1032; hint: "Player entering, libero or sanctioned"; maxLength: 25; target: desk; handler: "playerEntryEdit" }
-        PushButton { id: substitute; x: 24; y: 808; width: 328; height: 140; caption: "Substitute"; target: desk; handler: "substituteClick" }
-        PushButton { id: exceptional; x: 376; y: 808; width: 328; height: 140; caption: "Exceptional"; target: desk; handler: "exceptionalClick" }
-        PushButton { id: libero; x: 728; y: 808; width: 328; height: 140; caption: "Libero"; target: desk; handler: "liberoClick" }
-        PushButton { id: nameLibero; x: 24; y: 972; width: 328; height: 140; caption: "Name libero"; target: desk; handler: "nameLiberoClick" }
-        PushButton { id: warning; x: 376; y: 972; width: 328; height: 140; caption: "Warning"; target: desk; handler: "warningClick" }
-        PushButton { id: penalty; x: 728; y: 972; width: 328; height: 140; caption: "Penalty"; fill: Theme.warning; target: desk; handler: "penaltyClick" }
-        PushButton { id: expulsion; x: 24; y: 1136; width: 328; height: 140; caption: "Expulsion"; fill: Theme.warning; target: desk; handler: "expulsionClick" }
-        PushButton { id: disqualify; x: 376; y: 1136; width: 328; height: 140; caption: "Disqualify"; fill: Theme.warning; target: desk; handler: "disqualifyClick" }
-        PushButton { id: delay; x: 728; y: 1136; width: 328; height: 140; caption: "Delay"; target: desk; handler: "delayClick" }
+        TextEntry { id: playerEntry; x: 24; y: 644; width: 1032; hint: qsTr("Player entering, libero or sanctioned"); maxLength: 25; target: desk; handler: "playerEntryEdit" }
+        PushButton { id: substitute; x: 24; y: 808; width: 328; height: 140; caption: qsTr("Substitute"); target: desk; handler: "substituteClick" }
+        PushButton { id: exceptional; x: 376; y: 808; width: 328; height: 140; caption: qsTr("Exceptional", "An exceptional substitution of an injured player"); target: desk; handler: "exceptionalClick" }
+        PushButton { id: libero; x: 728; y: 808; width: 328; height: 140; caption: qsTr("Libero", "The defensive specialist player of volleyball"); target: desk; handler: "liberoClick" }
+        PushButton { id: nameLibero; x: 24; y: 972; width: 328; height: 140; caption: qsTr("Name libero", "Names a team's libero player"); target: desk; handler: "nameLiberoClick" }
+        PushButton { id: warning; x: 376; y: 972; width: 328; height: 140; caption: qsTr("Warning"); target: desk; handler: "warningClick" }
+        PushButton { id: penalty; x: 728; y: 972; width: 328; height: 140; caption: qsTr("Penalty"); fill: Theme.warning; target: desk; handler: "penaltyClick" }
+        PushButton { id: expulsion; x: 24; y: 1136; width: 328; height: 140; caption: qsTr("Expulsion"); fill: Theme.warning; target: desk; handler: "expulsionClick" }
+        PushButton { id: disqualify; x: 376; y: 1136; width: 328; height: 140; caption: qsTr("Disqualify"); fill: Theme.warning; target: desk; handler: "disqualifyClick" }
+        PushButton { id: delay; x: 728; y: 1136; width: 328; height: 140; caption: qsTr("Delay", "A delay sanction"); target: desk; handler: "delayClick" }
         ChoiceRow {
             x: 24; y: 1300
-            OptionButton { id: memberPlayer; width: 328; height: 140; caption: "Player"; target: desk; handler: "memberPlayerClick" }
-            OptionButton { id: memberCoach; width: 328; height: 140; caption: "Coach"; target: desk; handler: "memberCoachClick" }
-            OptionButton { id: memberTeam; width: 328; height: 140; caption: "Team"; target: desk; handler: "memberTeamClick" }
+            OptionButton { id: memberPlayer; width: 328; height: 140; caption: qsTr("Player"); target: desk; handler: "memberPlayerClick" }
+            OptionButton { id: memberCoach; width: 328; height: 140; caption: qsTr("Coach"); target: desk; handler: "memberCoachClick" }
+            OptionButton { id: memberTeam; width: 328; height: 140; caption: qsTr("Team"); target: desk; handler: "memberTeamClick" }
         }
         TextLabel { id: officiatingMessage; x: 40; y: 1464; width: 1000; height: 228; pixelSize: Theme.detailSize; wrapMode: Text.WordWrap; color: Theme.accent }
-        PushButton { id: officiatingClose; x: 330; y: 1716; width: 420; height: 160; caption: "Close"; target: desk; handler: "officiatingCloseClick" }
+        PushButton { id: officiatingClose; x: 330; y: 1716; width: 420; height: 160; caption: qsTr("Close"); target: desk; handler: "officiatingCloseClick" }
     }
 
     OfficiatingNotice { id: liberoExitPanel; target: desk; handler: "liberoExitOkClick" }

@@ -14,6 +14,6 @@ DialogPanel {
     shown: false
     Card {
         TextLabel { id: messageText; x: 40; y: 40; width: 820; height: 280; pixelSize: Theme.messageSize; bold: true; wrapMode: Text.WordWrap }
-        PushButton { id: okButton; x: 280; y: 380; width: 340; height: 140; caption: "OK"; shortcuts: ["Return", "Enter"] }
+        PushButton { id: okButton; x: 280; y: 380; width: 340; height: 140; caption: qsTr("OK"); shortcuts: ["Return", "Enter"] }
     }
 }

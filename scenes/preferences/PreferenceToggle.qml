@@ -39,7 +39,7 @@ Toggle {
         Text {
             anchors.fill: parent
             textFormat: Text.PlainText
-            text: root.on ? "ON" : "OFF"
+            text: root.on ? qsTr("ON", "A preference turned on") : qsTr("OFF", "A preference turned off")
             color: root.on ? Theme.background : Theme.text
             font.family: Theme.fontFamily
             font.pixelSize: Theme.bodySize

@@ -25,7 +25,7 @@ Panel {
 
     TextLabel {
         x: 60; y: 180; width: 960; height: 100
-        text: "PREFERENCES"
+        text: qsTr("PREFERENCES")
         pixelSize: Theme.titleSize
         bold: true
     }
@@ -34,22 +34,22 @@ Panel {
         spacing: 40
         PreferenceToggle {
             id: musicToggle
-            caption: "Music"
+            caption: qsTr("Music")
             target: preferences; handler: "musicClick"
         }
         PreferenceToggle {
             id: soundsToggle
-            caption: "Sounds"
+            caption: qsTr("Sounds")
             target: preferences; handler: "soundsClick"
         }
         PreferenceToggle {
             id: keepScreenOnToggle
-            caption: "Keep the screen on while scoring"
+            caption: qsTr("Keep the screen on while scoring")
             target: preferences; handler: "keepScreenOnClick"
         }
         PreferenceToggle {
             id: technicalTimeoutsToggle
-            caption: "Technical timeouts at 8 and 16"
+            caption: qsTr("Technical timeouts at 8 and 16")
             target: preferences; handler: "technicalTimeoutsClick"
         }
     }
@@ -76,14 +76,25 @@ Panel {
     PushButton {
         id: openLive
         x: 60; y: 1210; width: 960; height: 160
-        caption: "Live score"
-        Accessible.name: "Live score page and boards"
+        caption: qsTr("Live score")
+        Accessible.name: qsTr("Live score page and boards")
         target: liveSwitch; handler: "liveClick"
+    }
+    LanguageChoice {
+        id: languageChoice
+        btnClickSound: root.btnClickSound
+        languagePanel: languagePanel
+    }
+    PushButton {
+        id: openLanguages
+        x: 60; y: 1394; width: 960; height: 160
+        caption: qsTr("Language") + " \u00b7 " + languageChoice.nameOf(Qt.uiLanguage)
+        target: languageChoice; handler: "openLanguagesClick"
     }
     PushButton {
         id: preferencesDone
         x: 60; y: 1690; width: 960; height: 160
-        caption: "DONE"
+        caption: qsTr("DONE")
         shortcuts: ["Return", "Enter"]
         pixelSize: Theme.captionSize
         target: preferences; handler: "preferencesDoneClick"
@@ -92,5 +103,9 @@ Panel {
         id: livePanel
         liveSwitch: liveSwitch
         boardSwitch: boardSwitch
+    }
+    LanguagePanel {
+        id: languagePanel
+        choice: languageChoice
     }
 }

@@ -37,13 +37,13 @@ Widget {
         PushButton {
             id: historyBack
             x: 24; y: 144; width: 140; height: 140
-            caption: "Back"
+            caption: qsTr("Back")
             pixelSize: Theme.smallCaptionSize
             target: history; handler: "historyBackClick"
         }
         TextLabel {
             x: 188; y: 144; width: 704; height: 140
-            text: "HISTORY"
+            text: qsTr("HISTORY")
             pixelSize: Theme.titleSize
             bold: true
         }
@@ -51,7 +51,7 @@ Widget {
             id: historyEmpty
             x: 60; y: 420; width: 960; height: 100
             shown: historyList.count === 0
-            text: "No match kept yet."
+            text: qsTr("No match kept yet.")
             color: Theme.mutedText
         }
         // The list reads the journal a page at a time as it scrolls.
@@ -72,7 +72,7 @@ Widget {
             objectName: "openPreferences"
             x: 916; y: 144; width: 140; height: 140
             caption: "\u2699"
-            Accessible.name: "Preferences"
+            Accessible.name: qsTr("Preferences")
             pixelSize: Theme.gearCaptionSize
             target: root.preferences; handler: "openPreferencesClick"
         }
@@ -84,7 +84,7 @@ Widget {
 
         TextLabel {
             x: 40; y: 70; width: 820; height: 120
-            text: "Delete match?"
+            text: qsTr("Delete match?")
             pixelSize: Theme.titleSize
             bold: true
         }
@@ -101,14 +101,14 @@ Widget {
             PushButton {
                 id: deleteYes
                 width: 390; height: 180
-                caption: "YES"
+                caption: qsTr("YES")
                 pixelSize: Theme.captionSize
                 target: history; handler: "deleteYesClick"
             }
             PushButton {
                 id: deleteNo
                 width: 390; height: 180
-                caption: "NO"
+                caption: qsTr("NO")
                 pixelSize: Theme.captionSize
                 target: history; handler: "deleteNoClick"
             }

@@ -48,7 +48,7 @@ Widget {
     PushButton {
         objectName: "historyDelete" + row.index
         x: 856; width: 176; height: row.height
-        caption: "Delete"
+        caption: qsTr("Delete")
         pixelSize: Theme.smallCaptionSize
         onTapped: row.controller.rowDeleteClick(row.index)
     }

@@ -29,13 +29,13 @@ Widget {
         PushButton {
             id: sheetBack
             x: 24; y: 144; width: 140; height: 140
-            caption: "Back"
+            caption: qsTr("Back")
             pixelSize: Theme.smallCaptionSize
             target: sheetView; handler: "sheetBackClick"
         }
         TextLabel {
             x: 188; y: 144; width: 704; height: 140
-            text: "SCORESHEET"
+            text: qsTr("SCORESHEET")
             pixelSize: Theme.titleSize
             bold: true
         }

@@ -72,7 +72,7 @@ Button {
         }
         TextLabel {
             anchors.fill: parent
-            text: "No line-up"
+            text: qsTr("No line-up")
             color: Theme.mutedText
         }
     }

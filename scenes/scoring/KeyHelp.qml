@@ -31,7 +31,7 @@ Widget {
 
             Text {
                 width: parent.width
-                text: "Keys"
+                text: qsTr("Keys")
                 textFormat: Text.PlainText
                 color: Theme.text
                 font.family: Theme.fontFamily

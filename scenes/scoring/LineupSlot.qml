@@ -31,7 +31,7 @@ Widget {
     TextEntry {
         id: entry
         x: 0; y: 64; width: root.width; height: 140
-        hint: "New player"
+        hint: qsTr("New player")
         // A player's name or number; a pasted page of text would stall every frame that draws it.
         maxLength: 25
     }

@@ -4,7 +4,7 @@ import "../components/Theme.js" as Theme
 // Says what the number above it is: the sets a team has won.
 Text {
     height: 44
-    text: "SETS"
+    text: qsTr("SETS")
     textFormat: Text.PlainText
     color: Theme.mutedText
     font.family: Theme.fontFamily

@@ -19,7 +19,7 @@ TextEntry {
     x: 15 + column * 300
     // Front rows between the attack line and the net, back rows in the middle of the back zones.
     y: team === 1 ? (frontRow ? 405 : 120) : (frontRow ? 595 : 880)
-    hint: "Slot " + slot
+    hint: qsTr("Slot %1").arg(slot)
     // A player's name or number; a pasted page of text would stall every frame that draws it.
     maxLength: 25
 }

@@ -17,9 +17,9 @@ Widget {
 
     Row {
         spacing: 24
-        PushButton { id: rateButton; width: 328; height: 140; caption: "Rate us"; target: links; handler: "OnRateClick" }
-        PushButton { id: moreAppsButton; width: 328; height: 140; caption: "More apps"; target: links; handler: "MoreGamesClick" }
-        PushButton { id: shareAppButton; width: 328; height: 140; caption: "Share"; target: links; handler: "shareClick" }
+        PushButton { id: rateButton; width: 328; height: 140; caption: qsTr("Rate us"); target: links; handler: "OnRateClick" }
+        PushButton { id: moreAppsButton; width: 328; height: 140; caption: qsTr("More apps"); target: links; handler: "MoreGamesClick" }
+        PushButton { id: shareAppButton; width: 328; height: 140; caption: qsTr("Share"); target: links; handler: "shareClick" }
     }
     Row {
         y: 164

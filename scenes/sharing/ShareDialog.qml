@@ -68,7 +68,7 @@ Rectangle {
             y: 40
             width: 880
             height: 80
-            text: "Picture saved"
+            text: qsTr("Picture saved")
             textFormat: Text.PlainText
             color: Theme.text
             font.family: Theme.fontFamily
@@ -92,9 +92,9 @@ Rectangle {
             elide: Text.ElideMiddle
             maximumLineCount: 4
         }
-        DialogButton { objectName: "copyPicture"; x: 40; y: 420; caption: "Copy picture"; onPressed: root.copyPicture() }
-        DialogButton { objectName: "copyText"; x: 500; y: 420; caption: "Copy text"; onPressed: root.copyText() }
-        DialogButton { objectName: "openFolder"; x: 40; y: 604; caption: "Open folder"; onPressed: root.openFolder() }
-        DialogButton { objectName: "close"; x: 500; y: 604; caption: "Close"; color: Theme.primaryFill; onPressed: root.closed() }
+        DialogButton { objectName: "copyPicture"; x: 40; y: 420; caption: qsTr("Copy picture"); onPressed: root.copyPicture() }
+        DialogButton { objectName: "copyText"; x: 500; y: 420; caption: qsTr("Copy text"); onPressed: root.copyText() }
+        DialogButton { objectName: "openFolder"; x: 40; y: 604; caption: qsTr("Open folder"); onPressed: root.openFolder() }
+        DialogButton { objectName: "close"; x: 500; y: 604; caption: qsTr("Close"); color: Theme.primaryFill; onPressed: root.closed() }
     }
 }

@@ -12,5 +12,5 @@ DialogPanel {
     held: ShareApp {}
 
     TextLabel { x: 40; y: 60; width: 820; height: 160; text: "Rallymark"; pixelSize: Theme.brandSize; bold: true; color: Theme.accent }
-    TextLabel { x: 40; y: 260; width: 820; height: 240; text: "Keep the score of every rally.\nDownload the app on the Play Store."; wrapMode: Text.WordWrap }
+    TextLabel { x: 40; y: 260; width: 820; height: 240; text: qsTr("Keep the score of every rally.\nDownload the app on the Play Store."); wrapMode: Text.WordWrap }
 }

@@ -8,6 +8,7 @@ rallymark_packages=(
     qt6-base-dev qt6-declarative-dev qt6-declarative-dev-tools qt6-multimedia-dev
     qml6-module-qtqml qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtqml-workerscript
     qml6-module-qtmultimedia libqt6svg6
+    qt6-tools-dev qt6-l10n-tools fonts-noto-cjk
     qt6-httpserver-dev qt6-websockets-dev libqrencode-dev chromium
     libmosquitto-dev mosquitto mosquitto-clients openssl qtkeychain-qt6-dev
     libsqlite3-dev libgtest-dev libgmock-dev

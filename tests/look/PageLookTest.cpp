@@ -1,3 +1,4 @@
+#include "platform/engine/Translations.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/SavingNotice.h"
 #include "state/SceneNames.h"
@@ -185,14 +186,25 @@ class PageLook : public ::testing::TestWithParam<Page>
 {
 };
 
-} // namespace
-
-// Each page at each window size: pictures for review when RALLYMARK_SCREENSHOT_DIR names a
-// folder, and the layout rules checked on the live widgets.
-TEST_P(PageLook, KeepsItsButtonsTappableAndItsTextWholeAtEveryWindowSize)
+struct PageInLanguage
 {
-    const Page &page = GetParam();
-    Walk walk;
+    Page page;
+    QString language;
+};
+
+void PrintTo(const PageInLanguage &param, std::ostream *out)
+{
+    *out << param.page.name << " in " << param.language.toStdString();
+}
+
+class PageLookInLanguage : public ::testing::TestWithParam<PageInLanguage>
+{
+};
+
+// The page reached, at each window size: pictures for review when RALLYMARK_SCREENSHOT_DIR names
+// a folder, and the layout rules checked on the live widgets.
+void checkAtEverySize(Walk &walk, const Page &page, const QString &pictureName)
+{
     page.reach(walk);
     QQuickItem *widget = walk.driver.stage().sceneRoot();
     if (*page.widget) {
@@ -207,13 +219,31 @@ TEST_P(PageLook, KeepsItsButtonsTappableAndItsTextWholeAtEveryWindowSize)
         run(walk.driver, QStringLiteral("window %1 %2").arg(size.width).arg(size.height));
         if (!folder.isEmpty()) {
             run(walk.driver, QStringLiteral("screenshot %1/%2-%3x%4.png")
-                                 .arg(folder, page.name)
+                                 .arg(folder, pictureName)
                                  .arg(size.width)
                                  .arg(size.height));
         }
         EXPECT_EQ(layoutFaults(layoutOf(*widget), players), QStringList())
             << size.width << " x " << size.height;
     }
+}
+
+} // namespace
+
+TEST_P(PageLook, KeepsItsButtonsTappableAndItsTextWholeAtEveryWindowSize)
+{
+    Walk walk;
+    checkAtEverySize(walk, GetParam(), QString::fromLatin1(GetParam().name));
+}
+
+// The set-up pages in each of the app's languages, where a translation may be longer than the
+// English it stands for.
+TEST_P(PageLookInLanguage, KeepsItsButtonsTappableAndItsTextWholeAtEveryWindowSize)
+{
+    const auto &[page, language] = GetParam();
+    Walk walk;
+    run(walk.driver, QStringLiteral("language %1").arg(language));
+    checkAtEverySize(walk, page, QStringLiteral("%1-%2").arg(page.name, language));
 }
 
 // Each page with the notice that saving fails, upright and on its side: it covers none of the
@@ -248,9 +278,11 @@ TEST_P(PageLook, KeepsEveryButtonClearOfTheSavingNotice)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pages, PageLook,
-    ::testing::Values(
+namespace {
+
+const std::vector<Page> &everyPage()
+{
+    static const std::vector<Page> pages{
         Page{"splash", "", [](Walk &walk) { run(walk.driver, "wait 1"); }},
         Page{"menu-names", "manager_mainMenu.nameScreen", [](Walk &walk) { walk.toMenu(); }},
         Page{"menu-names-filled", "manager_mainMenu.nameScreen",
@@ -288,6 +320,12 @@ INSTANTIATE_TEST_SUITE_P(
              [](Walk &walk) {
                  walk.toMenu();
                  openPreferences(walk.driver);
+             }},
+        Page{"menu-preferences-languages", "LanguageChoice.languagePanel",
+             [](Walk &walk) {
+                 walk.toMenu();
+                 openPreferences(walk.driver);
+                 walk.tap("openLanguagesClick", "0.1");
              }},
         Page{"menu-preferences-live", "livePanel",
              [](Walk &walk) {
@@ -400,11 +438,40 @@ INSTANTIATE_TEST_SUITE_P(
                  walk.toHistory();
                  walk.tap("historyDelete0");
              }},
-        Page{"menu-scoresheet", "SheetView.sheetPage",
-             [](Walk &walk) {
+        Page{"menu-scoresheet", "SheetView.sheetPage", [](Walk &walk) {
                  walk.toHistory();
                  walk.tap("historyRow0");
-             }}),
-    [](const ::testing::TestParamInfo<Page> &info) {
-        return QString::fromLatin1(info.param.name).remove(u'-').toStdString();
-    });
+             }}};
+    return pages;
+}
+
+// The pages before a match, where every text is the scenes' own, in every language but English.
+std::vector<PageInLanguage> setUpPagesInEveryLanguage()
+{
+    std::vector<PageInLanguage> cases;
+    for (const Page &page : everyPage()) {
+        if (!QString::fromLatin1(page.name).startsWith(u"menu-"))
+            continue;
+        for (const Translations::Language &language : Translations::languages()) {
+            if (language.code != u"en")
+                cases.push_back({page, language.code});
+        }
+    }
+    return cases;
+}
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Pages, PageLook, ::testing::ValuesIn(everyPage()),
+                         [](const ::testing::TestParamInfo<Page> &info) {
+                             return QString::fromLatin1(info.param.name).remove(u'-').toStdString();
+                         });
+
+INSTANTIATE_TEST_SUITE_P(Languages, PageLookInLanguage,
+                         ::testing::ValuesIn(setUpPagesInEveryLanguage()),
+                         [](const ::testing::TestParamInfo<PageInLanguage> &info) {
+                             return QStringLiteral("%1_%2")
+                                 .arg(QString::fromLatin1(info.param.page.name).remove(u'-'),
+                                      info.param.language)
+                                 .toStdString();
+                         });

@@ -52,7 +52,8 @@ std::optional<int> framesFor(const QString &seconds)
 bool takesNoArguments(const QString &command)
 {
     return command == u"start" || command == u"store" || command == u"log" ||
-           command == u"journal" || command == u"matches" || command == u"preferences";
+           command == u"journal" || command == u"matches" || command == u"preferences" ||
+           command == u"languages";
 }
 
 // A screenshot or an export may make a new file or replace a regular one, never a device, a pipe,
@@ -181,6 +182,10 @@ QJsonObject SceneDriver::execute(const QString &line)
         return listPreferences();
     if (command == u"preference")
         return choosePreference(argument);
+    if (command == u"languages")
+        return listLanguages();
+    if (command == u"language")
+        return chooseLanguage(argument);
     if (command == u"dump")
         return dump(argument);
     if (command == u"journal")
@@ -396,6 +401,23 @@ QJsonObject SceneDriver::choosePreference(const QString &arguments)
         preferences_->setOn(*key, words[1] == u"on");
     }
     return success({{"name", key->get().name()}, {"on", preferences_->isOn(*key)}});
+}
+
+QJsonObject SceneDriver::listLanguages()
+{
+    QJsonArray all;
+    for (const Translations::Language &language : Translations::languages())
+        all.append(QJsonObject{{"code", language.code}, {"name", language.name}});
+    return success({{"languages", all}});
+}
+
+// The driver speaks English until told otherwise; the choice is the driver's, not a stored
+// preference of the scorer's.
+QJsonObject SceneDriver::chooseLanguage(const QString &code)
+{
+    if (!code.isEmpty() && !stage_->translations().choose(code))
+        return failure(QStringLiteral("unknown language: %1 (see languages)").arg(code));
+    return success({{"language", stage_->translations().chosen()}});
 }
 
 QJsonObject SceneDriver::dump(const QString &name)

@@ -89,6 +89,8 @@ private:
     QJsonObject setString(const QString &arguments);
     QJsonObject store();
     QJsonObject listPreferences();
+    QJsonObject listLanguages();
+    QJsonObject chooseLanguage(const QString &code);
     QJsonObject choosePreference(const QString &arguments);
     QJsonObject dump(const QString &name);
     QJsonObject log();
