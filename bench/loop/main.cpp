@@ -1,8 +1,10 @@
 // The app's own frame loop on the wall clock, offscreen, left alone on the main menu and on the
-// scoring screen with its clock running: frames run, UI-thread wakeups a second and CPU time,
-// beside a bare Qt Quick window, idle and with a text changed once a second. The seconds of each
-// run are the first argument (30 unless given).
+// scoring screen with its clock running (also with the live page on and 20 viewers that only
+// listen): frames run, UI-thread wakeups a second and CPU time, beside a bare Qt Quick window, idle
+// and with a text changed once a second. The seconds of each run are the first argument (30
+// unless given).
 #include "app/AppScenes.h"
+#include "IdleViewers.h"
 #include "tools/scene-driver/OffscreenApplication.h"
 #include "tools/scene-driver/SceneDriver.h"
 
@@ -11,8 +13,10 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QThread>
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
+#include <QUrl>
 
 #include <sys/resource.h>
 
@@ -66,12 +70,45 @@ void measure(const char *what, double seconds, const std::function<std::uint64_t
                 (after.cpuSeconds - before.cpuSeconds) / seconds * 100);
 }
 
-void appOn(const char *what, double seconds, std::initializer_list<const char *> setUp)
+const std::initializer_list<const char *> scoringScreen{"set-int Set 3",
+                                                        "set-int noOfPoints 25",
+                                                        "set-int CurrentSet 1",
+                                                        "set-str Team1Name EAGLES",
+                                                        "set-str Team2Name HAWKS",
+                                                        "set-int toss 1",
+                                                        "set-int choiceSelected 1",
+                                                        "set-int serve 1",
+                                                        "set-int Originalserve 1",
+                                                        "set-int rotation 0",
+                                                        "scene GamePlay"};
+
+void appOn(const char *what, double seconds, std::initializer_list<const char *> setUp,
+           int viewers = 0)
 {
     SceneDriver driver({appScenes(), firstScene(), {}, {450, 800}, nullptr, nullptr, 1});
     for (const char *line : setUp)
         driver.execute(QString::fromLatin1(line));
+    QThread viewerThread;
+    IdleViewers crowd;
+    if (viewers > 0) {
+        const QUrl page(driver.execute(QStringLiteral("live on"))["url"].toString());
+        crowd.moveToThread(&viewerThread);
+        viewerThread.start();
+        QMetaObject::invokeMethod(&crowd, "open", Qt::QueuedConnection,
+                                  Q_ARG(quint16, static_cast<quint16>(page.port())),
+                                  Q_ARG(int, viewers));
+    }
+    // The viewers' page heads and first updates come before what is measured.
+    runFor(viewers > 0 ? 1 : 0);
+    const int arrivedBefore = crowd.arrivals();
     measure(what, seconds, [&driver] { return driver.stage().scheduler().frame(); });
+    if (viewers > 0) {
+        std::printf("%-44s %d of %d viewers connected; %d reads brought them bytes in the %.1f s\n",
+                    "", crowd.connected(), viewers, crowd.arrivals() - arrivedBefore, seconds + 1);
+        QMetaObject::invokeMethod(&crowd, &IdleViewers::close, Qt::BlockingQueuedConnection);
+        viewerThread.quit();
+        viewerThread.wait();
+    }
 }
 
 void bareWindow(const char *what, double seconds, const QByteArray &scene)
@@ -101,11 +138,8 @@ int main(int argc, char *argv[])
     std::printf("each run %.1f s, offscreen, software drawing, 450 x 800\n", seconds);
 
     appOn("app: main menu, name page", seconds, {"scene MainMenu"});
-    appOn("app: scoring screen, clock running", seconds,
-          {"set-int Set 3", "set-int noOfPoints 25", "set-int CurrentSet 1",
-           "set-str Team1Name EAGLES", "set-str Team2Name HAWKS", "set-int toss 1",
-           "set-int choiceSelected 1", "set-int serve 1", "set-int Originalserve 1",
-           "set-int rotation 0", "scene GamePlay"});
+    appOn("app: scoring screen, clock running", seconds, scoringScreen);
+    appOn("app: the same, live page on, 20 idle viewers", seconds, scoringScreen, 20);
     bareWindow("bare Qt Quick window: idle", seconds,
                "import QtQuick\nRectangle { width: 450; height: 800; color: \"navy\"\n"
                "Text { text: \"idle\"; color: \"white\" } }");
