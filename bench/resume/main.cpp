@@ -125,7 +125,8 @@ int main(int argc, char *argv[])
         const auto idleBegin = Clock::now();
         driver.execute(QStringLiteral("wait 0.45"));
         const double idleFramesCost = microsecondsSince(idleBegin);
-        const std::uint64_t idleFrames = driver.stage().scheduler().frame() - idleFrom;
+        if (driver.stage().scheduler().frame() == idleFrom)
+            return 1;
 
         const auto tapped = Clock::now();
         driver.execute(QStringLiteral("tap resumeMatchClick"));
@@ -140,8 +141,6 @@ int main(int argc, char *argv[])
             return 1;
         drawn.push_back(microsecondsSince(begin));
         wholes.push_back(microsecondsSince(tapped) - idleFramesCost);
-        if (idleFrames == 0)
-            return 1;
     }
     const auto median = [](std::vector<double> values) {
         std::sort(values.begin(), values.end());
