@@ -5,7 +5,8 @@
 #include <chrono>
 
 // What the live page allows a viewer's connection: how many may be open, how big and how slow a
-// request may be, how long a connection may sit idle and how far a viewer may fall behind.
+// request may be, how long a connection may sit idle, how far a viewer may fall behind, and how
+// long a viewer waits in silence before a keep-alive comes.
 struct LiveLimits
 {
     int connections = 500;
@@ -13,4 +14,5 @@ struct LiveLimits
     std::chrono::milliseconds requestTime{5000};
     std::chrono::milliseconds idleTime{30000};
     qint64 unsentBytes = 256 * 1024;
+    std::chrono::milliseconds keepAlive{15000};
 };

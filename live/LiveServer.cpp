@@ -61,6 +61,8 @@ void answer(QHttpServerResponder &&responder, const QByteArray &body, const QByt
 LiveServer::LiveServer(LiveLimits limits, QObject *parent)
     : QAbstractHttpServer(parent), connections_(new LiveConnections(limits, this))
 {
+    keepAlive_.setInterval(limits.keepAlive);
+    connect(&keepAlive_, &QTimer::timeout, this, &LiveServer::keepViewersAlive);
 }
 
 quint16 LiveServer::listenOn(const QHostAddress &address, quint16 port)
@@ -117,7 +119,13 @@ void LiveServer::startStream(QTcpSocket *socket)
                   "X-Content-Type-Options: nosniff\r\n"
                   "\r\n");
     viewers_.append(socket);
-    connect(socket, &QObject::destroyed, this, [this, socket] { viewers_.removeOne(socket); });
+    connect(socket, &QObject::destroyed, this, [this, socket] {
+        viewers_.removeOne(socket);
+        if (viewers_.isEmpty())
+            keepAlive_.stop();
+    });
+    if (!keepAlive_.isActive())
+        keepAlive_.start();
     sendEvent(socket);
 }
 
@@ -135,6 +143,17 @@ void LiveServer::publish(const QByteArray &snapshot)
     // A copy: a viewer that is dropped leaves the list.
     for (QTcpSocket *viewer : QList(viewers_))
         sendEvent(viewer);
+    if (!viewers_.isEmpty())
+        keepAlive_.start();
+}
+
+void LiveServer::keepViewersAlive()
+{
+    // A comment line: every EventSource reads past it.
+    for (QTcpSocket *viewer : QList(viewers_)) {
+        if (viewer->state() == QAbstractSocket::ConnectedState && connections_->keepsUp(viewer))
+            viewer->write(": keep-alive\n\n");
+    }
 }
 
 int LiveServer::viewerCount() const

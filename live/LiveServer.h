@@ -5,12 +5,15 @@
 #include <QAbstractHttpServer>
 #include <QByteArray>
 #include <QHostAddress>
+#include <QTimer>
 
 class LiveConnections;
 
 // The live page's HTTP server. It answers GET of its own few paths from the app's resources and
 // the latest match snapshot, and pushes every new snapshot to the viewers of /events as
 // Server-Sent Events. Nothing a viewer sends reaches the match: there is no path that writes.
+// Between updates the viewers cost nothing but a comment after each quiet keep-alive interval,
+// which keeps their connections open through the routers on the way and finds those that are gone.
 class LiveServer : public QAbstractHttpServer
 {
     Q_OBJECT
@@ -31,8 +34,11 @@ protected:
 private:
     void startStream(QTcpSocket *socket);
     bool sendEvent(QTcpSocket *socket);
+    void keepViewersAlive();
 
     LiveConnections *connections_;
     QByteArray snapshot_;
     QList<QTcpSocket *> viewers_;
+    // Runs only while there are viewers, and starts again with every update.
+    QTimer keepAlive_;
 };

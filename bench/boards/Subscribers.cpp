@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -22,6 +23,7 @@ struct Subscriber
     int latest = -1;
 };
 
+// Every court's state reaches a board and is read; the played court's scores are the ones timed.
 void received(mosquitto *, void *data, const mosquitto_message *message)
 {
     const auto now = std::chrono::steady_clock::now();
@@ -29,7 +31,7 @@ void received(mosquitto *, void *data, const mosquitto_message *message)
     const QByteArray payload(static_cast<const char *>(message->payload), message->payloadlen);
     const int score =
         QJsonDocument::fromJson(payload).object()["teams"].toArray()[0].toObject()["score"].toInt();
-    if (score == subscriber->latest)
+    if (std::strcmp(message->topic, "rallymark/played/state") != 0 || score == subscriber->latest)
         return;
     subscriber->latest = score;
     const std::lock_guard lock(output);
@@ -50,7 +52,8 @@ int runSubscribers(quint16 port, int count)
         auto &subscriber = subscribers.emplace_back(std::make_unique<Subscriber>());
         subscriber->handle = mosquitto_new(nullptr, true, subscriber.get());
         mosquitto_connect_callback_set(subscriber->handle, [](mosquitto *handle, void *, int) {
-            mosquitto_subscribe(handle, nullptr, "rallymark/played/state", 1);
+            // The board page's own subscription: every court's state.
+            mosquitto_subscribe(handle, nullptr, "rallymark/+/state", 1);
         });
         mosquitto_message_callback_set(subscriber->handle, &received);
         mosquitto_connect_async(subscriber->handle, "127.0.0.1", port, 30);

@@ -1,18 +1,24 @@
-// One court played through the real scoring screen and other courts publishing alongside it, to a
-// Mosquitto of the benchmark's own on loopback, read by board subscribers in child processes: the
-// time from the frame in which a point takes effect to its arrival at each subscriber (p50, p99),
-// and the scorer's longest frame. RALLYMARK_BENCH_COURTS, RALLYMARK_BENCH_SUBSCRIBERS and
-// RALLYMARK_BENCH_POINTS change the size of the run.
+// One court played through the real scoring screen and other courts publishing alongside it (a
+// rally every 10 s each, the design load), to a Mosquitto of the benchmark's own on loopback, read
+// by board subscribers in child processes with the board page's own subscription (every court's
+// state): the time from the frame in which a point takes effect to its arrival at each subscriber
+// (p50, p99) and the scorer's longest frame, beside the floor: the same states published by a bare
+// libmosquitto client, from its publish call to each arrival. RALLYMARK_BENCH_COURTS,
+// RALLYMARK_BENCH_SUBSCRIBERS and RALLYMARK_BENCH_POINTS change the size of the run.
 #include "app/AppScenes.h"
 #include "bench/boards/SubscriberGroups.h"
 #include "bench/boards/Subscribers.h"
 #include "bench/support/LiveFigures.h"
 #include "boards/MosquittoClient.h"
+#include "live/LiveSnapshot.h"
 #include "platform/store/Settings.h"
 #include "tools/scene-driver/OffscreenApplication.h"
 #include "tools/scene-driver/SceneDriver.h"
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -27,6 +33,8 @@
 #include <memory>
 #include <thread>
 #include <vector>
+
+#include <mosquitto.h>
 
 #include <sys/resource.h>
 
@@ -53,6 +61,38 @@ void raiseDescriptorLimit(int needed)
     if (limit.rlim_cur < rlim_t(needed))
         std::fprintf(stderr, "only %llu descriptors may be open; the broker may refuse some\n",
                      static_cast<unsigned long long>(limit.rlim_cur));
+}
+
+// The floor: the court's own state, its team-1 score counting from `first`, published retained at
+// least once by a bare libmosquitto client as fast as every subscriber takes it; when each went.
+PlayedPoints publishBare(quint16 port, QJsonObject state, int first, int count,
+                         const std::function<bool(int score)> &arrived)
+{
+    PlayedPoints published;
+    mosquitto *client = mosquitto_new(nullptr, true, nullptr);
+    if (!client || mosquitto_connect(client, "127.0.0.1", port, 30) != MOSQ_ERR_SUCCESS ||
+        mosquitto_loop_start(client) != MOSQ_ERR_SUCCESS) {
+        std::fprintf(stderr, "the floor's publisher did not connect\n");
+        mosquitto_destroy(client);
+        return published;
+    }
+    for (int score = first; score < first + count; ++score) {
+        QJsonArray teams = state["teams"].toArray();
+        QJsonObject team = teams[0].toObject();
+        team["score"] = score;
+        teams[0] = team;
+        state["teams"] = teams;
+        const QByteArray payload = QJsonDocument(state).toJson(QJsonDocument::Compact);
+        published.tookEffect[score] = LiveClock::now();
+        mosquitto_publish(client, nullptr, "rallymark/played/state", int(payload.size()),
+                          payload.constData(), 1, true);
+        if (!serveUntil([&] { return arrived(score); }))
+            break;
+    }
+    mosquitto_disconnect(client);
+    mosquitto_loop_stop(client, false);
+    mosquitto_destroy(client);
+    return published;
 }
 
 } // namespace
@@ -89,7 +129,7 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    // The other courts: a rally every 100 ms each, on a thread of their own.
+    // The other courts: a rally every 10 s each, spread over the 10 s, on a thread of their own.
     std::atomic<bool> playing = true;
     std::thread otherCourts([&] {
         std::vector<std::unique_ptr<MosquittoClient>> clients;
@@ -97,14 +137,16 @@ int main(int argc, char *argv[])
             clients.push_back(std::make_unique<MosquittoClient>());
             clients.back()->connectTo("127.0.0.1", port, {}, {});
         }
+        const auto gap =
+            std::chrono::milliseconds(10'000) / std::max<std::size_t>(clients.size(), 1);
         for (int rally = 0; playing; ++rally) {
-            for (std::size_t court = 0; court < clients.size(); ++court) {
+            for (std::size_t court = 0; court < clients.size() && playing; ++court) {
                 const QByteArray state =
                     QStringLiteral(R"({"teams":[{"score":%1},{"score":0}]})").arg(rally).toUtf8();
                 clients[court]->publishState(
                     "rallymark/court" + QByteArray::number(qulonglong(court)) + "/state", state);
+                std::this_thread::sleep_for(gap);
             }
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
     });
 
@@ -131,15 +173,29 @@ int main(int argc, char *argv[])
     const PlayedPoints played = playPoints(
         driver, points, [&](int point) { return board.arrivalsOf(point) == subscribers; });
     const std::vector<double> latencyMs = latenciesMs(played, board.arrivals());
+    driver.board().stop();
+    const PlayedPoints floor =
+        publishBare(port, liveSnapshot(driver.settings(), std::nullopt), points + 1, points,
+                    [&](int score) { return board.arrivalsOf(score) == subscribers; });
+    const std::vector<double> floorMs = latenciesMs(floor, board.arrivals());
     playing = false;
     otherCourts.join();
-    driver.board().stop();
     broker.terminate();
     broker.waitForFinished();
-    std::printf("board, %d courts, %d subscribers, %d points: frame-to-subscriber p50 %.2f ms, p99 "
-                "%.2f ms, "
-                "%zu of %d updates arrived; scorer's longest frame %.2f ms\n",
-                courts, subscribers, points, percentile(latencyMs, 50), percentile(latencyMs, 99),
-                latencyMs.size(), subscribers * points, played.longestFrameMs);
+    std::printf(
+        "board, %d courts (a rally every 10 s each), %d subscribers to every court's state, "
+        "%d points:\n",
+        courts, subscribers, points);
+    std::printf("  the court: frame-to-subscriber p50 %.2f ms, p99 %.2f ms, %zu of %d updates "
+                "arrived; scorer's longest frame %.2f ms\n",
+                percentile(latencyMs, 50), percentile(latencyMs, 99), latencyMs.size(),
+                subscribers * points, played.longestFrameMs);
+    std::printf(
+        "  the floor, a bare libmosquitto publisher: publish-to-subscriber p50 %.2f ms, p99 "
+        "%.2f ms, %zu of %d updates arrived\n",
+        percentile(floorMs, 50), percentile(floorMs, 99), floorMs.size(), subscribers * points);
+    std::printf("  the court over the floor: p50 %.2fx, p99 %.2fx\n",
+                percentile(latencyMs, 50) / percentile(floorMs, 50),
+                percentile(latencyMs, 99) / percentile(floorMs, 99));
     return 0;
 }

@@ -1,6 +1,7 @@
 // A five-set match of 250 rallies left in its deciding set by a stop, then resumed from a cold
-// start: the cost of reading it back from the store file (its events and its picture) and of the
-// whole resume, from the tap on Resume to the scoring screen standing as it stood.
+// start: the cost of reading it back from the store file (its events and its picture), of the
+// resume from the frame it acts in to the scoring screen standing as it stood, and of the whole,
+// from the tap on Resume to the scoring screen drawn.
 #include "app/AppScenes.h"
 #include "platform/services/fakes/RecordingLog.h"
 #include "platform/store/Journal.h"
@@ -60,6 +61,26 @@ void playTo250Rallies(SceneDriver &driver)
     }
 }
 
+// The reference, taking turns with the resumes: from the same cold start to the name page, the
+// scoring screen of a new match loaded and drawn, with nothing to restore.
+void newMatchScreen(const QString &store, std::vector<double> &loaded, std::vector<double> &drawn)
+{
+    SceneDriver driver({appScenes(), firstScene(), store});
+    driver.execute(QStringLiteral("start"));
+    driver.execute(QStringLiteral("wait 6.2"));
+    for (const char *line : {"set-int Set 5", "set-int noOfPoints 25", "set-int CurrentSet 1",
+                             "set-str Team1Name EAGLES", "set-str Team2Name HAWKS",
+                             "set-int toss 1", "set-int choiceSelected 1", "set-int serve 1",
+                             "set-int Originalserve 1", "set-int rotation 0"})
+        driver.execute(QString::fromLatin1(line));
+    const auto begin = Clock::now();
+    driver.execute(QStringLiteral("scene GamePlay"));
+    driver.execute(QStringLiteral("frames 1"));
+    loaded.push_back(microsecondsSince(begin));
+    driver.stage().grabScreen();
+    drawn.push_back(microsecondsSince(begin));
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -75,6 +96,10 @@ int main(int argc, char *argv[])
     constexpr int runs = 15;
     std::vector<double> reads;
     std::vector<double> resumes;
+    std::vector<double> drawn;
+    std::vector<double> wholes;
+    std::vector<double> fresh;
+    std::vector<double> freshDrawn;
     std::size_t events = 0;
     for (int run = 0; run < runs; ++run) {
         {
@@ -90,9 +115,20 @@ int main(int argc, char *argv[])
             reads.push_back(microsecondsSince(begin));
             events = journal.events().size() + (picture ? 0 : 1'000'000);
         }
+        newMatchScreen(folder.filePath(QStringLiteral("new-%1.sqlite").arg(run)), fresh,
+                       freshDrawn);
         SceneDriver driver({appScenes(), firstScene(), store});
         driver.execute(QStringLiteral("start"));
         driver.execute(QStringLiteral("wait 6.2"));
+        // What the button's wait costs apart from the resume: the same frames, idle on the page.
+        const std::uint64_t idleFrom = driver.stage().scheduler().frame();
+        const auto idleBegin = Clock::now();
+        driver.execute(QStringLiteral("wait 0.45"));
+        const double idleFramesCost = microsecondsSince(idleBegin);
+        if (driver.stage().scheduler().frame() == idleFrom)
+            return 1;
+
+        const auto tapped = Clock::now();
         driver.execute(QStringLiteral("tap resumeMatchClick"));
         driver.execute(QStringLiteral("wait 0.45"));
         // The resume acts 0.5 s after the tap: time the frames from the one before it.
@@ -100,13 +136,33 @@ int main(int argc, char *argv[])
         while (driver.stage().sceneName() != QStringLiteral("GamePlay"))
             driver.execute(QStringLiteral("frames 1"));
         resumes.push_back(microsecondsSince(begin));
+        // Virtual frames do not draw: the screen is laid out and drawn as the window would be.
+        if (driver.stage().grabScreen().isNull())
+            return 1;
+        drawn.push_back(microsecondsSince(begin));
+        wholes.push_back(microsecondsSince(tapped) - idleFramesCost);
     }
-    std::sort(reads.begin(), reads.end());
-    std::sort(resumes.begin(), resumes.end());
-    std::printf(
-        "resume of a five-set match, %zu events: store open and journal read median %.1f ms; "
-        "resume from the frame before it to the scoring screen restored median %.1f ms "
-        "(max %.1f ms), %d runs\n",
-        events, reads[runs / 2] / 1000, resumes[runs / 2] / 1000, resumes.back() / 1000, runs);
+    const auto median = [](std::vector<double> values) {
+        std::sort(values.begin(), values.end());
+        return values[values.size() / 2] / 1000;
+    };
+    std::printf("resume of a five-set match, %zu events, medians of %d runs:\n", events, runs);
+    const double reference = median(fresh);
+    std::printf("  a new match's scoring screen loaded (the reference)           %6.1f ms, drawn "
+                "%.1f ms\n",
+                reference, median(freshDrawn));
+    std::printf("  store open and journal read                                   %6.1f ms\n",
+                median(reads));
+    std::printf("  from the frame before it to the scoring screen restored       %6.1f ms "
+                "(max %.1f ms), %.2fx the reference\n",
+                median(resumes), *std::max_element(resumes.begin(), resumes.end()) / 1000,
+                median(resumes) / reference);
+    std::printf("  the same to the scoring screen drawn                          %6.1f ms, %.2fx "
+                "the reference drawn\n",
+                median(drawn), median(drawn) / median(freshDrawn));
+    std::printf("  the whole, from the tap on Resume to the drawn scoring screen %6.1f ms "
+                "(the button's 0.5 s wait apart: its idle frames measured on the page and "
+                "taken off)\n",
+                median(wholes));
     return 0;
 }

@@ -1,8 +1,8 @@
 // The scoring screen through the real scene, by taps and waits, on the SQLite store. A whole
 // five-set match gives the cost of one rally from the tap to its labels written and committed. One
-// long set (alternate points, never two ahead) gives that cost at rally 10, 100 and 400, which
-// should not grow with the set, and splits it into what is the driver's own (reading the command,
-// finding the button, delivering the tap, the idle frames) and what is the rally's work.
+// long set (alternate points, never two ahead) gives that cost late in the set beside early, which
+// should be the same, as the whole rally and as the rally's own work (apart from the driver's
+// reading, lookup, delivery and idle frames), on the SQLite store and on the in-memory one.
 #include "app/AppScenes.h"
 #include "tools/scene-driver/OffscreenApplication.h"
 #include "tools/scene-driver/SceneDriver.h"
@@ -84,68 +84,116 @@ void wholeMatch(const QString &storePath)
                     .constData());
 }
 
-// One rally, in its parts: the tap command (reading it, finding the button, the hit test, the
-// press and the frame it lands in) and the frames of the 0.3 s wait, in one of which the point is
-// scored.
-struct RallyCost
+// One set of 25 points played with alternate points, so that it never ends: a driver of its own
+// on a store of its own, at the rally it has reached.
+class LongSet
 {
-    double tap = 0;
-    double waitWithPoint = 0;
+public:
+    LongSet(const QString &storePath, int rallies) : driver_({appScenes(), firstScene(), storePath})
+    {
+        setUpMatch(driver_, 25);
+        for (int rally = 0; rally < rallies; ++rally)
+            play();
+    }
+
+    // One rally: the tap command (reading it, finding the button, the hit test, the press and the
+    // frame it lands in) and the 0.3 s wait, in one of whose frames the point is scored.
+    struct Cost
+    {
+        double whole = 0;
+        double wait = 0;
+    };
+    Cost play()
+    {
+        const QString tap =
+            rally_++ % 2 == 0 ? QStringLiteral("tap addTeam1") : QStringLiteral("tap addTeam2");
+        Cost cost;
+        const double tapped = microsecondsOf([&] { driver_.execute(tap); });
+        cost.wait = microsecondsOf([&] { driver_.execute(QStringLiteral("wait 0.3")); });
+        cost.whole = tapped + cost.wait;
+        return cost;
+    }
+    // The same frames with no point in them.
+    double idleWait()
+    {
+        return microsecondsOf([&] { driver_.execute(QStringLiteral("wait 0.3")); });
+    }
+    int rally() const { return rally_; }
+    QString score()
+    {
+        return driver_.execute(QStringLiteral("get TeamAScore"))["value"].toVariant().toString();
+    }
+
+private:
+    SceneDriver driver_;
+    int rally_ = 0;
 };
 
-void longSet(const QString &storePath)
+// Early and late rallies of a long set, measured side by side: two sets, one at rally 20 and one at
+// rally 360 after their untimed warm-up, take turns rally by rally (which goes first alternates),
+// so that the machine's noise and the process's warm-up fall on both alike. The rally's own work is
+// the wait with the point less the median idle wait of the same set, measured in turns too.
+struct SideBySide
 {
-    SceneDriver driver({appScenes(), firstScene(), storePath});
-    setUpMatch(driver, 25);
-    constexpr int rallies = 400;
-    std::vector<RallyCost> costs;
-    for (int rally = 1; rally <= rallies; ++rally) {
-        const QString button =
-            rally % 2 == 1 ? QStringLiteral("tap addTeam1") : QStringLiteral("tap addTeam2");
-        RallyCost cost;
-        cost.tap = microsecondsOf([&] { driver.execute(button); });
-        cost.waitWithPoint = microsecondsOf([&] { driver.execute(QStringLiteral("wait 0.3")); });
-        costs.push_back(cost);
-    }
-    // The driver's own work, with no point in it: a command read and its widget found, and the
-    // same 18 frames idle.
-    std::vector<double> lookups;
-    std::vector<double> idleWaits;
-    for (int i = 0; i < 50; ++i) {
-        lookups.push_back(microsecondsOf([&] { driver.execute(QStringLiteral("dump team1Add")); }));
-        idleWaits.push_back(microsecondsOf([&] { driver.execute(QStringLiteral("wait 0.3")); }));
-    }
-    const double lookup = median(lookups);
-    const double idleWait = median(idleWaits);
+    double earlyWork = 0, lateWork = 0, earlyWhole = 0, lateWhole = 0;
+};
 
-    // Each figure is the median of the ten rallies up to the one named.
-    const auto around = [&](int last, double RallyCost::*part) {
-        std::vector<double> window;
-        for (int rally = last - 9; rally <= last; ++rally)
-            window.push_back(costs[static_cast<std::size_t>(rally - 1)].*part);
-        return median(window);
+SideBySide sideBySide(const QTemporaryDir &folder, bool inMemory, int run)
+{
+    constexpr int turns = 40;
+    const auto store = [&](const char *name) {
+        return inMemory ? QString()
+                        : folder.filePath(QStringLiteral("%1-%2.sqlite").arg(name).arg(run));
     };
-    std::printf("one long set of %d rallies (%s): the driver's command reading and lookup %.0f us, "
-                "18 idle frames %.0f us\n",
-                rallies,
-                driver.execute(QStringLiteral("get TeamAScore"))["value"]
-                    .toVariant()
-                    .toString()
-                    .toUtf8()
-                    .constData(),
-                lookup, idleWait);
-    double first = 0;
-    for (const int rally : {10, 100, 400}) {
-        const double tap = around(rally, &RallyCost::tap);
-        const double wait = around(rally, &RallyCost::waitWithPoint);
-        const double whole = tap + wait;
-        if (rally == 10)
-            first = whole;
-        std::printf(
-            "  rally %3d: %.0f us in all (%.2fx rally 10); tap command %.0f us (lookup, "
-            "delivery and its frame), wait %.0f us, of which the rally's own work %.0f us\n",
-            rally, whole, whole / first, tap, wait, wait - idleWait);
+    LongSet early(store("early"), 20);
+    LongSet late(store("late"), 360);
+    std::vector<LongSet::Cost> earlyCosts, lateCosts;
+    std::vector<double> earlyIdle, lateIdle;
+    for (int turn = 0; turn < turns; ++turn) {
+        const bool earlyFirst = turn % 2 == 0;
+        LongSet &first = earlyFirst ? early : late;
+        LongSet &second = earlyFirst ? late : early;
+        const LongSet::Cost a = first.play();
+        const LongSet::Cost b = second.play();
+        (earlyFirst ? earlyCosts : lateCosts).push_back(a);
+        (earlyFirst ? lateCosts : earlyCosts).push_back(b);
+        const double idleA = first.idleWait();
+        const double idleB = second.idleWait();
+        (earlyFirst ? earlyIdle : lateIdle).push_back(idleA);
+        (earlyFirst ? lateIdle : earlyIdle).push_back(idleB);
     }
+    const auto medianOf = [](const std::vector<LongSet::Cost> &costs, double LongSet::Cost::*part) {
+        std::vector<double> values;
+        for (const LongSet::Cost &cost : costs)
+            values.push_back(cost.*part);
+        return median(values);
+    };
+    return {medianOf(earlyCosts, &LongSet::Cost::wait) - median(earlyIdle),
+            medianOf(lateCosts, &LongSet::Cost::wait) - median(lateIdle),
+            medianOf(earlyCosts, &LongSet::Cost::whole),
+            medianOf(lateCosts, &LongSet::Cost::whole)};
+}
+
+// On the SQLite store, and on the in-memory one, which leaves out what the store's commits cost.
+void longSets(const QTemporaryDir &folder, bool inMemory)
+{
+    constexpr int runs = 5;
+    std::printf("one long set on the %s store, rallies 21-60 beside rallies 361-400 in turns, "
+                "medians of 40 (warm-up untimed), %d runs:\n",
+                inMemory ? "in-memory" : "SQLite", runs);
+    std::vector<double> workRatios, wholeRatios;
+    for (int run = 0; run < runs; ++run) {
+        const SideBySide figures = sideBySide(folder, inMemory, run);
+        workRatios.push_back(figures.lateWork / figures.earlyWork);
+        wholeRatios.push_back(figures.lateWhole / figures.earlyWhole);
+        std::printf("  run %d: the rally's own work %.0f us early, %.0f us late (%.2fx); the whole "
+                    "rally %.0f us early, %.0f us late (%.2fx)\n",
+                    run + 1, figures.earlyWork, figures.lateWork, workRatios.back(),
+                    figures.earlyWhole, figures.lateWhole, wholeRatios.back());
+    }
+    std::printf("  late / early, median of %d runs: the rally's own work %.2fx, the whole rally "
+                "%.2fx (1.00: a rally costs the same however long the set)\n",
+                runs, median(workRatios), median(wholeRatios));
 }
 
 } // namespace
@@ -155,6 +203,7 @@ int main(int argc, char *argv[])
     OffscreenApplication application(argc, argv);
     QTemporaryDir folder;
     wholeMatch(folder.filePath(QStringLiteral("match.sqlite")));
-    longSet(folder.filePath(QStringLiteral("long-set.sqlite")));
+    longSets(folder, false);
+    longSets(folder, true);
     return 0;
 }
