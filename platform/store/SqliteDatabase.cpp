@@ -268,6 +268,43 @@ void SqliteDatabase::skipCheckpointOnClose()
     sqlite3_db_config(m_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 }
 
+QString SqliteDatabase::copyInto(const QString &target) const
+{
+    const auto removeTarget = [&target] {
+        for (const char *suffix : {"", "-journal", "-wal", "-shm"})
+            QFile::remove(target + suffix);
+    };
+    removeTarget();
+    QString problem = copyPages(target);
+    if (!problem.isEmpty())
+        removeTarget();
+    return problem;
+}
+
+QString SqliteDatabase::copyPages(const QString &target) const
+{
+    sqlite3 *raw = nullptr;
+    const int opened = sqlite3_open_v2(QFile::encodeName(target).constData(), &raw,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const Connection copy(raw);
+    if (opened != SQLITE_OK)
+        return errorOf(raw);
+    sqlite3_backup *backup = sqlite3_backup_init(raw, "main", m_connection.get(), "main");
+    if (!backup)
+        return errorOf(raw);
+    const int stepped = sqlite3_backup_step(backup, -1);
+    // Finishing reports the first error of any step, on the copy's side or on this one's.
+    if (const int finished = sqlite3_backup_finish(backup);
+        stepped != SQLITE_DONE || finished != SQLITE_OK)
+        return isDiskFull(raw)
+                   ? QStringLiteral("the disk is full")
+                   : QString::fromUtf8(sqlite3_errstr(finished != SQLITE_OK ? finished : stepped));
+    QString verdict;
+    if (const int checked = quickCheck(raw, verdict); checked != SQLITE_OK)
+        return errorOf(raw);
+    return verdict == QLatin1String("ok") ? QString() : verdict;
+}
+
 SqliteDatabase::Opened SqliteDatabase::refused(sqlite3 *connection, int result)
 {
     const int primary = result & 0xff;

@@ -62,6 +62,11 @@ public:
     // Closing then leaves the log as it is: copying a log that was cut short would write garbage
     // into whatever file the path names now.
     void skipCheckpointOnClose();
+    // Copies the whole database as this connection sees it into a new file at target, page by
+    // page with SQLite's online backup, and checks the copy. Reads come through the connection's
+    // own open files, so a file deleted or replaced at its path is still copied whole. Empty when
+    // the copy is whole, else why it could not be made; a failed copy leaves nothing at target.
+    QString copyInto(const QString &target) const;
 
 private:
     struct Closer
@@ -80,6 +85,7 @@ private:
                           const SettingValue &value);
     int writeJournal(const JournalWrite &change);
     int rememberFiles();
+    QString copyPages(const QString &target) const;
     static int logCommitted(void *self, sqlite3 *connection, const char *name, int frames);
 
     // Declared first so that it is closed after every statement is finalized.

@@ -138,9 +138,9 @@ std::vector<QString> SqliteSettings::keys() const
 
 void SqliteSettings::commit()
 {
-    if (m_database)
+    if (m_database && !m_fileLost)
         noticeLostFile();
-    if (m_fileLost && !writeWholeStateToFreshFile())
+    if (m_fileLost && !copyIntoFreshFile())
         return failSaving(lostFileProblem);
     if (!m_database || (!m_clearPending && m_pending.values().empty() &&
                         m_journal.pending().empty() && m_preferences.pending().empty()))
@@ -178,52 +178,55 @@ void SqliteSettings::noticeLostFile()
     m_fileLost = true;
 }
 
-// Every key held in memory goes into a new file at the path, as one write of the whole state;
-// whatever else the file should hold is to be written here too.
-bool SqliteSettings::writeWholeStateToFreshFile()
+// The lost file is still open: everything it held is copied from its connection into a new file
+// beside the path, which then takes the path's place. Until that works, the connection stays open,
+// reads still come from it and writes wait in memory; each commit tries again. What waits is
+// written into the new file by the same commit, as by any other.
+bool SqliteSettings::copyIntoFreshFile()
 {
-    if (!clearPathForFreshFile())
+    if (!pathCanTakeFile())
         return false;
-    SqliteDatabase::Opened fresh = SqliteDatabase::open(m_path);
-    if (!fresh.database) {
-        // Nothing was there before: what the failed open left is only in the way of the next try.
-        for (const char *suffix : {"", "-wal", "-shm"})
-            QFile::remove(m_path + suffix);
+    const QString copy = m_path + QStringLiteral(".copy");
+    if (const QString problem = m_database->copyInto(copy); !problem.isEmpty()) {
+        if (!m_failing)
+            m_log.line(QStringLiteral("Settings: cannot copy the store into a new file (%1)")
+                           .arg(problem));
         return false;
     }
-    // The journal goes along whole: what the lost file held, read through its open connection,
-    // then what waits.
-    m_journal.rewriteEverything();
-    m_preferences.rewriteEverything();
+    if (!clearPathForFreshFile() || !QFile::rename(copy, m_path)) {
+        QFile::remove(copy);
+        return false;
+    }
+    SqliteDatabase::Opened fresh = SqliteDatabase::open(m_path);
+    if (!fresh.database)
+        return false;
+    m_database->skipCheckpointOnClose();
     m_database = std::move(fresh.database);
     m_fileLost = false;
-    // The next write, in this commit, stores the whole state; if it fails it is kept and tried
-    // again like any other.
-    m_pending = m_cache;
-    m_clearPending = true;
+    m_log.line(QStringLiteral("Settings: copied everything into a new file at %1")
+                   .arg(QDir::toNativeSeparators(m_path)));
     return true;
 }
 
-// Makes room at the path for a new file: the lost file's stale copy and its journals go, a link
-// in its place goes (the new file is never written through it), another program's file is moved
-// aside (without the journals, which are the lost file's); a folder or anything else that is not
-// a file is left alone, and then no file can be made.
+// Whether a file can stand at the path once it is cleared: a folder or anything else that is not
+// a file or a link is left alone, and then no file can be made.
+bool SqliteSettings::pathCanTakeFile() const
+{
+    const QFileInfo there(m_path);
+    return there.isSymLink() || there.isFile() || !there.exists();
+}
+
+// Makes room at the path for a new file: the lost file's stale copy and its journals go (its
+// connection keeps its own open files), a link in its place goes (the new file is never written
+// through it), another program's file is moved aside (without the journals, which are the lost
+// file's).
 bool SqliteSettings::clearPathForFreshFile()
 {
-    if (m_database) {
-        m_database->skipCheckpointOnClose();
-        const bool ownStaleCopy = m_database->isFileAt(m_path);
-        m_database.reset();
-        if (ownStaleCopy)
-            QFile::remove(m_path);
-    }
     const QFileInfo there(m_path);
-    if (there.isSymLink())
+    if (there.isSymLink() || m_database->isFileAt(m_path))
         QFile::remove(m_path);
     else if (there.isFile() &&
              !QFile::rename(m_path, asideName(m_path, QStringLiteral("replaced"))))
-        return false;
-    else if (there.exists() && !there.isFile())
         return false;
     for (const char *suffix : {"-wal", "-shm"})
         QFile::remove(m_path + suffix);

@@ -13,8 +13,8 @@ class SqliteDatabase;
 // them in one transaction. Trouble with the file never reaches the caller: a corrupt file is moved
 // aside and replaced, an unusable one leaves the store in memory only, and a failed commit is kept
 // and tried again at the next one. A file deleted or replaced while open, or whose log was cut, is
-// noticed at the next commit and the whole state goes into a fresh file at the path. Each goes to
-// the log once, and savingProblem() says why saving fails while it does.
+// noticed at the next commit and everything the open connection holds is copied into a fresh file
+// at the path. Each goes to the log once, and savingProblem() says why saving fails while it does.
 class SqliteSettings : public Settings
 {
 public:
@@ -57,7 +57,8 @@ private:
     std::unique_ptr<SqliteDatabase> open(const QString &path);
     std::unique_ptr<SqliteDatabase> replaceCorrupt(const QString &path, const QString &problem);
     void noticeLostFile();
-    bool writeWholeStateToFreshFile();
+    bool copyIntoFreshFile();
+    bool pathCanTakeFile() const;
     bool clearPathForFreshFile();
     void failSaving(const QString &problem);
 
@@ -71,7 +72,7 @@ private:
     bool m_clearPending = false;
     bool m_failing = false;
     QString m_savingProblem;
-    // The file went away; until a fresh one is made, nothing reaches the disk.
+    // The file went away; until a fresh copy is made, nothing reaches the disk.
     bool m_fileLost = false;
     // Null when the store lives in memory only.
     std::unique_ptr<SqliteDatabase> m_database;
