@@ -13,6 +13,7 @@ namespace {
 
 const QString memoryOnlyProblem = QStringLiteral("the settings file cannot be used");
 const QString lostFileProblem = QStringLiteral("the settings file is gone");
+const QString readOnlyProblem = QStringLiteral("the settings file is read-only");
 
 void logMemoryOnly(Log &log, const QString &path, const QString &problem)
 {
@@ -41,6 +42,21 @@ QString moveAside(const QString &path)
     return aside;
 }
 
+// The scorer's word on a damaged file found at start: where it is kept, and what was saved.
+QString salvageNotice(const QString &aside, const SqliteDatabase::Salvage &salvage)
+{
+    const QString kept = QStringLiteral("The settings file was damaged. It is kept as %1.")
+                             .arg(QDir::toNativeSeparators(aside));
+    if (salvage.matches == 0 && salvage.rows.empty())
+        return kept + QStringLiteral(" Nothing in it could be read; Rallymark starts afresh.");
+    return kept +
+           QStringLiteral(" Saved from it: %1 %2 with %3 %4.")
+               .arg(QString::number(salvage.matches),
+                    salvage.matches == 1 ? QStringLiteral("match") : QStringLiteral("matches"),
+                    QString::number(salvage.events),
+                    salvage.events == 1 ? QStringLiteral("event") : QStringLiteral("events"));
+}
+
 } // namespace
 
 SqliteSettings::SqliteSettings(const QString &path, Log &log)
@@ -48,6 +64,15 @@ SqliteSettings::SqliteSettings(const QString &path, Log &log)
 {
     if (!m_database)
         m_savingProblem = memoryOnlyProblem;
+    else if (m_readOnly)
+        m_savingProblem = readOnlyProblem;
+    if (m_salvagedJournal.empty())
+        return;
+    for (const JournalWrite &change : m_salvagedJournal)
+        m_journal.write(change);
+    m_salvagedJournal.clear();
+    // The damaged file is kept aside; the new one holds what was saved from it at once.
+    commit();
 }
 
 SqliteSettings::~SqliteSettings()
@@ -71,12 +96,29 @@ std::unique_ptr<SqliteDatabase> SqliteSettings::open(const QString &path)
     if (opened.database) {
         m_cache = MemorySettings(std::move(opened.rows));
         m_preferences.load(std::move(opened.preferences));
+        if (opened.readOnly)
+            keepReadOnly(path);
         return std::move(opened.database);
     }
     if (opened.corrupt)
         return replaceCorrupt(path, opened.problem);
     logMemoryOnly(m_log, path, opened.problem);
     return nullptr;
+}
+
+// The file's matches stay readable from it (the history, their scoresheets and exports); what is
+// written waits in memory, as nothing can reach the file.
+void SqliteSettings::keepReadOnly(const QString &path)
+{
+    m_readOnly = true;
+    m_log.line(QStringLiteral("Settings: cannot write %1 (the file is read-only); reading its "
+                              "matches from it and keeping new settings in memory only")
+                   .arg(QDir::toNativeSeparators(path)));
+    m_openingNotice =
+        QStringLiteral("The settings file %1 can be read but not written. Its matches can be "
+                       "opened from the history and exported, but nothing new is saved until it "
+                       "can be written again.")
+            .arg(QDir::toNativeSeparators(path));
 }
 
 std::unique_ptr<SqliteDatabase> SqliteSettings::replaceCorrupt(const QString &path,
@@ -92,8 +134,18 @@ std::unique_ptr<SqliteDatabase> SqliteSettings::replaceCorrupt(const QString &pa
         logMemoryOnly(m_log, path, problem + QStringLiteral(", and no new file can be made"));
         return nullptr;
     }
-    m_log.line(QStringLiteral("Settings: %1 was corrupt (%2); moved it to %3 and started empty")
-                   .arg(QDir::toNativeSeparators(path), problem, QDir::toNativeSeparators(aside)));
+    // What still reads goes into the new file with the first commit, as writes waiting for it.
+    SqliteDatabase::Salvage salvage = SqliteDatabase::salvage(aside);
+    m_log.line(QStringLiteral("Settings: %1 was corrupt (%2); moved it to %3 and saved %4 matches "
+                              "and %5 events from it")
+                   .arg(QDir::toNativeSeparators(path), problem, QDir::toNativeSeparators(aside),
+                        QString::number(salvage.matches), QString::number(salvage.events)));
+    m_openingNotice = salvageNotice(aside, salvage);
+    m_cache = MemorySettings(salvage.rows);
+    m_pending = MemorySettings(std::move(salvage.rows));
+    for (const auto &[name, value] : salvage.preferences)
+        m_preferences.put(name, value);
+    m_salvagedJournal = std::move(salvage.journal);
     return std::move(fresh.database);
 }
 
@@ -138,6 +190,8 @@ std::vector<QString> SqliteSettings::keys() const
 
 void SqliteSettings::commit()
 {
+    if (m_readOnly)
+        return;
     if (m_database && !m_fileLost)
         noticeLostFile();
     if (m_fileLost && !copyIntoFreshFile())
