@@ -52,6 +52,7 @@ int main(int argc, char *argv[])
     DesktopLog log;
     SqliteSettings settings(SqliteSettings::defaultPath(), log);
     Journal journal(settings.journal());
+    journal.tellScorer(settings.openingNotice());
     Picture::keepKeysOfStoppedMatch(journal, settings);
     DesktopAudio audio;
     DesktopAppControl appControl;

@@ -738,6 +738,37 @@ Widget {
         btnClickSound: btnClickSound
     }
 
+    // What the store's file was like at start, over the name page until OK is tapped.
+    DialogPanel {
+        id: noticeScreen
+        look: DialogPanel.Notice
+        shown: false
+
+        // Two notices and a long path shrink to the smallest size that keeps them whole.
+        TextLabel {
+            id: noticeText
+            x: 40; y: 30; width: 820; height: 340
+            pixelSize: Theme.bodySize
+            minimumPixelSize: Theme.squeezedSize
+            bold: false
+            wrapMode: Text.Wrap
+        }
+        PushButton {
+            id: noticeOk
+            x: 280; y: 380; width: 340; height: 140
+            caption: "OK"
+            shortcuts: ["Return", "Enter"]
+            pixelSize: Theme.captionSize
+            target: storeNoticeKeeper; handler: "noticeOkClick"
+        }
+    }
+    StoreNotice {
+        id: storeNoticeKeeper
+        btnClickSound: btnClickSound
+        noticeScreen: noticeScreen
+        noticeText: noticeText
+    }
+
     // While saving fails, above every page, between the banner and the pages' first buttons, right
     // of the history button.
     SavingNoticeBar {

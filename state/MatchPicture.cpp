@@ -2,6 +2,7 @@
 
 #include "platform/store/Journal.h"
 #include "platform/store/Settings.h"
+#include "state/StoredMatch.h"
 
 namespace Picture {
 
@@ -37,11 +38,27 @@ void keepKeysOfStoppedMatch(Journal &journal, const Settings &settings)
     if (!match)
         return;
     std::optional<QVariantMap> picture = journal.backend().snapshot(match->id);
-    if (!picture || !picture->value(keysInStore).toBool())
+    if (!picture)
         return;
-    picture->insert(keys, storedKeys(settings));
-    picture->insert(keysInStore, false);
-    journal.backend().write(JournalSnapshot{match->id, std::move(*picture)});
+    if (picture->value(keysInStore).toBool()) {
+        picture->insert(keys, storedKeys(settings));
+        picture->insert(keysInStore, false);
+        journal.backend().write(JournalSnapshot{match->id, *picture});
+    }
+    setAsideIfDamaged(journal, *match, *picture);
+}
+
+void setAsideIfDamaged(Journal &journal, const JournalMatch &match, const QVariantMap &picture)
+{
+    const QString damage = StoredMatch::damageOf(picture, journal.backend().events(match.id));
+    if (damage.isEmpty())
+        return;
+    journal.close(match.id, JournalState::abandoned);
+    journal.tellScorer(
+        QStringLiteral("The unfinished match %1 v %2 cannot be resumed: the settings file gave it "
+                       "back damaged (%3). It stays in the history, as abandoned.")
+            .arg(match.summary.value(QStringLiteral("team1")).toString(),
+                 match.summary.value(QStringLiteral("team2")).toString(), damage));
 }
 
 } // namespace Picture

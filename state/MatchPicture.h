@@ -6,6 +6,7 @@
 class Settings;
 
 class Journal;
+struct JournalMatch;
 
 // The picture of a match in play that the journal keeps for a resume: what the scoring screen
 // showed (its labels' texts, its panels, its clock and countdown, its flags), and every match key.
@@ -35,7 +36,11 @@ inline const QString setRecorded = QStringLiteral("setRecorded");
 QVariantMap storedKeys(const Settings &settings);
 // Replaces the whole store with the keys of a picture.
 void restoreKeys(Settings &settings, const QVariantMap &keys);
-// At start, before anything resets the store: the keys a stopped match left go into its picture.
+// At start, before anything resets the store: the keys a stopped match left go into its picture,
+// and a match the file gave back damaged is set aside (setAsideIfDamaged).
 void keepKeysOfStoppedMatch(Journal &journal, const Settings &settings);
+// A match whose picture or events hold a value no match can have is closed as abandoned, so it is
+// never offered for resume, and the scorer is told why.
+void setAsideIfDamaged(Journal &journal, const JournalMatch &match, const QVariantMap &picture);
 
 } // namespace Picture

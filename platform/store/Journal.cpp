@@ -97,3 +97,9 @@ void Journal::abandon(qint64 match, const QString &kind, const QVariantMap &body
     append(kind, body);
     close(match, JournalState::abandoned);
 }
+
+void Journal::tellScorer(const QString &notice)
+{
+    if (!notice.isEmpty())
+        m_notices.append(notice);
+}

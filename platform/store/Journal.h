@@ -2,6 +2,8 @@
 
 #include "platform/store/JournalBackend.h"
 
+#include <QStringList>
+
 #include <functional>
 #include <optional>
 #include <utility>
@@ -52,6 +54,11 @@ public:
     void handOverResume(const QVariantMap &screen) { m_resume = screen; }
     std::optional<QVariantMap> takeResume() { return std::exchange(m_resume, std::nullopt); }
 
+    // What the scorer is told, once, about the store as this run found it at start (a damaged file
+    // set aside, a match that cannot be resumed); taken by the page that tells it.
+    void tellScorer(const QString &notice);
+    QStringList takeScorerNotices() { return std::exchange(m_notices, {}); }
+
     // The screen in play gives a new picture of the match when it has changed (or always), or
     // nothing.
     using SnapshotSource = std::function<std::optional<QVariantMap>(bool always)>;
@@ -67,6 +74,7 @@ private:
     qint64 m_active = 0;
     std::vector<JournalEntry> m_events;
     std::optional<QVariantMap> m_resume;
+    QStringList m_notices;
     bool m_continues = false;
     const void *m_sourceOwner = nullptr;
     SnapshotSource m_source;

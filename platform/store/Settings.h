@@ -45,4 +45,7 @@ public:
     // Why the writes are not reaching the disk now, in a few plain words ("the disk is full");
     // empty while they are saved, and for a store that keeps nothing on disk by design.
     virtual QString savingProblem() const { return {}; }
+    // What the scorer is to be told about the file as it was found at start (set aside as
+    // damaged, and what was saved from it; readable but not writable); empty when all was well.
+    virtual QString openingNotice() const { return {}; }
 };

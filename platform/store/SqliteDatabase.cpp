@@ -173,7 +173,7 @@ SqliteDatabase::Opened SqliteDatabase::open(const QString &path)
 {
     // Opening a new file in WAL mode writes its header at once, so an empty file was cut short.
     if (const QFileInfo file(path); file.isFile() && file.size() == 0)
-        return {nullptr, {}, {}, true, QStringLiteral("the file is empty")};
+        return {nullptr, {}, {}, true, false, QStringLiteral("the file is empty")};
 
     sqlite3 *raw = nullptr;
     const int opened = sqlite3_open_v2(QFile::encodeName(path).constData(), &raw,
@@ -181,21 +181,27 @@ SqliteDatabase::Opened SqliteDatabase::open(const QString &path)
     Connection connection(raw);
     if (opened != SQLITE_OK)
         return refused(raw, opened);
-    // SQLite quietly falls back to reading when it may not write; a store it cannot save to is no
-    // better than memory.
-    if (sqlite3_db_readonly(raw, "main") == 1)
-        return {nullptr, {}, {}, false, QStringLiteral("the file is read-only")};
+    // SQLite quietly falls back to reading when it may not write: such a file is read as it is,
+    // and never set up or brought up to date.
+    const bool readOnly = sqlite3_db_readonly(raw, "main") == 1;
 
     QString verdict;
     if (const int checked = quickCheck(raw, verdict); checked != SQLITE_OK)
         return refused(raw, checked);
     if (verdict != QLatin1String("ok"))
-        return {nullptr, {}, {}, true, verdict};
+        return {nullptr, {}, {}, true, false, verdict};
 
-    if (const int ready = setUp(raw); ready != SQLITE_OK)
+    if (readOnly) {
+        int version = 0;
+        if (userVersion(raw, version) != SQLITE_OK ||
+            version < static_cast<int>(std::size(migrations)))
+            return {nullptr, {}, {}, false, true, QStringLiteral("the file is read-only")};
+    } else if (const int ready = setUp(raw); ready != SQLITE_OK) {
         return refused(raw, ready);
+    }
 
     Opened result;
+    result.readOnly = readOnly;
     result.database.reset(new SqliteDatabase(std::move(connection), path));
     SqliteDatabase &database = *result.database;
     if (const int prepared = database.prepared(); prepared != SQLITE_OK)
@@ -268,11 +274,48 @@ void SqliteDatabase::skipCheckpointOnClose()
     sqlite3_db_config(m_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 }
 
+QString SqliteDatabase::copyInto(const QString &target) const
+{
+    const auto removeTarget = [&target] {
+        for (const char *suffix : {"", "-journal", "-wal", "-shm"})
+            QFile::remove(target + suffix);
+    };
+    removeTarget();
+    QString problem = copyPages(target);
+    if (!problem.isEmpty())
+        removeTarget();
+    return problem;
+}
+
+QString SqliteDatabase::copyPages(const QString &target) const
+{
+    sqlite3 *raw = nullptr;
+    const int opened = sqlite3_open_v2(QFile::encodeName(target).constData(), &raw,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const Connection copy(raw);
+    if (opened != SQLITE_OK)
+        return errorOf(raw);
+    sqlite3_backup *backup = sqlite3_backup_init(raw, "main", m_connection.get(), "main");
+    if (!backup)
+        return errorOf(raw);
+    const int stepped = sqlite3_backup_step(backup, -1);
+    // Finishing reports the first error of any step, on the copy's side or on this one's.
+    if (const int finished = sqlite3_backup_finish(backup);
+        stepped != SQLITE_DONE || finished != SQLITE_OK)
+        return isDiskFull(raw)
+                   ? QStringLiteral("the disk is full")
+                   : QString::fromUtf8(sqlite3_errstr(finished != SQLITE_OK ? finished : stepped));
+    QString verdict;
+    if (const int checked = quickCheck(raw, verdict); checked != SQLITE_OK)
+        return errorOf(raw);
+    return verdict == QLatin1String("ok") ? QString() : verdict;
+}
+
 SqliteDatabase::Opened SqliteDatabase::refused(sqlite3 *connection, int result)
 {
     const int primary = result & 0xff;
     const bool corrupt = primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
-    return {nullptr, {}, {}, corrupt, errorOf(connection)};
+    return {nullptr, {}, {}, corrupt, false, errorOf(connection)};
 }
 
 int SqliteDatabase::prepared() const
@@ -288,7 +331,12 @@ int SqliteDatabase::prepared() const
 
 int SqliteDatabase::readAll(const char *sql, SettingMap &rows)
 {
-    SqliteStatement select(m_connection.get(), sql);
+    return readKeyValues(m_connection.get(), sql, rows);
+}
+
+int SqliteDatabase::readKeyValues(sqlite3 *connection, const char *sql, SettingMap &rows)
+{
+    SqliteStatement select(connection, sql);
     if (select.prepared() != SQLITE_OK)
         return select.prepared();
     int result;
@@ -384,7 +432,12 @@ qint64 SqliteDatabase::lastMatchId() const
 
 std::optional<JournalMatch> SqliteDatabase::readMatch(qint64 id) const
 {
-    SqliteStatement select(m_connection.get(),
+    return matchOf(m_connection.get(), id);
+}
+
+std::optional<JournalMatch> SqliteDatabase::matchOf(sqlite3 *connection, qint64 id)
+{
+    SqliteStatement select(connection,
                            "SELECT id, state, summary FROM journal_matches WHERE id = ?1");
     select.bind(1, id);
     if (select.step() != SQLITE_ROW)
@@ -412,9 +465,13 @@ qint64 SqliteDatabase::matchCount() const
 
 std::vector<JournalEntry> SqliteDatabase::readEvents(qint64 match) const
 {
+    return eventsOf(m_connection.get(), match);
+}
+
+std::vector<JournalEntry> SqliteDatabase::eventsOf(sqlite3 *connection, qint64 match)
+{
     SqliteStatement select(
-        m_connection.get(),
-        "SELECT seq, kind, body FROM journal_events WHERE match = ?1 ORDER BY seq");
+        connection, "SELECT seq, kind, body FROM journal_events WHERE match = ?1 ORDER BY seq");
     select.bind(1, match);
     std::vector<JournalEntry> entries;
     while (select.step() == SQLITE_ROW)
@@ -425,8 +482,12 @@ std::vector<JournalEntry> SqliteDatabase::readEvents(qint64 match) const
 
 std::optional<QVariantMap> SqliteDatabase::readSnapshot(qint64 match) const
 {
-    SqliteStatement select(m_connection.get(),
-                           "SELECT body FROM journal_snapshots WHERE match = ?1");
+    return snapshotOf(m_connection.get(), match);
+}
+
+std::optional<QVariantMap> SqliteDatabase::snapshotOf(sqlite3 *connection, qint64 match)
+{
+    SqliteStatement select(connection, "SELECT body FROM journal_snapshots WHERE match = ?1");
     select.bind(1, match);
     if (select.step() != SQLITE_ROW)
         return std::nullopt;

@@ -23,11 +23,26 @@ public:
         SettingMap rows;                          // every match key the file held
         SettingMap preferences;                   // every preference the file held
         bool corrupt = false;                     // the file is damaged, not merely out of reach
+        bool readOnly = false;                    // it reads, but nothing can be written to it
         QString problem;                          // why the file cannot be used
     };
 
-    // Opens the file, creating it when missing, checks it and reads every row.
+    // Opens the file, creating it when missing, checks it and reads every row. A file that may
+    // be read but not written opens for reading only, when it already holds every table.
     static Opened open(const QString &path);
+
+    // What a damaged file still gives back: every row SQLite returns of each table, each match's
+    // events read on their own so that damage among one match's rows leaves the others.
+    struct Salvage
+    {
+        SettingMap rows;
+        SettingMap preferences;
+        std::vector<JournalWrite> journal; // matches, each with its events and picture
+        int matches = 0;
+        int events = 0;
+    };
+    // Reads the file without writing to it; empty when nothing of it reads.
+    static Salvage salvage(const QString &path);
 
     ~SqliteDatabase();
     SqliteDatabase(const SqliteDatabase &) = delete;
@@ -62,6 +77,11 @@ public:
     // Closing then leaves the log as it is: copying a log that was cut short would write garbage
     // into whatever file the path names now.
     void skipCheckpointOnClose();
+    // Copies the whole database as this connection sees it into a new file at target, page by
+    // page with SQLite's online backup, and checks the copy. Reads come through the connection's
+    // own open files, so a file deleted or replaced at its path is still copied whole. Empty when
+    // the copy is whole, else why it could not be made; a failed copy leaves nothing at target.
+    QString copyInto(const QString &target) const;
 
 private:
     struct Closer
@@ -74,12 +94,17 @@ private:
     static Opened refused(sqlite3 *connection, int result);
     int prepared() const;
     int readAll(const char *sql, SettingMap &rows);
+    static int readKeyValues(sqlite3 *connection, const char *sql, SettingMap &rows);
+    static std::optional<JournalMatch> matchOf(sqlite3 *connection, qint64 id);
+    static std::vector<JournalEntry> eventsOf(sqlite3 *connection, qint64 match);
+    static std::optional<QVariantMap> snapshotOf(sqlite3 *connection, qint64 match);
     int transaction(bool clearFirst, const SettingMap &values,
                     const std::vector<JournalWrite> &journal, const SettingMap &preferences);
     static int storeValue(SqliteStatement &statement, const QString &key,
                           const SettingValue &value);
     int writeJournal(const JournalWrite &change);
     int rememberFiles();
+    QString copyPages(const QString &target) const;
     static int logCommitted(void *self, sqlite3 *connection, const char *name, int frames);
 
     // Declared first so that it is closed after every statement is finalized.

@@ -3,7 +3,6 @@
 #include "platform/store/SqliteDatabase.h"
 
 #include <algorithm>
-#include <limits>
 #include <map>
 
 SqliteJournal::SqliteJournal(const std::unique_ptr<SqliteDatabase> &database) : m_database(database)
@@ -129,21 +128,4 @@ void SqliteJournal::write(const JournalWrite &change)
         });
     }
     m_pending.push_back(change);
-}
-
-void SqliteJournal::rewriteEverything()
-{
-    std::vector<JournalWrite> everything;
-    if (database()) {
-        for (const JournalMatch &row :
-             database()->readMatches(0, std::numeric_limits<int>::max())) {
-            everything.emplace_back(row);
-            for (const JournalEntry &entry : database()->readEvents(row.id))
-                everything.emplace_back(entry);
-            if (std::optional<QVariantMap> kept = database()->readSnapshot(row.id))
-                everything.emplace_back(JournalSnapshot{row.id, std::move(*kept)});
-        }
-    }
-    everything.insert(everything.end(), m_pending.begin(), m_pending.end());
-    m_pending = std::move(everything);
 }

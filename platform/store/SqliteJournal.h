@@ -26,8 +26,6 @@ public:
     // For the store's commit.
     const std::vector<JournalWrite> &pending() const { return m_pending; }
     void committed() { m_pending.clear(); }
-    // Everything the journal holds, as waiting writes for a fresh file.
-    void rewriteEverything();
 
 private:
     SqliteDatabase *database() const { return m_database.get(); }

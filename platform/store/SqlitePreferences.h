@@ -13,12 +13,10 @@ public:
     }
     void put(const QString &name, const SettingValue &value) override;
 
-    // For the store: what the file held at open, what waits for the commit, and everything again
-    // for a fresh file.
+    // For the store: what the file held at open and what waits for the commit.
     void load(SettingMap rows) { m_cache.replaceAll(std::move(rows)); }
     const SettingMap &pending() const { return m_pending; }
     void committed() { m_pending.clear(); }
-    void rewriteEverything() { m_pending = m_cache.values(); }
 
 private:
     MemoryPreferences m_cache;

@@ -13,6 +13,7 @@ namespace {
 
 const QString memoryOnlyProblem = QStringLiteral("the settings file cannot be used");
 const QString lostFileProblem = QStringLiteral("the settings file is gone");
+const QString readOnlyProblem = QStringLiteral("the settings file is read-only");
 
 void logMemoryOnly(Log &log, const QString &path, const QString &problem)
 {
@@ -41,6 +42,21 @@ QString moveAside(const QString &path)
     return aside;
 }
 
+// The scorer's word on a damaged file found at start: where it is kept, and what was saved.
+QString salvageNotice(const QString &aside, const SqliteDatabase::Salvage &salvage)
+{
+    const QString kept = QStringLiteral("The settings file was damaged. It is kept as %1.")
+                             .arg(QDir::toNativeSeparators(aside));
+    if (salvage.matches == 0 && salvage.rows.empty())
+        return kept + QStringLiteral(" Nothing in it could be read; Rallymark starts afresh.");
+    return kept +
+           QStringLiteral(" Saved from it: %1 %2 with %3 %4.")
+               .arg(QString::number(salvage.matches),
+                    salvage.matches == 1 ? QStringLiteral("match") : QStringLiteral("matches"),
+                    QString::number(salvage.events),
+                    salvage.events == 1 ? QStringLiteral("event") : QStringLiteral("events"));
+}
+
 } // namespace
 
 SqliteSettings::SqliteSettings(const QString &path, Log &log)
@@ -48,6 +64,15 @@ SqliteSettings::SqliteSettings(const QString &path, Log &log)
 {
     if (!m_database)
         m_savingProblem = memoryOnlyProblem;
+    else if (m_readOnly)
+        m_savingProblem = readOnlyProblem;
+    if (m_salvagedJournal.empty())
+        return;
+    for (const JournalWrite &change : m_salvagedJournal)
+        m_journal.write(change);
+    m_salvagedJournal.clear();
+    // The damaged file is kept aside; the new one holds what was saved from it at once.
+    commit();
 }
 
 SqliteSettings::~SqliteSettings()
@@ -71,12 +96,29 @@ std::unique_ptr<SqliteDatabase> SqliteSettings::open(const QString &path)
     if (opened.database) {
         m_cache = MemorySettings(std::move(opened.rows));
         m_preferences.load(std::move(opened.preferences));
+        if (opened.readOnly)
+            keepReadOnly(path);
         return std::move(opened.database);
     }
     if (opened.corrupt)
         return replaceCorrupt(path, opened.problem);
     logMemoryOnly(m_log, path, opened.problem);
     return nullptr;
+}
+
+// The file's matches stay readable from it (the history, their scoresheets and exports); what is
+// written waits in memory, as nothing can reach the file.
+void SqliteSettings::keepReadOnly(const QString &path)
+{
+    m_readOnly = true;
+    m_log.line(QStringLiteral("Settings: cannot write %1 (the file is read-only); reading its "
+                              "matches from it and keeping new settings in memory only")
+                   .arg(QDir::toNativeSeparators(path)));
+    m_openingNotice =
+        QStringLiteral("The settings file %1 can be read but not written. Its matches can be "
+                       "opened from the history and exported, but nothing new is saved until it "
+                       "can be written again.")
+            .arg(QDir::toNativeSeparators(path));
 }
 
 std::unique_ptr<SqliteDatabase> SqliteSettings::replaceCorrupt(const QString &path,
@@ -92,8 +134,18 @@ std::unique_ptr<SqliteDatabase> SqliteSettings::replaceCorrupt(const QString &pa
         logMemoryOnly(m_log, path, problem + QStringLiteral(", and no new file can be made"));
         return nullptr;
     }
-    m_log.line(QStringLiteral("Settings: %1 was corrupt (%2); moved it to %3 and started empty")
-                   .arg(QDir::toNativeSeparators(path), problem, QDir::toNativeSeparators(aside)));
+    // What still reads goes into the new file with the first commit, as writes waiting for it.
+    SqliteDatabase::Salvage salvage = SqliteDatabase::salvage(aside);
+    m_log.line(QStringLiteral("Settings: %1 was corrupt (%2); moved it to %3 and saved %4 matches "
+                              "and %5 events from it")
+                   .arg(QDir::toNativeSeparators(path), problem, QDir::toNativeSeparators(aside),
+                        QString::number(salvage.matches), QString::number(salvage.events)));
+    m_openingNotice = salvageNotice(aside, salvage);
+    m_cache = MemorySettings(salvage.rows);
+    m_pending = MemorySettings(std::move(salvage.rows));
+    for (const auto &[name, value] : salvage.preferences)
+        m_preferences.put(name, value);
+    m_salvagedJournal = std::move(salvage.journal);
     return std::move(fresh.database);
 }
 
@@ -138,9 +190,11 @@ std::vector<QString> SqliteSettings::keys() const
 
 void SqliteSettings::commit()
 {
-    if (m_database)
+    if (m_readOnly)
+        return;
+    if (m_database && !m_fileLost)
         noticeLostFile();
-    if (m_fileLost && !writeWholeStateToFreshFile())
+    if (m_fileLost && !copyIntoFreshFile())
         return failSaving(lostFileProblem);
     if (!m_database || (!m_clearPending && m_pending.values().empty() &&
                         m_journal.pending().empty() && m_preferences.pending().empty()))
@@ -178,52 +232,55 @@ void SqliteSettings::noticeLostFile()
     m_fileLost = true;
 }
 
-// Every key held in memory goes into a new file at the path, as one write of the whole state;
-// whatever else the file should hold is to be written here too.
-bool SqliteSettings::writeWholeStateToFreshFile()
+// The lost file is still open: everything it held is copied from its connection into a new file
+// beside the path, which then takes the path's place. Until that works, the connection stays open,
+// reads still come from it and writes wait in memory; each commit tries again. What waits is
+// written into the new file by the same commit, as by any other.
+bool SqliteSettings::copyIntoFreshFile()
 {
-    if (!clearPathForFreshFile())
+    if (!pathCanTakeFile())
         return false;
-    SqliteDatabase::Opened fresh = SqliteDatabase::open(m_path);
-    if (!fresh.database) {
-        // Nothing was there before: what the failed open left is only in the way of the next try.
-        for (const char *suffix : {"", "-wal", "-shm"})
-            QFile::remove(m_path + suffix);
+    const QString copy = m_path + QStringLiteral(".copy");
+    if (const QString problem = m_database->copyInto(copy); !problem.isEmpty()) {
+        if (!m_failing)
+            m_log.line(QStringLiteral("Settings: cannot copy the store into a new file (%1)")
+                           .arg(problem));
         return false;
     }
-    // The journal goes along whole: what the lost file held, read through its open connection,
-    // then what waits.
-    m_journal.rewriteEverything();
-    m_preferences.rewriteEverything();
+    if (!clearPathForFreshFile() || !QFile::rename(copy, m_path)) {
+        QFile::remove(copy);
+        return false;
+    }
+    SqliteDatabase::Opened fresh = SqliteDatabase::open(m_path);
+    if (!fresh.database)
+        return false;
+    m_database->skipCheckpointOnClose();
     m_database = std::move(fresh.database);
     m_fileLost = false;
-    // The next write, in this commit, stores the whole state; if it fails it is kept and tried
-    // again like any other.
-    m_pending = m_cache;
-    m_clearPending = true;
+    m_log.line(QStringLiteral("Settings: copied everything into a new file at %1")
+                   .arg(QDir::toNativeSeparators(m_path)));
     return true;
 }
 
-// Makes room at the path for a new file: the lost file's stale copy and its journals go, a link
-// in its place goes (the new file is never written through it), another program's file is moved
-// aside (without the journals, which are the lost file's); a folder or anything else that is not
-// a file is left alone, and then no file can be made.
+// Whether a file can stand at the path once it is cleared: a folder or anything else that is not
+// a file or a link is left alone, and then no file can be made.
+bool SqliteSettings::pathCanTakeFile() const
+{
+    const QFileInfo there(m_path);
+    return there.isSymLink() || there.isFile() || !there.exists();
+}
+
+// Makes room at the path for a new file: the lost file's stale copy and its journals go (its
+// connection keeps its own open files), a link in its place goes (the new file is never written
+// through it), another program's file is moved aside (without the journals, which are the lost
+// file's).
 bool SqliteSettings::clearPathForFreshFile()
 {
-    if (m_database) {
-        m_database->skipCheckpointOnClose();
-        const bool ownStaleCopy = m_database->isFileAt(m_path);
-        m_database.reset();
-        if (ownStaleCopy)
-            QFile::remove(m_path);
-    }
     const QFileInfo there(m_path);
-    if (there.isSymLink())
+    if (there.isSymLink() || m_database->isFileAt(m_path))
         QFile::remove(m_path);
     else if (there.isFile() &&
              !QFile::rename(m_path, asideName(m_path, QStringLiteral("replaced"))))
-        return false;
-    else if (there.exists() && !there.isFile())
         return false;
     for (const char *suffix : {"-wal", "-shm"})
         QFile::remove(m_path + suffix);

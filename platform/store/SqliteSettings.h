@@ -11,10 +11,13 @@ class SqliteDatabase;
 
 // Settings kept in an SQLite file. Reads come from memory; writes wait for commit(), which stores
 // them in one transaction. Trouble with the file never reaches the caller: a corrupt file is moved
-// aside and replaced, an unusable one leaves the store in memory only, and a failed commit is kept
-// and tried again at the next one. A file deleted or replaced while open, or whose log was cut, is
-// noticed at the next commit and the whole state goes into a fresh file at the path. Each goes to
-// the log once, and savingProblem() says why saving fails while it does.
+// aside and replaced, with what still reads of it saved into the new one; an unusable one leaves
+// the store in memory only; one that reads but cannot be written is read from while every write
+// stays in memory; a failed commit is kept and tried again at the next one. A file deleted or
+// replaced while open, or whose log was cut, is noticed at the next commit and everything the open
+// connection holds is copied into a fresh file at the path. Each goes to the log once,
+// savingProblem() says why saving fails while it does, and openingNotice() what the scorer is to
+// hear about the file as it was found.
 class SqliteSettings : public Settings
 {
 public:
@@ -47,6 +50,7 @@ public:
     // Commits the journal's and the preferences' waiting writes too, in the same transaction.
     void commit() override;
     QString savingProblem() const override { return m_savingProblem; }
+    QString openingNotice() const override { return m_openingNotice; }
 
     // The match journal kept in the same file.
     JournalBackend &journal() { return m_journal; }
@@ -55,9 +59,11 @@ public:
 
 private:
     std::unique_ptr<SqliteDatabase> open(const QString &path);
+    void keepReadOnly(const QString &path);
     std::unique_ptr<SqliteDatabase> replaceCorrupt(const QString &path, const QString &problem);
     void noticeLostFile();
-    bool writeWholeStateToFreshFile();
+    bool copyIntoFreshFile();
+    bool pathCanTakeFile() const;
     bool clearPathForFreshFile();
     void failSaving(const QString &problem);
 
@@ -70,8 +76,13 @@ private:
     MemorySettings m_pending;
     bool m_clearPending = false;
     bool m_failing = false;
+    // The file reads but takes no writes: they all stay in memory.
+    bool m_readOnly = false;
     QString m_savingProblem;
-    // The file went away; until a fresh one is made, nothing reaches the disk.
+    QString m_openingNotice;
+    // What a damaged file gave back at open, for the journal once it is made.
+    std::vector<JournalWrite> m_salvagedJournal;
+    // The file went away; until a fresh copy is made, nothing reaches the disk.
     bool m_fileLost = false;
     // Null when the store lives in memory only.
     std::unique_ptr<SqliteDatabase> m_database;

@@ -12,6 +12,7 @@ Label {
     property alias elide: content.elide
     property alias wrapMode: content.wrapMode
     property alias font: content.font
+    property alias minimumPixelSize: content.minimumPixelSize
     // Shrink to fit the box (the default); only to fit across it, for a score whose line is taller
     // than its box and keeps its pixel size until its digits no longer fit side by side; or keep
     // the pixel size whatever the box (fit false).

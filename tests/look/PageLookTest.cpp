@@ -294,6 +294,18 @@ const std::vector<Page> &everyPage()
              }},
         Page{"menu-resume", "manager_mainMenu.nameScreen",
              [](Walk &walk) { walk.toMenuWithUnfinishedMatch(); }},
+        Page{"menu-store-notice", "storeNotice.noticeScreen",
+             [](Walk &walk) {
+                 walk.driver.journal().tellScorer(
+                     "The settings file was damaged. It is kept as /home/scorer/.local/share/"
+                     "Rallymark/Rallymark/settings.sqlite.corrupt-20261223-184512. Saved from it: "
+                     "1204 matches with 96311 events.");
+                 walk.driver.journal().tellScorer(
+                     "The unfinished match " + longName + " v " + otherLongName +
+                     " cannot be resumed: the settings file gave it back damaged (its key "
+                     "TeamAScore holds 2147483647). It stays in the history, as abandoned.");
+                 walk.toMenu();
+             }},
         Page{"menu-abandon", "matchResume.abandonScreen",
              [](Walk &walk) {
                  walk.toMenuWithUnfinishedMatch();

@@ -2,6 +2,8 @@
 #include "tests/support/TestScenes.h"
 
 #include <QDir>
+#include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -9,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numeric>
 #include <random>
 #include <thread>
 
@@ -18,11 +21,18 @@ constexpr std::uint32_t seed = 20261224;
 constexpr int defaultKills = 100;
 constexpr int answerTimeoutMs = 30'000;
 
-int killCount()
+constexpr int defaultLostFileKills = 8;
+
+int countFrom(const char *variable, int otherwise)
 {
     bool isNumber = false;
-    const int kills = qEnvironmentVariableIntValue("RALLYMARK_KILL_RESUMES", &isNumber);
-    return isNumber && kills > 0 ? kills : defaultKills;
+    const int count = qEnvironmentVariableIntValue(variable, &isNumber);
+    return isNumber && count > 0 ? count : otherwise;
+}
+
+int killCount()
+{
+    return countFrom("RALLYMARK_KILL_RESUMES", defaultKills);
 }
 
 // What the scorer sees of the match after a step, as the driver answers it.
@@ -32,6 +42,7 @@ struct Seen
     QStringList shown;      // the set's running scores and the serve marker
     bool inTimeout = false; // the point buttons wait for a running timeout
     int clock = 0;          // seconds on the set clock
+    QStringList events;     // the journal's events but the resumes: kind, set and score
 
     bool sameMatch(const Seen &other) const { return keys == other.keys && shown == other.shown; }
 };
@@ -86,12 +97,28 @@ std::vector<QStringList> drawSteps(std::mt19937 &random)
     return steps;
 }
 
+QStringList eventsIn(const QJsonObject &journal)
+{
+    QStringList events;
+    for (const QJsonValue &value : journal["events"].toArray()) {
+        const QJsonObject event = value.toObject();
+        if (event["kind"] != "resume")
+            events += QStringLiteral("%1 %2 %3-%4")
+                          .arg(event["kind"].toString(), event["set"].toVariant().toString(),
+                               event["scoreA"].toVariant().toString(),
+                               event["scoreB"].toVariant().toString());
+    }
+    return events;
+}
+
 Seen look(SceneDriver &driver)
 {
     std::vector<QJsonObject> answers;
     for (const QString &command : probe)
         answers.push_back(run(driver, command));
-    return seenIn(answers);
+    Seen seen = seenIn(answers);
+    seen.events = eventsIn(run(driver, "journal"));
+    return seen;
 }
 
 void play(SceneDriver &driver, const QStringList &step)
@@ -112,10 +139,57 @@ std::vector<Seen> reference(const std::vector<QStringList> &steps)
     return seen;
 }
 
+// What happens to the store's file while the match is played, once the answers of `afterStep`
+// steps have been read.
+struct FileLoss
+{
+    const char *what;
+    void (*lose)(const QString &path);
+};
+
+const FileLoss fileLosses[] = {
+    {"Deleted", [](const QString &path) { QFile::remove(path); }},
+    {"ReplacedByAnotherFile",
+     [](const QString &path) {
+         QFile other(path + ".other");
+         if (other.open(QIODevice::WriteOnly))
+             other.write("not a store");
+         other.close();
+         QFile::remove(path);
+         QFile::rename(other.fileName(), path);
+     }},
+};
+
+// Reads `count` answers; empty when each said ok.
+QString readAnswers(QProcess &program, int count)
+{
+    for (int answers = 0; answers < count;) {
+        if (!program.canReadLine() && !program.waitForReadyRead(answerTimeoutMs))
+            return QStringLiteral("no answer after %1").arg(answers);
+        while (answers < count && program.canReadLine()) {
+            const QByteArray line = program.readLine();
+            if (!QJsonDocument::fromJson(line).object()["ok"].toBool())
+                return QString::fromUtf8(line);
+            ++answers;
+        }
+    }
+    return {};
+}
+
+QByteArray linesOf(const std::vector<QStringList> &steps, std::size_t from, std::size_t to)
+{
+    QStringList lines;
+    for (std::size_t index = from; index < to; ++index)
+        lines += steps[index] + probe;
+    return (lines.join('\n') + '\n').toUtf8();
+}
+
 // The driver program plays the steps, each followed by the probe, on the store; it is killed a
-// moment after the answers of `shown` steps have been read.
+// moment after the answers of `shown` steps have been read. With a loss, the file goes once the
+// answers of `lostAfter` steps have been read, and the rest is played on.
 QString playUntilKilled(const QString &store, const std::vector<QStringList> &steps, int shown,
-                        std::chrono::microseconds delay)
+                        std::chrono::microseconds delay, const FileLoss *loss = nullptr,
+                        int lostAfter = 0)
 {
     // A killed program cannot remove its temporary folders; they go with this one.
     const QTemporaryDir scratch;
@@ -126,90 +200,123 @@ QString playUntilKilled(const QString &store, const std::vector<QStringList> &st
     program.start(QStringLiteral(SCENE_DRIVER_PATH), {QStringLiteral("--store"), store});
     if (!program.waitForStarted())
         return "the driver did not start";
-    QStringList lines;
-    int answersBeforeKill = 0;
-    for (std::size_t index = 0; index < steps.size(); ++index) {
-        lines += steps[index] + probe;
-        if (static_cast<int>(index) < shown)
-            answersBeforeKill = static_cast<int>(lines.size());
+    const auto answersOf = [&steps](std::size_t from, std::size_t to) {
+        return static_cast<int>((to - from) * probe.size()) +
+               std::accumulate(steps.begin() + static_cast<std::ptrdiff_t>(from),
+                               steps.begin() + static_cast<std::ptrdiff_t>(to), 0,
+                               [](int sum, const QStringList &step) {
+                                   return sum + static_cast<int>(step.size());
+                               });
+    };
+    const std::size_t played = loss ? static_cast<std::size_t>(lostAfter) : 0;
+    if (loss) {
+        program.write(linesOf(steps, 0, played));
+        if (QString problem = readAnswers(program, answersOf(0, played)); !problem.isEmpty())
+            return problem;
+        loss->lose(store);
     }
-    program.write((lines.join('\n') + '\n').toUtf8());
-    for (int answers = 0; answers < answersBeforeKill;) {
-        if (!program.canReadLine() && !program.waitForReadyRead(answerTimeoutMs))
-            return QStringLiteral("no answer after %1").arg(answers);
-        while (answers < answersBeforeKill && program.canReadLine()) {
-            const QByteArray line = program.readLine();
-            if (!QJsonDocument::fromJson(line).object()["ok"].toBool())
-                return QString::fromUtf8(line);
-            ++answers;
-        }
-    }
+    program.write(linesOf(steps, played, steps.size()));
+    if (QString problem = readAnswers(program, answersOf(played, static_cast<std::size_t>(shown)));
+        !problem.isEmpty())
+        return problem;
     std::this_thread::sleep_for(delay);
     program.kill();
     program.waitForFinished();
     return {};
 }
 
+// One kill of the program at a random step, and the resume from the store it left. At most the
+// step being played when the kill came is lost, and the journal holds every event of the steps
+// kept; the clock comes back within a second of where it stood. The match then goes on from the
+// journal, take-backs included, to the same end as one never stopped.
+void killAndResume(int kill, std::mt19937 &random, const std::vector<QStringList> &steps,
+                   const std::vector<Seen> &expected, const FileLoss *loss = nullptr)
+{
+    std::uniform_int_distribution<int> shownBeforeKill(loss ? 3 : 1,
+                                                       static_cast<int>(steps.size()) - 2);
+    std::uniform_int_distribution<int> delayMicroseconds(0, 20'000);
+    const QTemporaryDir folder;
+    const QString store = QDir(folder.path()).filePath("settings.sqlite");
+    const int shown = shownBeforeKill(random);
+    const int lostAfter = loss ? std::uniform_int_distribution<int>(2, shown - 1)(random) : 0;
+    const QString problem = playUntilKilled(
+        store, steps, shown, std::chrono::microseconds(delayMicroseconds(random)), loss, lostAfter);
+    ASSERT_TRUE(problem.isEmpty()) << "kill " << kill << ": " << problem.toStdString();
+
+    SceneDriver driver(SceneDriver::Options{testScenes(), SceneName::Splash, store});
+    run(driver, "start");
+    run(driver, "wait 6.2");
+    run(driver, "tap resumeMatchClick");
+    for (int frame = 0; frame < 60 && driver.stage().sceneName() != SceneName::GamePlay; ++frame)
+        run(driver, "frames 1");
+    ASSERT_EQ(driver.stage().sceneName(), SceneName::GamePlay) << "kill " << kill;
+
+    // The program may have played on after the answers read: the match comes back at one of
+    // the steps from the last one shown on, whole.
+    // One frame on the scoring screen, so that the clock shows the time it runs from.
+    run(driver, "frames 1");
+    const Seen restored = look(driver);
+    std::size_t at = static_cast<std::size_t>(shown - 1);
+    while (at < expected.size() && !restored.sameMatch(expected[at]))
+        ++at;
+    ASSERT_LT(at, expected.size())
+        << "kill " << kill << " after step " << shown << " came back as no step played: "
+        << QJsonDocument(restored.keys).toJson(QJsonDocument::Compact).toStdString() << " "
+        << restored.shown.join('|').toStdString();
+    EXPECT_EQ(restored.events, expected[at].events) << "kill " << kill << " at step " << at;
+    // Inside a step's wait the clock has not yet run the whole step.
+    const Seen &floor = !restored.inTimeout || at == 0 ? expected[at] : expected[at - 1];
+    EXPECT_GE(restored.clock, floor.clock - 1) << "kill " << kill;
+    if (at + 1 < expected.size()) {
+        EXPECT_LE(restored.clock, expected[at + 1].clock + 1) << "kill " << kill;
+    }
+
+    // A kill inside the timeout's wait leaves it running with its time left.
+    if (restored.inTimeout) {
+        EXPECT_EQ(restored.keys["timeOutTeam21"].toInt(), 1);
+        run(driver, "wait 30");
+    }
+    for (std::size_t step = at + 1; step < steps.size(); ++step)
+        play(driver, steps[step]);
+    const Seen end = look(driver);
+    EXPECT_TRUE(end.sameMatch(expected.back()))
+        << "kill " << kill << " at step " << at << ": " << end.shown.join('|').toStdString();
+}
+
+void PrintTo(const FileLoss &loss, std::ostream *out)
+{
+    *out << loss.what;
+}
+
+class KilledMatchAfterItsFileWent : public ::testing::TestWithParam<FileLoss>
+{
+};
+
 } // namespace
 
-// At most the step being played when the kill came is lost; the clock comes back within a
-// second of where it stood. The match then goes on from the journal, take-backs included, to the
-// same end as one never stopped.
 TEST(KilledMatch, ComesBackAsItStoodAndEndsAsIfNeverStopped)
 {
     std::mt19937 random(seed);
     const std::vector<QStringList> steps = drawSteps(random);
     const std::vector<Seen> expected = reference(steps);
-    std::uniform_int_distribution<int> shownBeforeKill(1, static_cast<int>(steps.size()) - 2);
-    std::uniform_int_distribution<int> delayMicroseconds(0, 20'000);
-
     const int kills = killCount();
-    for (int kill = 0; kill < kills; ++kill) {
-        const QTemporaryDir folder;
-        const QString store = QDir(folder.path()).filePath("settings.sqlite");
-        const int shown = shownBeforeKill(random);
-        const QString problem = playUntilKilled(
-            store, steps, shown, std::chrono::microseconds(delayMicroseconds(random)));
-        ASSERT_TRUE(problem.isEmpty()) << "kill " << kill << ": " << problem.toStdString();
-
-        SceneDriver driver(SceneDriver::Options{testScenes(), SceneName::Splash, store});
-        run(driver, "start");
-        run(driver, "wait 6.2");
-        run(driver, "tap resumeMatchClick");
-        for (int frame = 0; frame < 60 && driver.stage().sceneName() != SceneName::GamePlay;
-             ++frame)
-            run(driver, "frames 1");
-        ASSERT_EQ(driver.stage().sceneName(), SceneName::GamePlay) << "kill " << kill;
-
-        // The program may have played on after the answers read: the match comes back at one of
-        // the steps from the last one shown on, whole.
-        // One frame on the scoring screen, so that the clock shows the time it runs from.
-        run(driver, "frames 1");
-        const Seen restored = look(driver);
-        std::size_t at = static_cast<std::size_t>(shown - 1);
-        while (at < expected.size() && !restored.sameMatch(expected[at]))
-            ++at;
-        ASSERT_LT(at, expected.size())
-            << "kill " << kill << " after step " << shown << " came back as no step played: "
-            << QJsonDocument(restored.keys).toJson(QJsonDocument::Compact).toStdString() << " "
-            << restored.shown.join('|').toStdString();
-        // Inside a step's wait the clock has not yet run the whole step.
-        const Seen &floor = !restored.inTimeout || at == 0 ? expected[at] : expected[at - 1];
-        EXPECT_GE(restored.clock, floor.clock - 1) << "kill " << kill;
-        if (at + 1 < expected.size()) {
-            EXPECT_LE(restored.clock, expected[at + 1].clock + 1) << "kill " << kill;
-        }
-
-        // A kill inside the timeout's wait leaves it running with its time left.
-        if (restored.inTimeout) {
-            EXPECT_EQ(restored.keys["timeOutTeam21"].toInt(), 1);
-            run(driver, "wait 30");
-        }
-        for (std::size_t step = at + 1; step < steps.size(); ++step)
-            play(driver, steps[step]);
-        const Seen end = look(driver);
-        EXPECT_TRUE(end.sameMatch(expected.back()))
-            << "kill " << kill << " at step " << at << ": " << end.shown.join('|').toStdString();
-    }
+    for (int kill = 0; kill < kills; ++kill)
+        killAndResume(kill, random, steps, expected);
     std::printf("kill and resume: %d kills, seed %u\n", kills, seed);
 }
+
+// The store's file deleted or replaced while the match is played, then the program killed: what
+// the open store held went into a new file, so the match and its whole journal come back.
+TEST_P(KilledMatchAfterItsFileWent, ComesBackWithItsWholeJournal)
+{
+    std::mt19937 random(seed);
+    const std::vector<QStringList> steps = drawSteps(random);
+    const std::vector<Seen> expected = reference(steps);
+    const int kills = countFrom("RALLYMARK_LOST_FILE_KILLS", defaultLostFileKills);
+    for (int kill = 0; kill < kills; ++kill)
+        killAndResume(kill, random, steps, expected, &GetParam());
+    std::printf("kill and resume, file %s: %d kills, seed %u\n", GetParam().what, kills, seed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Losses, KilledMatchAfterItsFileWent, ::testing::ValuesIn(fileLosses),
+                         [](const auto &info) { return std::string(info.param.what); });

@@ -1,4 +1,5 @@
 #include "platform/services/fakes/RecordingLog.h"
+#include "platform/store/Journal.h"
 #include "platform/store/SqliteSettings.h"
 #include "tests/resilience/StoreFileMatch.h"
 
@@ -104,6 +105,51 @@ TEST_P(LostFileTest, TheWholeStateGoesIntoANewFileAtThePathAndSurvivesARestart)
     const SqliteSettings reopened(storePath(), log);
     EXPECT_EQ(reopened.getString("TeamAName1"), lineupA.first()) << "every key, not just the last";
     EXPECT_EQ(reopened.getString("Team2Name"), "HAWKS");
+}
+
+// The history's older match lies in the file's pages that the open connection has not read since it
+// opened, and the match in play in its log: both come along whole.
+TEST_P(LostFileTest, EveryMatchAndEveryEventOfTheJournalComesAlong)
+{
+    driver.reset();
+    {
+        RecordingLog log;
+        SqliteSettings earlier(storePath(), log);
+        Journal journal(earlier.journal());
+        const qint64 id = journal.begin({{"team1", "OLD A"}, {"team2", "OLD B"}});
+        for (int point = 0; point < 200; ++point)
+            journal.append("point", {{"team", 1 + point % 2}, {"note", QString(300, u'x')}});
+        journal.close(id, JournalState::finished);
+    }
+    makeDriver("GamePlay", storePath());
+    open({.sets = 3, .points = 25, .lineups = true});
+    pointFor(1);
+    pointFor(2);
+    const QJsonArray before = run(*driver, "journal")["events"].toArray();
+
+    GetParam().lose(storePath());
+    pointFor(1);
+    pointFor(2);
+    pointFor(1);
+    if (GetParam().giveBack) {
+        GetParam().giveBack(storePath());
+        run(*driver, "frames 1");
+    }
+    const QJsonArray after = run(*driver, "journal")["events"].toArray();
+    ASSERT_EQ(after.size(), before.size() + 3);
+    for (qsizetype event = 0; event < before.size(); ++event)
+        EXPECT_EQ(after[event], before[event]) << "event " << event;
+    EXPECT_EQ(run(*driver, "matches")["matches"].toArray().size(), 2);
+
+    driver.reset();
+    RecordingLog log;
+    SqliteSettings reopened(storePath(), log);
+    const std::vector<JournalMatch> matches = reopened.journal().matches(0, 10);
+    ASSERT_EQ(matches.size(), 2u) << log.lines.join('\n').toStdString();
+    EXPECT_EQ(reopened.journal().events(matches[0].id).size(),
+              static_cast<std::size_t>(after.size()));
+    EXPECT_EQ(reopened.journal().events(matches[1].id).size(), 200u);
+    EXPECT_EQ(matches[1].summary.value("team1").toString(), "OLD A");
 }
 
 TEST(LostFile, AnotherProgramsFileInItsPlaceIsMovedAsideNotDeleted)

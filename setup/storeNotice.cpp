@@ -1,0 +1,23 @@
+#include "setup/storeNotice.h"
+
+#include "platform/store/Journal.h"
+#include "state/ButtonWaits.h"
+
+void storeNotice::enabled()
+{
+    const QStringList notices = services().journal.takeScorerNotices();
+    if (notices.isEmpty())
+        return;
+    noticeText->setText(notices.join(QStringLiteral("\n\n")));
+    noticeScreen->show();
+}
+
+void storeNotice::noticeOkClick()
+{
+    clickThen(btnClickSound, ButtonWait::menu, &storeNotice::hideNotice);
+}
+
+void storeNotice::hideNotice()
+{
+    noticeScreen->hide();
+}

@@ -1,0 +1,135 @@
+#include "platform/services/fakes/RecordingLog.h"
+#include "platform/store/SqliteSettings.h"
+#include "state/SceneNames.h"
+#include "tests/support/MatchSetUp.h"
+#include "tests/support/SceneTest.h"
+
+#include <QJsonArray>
+#include <QTemporaryDir>
+
+#include <limits>
+
+namespace {
+
+constexpr int largest = std::numeric_limits<int>::max();
+
+// A value no match can have, as a damaged file gives it back: a key, an event's fact or the
+// picture's clock.
+struct Damage
+{
+    const char *name;
+    void (*spoil)(SqliteSettings &store, qint64 match);
+};
+
+void spoilEvent(SqliteSettings &store, qint64 match, const QString &fact, const QVariant &value)
+{
+    std::vector<JournalEntry> events = store.journal().events(match);
+    JournalEntry &last = events.back();
+    last.body.insert(fact, value);
+    store.journal().write(last);
+}
+
+const Damage damages[] = {
+    {"ScoreAtTheIntegersEnd",
+     [](SqliteSettings &store, qint64) { store.setInt("TeamAScore", largest); }},
+    {"ServeRunLongerThanAnyMatch",
+     [](SqliteSettings &store, qint64) { store.setInt("trackServeB", -100000); }},
+    {"SetPastTheLast", [](SqliteSettings &store, qint64) { store.setInt("CurrentSet", 9); }},
+    {"EventScoreAtTheIntegersEnd",
+     [](SqliteSettings &store, qint64 match) { spoilEvent(store, match, "scoreB", largest); }},
+    {"EventInASixthSet",
+     [](SqliteSettings &store, qint64 match) { spoilEvent(store, match, "set", 6); }},
+    {"ClockNotANumber",
+     [](SqliteSettings &store, qint64 match) {
+         QVariantMap picture = *store.journal().snapshot(match);
+         QVariantMap screen = picture.value("screen").toMap();
+         screen.insert("clock", std::numeric_limits<double>::quiet_NaN());
+         picture.insert("screen", screen);
+         store.journal().write(JournalSnapshot{match, picture});
+     }},
+};
+
+void PrintTo(const Damage &damage, std::ostream *out)
+{
+    *out << damage.name;
+}
+
+// A match begun on a store file, spoilt, then the app started again on it.
+class DamagedValuesTest : public SceneTest, public ::testing::WithParamInterface<Damage>
+{
+protected:
+    void SetUp() override
+    {
+        {
+            SceneDriver first(options);
+            openMatch(first, {3, 25});
+            for (const char *button : {"addTeam1", "addTeam2", "addTeam2"})
+                ::tapAndWait(first, button, "0.4");
+        }
+        RecordingLog log;
+        SqliteSettings store(options.storePath, log);
+        const qint64 match = store.journal().lastMatchId();
+        eventsBefore = store.journal().events(match).size();
+        GetParam().spoil(store, match);
+    }
+    void restart()
+    {
+        driver = std::make_unique<SceneDriver>(options);
+        run(*driver, "start");
+        run(*driver, "wait 6.2");
+    }
+
+    QTemporaryDir folder;
+    const SceneDriver::Options options{testScenes(), SceneName::Splash,
+                                       folder.filePath("store.sqlite")};
+    std::size_t eventsBefore = 0;
+};
+
+} // namespace
+
+TEST_P(DamagedValuesTest, TheMatchIsNotOfferedTheScorerIsToldAndItsEventsAreKept)
+{
+    restart();
+    EXPECT_FALSE(visible("resumeMatch"));
+    ASSERT_TRUE(visible("storeNotice.noticeScreen"));
+    EXPECT_TRUE(text("storeNotice.noticeText")
+                    .startsWith("The unfinished match EAGLES v HAWKS cannot be resumed"))
+        << text("storeNotice.noticeText").toStdString();
+
+    const QJsonArray matches = run(*driver, "matches")["matches"].toArray();
+    ASSERT_EQ(matches.size(), 1);
+    EXPECT_EQ(matches.first()["state"], "abandoned");
+    EXPECT_EQ(static_cast<std::size_t>(run(*driver, "journal")["events"].toArray().size()),
+              eventsBefore)
+        << "kept in the history whole";
+
+    tapAndWait("noticeOkClick");
+    EXPECT_FALSE(visible("storeNotice.noticeScreen"));
+    tapAndWait("OnReadyClick");
+    EXPECT_FALSE(visible("matchResume.abandonScreen"));
+    EXPECT_TRUE(visible("manager_mainMenu.serveScreen"));
+
+    // Told once: the next start finds the match closed and nothing to say.
+    restart();
+    EXPECT_FALSE(visible("storeNotice.noticeScreen"));
+}
+
+TEST(DamagedValues, ASoundMatchIsOfferedWithNoNotice)
+{
+    QTemporaryDir folder;
+    const SceneDriver::Options options{testScenes(), SceneName::Splash,
+                                       folder.filePath("store.sqlite")};
+    {
+        SceneDriver first(options);
+        openMatch(first, {3, 25});
+        ::tapAndWait(first, "addTeam1", "0.4");
+    }
+    SceneDriver driver(options);
+    run(driver, "start");
+    run(driver, "wait 6.2");
+    EXPECT_TRUE(run(driver, "dump resumeMatch")["visible"].toBool());
+    EXPECT_FALSE(run(driver, "dump storeNotice.noticeScreen")["visible"].toBool());
+}
+
+INSTANTIATE_TEST_SUITE_P(Damages, DamagedValuesTest, ::testing::ValuesIn(damages),
+                         [](const auto &info) { return std::string(info.param.name); });

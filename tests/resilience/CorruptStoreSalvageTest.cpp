@@ -1,0 +1,105 @@
+#include "platform/services/fakes/RecordingLog.h"
+#include "platform/store/Journal.h"
+#include "platform/store/SqliteSettings.h"
+#include "state/SceneNames.h"
+#include "tests/support/SceneTest.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace {
+
+constexpr int matchesWritten = 30;
+constexpr int eventsEach = 20;
+constexpr qint64 pageSize = 4096;
+
+// A history of finished matches on a store file, then one page in its middle overwritten, as a
+// failing card would leave it: the file no longer passes its check, yet most of it still reads.
+class CorruptStoreSalvageTest : public SceneTest
+{
+protected:
+    void SetUp() override
+    {
+        {
+            RecordingLog log;
+            SqliteSettings store(path(), log);
+            Journal journal(store.journal());
+            for (int match = 1; match <= matchesWritten; ++match) {
+                const qint64 id = journal.begin({{"team1", QStringLiteral("A%1").arg(match)}});
+                for (int event = 0; event < eventsEach; ++event)
+                    journal.append("point", {{"team", 1 + event % 2}, {"note", QString(200, 'n')}});
+                journal.close(id, JournalState::finished);
+                store.commit();
+            }
+        }
+        QFile file(path());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_GT(file.size(), 40 * pageSize);
+        file.seek((file.size() / pageSize) * 2 / 3 * pageSize);
+        file.write(QByteArray(pageSize, '\x5a'));
+        file.close();
+        QFile damaged(path());
+        ASSERT_TRUE(damaged.open(QIODevice::ReadOnly));
+        damagedBytes = damaged.readAll();
+    }
+    QString path() const { return folder.filePath("store.sqlite"); }
+    void startApp()
+    {
+        makeDriver(SceneName::Splash, path());
+        run(*driver, "start");
+        run(*driver, "wait 6.2");
+    }
+
+    QTemporaryDir folder;
+    QByteArray damagedBytes;
+};
+
+} // namespace
+
+TEST_F(CorruptStoreSalvageTest, WhatStillReadsIsSavedIntoTheNewStoreAndTheScorerIsToldWhere)
+{
+    startApp();
+    const QStringList aside = QDir(folder.path())
+                                  .entryList({"store.sqlite.corrupt-*"})
+                                  .filter(QRegularExpression("-\\d{6}$"));
+    ASSERT_EQ(aside.size(), 1);
+    QFile kept(folder.filePath(aside.first()));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), damagedBytes) << "the damaged file is kept as it was";
+
+    ASSERT_TRUE(visible("storeNotice.noticeScreen"));
+    const QString notice = text("storeNotice.noticeText");
+    EXPECT_TRUE(notice.contains(QDir::toNativeSeparators(folder.filePath(aside.first()))))
+        << notice.toStdString();
+    const QRegularExpressionMatch counts =
+        QRegularExpression("Saved from it: (\\d+) matches with (\\d+) events").match(notice);
+    ASSERT_TRUE(counts.hasMatch()) << notice.toStdString();
+    const int matchesSaved = counts.captured(1).toInt();
+    const int eventsSaved = counts.captured(2).toInt();
+    // One page lost takes the rows it held, and those only.
+    EXPECT_GE(matchesSaved, matchesWritten - 1);
+    EXPECT_GE(eventsSaved, matchesWritten * eventsEach * 3 / 4);
+
+    const QJsonArray matches = run(*driver, "matches")["matches"].toArray();
+    EXPECT_EQ(matches.size(), matchesSaved);
+    tapAndWait("noticeOkClick");
+    EXPECT_FALSE(visible("storeNotice.noticeScreen"));
+
+    // The new store holds every row saved, and is sound: the next start tells nothing.
+    driver.reset();
+    {
+        RecordingLog log;
+        SqliteSettings reopened(path(), log);
+        int events = 0;
+        for (const JournalMatch &match : reopened.journal().matches(0, matchesWritten))
+            events += static_cast<int>(reopened.journal().events(match.id).size());
+        EXPECT_EQ(events, eventsSaved);
+        EXPECT_EQ(reopened.openingNotice(), "");
+    }
+    startApp();
+    EXPECT_FALSE(visible("storeNotice.noticeScreen"));
+    EXPECT_EQ(run(*driver, "matches")["matches"].toArray().size(), matchesSaved);
+}
