@@ -13,15 +13,48 @@ const QString offline = QStringLiteral("offline");
 const QString plainPort = QStringLiteral("1883");
 const QString tlsPort = QStringLiteral("8883");
 
-QString statusText(Board::State state)
+// The broker's refusal in plain words, from MQTT's return code.
+QString refusalText(int code)
 {
-    switch (state) {
+    switch (code) {
+    case 1:
+        return QStringLiteral("The broker refused the connection: it speaks another MQTT version.");
+    case 2:
+        return QStringLiteral("The broker refused the connection: it rejected the court's id.");
+    case 4:
+        return QStringLiteral("The broker refused the login: the user or password is wrong.");
+    case 5:
+        return QStringLiteral("The broker refused the login: this user and password are not "
+                              "authorised.");
+    default:
+        return QStringLiteral("The broker refused the connection.");
+    }
+}
+
+// What waits for the broker, and what could not wait, after the state's sentence.
+QString queueText(const Board &board)
+{
+    QString text;
+    if (const int waiting = board.waitingEvents(); waiting == 1)
+        text += QStringLiteral(" 1 update waits to be sent.");
+    else if (waiting > 1)
+        text += QStringLiteral(" %1 updates wait to be sent.").arg(waiting);
+    if (const int dropped = board.droppedEvents(); dropped > 0)
+        text += QStringLiteral(" The oldest %1 were dropped.").arg(dropped);
+    return text;
+}
+
+QString statusText(const Board &board)
+{
+    switch (board.state()) {
     case Board::State::Online:
         return QStringLiteral("Publishing to the board.");
     case Board::State::Offline:
-        return QStringLiteral("The broker cannot be reached; trying again.");
+        return QStringLiteral("The broker cannot be reached; trying again.") + queueText(board);
     case Board::State::Untrusted:
-        return QStringLiteral("The broker's certificate is not trusted.");
+        return QStringLiteral("The broker's certificate is not trusted.") + queueText(board);
+    case Board::State::Refused:
+        return refusalText(board.refusal()) + queueText(board);
     case Board::State::Off:
         break;
     }
@@ -43,11 +76,12 @@ void BoardSwitch::created()
 }
 
 // The mark shares the live switch's place, which a five-set match's rows fill. A broker that is
-// not trusted gets nothing, as one away does.
+// not trusted, or that refused the login, gets nothing, as one away does.
 bool BoardSwitch::offlineMarkShown() const
 {
     const Board::State state = services().board.state();
-    return (state == Board::State::Offline || state == Board::State::Untrusted) &&
+    return (state == Board::State::Offline || state == Board::State::Untrusted ||
+            state == Board::State::Refused) &&
            services().settings.getInt(MatchKey::Set) != 5;
 }
 
@@ -56,18 +90,18 @@ void BoardSwitch::update(double)
     if (boardOffline)
         boardOffline->setShown(offlineMarkShown());
     // Off keeps what the last attempt said.
-    const Board::State state = services().board.state();
-    const QString status = statusText(state);
-    if (state != Board::State::Off && boardStatus->text() != status)
+    const Board &board = services().board;
+    const QString status = statusText(board);
+    if (board.state() != Board::State::Off && boardStatus->text() != status)
         boardStatus->setText(status);
 }
 
 FrameDemand BoardSwitch::frameDemand() const
 {
-    const Board::State state = services().board.state();
+    const Board &board = services().board;
     return FrameDemand::nextFrameWhen(
         (boardOffline && boardOffline->isShown() != offlineMarkShown()) ||
-        (state != Board::State::Off && boardStatus->text() != statusText(state)));
+        (board.state() != Board::State::Off && boardStatus->text() != statusText(board)));
 }
 
 void BoardSwitch::boardClick()
