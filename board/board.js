@@ -5,8 +5,8 @@
 const courts = new Map();
 const list = document.getElementById("courts");
 const timeOfDay = new Intl.DateTimeFormat([], { hour: "2-digit", minute: "2-digit" });
-// A card is about this much wider than tall; the grid takes the column count that makes the cards
-// biggest at that shape.
+// A card reads best about this much wider than tall: the grid takes the column count that makes
+// the cards biggest at that shape, then stretches them to fill the screen.
 const cardAspect = 2.2;
 const smallestCardHeight = 150;
 
@@ -38,31 +38,36 @@ function placeCards() {
   const gap = parseFloat(getComputedStyle(list).rowGap) || 0;
   const width = list.clientWidth - parseFloat(getComputedStyle(list).paddingLeft) * 2;
   const height = window.innerHeight - list.getBoundingClientRect().top - gap;
-  let best = { columns: 1, cardHeight: 0 };
+  let best = { columns: 1, rows: count, shown: 0 };
   for (let columns = 1; columns <= count; ++columns) {
     const rows = Math.ceil(count / columns);
     const cardWidth = (width - gap * (columns - 1)) / columns;
-    const cardHeight = Math.min((height - gap * (rows - 1)) / rows, cardWidth / cardAspect);
-    if (cardHeight > best.cardHeight) best = { columns, cardHeight };
+    const shown = Math.min((height - gap * (rows - 1)) / rows, cardWidth / cardAspect);
+    if (shown > best.shown) best = { columns, rows, shown };
   }
+  const cardHeight = (height - gap * (best.rows - 1)) / best.rows;
   list.style.gridTemplateColumns = `repeat(${best.columns}, minmax(0, 1fr))`;
-  list.style.gridAutoRows = Math.max(best.cardHeight, smallestCardHeight) + "px";
-  list.style.alignContent = "center";
+  list.style.gridAutoRows = Math.max(cardHeight, smallestCardHeight) + "px";
   for (const card of courts.values()) fitNames(card);
 }
 
-// A name is never cut: it shrinks to its line, and one still too long at half size wraps.
+function fits(name) {
+  return name.scrollWidth <= name.clientWidth + 1 && name.scrollHeight <= name.clientHeight + 1;
+}
+
+// A name is never cut: it shrinks to its line, and one still too long at 60 % of its size goes on
+// two lines (between words) and shrinks on until it fits.
 function fitNames(card) {
   for (const name of card.querySelectorAll(".courtName, .team .name")) {
     name.style.fontSize = "";
     name.classList.remove("wrapped");
     const full = parseFloat(getComputedStyle(name).fontSize);
     let size = full;
-    while (name.scrollWidth > name.clientWidth + 1 && size > full / 2) {
+    while (!fits(name) && size > full / 5) {
       size *= 0.92;
+      name.classList.toggle("wrapped", size < full * 0.6);
       name.style.fontSize = size + "px";
     }
-    if (name.scrollWidth > name.clientWidth + 1) name.classList.add("wrapped");
   }
 }
 
