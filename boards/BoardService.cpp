@@ -195,7 +195,7 @@ void BoardService::queueEvent(QJsonObject event, const QString &at)
     event.insert("at", at);
     const QByteArray payload = compact(event);
     const qint64 seq = queue_->append(eventsTopic_, payload);
-    if (queue_->messages().size() > queueLimit)
+    if (queue_->messages().size() > queueLimit_)
         return dropOldest();
     client_->publishEvent(seq, eventsTopic_, numbered({seq, eventsTopic_, payload}));
 }
@@ -204,7 +204,7 @@ void BoardService::queueEvent(QJsonObject event, const QString &at)
 // what is left.
 void BoardService::dropOldest()
 {
-    const std::size_t count = queueLimit / 10;
+    const std::size_t count = std::max(queueLimit_ / 10, queue_->messages().size() - queueLimit_);
     queue_->removeOldest(count);
     dropped_ += int(count);
     connectClient();

@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <QObject>
 
+#include <algorithm>
 #include <memory>
 
 class MosquittoClient;
@@ -27,9 +28,9 @@ class BoardService : public QObject, public Board
 public:
     enum class Reach { Loopback, AnyHost };
 
-    // Events beyond this many wait for the broker (an outage of a whole day's matches), the oldest
-    // are dropped, a tenth at a time.
-    static constexpr std::size_t queueLimit = 1000;
+    // Beyond this many events waiting for the broker (an outage of a whole day's matches), the
+    // oldest are dropped, a tenth of it at a time.
+    static constexpr std::size_t defaultQueueLimit = 1000;
 
     // The address is kept in the preferences file at that path. On loopback, only a broker on
     // this machine is taken, as tests and the driver must not reach out.
@@ -39,6 +40,7 @@ public:
     void watch(Stage &stage);
     // Where the waiting events are kept; by default, in memory.
     void keepQueueIn(BoardQueue &queue) { queue_ = &queue; }
+    void limitQueue(std::size_t limit) { queueLimit_ = std::max<std::size_t>(limit, 1); }
 
     bool start(const BoardAddress &address, const QString &password) override;
     void stop() override;
@@ -67,6 +69,7 @@ private:
     QString authorities_ = QStringLiteral("/etc/ssl/certs");
     MemoryBoardQueue memoryQueue_;
     BoardQueue *queue_ = &memoryQueue_;
+    std::size_t queueLimit_ = defaultQueueLimit;
     int dropped_ = 0;
     bool publishing_ = false;
     BoardAddress address_;

@@ -131,3 +131,23 @@ TEST_F(BoardOutageTest, EventsThatWaitedAtAStopAreSentAfterTheRestart)
     }
     EXPECT_TRUE(framesUntil([&] { return driver->board().waitingEvents() == 0; }));
 }
+
+TEST_F(BoardOutageTest, ALongOutageKeepsTheNewestEventsAndTellsTheScorerHowManyWereDropped)
+{
+    driver->board().limitQueue(10);
+    startCourt();
+    cutTheNetwork();
+    // Short of the set's end, which would be an event more.
+    for (int point = 0; point < 20; ++point)
+        pointFor(1);
+    EXPECT_EQ(boardStatus(), "The broker cannot be reached; trying again. 10 updates wait to be "
+                             "sent. The oldest 10 were dropped.");
+
+    ASSERT_TRUE(relay.mend());
+    const std::vector<QJsonObject> got = received(10);
+    ASSERT_EQ(got.size(), 10u) << "lost or sent twice";
+    for (std::size_t index = 0; index < got.size(); ++index) {
+        EXPECT_EQ(got[index]["seq"].toInteger(), qint64(11 + index)) << "out of order";
+        EXPECT_EQ(got[index]["score"], int(11 + index));
+    }
+}
