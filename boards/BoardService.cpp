@@ -80,7 +80,7 @@ void BoardService::stop()
     lookup_ = -1;
     publishing_ = false;
     password_.clear();
-    client_.reset();
+    closeClient();
     published_.clear();
     last_ = {};
 }
@@ -112,7 +112,7 @@ void BoardService::hostFound(const QHostInfo &host)
 // A new connection, handed every waiting event in order: libmosquitto sends them once connected.
 void BoardService::connectClient()
 {
-    client_.reset();
+    closeClient();
     auto client = std::make_unique<MosquittoClient>();
     client->onAcknowledged([this] {
         QMetaObject::invokeMethod(this, &BoardService::forgetAcknowledged, Qt::QueuedConnection);
@@ -124,6 +124,16 @@ void BoardService::connectClient()
     for (const BoardMessage &message : queue_->messages())
         client->publishEvent(message.seq, message.topic, numbered(message));
     client_ = std::move(client);
+}
+
+// What the broker took before the goodbye leaves the queue, not to be sent again.
+void BoardService::closeClient()
+{
+    if (!client_)
+        return;
+    client_->close();
+    forgetAcknowledged();
+    client_.reset();
 }
 
 void BoardService::forgetAcknowledged()

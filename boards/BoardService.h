@@ -58,6 +58,7 @@ private:
     void lookUp();
     void hostFound(const QHostInfo &host);
     void connectClient();
+    void closeClient();
     void save(const BoardAddress &address) const;
     void publishIfChanged();
     void queueEvent(QJsonObject event, const QString &at);

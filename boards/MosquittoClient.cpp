@@ -70,6 +70,13 @@ MosquittoClient::MosquittoClient()
 
 MosquittoClient::~MosquittoClient()
 {
+    close();
+    if (handle_)
+        mosquitto_destroy(handle_);
+}
+
+void MosquittoClient::close()
+{
     if (loop_.joinable()) {
         {
             const std::lock_guard lock(stopMutex_);
@@ -83,8 +90,6 @@ MosquittoClient::~MosquittoClient()
             mosquitto_disconnect(handle_);
         loop_.join();
     }
-    if (handle_)
-        mosquitto_destroy(handle_);
 }
 
 bool MosquittoClient::connectTo(const QString &host, int port, const QString &user,

@@ -23,7 +23,6 @@ class MosquittoClient
 {
 public:
     MosquittoClient();
-    // Says "offline" on the presence topic first when connected.
     ~MosquittoClient();
     MosquittoClient(const MosquittoClient &) = delete;
     MosquittoClient &operator=(const MosquittoClient &) = delete;
@@ -43,6 +42,9 @@ public:
     void publishEvent(qint64 seq, const QByteArray &topic, const QByteArray &payload);
     // The events the broker acknowledged since the last call; from publishEvent's thread.
     std::vector<qint64> takeAcknowledged();
+    // Ends the connection and its thread, after "offline" on the presence topic when connected;
+    // what the broker acknowledged until then can still be taken.
+    void close();
     bool isOnline() const { return online_; }
     // The last attempt's TLS handshake failed: the broker is not trusted, or speaks no TLS there.
     bool isUntrusted() const { return untrusted_; }
