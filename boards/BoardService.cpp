@@ -82,6 +82,7 @@ void BoardService::stop()
     password_.clear();
     closeClient();
     published_.clear();
+    state_.clear();
     last_ = {};
 }
 
@@ -109,7 +110,8 @@ void BoardService::hostFound(const QHostInfo &host)
     publishIfChanged();
 }
 
-// A new connection, handed every waiting event in order: libmosquitto sends them once connected.
+// A new connection, handed the state and every waiting event in order: libmosquitto sends them
+// once connected.
 void BoardService::connectClient()
 {
     closeClient();
@@ -121,6 +123,8 @@ void BoardService::connectClient()
                            address_.tls ? authorities_ : QString(),
                            boardTopic(address_.court, "status")))
         return;
+    if (!state_.isEmpty())
+        client->publishState(stateTopic_, state_);
     for (const BoardMessage &message : queue_->messages())
         client->publishEvent(message.seq, message.topic, numbered(message));
     client_ = std::move(client);
@@ -179,9 +183,10 @@ BoardAddress BoardService::savedAddress() const
         preferences.value("broker/tls", false).toBool()};
 }
 
+// Also while the broker's name is not found yet: what happens meanwhile waits like any outage's.
 void BoardService::publishIfChanged()
 {
-    if (!client_ || !stage_)
+    if (!publishing_ || !stage_)
         return;
     const QByteArray snapshot = currentSnapshot(*stage_);
     if (snapshot == published_)
@@ -192,7 +197,9 @@ void BoardService::publishIfChanged()
     QJsonObject state = next;
     state.insert("court", address_.court);
     state.insert("at", at);
-    client_->publishState(stateTopic_, compact(state));
+    state_ = compact(state);
+    if (client_)
+        client_->publishState(stateTopic_, state_);
     if (!last_.isEmpty()) {
         for (const QJsonValue event : boardEvents(last_, next))
             queueEvent(event.toObject(), at);
@@ -207,7 +214,8 @@ void BoardService::queueEvent(QJsonObject event, const QString &at)
     const qint64 seq = queue_->append(eventsTopic_, payload);
     if (queue_->messages().size() > queueLimit_)
         return dropOldest();
-    client_->publishEvent(seq, eventsTopic_, numbered({seq, eventsTopic_, payload}));
+    if (client_)
+        client_->publishEvent(seq, eventsTopic_, numbered({seq, eventsTopic_, payload}));
 }
 
 // libmosquitto holds what it was handed until the broker takes it; a new connection holds only
@@ -217,5 +225,6 @@ void BoardService::dropOldest()
     const std::size_t count = std::max(queueLimit_ / 10, queue_->messages().size() - queueLimit_);
     queue_->removeOldest(count);
     dropped_ += int(count);
-    connectClient();
+    if (client_)
+        connectClient();
 }

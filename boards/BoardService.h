@@ -82,6 +82,8 @@ private:
     std::unique_ptr<MosquittoClient> client_;
     QByteArray stateTopic_;
     QByteArray eventsTopic_;
+    // The last snapshot, the state published from it, and the snapshot as an object.
     QByteArray published_;
+    QByteArray state_;
     QJsonObject last_;
 };

@@ -18,30 +18,31 @@ QString refusalText(int code)
 {
     switch (code) {
     case 1:
-        return QStringLiteral("The broker refused the connection: it speaks another MQTT version.");
+        return QStringLiteral("The broker refused: it speaks another MQTT version");
     case 2:
-        return QStringLiteral("The broker refused the connection: it rejected the court's id.");
+        return QStringLiteral("The broker refused the court's client id");
     case 4:
-        return QStringLiteral("The broker refused the login: the user or password is wrong.");
+        return QStringLiteral("The broker refused: wrong user or password");
     case 5:
-        return QStringLiteral("The broker refused the login: this user and password are not "
-                              "authorised.");
+        return QStringLiteral("The broker refused the login: not authorised");
     default:
-        return QStringLiteral("The broker refused the connection.");
+        return QStringLiteral("The broker refused the connection");
     }
 }
 
-// What waits for the broker, and what could not wait, after the state's sentence.
-QString queueText(const Board &board)
+// The state's sentence, ended by what waits for the broker and what could not wait, or by what it
+// says alone; short enough for the status's one line.
+QString withQueue(const QString &reason, const QString &alone, const Board &board)
 {
-    QString text;
-    if (const int waiting = board.waitingEvents(); waiting == 1)
-        text += QStringLiteral(" 1 update waits to be sent.");
-    else if (waiting > 1)
-        text += QStringLiteral(" %1 updates wait to be sent.").arg(waiting);
-    if (const int dropped = board.droppedEvents(); dropped > 0)
-        text += QStringLiteral(" The oldest %1 were dropped.").arg(dropped);
-    return text;
+    const int waiting = board.waitingEvents();
+    const int dropped = board.droppedEvents();
+    if (waiting == 0 && dropped == 0)
+        return reason + alone + u'.';
+    QString text = reason + (waiting == 1 ? QStringLiteral("; 1 update waits")
+                                          : QStringLiteral("; %1 updates wait").arg(waiting));
+    if (dropped > 0)
+        text += QStringLiteral(", %1 dropped").arg(dropped);
+    return text + u'.';
 }
 
 QString statusText(const Board &board)
@@ -50,11 +51,12 @@ QString statusText(const Board &board)
     case Board::State::Online:
         return QStringLiteral("Publishing to the board.");
     case Board::State::Offline:
-        return QStringLiteral("The broker cannot be reached; trying again.") + queueText(board);
+        return withQueue(QStringLiteral("The broker cannot be reached"),
+                         QStringLiteral("; trying again"), board);
     case Board::State::Untrusted:
-        return QStringLiteral("The broker's certificate is not trusted.") + queueText(board);
+        return withQueue(QStringLiteral("The broker's certificate is not trusted"), {}, board);
     case Board::State::Refused:
-        return refusalText(board.refusal()) + queueText(board);
+        return withQueue(refusalText(board.refusal()), {}, board);
     case Board::State::Off:
         break;
     }

@@ -54,8 +54,7 @@ TEST_F(BoardLoginTest, AWrongPasswordIsTheBrokersRefusalAndIsNotTriedAgain)
     EXPECT_TRUE(framesUntil([&] { return visible("boardOffline"); })) << "no offline mark";
     tapAndWait("liveClick");
     // Mosquitto answers a wrong password with "not authorised".
-    EXPECT_EQ(text("boardStatus"),
-              "The broker refused the login: this user and password are not authorised.");
+    EXPECT_EQ(text("boardStatus"), "The broker refused the login: not authorised.");
     // Three seconds in which a court that tried again would have connected three times more.
     framesUntil([] { return false; }, 3s);
     EXPECT_EQ(relay.connections(), 1) << "the refused login was tried again";

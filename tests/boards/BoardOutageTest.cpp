@@ -81,7 +81,7 @@ TEST_F(BoardOutageTest, TheEventsOfAnOutageArriveOnceInOrderWithTheirTimesAfterI
     for (int point = 0; point < 8; ++point)
         pointFor(2);
     EXPECT_EQ(boardStatus(),
-              "The broker cannot be reached; trying again. 8 updates wait to be sent.");
+              "The broker cannot be reached; 8 updates wait.");
     EXPECT_EQ(board->messages().size(), 1u);
 
     const QDateTime mendedAt = QDateTime::currentDateTimeUtc();
@@ -140,8 +140,7 @@ TEST_F(BoardOutageTest, ALongOutageKeepsTheNewestEventsAndTellsTheScorerHowManyW
     // Short of the set's end, which would be an event more.
     for (int point = 0; point < 20; ++point)
         pointFor(1);
-    EXPECT_EQ(boardStatus(), "The broker cannot be reached; trying again. 10 updates wait to be "
-                             "sent. The oldest 10 were dropped.");
+    EXPECT_EQ(boardStatus(), "The broker cannot be reached; 10 updates wait, 10 dropped.");
 
     ASSERT_TRUE(relay.mend());
     const std::vector<QJsonObject> got = received(10);
