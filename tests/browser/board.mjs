@@ -135,6 +135,15 @@ try {
   const presence = await page.$eval(".court[data-name='Court 1'] .presence", (mark) => mark.textContent);
   assert.match(presence, /^Offline · last seen \d\d:\d\d/);
   assert.equal((await cards()).length, 8, "a viewer published a court");
+  // A board opened later knows it too, from the retained will, and the time of the court's last
+  // state.
+  const later = await browser.newPage();
+  await later.goto(`http://127.0.0.1:${webPort}/`);
+  await until(() => later.$eval(".court[data-name='Court 1'] .presence", (mark) => mark.textContent).catch(() => ""),
+    "court 1 offline on a board opened later");
+  assert.match(await later.$eval(".court[data-name='Court 1'] .presence", (mark) => mark.textContent),
+    /^Offline · last seen \d\d:\d\d/);
+  await later.close();
 
   // The hall's screen: every card on it, whole, and no name cut.
   if (process.env.RALLYMARK_SCREENSHOT_DIR)
