@@ -69,6 +69,7 @@ int main(int argc, char *argv[])
     BoardService board(BoardService::Reach::AnyHost,
                        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
                            QStringLiteral("/board.ini"));
+    board.keepQueueIn(settings.boardQueue());
     DesktopKeyring keyring;
     DesktopKeepAwake keepAwake(log);
 

@@ -1,26 +1,92 @@
-// Every court's retained state from the broker that serves this page, one card a court, live.
+// Every court's retained state and presence from the broker that serves this page, one card a
+// court, live, laid out to fill the screen.
 "use strict";
 
 const courts = new Map();
+const list = document.getElementById("courts");
+const timeOfDay = new Intl.DateTimeFormat([], { hour: "2-digit", minute: "2-digit" });
+// A card reads best about this much wider than tall: the grid takes the column count that makes
+// the cards biggest at that shape, then stretches them to fill the screen.
+const cardAspect = 2.2;
+const smallestCardHeight = 150;
 
 function teamName(match, index) {
   return match.teams[index].name || "Team " + (index + 1);
 }
 
-function cardFor(court) {
-  if (courts.has(court)) return courts.get(court);
+function cardFor(level) {
+  if (courts.has(level)) return courts.get(level);
   const card = document.getElementById("courtCard").content.firstElementChild.cloneNode(true);
-  card.dataset.court = court;
-  card.querySelector(".courtName").textContent = court;
-  const list = document.getElementById("courts");
-  const after = [...list.children].find((other) => other.dataset.court.localeCompare(court) > 0);
-  list.insertBefore(card, after ?? null);
-  courts.set(court, card);
+  card.dataset.court = level;
+  card.dataset.name = level;
+  card.querySelector(".courtName").textContent = level;
+  list.append(card);
+  courts.set(level, card);
+  placeCards();
   return card;
 }
 
-function render(court, match) {
-  const card = cardFor(court);
+// Courts in the order of their names, "Court 2" before "Court 10".
+function sortCards() {
+  const sorted = [...courts.values()].sort((a, b) =>
+    a.dataset.name.localeCompare(b.dataset.name, undefined, { numeric: true }));
+  sorted.forEach((card, index) => { if (list.children[index] !== card) list.insertBefore(card, list.children[index]); });
+}
+
+function placeCards() {
+  const count = Math.max(courts.size, 1);
+  const gap = parseFloat(getComputedStyle(list).rowGap) || 0;
+  const width = list.clientWidth - parseFloat(getComputedStyle(list).paddingLeft) * 2;
+  const height = window.innerHeight - list.getBoundingClientRect().top - gap;
+  let best = { columns: 1, rows: count, shown: 0 };
+  for (let columns = 1; columns <= count; ++columns) {
+    const rows = Math.ceil(count / columns);
+    const cardWidth = (width - gap * (columns - 1)) / columns;
+    const shown = Math.min((height - gap * (rows - 1)) / rows, cardWidth / cardAspect);
+    if (shown > best.shown) best = { columns, rows, shown };
+  }
+  const cardHeight = (height - gap * (best.rows - 1)) / best.rows;
+  list.style.gridTemplateColumns = `repeat(${best.columns}, minmax(0, 1fr))`;
+  list.style.gridAutoRows = Math.max(cardHeight, smallestCardHeight) + "px";
+  for (const card of courts.values()) fitNames(card);
+}
+
+function fits(name) {
+  return name.scrollWidth <= name.clientWidth + 1 && name.scrollHeight <= name.clientHeight + 1;
+}
+
+// A name is never cut: it shrinks to its line, and one still too long at 60 % of its size goes on
+// two lines (between words) and shrinks on until it fits.
+function fitNames(card) {
+  for (const name of card.querySelectorAll(".courtName, .team .name")) {
+    name.style.fontSize = "";
+    name.classList.remove("wrapped");
+    const full = parseFloat(getComputedStyle(name).fontSize);
+    let size = full;
+    while (!fits(name) && size > full / 5) {
+      size *= 0.92;
+      name.classList.toggle("wrapped", size < full * 0.6);
+      name.style.fontSize = size + "px";
+    }
+  }
+}
+
+function showPresence(card) {
+  const offline = card.dataset.status === "offline";
+  card.classList.toggle("offline", offline);
+  const seen = card.dataset.seen ? new Date(card.dataset.seen) : null;
+  card.querySelector(".presence").textContent =
+    offline ? (seen && !isNaN(seen) ? "Offline · last seen " + timeOfDay.format(seen) : "Offline") : "";
+}
+
+function render(level, match) {
+  const card = cardFor(level);
+  const name = typeof match.court === "string" && match.court.trim() ? match.court : level;
+  if (card.dataset.name !== name) {
+    card.dataset.name = name;
+    card.querySelector(".courtName").textContent = name;
+    sortCards();
+  }
   ["one", "two"].forEach((side, index) => {
     const row = card.querySelector("." + side);
     row.querySelector(".name").textContent = teamName(match, index);
@@ -32,6 +98,18 @@ function render(court, match) {
     ? teamName(match, match.winner - 1) + " won the match"
     : match.timeout ? "Timeout " + teamName(match, match.timeout.team - 1) : "Set " + match.set;
   card.dataset.score = match.teams[0].score + "-" + match.teams[1].score;
+  card.dataset.seen = match.at ?? new Date().toISOString();
+  showPresence(card);
+  fitNames(card);
+}
+
+// "offline" from the court's goodbye or from its last will, which the broker sends for it.
+function presence(level, status) {
+  const card = cardFor(level);
+  if (card.dataset.status === "online" && status === "offline") card.dataset.seen = new Date().toISOString();
+  card.dataset.status = status;
+  showPresence(card);
+  fitNames(card);
 }
 
 const connection = document.getElementById("connection");
@@ -41,14 +119,17 @@ const brokerUrl = givenBroker && /^wss?:\/\//.test(givenBroker) ? givenBroker : 
 const client = mqtt.connect(brokerUrl, { reconnectPeriod: 2000 });
 client.on("connect", () => {
   connection.textContent = "Live";
-  client.subscribe("rallymark/+/state");
+  client.subscribe(["rallymark/+/state", "rallymark/+/status"]);
 });
 client.on("close", () => { connection.textContent = "Reconnecting…"; });
 client.on("message", (topic, payload) => {
-  const court = topic.split("/")[1];
+  const [, level, leaf] = topic.split("/");
   try {
-    render(court, JSON.parse(payload.toString()));
+    if (leaf === "status") presence(level, payload.toString());
+    else render(level, JSON.parse(payload.toString()));
   } catch (error) {
-    console.warn("not a court's state on", topic);
+    console.warn("not a court's message on", topic);
   }
 });
+window.addEventListener("resize", placeCards);
+placeCards();

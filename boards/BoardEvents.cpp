@@ -1,8 +1,28 @@
 #include "boards/BoardEvents.h"
 
+#include <QCryptographicHash>
+
+#include <algorithm>
+
 namespace {
 
-constexpr qsizetype longestCourtName = 64;
+// A name of these characters, this long at most, is its own topic level; any other is a slug of
+// it with a dot and the start of its hash, which no name of the first kind has.
+constexpr qsizetype longestPlainName = 40;
+constexpr qsizetype longestSlug = 32;
+constexpr qsizetype hashDigits = 10;
+
+bool isPlainCharacter(char32_t character)
+{
+    return (character >= u'a' && character <= u'z') || (character >= u'A' && character <= u'Z') ||
+           (character >= u'0' && character <= u'9') || character == u'-' || character == u'_';
+}
+
+bool isSlugByte(char byte)
+{
+    return isPlainCharacter(char32_t(static_cast<unsigned char>(byte))) && byte != '-' &&
+           byte != '_';
+}
 
 int scoreOf(const QJsonObject &snapshot, int team)
 {
@@ -42,14 +62,37 @@ QJsonArray boardEvents(const QJsonObject &before, const QJsonObject &after)
     return events;
 }
 
+QString boardCourtName(const QString &typed)
+{
+    return typed.trimmed().normalized(QString::NormalizationForm_C);
+}
+
+QByteArray boardTopicLevel(const QString &court)
+{
+    const QString name = boardCourtName(court);
+    if (!name.isEmpty() && name.size() <= longestPlainName &&
+        std::all_of(name.begin(), name.end(),
+                    [](QChar character) { return isPlainCharacter(character.unicode()); }))
+        return name.toLatin1();
+    const QByteArray bytes = name.toUtf8();
+    // Each run of other bytes (spaces, marks, every byte of a letter outside ASCII) is one '-'.
+    QByteArray slug;
+    for (const char byte : bytes) {
+        if (isSlugByte(byte))
+            slug += byte;
+        else if (!slug.isEmpty() && !slug.endsWith('-'))
+            slug += '-';
+    }
+    slug.truncate(longestSlug);
+    while (slug.endsWith('-'))
+        slug.chop(1);
+    if (slug.isEmpty())
+        slug = "court";
+    return slug + '.' +
+           QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().left(hashDigits);
+}
+
 QByteArray boardTopic(const QString &court, const char *leaf)
 {
-    QByteArray name;
-    for (const QChar character : court.left(longestCourtName)) {
-        const bool plain = character.isLetterOrNumber() && character.unicode() < 128;
-        name += plain || character == u'-' || character == u'_' ? char(character.unicode()) : '-';
-    }
-    if (name.isEmpty())
-        name = "court";
-    return "rallymark/" + name + '/' + leaf;
+    return "rallymark/" + boardTopicLevel(court) + '/' + leaf;
 }

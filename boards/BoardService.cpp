@@ -5,6 +5,7 @@
 #include "live/CurrentSnapshot.h"
 #include "platform/engine/Stage.h"
 
+#include <QDateTime>
 #include <QHostInfo>
 #include <QJsonDocument>
 #include <QSettings>
@@ -18,6 +19,19 @@ constexpr int lookupRetryMilliseconds = 5000;
 bool isLoopbackName(const QString &host)
 {
     return host == u"localhost" || QHostAddress(host).isLoopback();
+}
+
+QByteArray compact(const QJsonObject &object)
+{
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+// The number goes in as the event leaves, as the queue gives it when it keeps the event.
+QByteArray numbered(const BoardMessage &message)
+{
+    QJsonObject event = QJsonDocument::fromJson(message.payload).object();
+    event.insert("seq", message.seq);
+    return compact(event);
 }
 
 } // namespace
@@ -48,11 +62,13 @@ bool BoardService::start(const BoardAddress &address, const QString &password)
         return false;
     address_ = address;
     address_.host = host;
+    address_.court = boardCourtName(address.court);
     password_ = password;
     publishing_ = true;
+    dropped_ = 0;
     save(address_);
-    stateTopic_ = boardTopic(address.court, "state");
-    eventsTopic_ = boardTopic(address.court, "events");
+    stateTopic_ = boardTopic(address_.court, "state");
+    eventsTopic_ = boardTopic(address_.court, "events");
     lookUp();
     return true;
 }
@@ -64,8 +80,9 @@ void BoardService::stop()
     lookup_ = -1;
     publishing_ = false;
     password_.clear();
-    client_.reset();
+    closeClient();
     published_.clear();
+    state_.clear();
     last_ = {};
 }
 
@@ -88,14 +105,47 @@ void BoardService::hostFound(const QHostInfo &host)
     }
     // Plain, the address the name was found at. Over TLS the certificate must name the host
     // typed, so the client looks the name up again, on its own thread, now that it answers.
-    auto client = std::make_unique<MosquittoClient>();
-    const QString connectTo =
-        address_.tls ? address_.host : host.addresses().constFirst().toString();
-    if (!client->connectTo(connectTo, address_.port, address_.user, password_,
-                           address_.tls ? authorities_ : QString()))
-        return;
-    client_ = std::move(client);
+    brokerAt_ = address_.tls ? address_.host : host.addresses().constFirst().toString();
+    connectClient();
     publishIfChanged();
+}
+
+// A new connection, handed the state and every waiting event in order: libmosquitto sends them
+// once connected.
+void BoardService::connectClient()
+{
+    closeClient();
+    auto client = std::make_unique<MosquittoClient>();
+    client->onAcknowledged([this] {
+        QMetaObject::invokeMethod(this, &BoardService::forgetAcknowledged, Qt::QueuedConnection);
+    });
+    if (!client->connectTo(brokerAt_, address_.port, address_.user, password_,
+                           address_.tls ? authorities_ : QString(),
+                           boardTopic(address_.court, "status")))
+        return;
+    if (!state_.isEmpty())
+        client->publishState(stateTopic_, state_);
+    for (const BoardMessage &message : queue_->messages())
+        client->publishEvent(message.seq, message.topic, numbered(message));
+    client_ = std::move(client);
+}
+
+// What the broker took before the goodbye leaves the queue, not to be sent again.
+void BoardService::closeClient()
+{
+    if (!client_)
+        return;
+    client_->close();
+    forgetAcknowledged();
+    client_.reset();
+}
+
+void BoardService::forgetAcknowledged()
+{
+    if (!client_)
+        return;
+    for (const qint64 seq : client_->takeAcknowledged())
+        queue_->remove(seq);
 }
 
 void BoardService::save(const BoardAddress &address) const
@@ -114,7 +164,14 @@ Board::State BoardService::state() const
         return State::Off;
     if (client_ && client_->isOnline())
         return State::Online;
+    if (client_ && client_->refusal() != 0)
+        return State::Refused;
     return client_ && client_->isUntrusted() ? State::Untrusted : State::Offline;
+}
+
+int BoardService::refusal() const
+{
+    return publishing_ && client_ ? client_->refusal() : 0;
 }
 
 BoardAddress BoardService::savedAddress() const
@@ -126,20 +183,48 @@ BoardAddress BoardService::savedAddress() const
         preferences.value("broker/tls", false).toBool()};
 }
 
+// Also while the broker's name is not found yet: what happens meanwhile waits like any outage's.
 void BoardService::publishIfChanged()
 {
-    if (!client_ || !stage_)
+    if (!publishing_ || !stage_)
         return;
     const QByteArray snapshot = currentSnapshot(*stage_);
     if (snapshot == published_)
         return;
     published_ = snapshot;
     const QJsonObject next = QJsonDocument::fromJson(snapshot).object();
-    client_->publishState(stateTopic_, snapshot);
+    const QString at = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
+    QJsonObject state = next;
+    state.insert("court", address_.court);
+    state.insert("at", at);
+    state_ = compact(state);
+    if (client_)
+        client_->publishState(stateTopic_, state_);
     if (!last_.isEmpty()) {
         for (const QJsonValue event : boardEvents(last_, next))
-            client_->publishEvent(eventsTopic_,
-                                  QJsonDocument(event.toObject()).toJson(QJsonDocument::Compact));
+            queueEvent(event.toObject(), at);
     }
     last_ = next;
+}
+
+void BoardService::queueEvent(QJsonObject event, const QString &at)
+{
+    event.insert("at", at);
+    const QByteArray payload = compact(event);
+    const qint64 seq = queue_->append(eventsTopic_, payload);
+    if (queue_->messages().size() > queueLimit_)
+        return dropOldest();
+    if (client_)
+        client_->publishEvent(seq, eventsTopic_, numbered({seq, eventsTopic_, payload}));
+}
+
+// libmosquitto holds what it was handed until the broker takes it; a new connection holds only
+// what is left.
+void BoardService::dropOldest()
+{
+    const std::size_t count = std::max(queueLimit_ / 10, queue_->messages().size() - queueLimit_);
+    queue_->removeOldest(count);
+    dropped_ += int(count);
+    if (client_)
+        connectClient();
 }

@@ -13,15 +13,50 @@ const QString offline = QStringLiteral("offline");
 const QString plainPort = QStringLiteral("1883");
 const QString tlsPort = QStringLiteral("8883");
 
-QString statusText(Board::State state)
+// The broker's refusal in plain words, from MQTT's return code.
+QString refusalText(int code)
 {
-    switch (state) {
+    switch (code) {
+    case 1:
+        return QStringLiteral("The broker refused: it speaks another MQTT version");
+    case 2:
+        return QStringLiteral("The broker refused the court's client id");
+    case 4:
+        return QStringLiteral("The broker refused: wrong user or password");
+    case 5:
+        return QStringLiteral("The broker refused the login: not authorised");
+    default:
+        return QStringLiteral("The broker refused the connection");
+    }
+}
+
+// The state's sentence, ended by what waits for the broker and what could not wait, or by what it
+// says alone; short enough for the status's one line.
+QString withQueue(const QString &reason, const QString &alone, const Board &board)
+{
+    const int waiting = board.waitingEvents();
+    const int dropped = board.droppedEvents();
+    if (waiting == 0 && dropped == 0)
+        return reason + alone + u'.';
+    QString text = reason + (waiting == 1 ? QStringLiteral("; 1 update waits")
+                                          : QStringLiteral("; %1 updates wait").arg(waiting));
+    if (dropped > 0)
+        text += QStringLiteral(", %1 dropped").arg(dropped);
+    return text + u'.';
+}
+
+QString statusText(const Board &board)
+{
+    switch (board.state()) {
     case Board::State::Online:
         return QStringLiteral("Publishing to the board.");
     case Board::State::Offline:
-        return QStringLiteral("The broker cannot be reached; trying again.");
+        return withQueue(QStringLiteral("The broker cannot be reached"),
+                         QStringLiteral("; trying again"), board);
     case Board::State::Untrusted:
-        return QStringLiteral("The broker's certificate is not trusted.");
+        return withQueue(QStringLiteral("The broker's certificate is not trusted"), {}, board);
+    case Board::State::Refused:
+        return withQueue(refusalText(board.refusal()), {}, board);
     case Board::State::Off:
         break;
     }
@@ -43,11 +78,12 @@ void BoardSwitch::created()
 }
 
 // The mark shares the live switch's place, which a five-set match's rows fill. A broker that is
-// not trusted gets nothing, as one away does.
+// not trusted, or that refused the login, gets nothing, as one away does.
 bool BoardSwitch::offlineMarkShown() const
 {
     const Board::State state = services().board.state();
-    return (state == Board::State::Offline || state == Board::State::Untrusted) &&
+    return (state == Board::State::Offline || state == Board::State::Untrusted ||
+            state == Board::State::Refused) &&
            services().settings.getInt(MatchKey::Set) != 5;
 }
 
@@ -56,18 +92,18 @@ void BoardSwitch::update(double)
     if (boardOffline)
         boardOffline->setShown(offlineMarkShown());
     // Off keeps what the last attempt said.
-    const Board::State state = services().board.state();
-    const QString status = statusText(state);
-    if (state != Board::State::Off && boardStatus->text() != status)
+    const Board &board = services().board;
+    const QString status = statusText(board);
+    if (board.state() != Board::State::Off && boardStatus->text() != status)
         boardStatus->setText(status);
 }
 
 FrameDemand BoardSwitch::frameDemand() const
 {
-    const Board::State state = services().board.state();
+    const Board &board = services().board;
     return FrameDemand::nextFrameWhen(
         (boardOffline && boardOffline->isShown() != offlineMarkShown()) ||
-        (state != Board::State::Off && boardStatus->text() != statusText(state)));
+        (board.state() != Board::State::Off && boardStatus->text() != statusText(board)));
 }
 
 void BoardSwitch::boardClick()

@@ -15,6 +15,12 @@ constexpr int keepAliveSeconds = 10;
 constexpr int idleMilliseconds = 1000;
 // A broker that comes back is found within a second or so.
 constexpr auto retryDelay = 1s;
+// The goodbye and the disconnect get this many short turns of the loop to leave.
+constexpr int goodbyeTurns = 10;
+constexpr int goodbyeTurnMilliseconds = 100;
+
+const QByteArray online = QByteArrayLiteral("online");
+const QByteArray offline = QByteArrayLiteral("offline");
 
 void initialiseLibrary()
 {
@@ -22,10 +28,11 @@ void initialiseLibrary()
     std::call_once(once, [] { mosquitto_lib_init(); });
 }
 
-void publish(mosquitto *handle, const QByteArray &topic, const QByteArray &payload)
+int publish(mosquitto *handle, const QByteArray &topic, const QByteArray &payload, bool retain,
+            int *messageId = nullptr)
 {
-    mosquitto_publish(handle, nullptr, topic.constData(), int(payload.size()), payload.constData(),
-                      atLeastOnce, true);
+    return mosquitto_publish(handle, messageId, topic.constData(), int(payload.size()),
+                             payload.constData(), atLeastOnce, retain);
 }
 
 // The broker's certificate is checked against these, and its name against the host's; a failed
@@ -37,6 +44,13 @@ bool requireTls(mosquitto *handle, const QString &authorities)
     return mosquitto_tls_set(handle, folder ? nullptr : path.constData(),
                              folder ? path.constData() : nullptr, nullptr, nullptr,
                              nullptr) == MOSQ_ERR_SUCCESS;
+}
+
+// The broker said no for a reason that trying again cannot change (MQTT 3.1.1's CONNACK codes);
+// "server unavailable" (3) passes.
+bool isFinalRefusal(int result)
+{
+    return result == 1 || result == 2 || result == 4 || result == 5;
 }
 
 } // namespace
@@ -51,9 +65,17 @@ MosquittoClient::MosquittoClient()
     mosquitto_threaded_set(handle_, true);
     mosquitto_connect_callback_set(handle_, &MosquittoClient::connected);
     mosquitto_disconnect_callback_set(handle_, &MosquittoClient::disconnected);
+    mosquitto_publish_callback_set(handle_, &MosquittoClient::acknowledged);
 }
 
 MosquittoClient::~MosquittoClient()
+{
+    close();
+    if (handle_)
+        mosquitto_destroy(handle_);
+}
+
+void MosquittoClient::close()
 {
     if (loop_.joinable()) {
         {
@@ -61,16 +83,18 @@ MosquittoClient::~MosquittoClient()
             stopping_ = true;
         }
         stopRequested_.notify_all();
-        // Wakes the loop from its wait on the socket.
-        mosquitto_disconnect(handle_);
+        // Either wakes the loop from its wait on the socket.
+        if (online_ && !presenceTopic_.isEmpty())
+            publish(handle_, presenceTopic_, offline, true);
+        else
+            mosquitto_disconnect(handle_);
         loop_.join();
     }
-    if (handle_)
-        mosquitto_destroy(handle_);
 }
 
 bool MosquittoClient::connectTo(const QString &host, int port, const QString &user,
-                                const QString &password, const QString &authorities)
+                                const QString &password, const QString &authorities,
+                                const QByteArray &presenceTopic)
 {
     if (!handle_ || loop_.joinable() || host.isEmpty() || port < 1 || port > 65535)
         return false;
@@ -83,12 +107,19 @@ bool MosquittoClient::connectTo(const QString &host, int port, const QString &us
         return false;
     if (!authorities.isEmpty() && !requireTls(handle_, authorities))
         return false;
+    // The broker says it for the court when the court goes without a goodbye: killed, or its
+    // network gone (after one and a half keep-alives).
+    if (!presenceTopic.isEmpty() &&
+        mosquitto_will_set(handle_, presenceTopic.constData(), int(offline.size()),
+                           offline.constData(), atLeastOnce, true) != MOSQ_ERR_SUCCESS)
+        return false;
+    presenceTopic_ = presenceTopic;
     loop_ = std::thread(&MosquittoClient::run, this, host.toUtf8(), port);
     return true;
 }
 
 // libmosquitto's own loop thread would give up for good on a failed TLS handshake and say nothing;
-// this one tells it and tries again, always the same way.
+// this one tells it and tries again, always the same way, until the broker refuses the login.
 void MosquittoClient::run(const QByteArray &host, int port)
 {
     // A name is looked up here, off the frames' thread. An address that does not answer yet is
@@ -101,9 +132,26 @@ void MosquittoClient::run(const QByteArray &host, int port)
             continue;
         online_ = false;
         untrusted_ = result == MOSQ_ERR_TLS || result == MOSQ_ERR_TLS_HANDSHAKE;
+        // Asked again with the same login, the broker would only say no again.
+        if (refusal_ != 0)
+            return waitUntilStopped();
         if (stopsWithin(retryDelay))
             return;
         result = mosquitto_reconnect_async(handle_);
+    }
+    sayGoodbye();
+}
+
+// The goodbye was handed over by the destructor; the disconnect follows it out, and a clean
+// disconnect keeps the broker from sending the will as well.
+void MosquittoClient::sayGoodbye()
+{
+    if (!online_)
+        return;
+    mosquitto_disconnect(handle_);
+    for (int turn = 0; turn < goodbyeTurns; ++turn) {
+        if (mosquitto_loop(handle_, goodbyeTurnMilliseconds, 1) != MOSQ_ERR_SUCCESS)
+            break;
     }
 }
 
@@ -111,6 +159,12 @@ bool MosquittoClient::stopsWithin(std::chrono::milliseconds wait)
 {
     std::unique_lock lock(stopMutex_);
     return stopRequested_.wait_for(lock, wait, [this] { return stopping_; });
+}
+
+void MosquittoClient::waitUntilStopped()
+{
+    std::unique_lock lock(stopMutex_);
+    stopRequested_.wait(lock, [this] { return stopping_; });
 }
 
 void MosquittoClient::publishState(const QByteArray &topic, const QByteArray &payload)
@@ -124,29 +178,65 @@ void MosquittoClient::publishState(const QByteArray &topic, const QByteArray &pa
         sendState();
 }
 
-void MosquittoClient::publishEvent(const QByteArray &topic, const QByteArray &payload)
+void MosquittoClient::publishEvent(qint64 seq, const QByteArray &topic, const QByteArray &payload)
 {
-    if (online_)
-        publish(handle_, topic, payload);
+    // Taken while away too: libmosquitto sends it once connected, after those before it.
+    int messageId = 0;
+    const int result = publish(handle_, topic, payload, false, &messageId);
+    if (result == MOSQ_ERR_SUCCESS || result == MOSQ_ERR_NO_CONN)
+        eventOf_[messageId] = seq;
+}
+
+std::vector<qint64> MosquittoClient::takeAcknowledged()
+{
+    std::set<int> messageIds;
+    {
+        const std::lock_guard lock(acknowledgedMutex_);
+        messageIds.swap(acknowledged_);
+    }
+    std::vector<qint64> events;
+    for (const int messageId : messageIds) {
+        if (const auto found = eventOf_.find(messageId); found != eventOf_.end()) {
+            events.push_back(found->second);
+            eventOf_.erase(found);
+        }
+    }
+    return events;
 }
 
 void MosquittoClient::sendState()
 {
     const std::lock_guard lock(stateMutex_);
     if (!stateTopic_.isEmpty())
-        publish(handle_, stateTopic_, state_);
+        publish(handle_, stateTopic_, state_, true);
 }
 
-void MosquittoClient::connected(mosquitto *, void *client, int result)
+void MosquittoClient::connected(mosquitto *handle, void *client, int result)
 {
     auto *self = static_cast<MosquittoClient *>(client);
     self->untrusted_ = false;
     self->online_ = result == 0;
-    if (self->online_)
-        self->sendState();
+    if (isFinalRefusal(result))
+        self->refusal_ = result;
+    if (!self->online_)
+        return;
+    if (!self->presenceTopic_.isEmpty())
+        publish(handle, self->presenceTopic_, online, true);
+    self->sendState();
 }
 
 void MosquittoClient::disconnected(mosquitto *, void *client, int)
 {
     static_cast<MosquittoClient *>(client)->online_ = false;
+}
+
+void MosquittoClient::acknowledged(mosquitto *, void *client, int messageId)
+{
+    auto *self = static_cast<MosquittoClient *>(client);
+    {
+        const std::lock_guard lock(self->acknowledgedMutex_);
+        self->acknowledged_.insert(messageId);
+    }
+    if (self->acknowledgedWake_)
+        self->acknowledgedWake_();
 }

@@ -19,7 +19,9 @@ class Board
 {
 public:
     // Untrusted: TLS was asked for and the broker's handshake failed, so nothing is sent.
-    enum class State { Off, Offline, Online, Untrusted };
+    // Refused: the broker refused the connection (refusal() says why), and it is not tried again
+    // until started again.
+    enum class State { Off, Offline, Online, Untrusted, Refused };
 
     virtual ~Board() = default;
 
@@ -29,4 +31,10 @@ public:
     virtual BoardAddress savedAddress() const = 0;
     virtual void stop() = 0;
     virtual State state() const = 0;
+    // MQTT's return code of the broker's refusal; 0 unless Refused.
+    virtual int refusal() const = 0;
+    // The match's events that wait for the broker, and those dropped since the start because too
+    // many waited.
+    virtual int waitingEvents() const = 0;
+    virtual int droppedEvents() const = 0;
 };

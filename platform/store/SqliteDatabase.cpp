@@ -79,7 +79,8 @@ int userVersion(sqlite3 *connection, int &version)
 // Each step brings the file from the version before it (its index) to the next, inside one
 // transaction with the new user_version. A file of the first release has the settings table only
 // and version 0; version 1 added the journal, version 2 the scorer's preferences, apart from the
-// match keys so that clearing those leaves them.
+// match keys so that clearing those leaves them, version 3 the boards' messages that wait for the
+// broker (AUTOINCREMENT: a number is never given again, even once its row is gone).
 const std::initializer_list<const char *> migrations[] = {
     {"CREATE TABLE IF NOT EXISTS journal_matches (id INTEGER PRIMARY KEY, state TEXT NOT NULL, "
      "summary BLOB NOT NULL)",
@@ -90,6 +91,9 @@ const std::initializer_list<const char *> migrations[] = {
     {"CREATE TABLE IF NOT EXISTS preferences (key BLOB PRIMARY KEY NOT NULL, value NOT NULL) "
      "WITHOUT ROWID",
      "PRAGMA user_version = 2"},
+    {"CREATE TABLE IF NOT EXISTS board_outbox (seq INTEGER PRIMARY KEY AUTOINCREMENT, "
+     "topic BLOB NOT NULL, payload BLOB NOT NULL)",
+     "PRAGMA user_version = 3"},
 };
 
 int migrate(sqlite3 *connection)
@@ -492,4 +496,41 @@ std::optional<QVariantMap> SqliteDatabase::snapshotOf(sqlite3 *connection, qint6
     if (select.step() != SQLITE_ROW)
         return std::nullopt;
     return fromBlob(select.bytesColumn(0));
+}
+
+std::vector<BoardMessage> SqliteDatabase::readBoardMessages() const
+{
+    SqliteStatement select(m_connection.get(),
+                           "SELECT seq, topic, payload FROM board_outbox ORDER BY seq");
+    std::vector<BoardMessage> messages;
+    while (select.step() == SQLITE_ROW)
+        messages.push_back({select.int64Column(0), select.bytesColumn(1), select.bytesColumn(2)});
+    return messages;
+}
+
+qint64 SqliteDatabase::lastBoardSeq() const
+{
+    SqliteStatement select(m_connection.get(),
+                           "SELECT seq FROM sqlite_sequence WHERE name = 'board_outbox'");
+    return select.step() == SQLITE_ROW ? select.int64Column(0) : 0;
+}
+
+bool SqliteDatabase::putBoardMessage(const BoardMessage &message)
+{
+    SqliteStatement insert(m_connection.get(),
+                           "INSERT OR REPLACE INTO board_outbox (seq, topic, payload) "
+                           "VALUES (?1, ?2, ?3)");
+    insert.bind(1, message.seq);
+    insert.bind(2, message.topic);
+    insert.bind(3, message.payload);
+    return insert.run() == SQLITE_DONE;
+}
+
+bool SqliteDatabase::removeBoardMessages(qint64 first, qint64 last)
+{
+    SqliteStatement removal(m_connection.get(),
+                            "DELETE FROM board_outbox WHERE seq BETWEEN ?1 AND ?2");
+    removal.bind(1, first);
+    removal.bind(2, last);
+    return removal.run() == SQLITE_DONE;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/store/BoardQueue.h"
 #include "platform/store/FileIdentity.h"
 #include "platform/store/JournalEntry.h"
 #include "platform/store/MemorySettings.h"
@@ -67,6 +68,13 @@ public:
     qint64 matchCount() const;
     std::vector<JournalEntry> readEvents(qint64 match) const;
     std::optional<QVariantMap> readSnapshot(qint64 match) const;
+
+    // The boards' waiting messages, oldest first, and the highest number ever given to one. Each
+    // change is a transaction of its own, outside the store's commit; false when it failed.
+    std::vector<BoardMessage> readBoardMessages() const;
+    qint64 lastBoardSeq() const;
+    bool putBoardMessage(const BoardMessage &message);
+    bool removeBoardMessages(qint64 first, qint64 last);
 
     // Why the file opened is no longer whole at its path: deleted or replaced, or its log cut
     // short, so that what was committed since the last checkpoint would be lost. Empty while it is

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/store/MemorySettings.h"
+#include "platform/store/SqliteBoardQueue.h"
 #include "platform/store/SqliteJournal.h"
 #include "platform/store/SqlitePreferences.h"
 
@@ -56,6 +57,8 @@ public:
     JournalBackend &journal() { return m_journal; }
     // The scorer's preferences, in the same file and the same commit; deleteAll() leaves them.
     Preferences &preferences() { return m_preferences; }
+    // The boards' messages that wait for the broker, in the same file, in a table of their own.
+    BoardQueue &boardQueue() { return m_boardQueue; }
 
 private:
     std::unique_ptr<SqliteDatabase> open(const QString &path);
@@ -87,4 +90,5 @@ private:
     // Null when the store lives in memory only.
     std::unique_ptr<SqliteDatabase> m_database;
     SqliteJournal m_journal{m_database};
+    SqliteBoardQueue m_boardQueue{m_database};
 };

@@ -1,6 +1,8 @@
 #include "boards/BoardEvents.h"
 
 #include <QJsonDocument>
+#include <QProcess>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -59,9 +61,49 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(BoardTopic, KeepsACourtToItsOwnTopic)
 {
-    EXPECT_EQ(boardTopic("Court 1", "state"), "rallymark/Court-1/state");
-    EXPECT_EQ(boardTopic("a/+/#", "events"), "rallymark/a----/events");
-    EXPECT_EQ(boardTopic("", "state"), "rallymark/court/state");
-    EXPECT_EQ(boardTopic(QString::fromUtf8("Halle Süd"), "state"), "rallymark/Halle-S-d/state");
-    EXPECT_EQ(boardTopic(QString(500, u'x'), "state").size(), qsizetype(10 + 64 + 6));
+    EXPECT_EQ(boardTopic("court1", "state"), "rallymark/court1/state");
+    EXPECT_EQ(boardTopic("Halle-1", "events"), "rallymark/Halle-1/events");
+    EXPECT_EQ(boardTopic("Halle 1", "state"), "rallymark/Halle-1.9fd46ac83d/state");
+    EXPECT_EQ(boardTopic("", "state"), "rallymark/court.e3b0c44298/state");
+    EXPECT_EQ(boardTopic(" court1  ", "state"), "rallymark/court1/state");
+}
+
+// Names that a keyboard makes alike, or that were alike once on the topics.
+TEST(BoardTopic, GivesEachNameALevelOfItsOwnAsScriptsBoardDoes)
+{
+    const QStringList names{"court1",
+                            "Court1",
+                            "Court 1",
+                            "Court-1",
+                            "Court_1",
+                            "Court.1",
+                            "a/+/#",
+                            "a---",
+                            QString(40, u'x'),
+                            QString(41, u'x'),
+                            QString::fromUtf8("\xd7\x9e\xd7\x92\xd7\xa8\xd7\xa9 1"),
+                            QString::fromUtf8("\xd7\x9e\xd7\x92\xd7\xa8\xd7\xa9 2"),
+                            QString::fromUtf8("\xd7\x90\xd7\x95\xd7\x9c\xd7\x9d 1"),
+                            QString::fromUtf8("Halle S\xc3\xbc"
+                                              "d"),
+                            QString::fromUtf8("Halle Su\xcc\x88"
+                                              "d"),
+                            "\t",
+                            "+"};
+    QProcess script;
+    script.start(QStringLiteral(BOARD_TOPIC_LEVEL_PATH), names);
+    ASSERT_TRUE(script.waitForFinished(5000));
+    const QList<QByteArray> scripted = script.readAllStandardOutput().trimmed().split('\n');
+    ASSERT_EQ(scripted.size(), names.size());
+    QSet<QByteArray> levels;
+    for (qsizetype index = 0; index < names.size(); ++index) {
+        const QByteArray level = boardTopicLevel(names[index]);
+        EXPECT_EQ(level, scripted[index]) << names[index].toStdString();
+        for (const char forbidden : {'/', '+', '#', ' ', '\0'})
+            EXPECT_FALSE(level.contains(forbidden)) << level.constData();
+        levels.insert(level);
+    }
+    // The same name in decomposed form is the same court; every other is apart.
+    EXPECT_EQ(boardTopicLevel(names[13]), boardTopicLevel(names[14]));
+    EXPECT_EQ(levels.size(), names.size() - 1);
 }

@@ -1,46 +1,25 @@
-#include "tests/boards/Broker.h"
-#include "tests/live/LiveClient.h"
-#include "tests/scoring/ScoringFixture.h"
+#include "tests/boards/BoardFixture.h"
 
+#include <QDateTime>
 #include <QFile>
-#include <QJsonDocument>
 
 using namespace std::chrono_literals;
 
 namespace {
 
-// The scoring screen publishing to a broker of the test's own, set up through the live panel.
-class BoardPublishTest : public ScoringTest
+class BoardPublishTest : public BoardTest
 {
 protected:
     void SetUp() override
     {
-        ScoringTest::SetUp();
+        BoardTest::SetUp();
         ASSERT_TRUE(broker.start());
         open({});
     }
 
     void publishTo(const QString &court, const QString &password = {})
     {
-        tapAndWait("liveClick");
-        run(*driver, "type brokerHost 127.0.0.1");
-        run(*driver, "type brokerPort " + QString::number(broker.port()));
-        run(*driver, "type courtName " + court);
-        if (!password.isEmpty())
-            run(*driver, "type brokerPassword " + password);
-        tapAndWait("boardClick");
-        tapAndWait("liveCloseClick");
-    }
-
-    // Frames run while the broker's connection comes and goes on its own thread.
-    bool framesUntil(const std::function<bool()> &condition, std::chrono::milliseconds limit = 6s)
-    {
-        return waitFor(
-            [&] {
-                run(*driver, "frames 1");
-                return condition();
-            },
-            limit);
+        BoardTest::publishTo(court, broker.port(), password);
     }
 
     int retainedScore(int team)
@@ -57,6 +36,8 @@ protected:
 
 TEST_F(BoardPublishTest, EachPointIsTheCourtsRetainedStateAndAnEvent)
 {
+    Subscription events(broker.port(), "rallymark/court1/events");
+    ASSERT_TRUE(events.isReady());
     publishTo("court1", "s3cret-word");
     ASSERT_TRUE(framesUntil([&] { return text("boardStatus") == "Publishing to the board."; }));
     EXPECT_EQ(driver->board().state(), Board::State::Online);
@@ -64,10 +45,18 @@ TEST_F(BoardPublishTest, EachPointIsTheCourtsRetainedStateAndAnEvent)
     pointFor(1);
     pointFor(1);
     EXPECT_TRUE(framesUntil([&] { return retainedScore(1) == 2; }));
-    const QJsonObject event =
-        QJsonDocument::fromJson(broker.retained("rallymark/court1/events")).object();
+    ASSERT_TRUE(framesUntil([&] { return events.messages().size() == 2; }));
+    const Subscription::Message last = events.messages().back();
+    EXPECT_FALSE(last.retained);
+    const QJsonObject event = json(last.payload);
     EXPECT_EQ(event["type"], "point");
     EXPECT_EQ(event["score"], 2);
+    EXPECT_EQ(event["seq"], 2);
+    EXPECT_TRUE(QDateTime::fromString(event["at"].toString(), Qt::ISODateWithMs).isValid());
+    EXPECT_EQ(broker.retained("rallymark/court1/events"), "")
+        << "a board that connects later would take the last point for a new one";
+    EXPECT_EQ(json(broker.retained("rallymark/court1/state"))["court"], "court1");
+    EXPECT_EQ(broker.retained("rallymark/court1/status"), "online");
 
     QFile preferences(driver->board().preferencesPath());
     ASSERT_TRUE(preferences.open(QIODevice::ReadOnly));
@@ -92,6 +81,11 @@ TEST_F(BoardPublishTest, ABrokerAwayMidMatchShowsOfflineAndGetsTheLastScoreOnceB
     ASSERT_TRUE(broker.start());
     EXPECT_TRUE(framesUntil([&] { return !visible("boardOffline"); }));
     EXPECT_TRUE(framesUntil([&] { return retainedScore(2) == 3; })) << "the last score was lost";
+
+    // A goodbye when the scorer stops.
+    tapAndWait("liveClick");
+    tapAndWait("boardStopClick");
+    EXPECT_EQ(broker.retained("rallymark/court1/status"), "offline");
 }
 
 TEST_F(BoardPublishTest, AnAddressThatCannotBeUsedSaysSoAndPublishesNothing)

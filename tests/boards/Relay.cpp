@@ -5,6 +5,7 @@
 Relay::Relay(quint16 brokerPort) : brokerPort_(brokerPort)
 {
     server_.listen(QHostAddress::LocalHost, 0);
+    port_ = server_.serverPort();
     QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this] { accept(); });
 }
 
@@ -52,4 +53,18 @@ void Relay::forward(Link &link)
         return;
     link.broker->write(link.sent.mid(link.forwarded));
     link.forwarded = link.sent.size();
+}
+
+void Relay::cut()
+{
+    server_.close();
+    for (const Link &link : links_) {
+        link.court->abort();
+        link.broker->abort();
+    }
+}
+
+bool Relay::mend()
+{
+    return server_.listen(QHostAddress::LocalHost, port_);
 }

@@ -85,6 +85,7 @@ SceneDriver::SceneDriver(Options options) : options_(std::move(options))
         auto store = std::make_unique<SqliteSettings>(options_.storePath, log_);
         journalBackend = &store->journal();
         preferences_ = &store->preferences();
+        board_.keepQueueIn(store->boardQueue());
         ownSettings_ = std::move(store);
     }
     settings_ = options_.settings ? options_.settings : ownSettings_.get();
