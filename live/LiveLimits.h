@@ -5,7 +5,8 @@
 #include <chrono>
 
 // What the live page allows a viewer's connection: how many may be open, how big and how slow a
-// request may be, how long a connection may sit idle and how far a viewer may fall behind.
+// request may be, how long a connection may sit idle and how far a viewer may fall behind; and how
+// often a viewer of a quiet match hears that the scorer is still there.
 struct LiveLimits
 {
     int connections = 500;
@@ -13,4 +14,5 @@ struct LiveLimits
     std::chrono::milliseconds requestTime{5000};
     std::chrono::milliseconds idleTime{30000};
     qint64 unsentBytes = 256 * 1024;
+    std::chrono::milliseconds aliveEvery{10000};
 };

@@ -8,7 +8,9 @@
 
 // The switch of the live page, on the scoring screen and on the preferences page: turns it on and
 // shows its address and QR code in a panel of its own, which hides again or turns the page off.
-// The preferences open the panel from a button that no match's rows ever need.
+// The preferences open the panel from a button that no match's rows ever need. A match resumed
+// after a kill brings the page back when it was on, and the panel follows the page to a new
+// network's address.
 class LiveSwitch : public Behaviour
 {
     Q_OBJECT
@@ -29,8 +31,13 @@ public:
 
 protected:
     void created() override;
+    void update(double deltaSeconds) override;
+    // Its step only catches up with an address that changed under a frame run for another reason
+    // (the network's report, the clock, a tap); it asks for none itself.
+    FrameDemand frameDemand() const override { return FrameDemand::none(); }
 
 private:
+    void showAddress(const QString &address);
     void showLive();
     void stopLive();
     void closePanel();
