@@ -27,6 +27,7 @@ constexpr Page pages[] = {
     {"/live.css", ":/live/live.css", "text/css; charset=utf-8"},
     {"/overlay.css", ":/live/overlay.css", "text/css; charset=utf-8"},
     {"/live.js", ":/live/live.js", "text/javascript; charset=utf-8"},
+    {"/overlay.js", ":/live/overlay.js", "text/javascript; charset=utf-8"},
 };
 const QString eventsPath = QStringLiteral("/events");
 const QString snapshotPath = QStringLiteral("/api/match");
@@ -144,7 +145,9 @@ void LiveServer::startStream(QTcpSocket *socket)
                   "Content-Type: text/event-stream\r\n"
                   "Cache-Control: no-store\r\n"
                   "X-Content-Type-Options: nosniff\r\n"
-                  "\r\n");
+                  "\r\n"
+                  // A viewer whose stream broke tries again soon, not after the browser's own wait.
+                  "retry: 2000\n\n");
     viewers_.append(socket);
     connect(socket, &QObject::destroyed, this, [this, socket] { viewers_.removeOne(socket); });
     send(socket, "data: " + snapshot_ + "\n\n");

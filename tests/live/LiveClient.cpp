@@ -24,11 +24,14 @@ Viewer::Viewer(quint16 port)
 QJsonObject Viewer::latest()
 {
     received_ += socket_.readAll();
-    const qsizetype end = received_.lastIndexOf("\n\n");
+    // The last whole snapshot; a sign of life between them carries none.
+    qsizetype start = received_.lastIndexOf("data: {");
+    qsizetype end = start < 0 ? -1 : received_.indexOf("\n\n", start);
+    if (end < 0 && start > 0) {
+        start = received_.lastIndexOf("data: {", start - 1);
+        end = start < 0 ? -1 : received_.indexOf("\n\n", start);
+    }
     if (end < 0)
-        return {};
-    const qsizetype start = received_.lastIndexOf("data: ", end);
-    if (start < 0)
         return {};
     return QJsonDocument::fromJson(received_.mid(start + 6, end - start - 6)).object();
 }
