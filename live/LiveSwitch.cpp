@@ -53,6 +53,26 @@ void LiveSwitch::liveCloseClick()
     clickThen(btnClickSound, ButtonWait::scoring, &LiveSwitch::closePanel);
 }
 
+void LiveSwitch::boardSettingsClick()
+{
+    clickThen(btnClickSound, ButtonWait::scoring, &LiveSwitch::showBoardSettings);
+}
+
+void LiveSwitch::boardSettingsDoneClick()
+{
+    clickThen(btnClickSound, ButtonWait::scoring, &LiveSwitch::hideBoardSettings);
+}
+
+void LiveSwitch::showBoardSettings()
+{
+    boardPanel->show();
+}
+
+void LiveSwitch::hideBoardSettings()
+{
+    boardPanel->hide();
+}
+
 void LiveSwitch::showLive()
 {
     showAddress(services().live.start());
@@ -67,5 +87,6 @@ void LiveSwitch::stopLive()
 
 void LiveSwitch::closePanel()
 {
+    boardPanel->hide();
     livePanel->hide();
 }

@@ -23,6 +23,7 @@ protected:
     void publishTo(const QString &court, const QString &password = {})
     {
         tapAndWait("liveClick");
+        tapAndWait("boardSettingsClick");
         run(*driver, "type brokerHost 127.0.0.1");
         run(*driver, "type brokerPort " + QString::number(broker.port()));
         run(*driver, "type courtName " + court);
@@ -97,6 +98,7 @@ TEST_F(BoardPublishTest, ABrokerAwayMidMatchShowsOfflineAndGetsTheLastScoreOnceB
 TEST_F(BoardPublishTest, AnAddressThatCannotBeUsedSaysSoAndPublishesNothing)
 {
     tapAndWait("liveClick");
+    tapAndWait("boardSettingsClick");
     // A port out of range, no port, and a broker off this machine, which the driver never reaches.
     for (const auto &[host, port] : {std::pair{"127.0.0.1", "99999"}, std::pair{"127.0.0.1", "x"},
                                      std::pair{"192.0.2.1", "1883"}}) {

@@ -315,6 +315,12 @@ INSTANTIATE_TEST_SUITE_P(
                  walk.toScoring(Walk::Format::ThreeSetsOf25);
                  walk.tap("liveClick", "0.3");
              }},
+        Page{"scoring-board", "boardPanel",
+             [](Walk &walk) {
+                 walk.toScoring(Walk::Format::ThreeSetsOf25);
+                 walk.tap("liveClick", "0.3");
+                 walk.tap("boardSettingsClick", "0.3");
+             }},
         Page{"scoring", "",
              [](Walk &walk) {
                  walk.toScoring();
