@@ -138,7 +138,7 @@ try {
       await overlay.screenshot({ path: `${screenshotDir}/overlay-${name}.png` });
     }
     await overlay.evaluate(() => { document.documentElement.style.background = ""; });
-    await overlay.setViewport({ width: 720, height: 200 });
+    await overlay.setViewport({ width: 640, height: 240 });
     await overlay.screenshot({ path: `${screenshotDir}/overlay.png`, omitBackground: true });
   }
 } finally {
