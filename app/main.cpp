@@ -99,7 +99,8 @@ int main(int argc, char *argv[])
     WindowPlacement placement(desktopSettings);
     QObject::connect(application.get(), &QCoreApplication::aboutToQuit, [&] {
         keepAll();
-        live.stop();
+        // Stopped, not switched off: a resumed match serves its viewers again.
+        live.setSuspended(true);
         placement.save(stage.window());
     });
 

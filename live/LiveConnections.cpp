@@ -12,6 +12,19 @@ void closeNow(QTcpSocket *socket)
     socket->abort();
 }
 
+// A further address the page listens on; what it accepts joins its keeper's connections.
+class ExtraListener : public QTcpServer
+{
+public:
+    explicit ExtraListener(LiveConnections &keeper) : QTcpServer(&keeper), keeper_(keeper) {}
+
+protected:
+    void incomingConnection(qintptr descriptor) override { keeper_.accept(descriptor); }
+
+private:
+    LiveConnections &keeper_;
+};
+
 } // namespace
 
 LiveConnections::LiveConnections(LiveLimits limits, QObject *parent)
@@ -27,7 +40,25 @@ LiveConnections::~LiveConnections()
         connection.socket->disconnect(this);
 }
 
+bool LiveConnections::listenOn(const QList<QHostAddress> &addresses, quint16 port)
+{
+    if (addresses.isEmpty() || !listen(addresses.first(), port))
+        return false;
+    for (const QHostAddress &address : addresses.mid(1)) {
+        auto *extra = new ExtraListener(*this);
+        extra->setMaxPendingConnections(maxPendingConnections());
+        if (!extra->listen(address, serverPort()))
+            delete extra;
+    }
+    return true;
+}
+
 void LiveConnections::incomingConnection(qintptr descriptor)
+{
+    accept(descriptor);
+}
+
+void LiveConnections::accept(qintptr descriptor)
 {
     auto *socket = new QTcpSocket(this);
     if (!socket->setSocketDescriptor(descriptor)) {
@@ -80,18 +111,37 @@ void LiveConnections::countBytes(QTcpSocket *socket)
     if (!connection->asking)
         connection->deadline->start(limits_.requestTime);
     connection->asking = true;
+    connection->unanswered += socket->peek(socket->bytesAvailable());
+    if (readRequestHead(connection->unanswered).form == RequestHead::Form::Malformed)
+        refuseMalformed(socket);
 }
 
-void LiveConnections::requestHandled(QTcpSocket *socket)
+// Answered here, and its bytes taken, so that the HTTP server never sees the request.
+void LiveConnections::refuseMalformed(QTcpSocket *socket)
+{
+    socket->readAll();
+    socket->write("HTTP/1.1 400 Bad Request\r\n"
+                  "Content-Type: text/plain; charset=utf-8\r\n"
+                  "Content-Length: 12\r\n"
+                  "Connection: close\r\n"
+                  "\r\n"
+                  "Bad request\n");
+    socket->disconnectFromHost();
+}
+
+RequestHead LiveConnections::requestHandled(QTcpSocket *socket)
 {
     const auto connection = find(socket);
     if (connection == connections_.end())
-        return;
-    connection->requestBytes = 0;
-    connection->asking = false;
+        return {};
+    const RequestHead head = readRequestHead(connection->unanswered);
+    connection->unanswered.remove(0, head.size);
+    connection->requestBytes = connection->unanswered.size();
+    connection->asking = !connection->unanswered.isEmpty();
     // Move it to the back: it is now the newest idle connection.
     connections_.splice(connections_.end(), connections_, connection);
     connection->deadline->start(limits_.idleTime);
+    return head;
 }
 
 void LiveConnections::startWatching(QTcpSocket *socket)

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "live/LiveLimits.h"
+#include "live/RequestHead.h"
 
+#include <QByteArray>
+#include <QHostAddress>
 #include <QTcpServer>
 
 #include <list>
@@ -9,10 +12,11 @@
 class QTcpSocket;
 class QTimer;
 
-// The listening socket of the live page and the keeper of its connections: at most the set number
-// are open (the oldest idle one makes room first), a request must arrive whole, small and soon, an
-// idle connection is closed after a while, and a viewer that stops reading is dropped. It reads
-// nothing itself; the HTTP server parses what it lets through.
+// The listening sockets of the live page and the keeper of their connections: at most the set
+// number are open (the oldest idle one makes room first), a request must arrive whole, small, soon
+// and well formed (else it is answered 400 and closed), an idle connection is closed after a while,
+// and a viewer that stops reading is dropped. It reads only the head of each request, which the
+// HTTP server then parses.
 class LiveConnections : public QTcpServer
 {
     Q_OBJECT
@@ -21,8 +25,14 @@ public:
     explicit LiveConnections(LiveLimits limits, QObject *parent = nullptr);
     ~LiveConnections() override;
 
-    // A whole request came in on the socket: its clock and byte count start again.
-    void requestHandled(QTcpSocket *socket);
+    // Listens on the first address, and on the same port on each of the others as far as it can;
+    // false when the first could not be had.
+    bool listenOn(const QList<QHostAddress> &addresses, quint16 port);
+    // Takes a connection that one of its sockets accepted.
+    void accept(qintptr descriptor);
+
+    // A whole request came in on the socket: its clock and byte count start again. Its head.
+    RequestHead requestHandled(QTcpSocket *socket);
     // The socket now receives pushed updates and is no longer timed.
     void startWatching(QTcpSocket *socket);
     bool isWatching(QTcpSocket *socket) const;
@@ -39,6 +49,8 @@ private:
         QTcpSocket *socket;
         QTimer *deadline;
         qint64 requestBytes = 0;
+        // What has come in of the requests not yet answered.
+        QByteArray unanswered = {};
         // Bytes of a request have come in and it is not yet whole.
         bool asking = false;
         bool watching = false;
@@ -49,6 +61,7 @@ private:
     Connections::const_iterator find(QTcpSocket *socket) const;
     void makeRoom();
     void countBytes(QTcpSocket *socket);
+    void refuseMalformed(QTcpSocket *socket);
     void forget(QTcpSocket *socket);
 
     LiveLimits limits_;

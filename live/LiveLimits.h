@@ -6,7 +6,7 @@
 
 // What the live page allows a viewer's connection: how many may be open, how big and how slow a
 // request may be, how long a connection may sit idle, how far a viewer may fall behind, and how
-// long a viewer waits in silence before a keep-alive comes.
+// long a viewer waits in silence before it hears that the scorer is still there.
 struct LiveLimits
 {
     int connections = 500;

@@ -7,6 +7,8 @@
 #include <QHttpServerResponder>
 #include <QTcpSocket>
 
+#include <utility>
+
 namespace {
 
 using Status = QHttpServerResponder::StatusCode;
@@ -25,6 +27,7 @@ constexpr Page pages[] = {
     {"/live.css", ":/live/live.css", "text/css; charset=utf-8"},
     {"/overlay.css", ":/live/overlay.css", "text/css; charset=utf-8"},
     {"/live.js", ":/live/live.js", "text/javascript; charset=utf-8"},
+    {"/overlay.js", ":/live/overlay.js", "text/javascript; charset=utf-8"},
 };
 const QString eventsPath = QStringLiteral("/events");
 const QString snapshotPath = QStringLiteral("/api/match");
@@ -44,16 +47,34 @@ QByteArray resource(const char *name)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The pages load nothing from elsewhere and cannot be framed by another site.
-void answer(QHttpServerResponder &&responder, const QByteArray &body, const QByteArray &type,
-            Status status = Status::Ok)
+// How an answer goes: to a HEAD its head only, and with the connection ended after it when the
+// client asked for that.
+struct Manner
 {
-    responder.write(body,
-                    {{"Content-Type", type},
-                     {"Cache-Control", "no-store"},
-                     {"X-Content-Type-Options", "nosniff"},
-                     {"Content-Security-Policy", "default-src 'self'; frame-ancestors *"}},
-                    status);
+    bool headOnly = false;
+    bool closing = false;
+};
+
+// A body whose length is known, or the event stream's, which has none.
+enum class Length { Known, Unknown };
+
+// The pages load nothing from elsewhere and cannot be framed by another site.
+void answer(QHttpServerResponder &responder, Manner manner, const QByteArray &body,
+            const QByteArray &type, Status status = Status::Ok,
+            std::pair<QByteArray, QByteArray> extra = {}, Length length = Length::Known)
+{
+    responder.writeStatusLine(status);
+    responder.writeHeader("Content-Type", type);
+    responder.writeHeader("Cache-Control", "no-store");
+    responder.writeHeader("X-Content-Type-Options", "nosniff");
+    responder.writeHeader("Content-Security-Policy", "default-src 'self'; frame-ancestors *");
+    if (!extra.first.isEmpty())
+        responder.writeHeader(extra.first, extra.second);
+    if (length == Length::Known)
+        responder.writeHeader("Content-Length", QByteArray::number(body.size()));
+    if (manner.closing)
+        responder.writeHeader("Connection", "close");
+    responder.writeBody(manner.headOnly ? QByteArray() : body);
 }
 
 } // namespace
@@ -65,9 +86,9 @@ LiveServer::LiveServer(LiveLimits limits, QObject *parent)
     connect(&keepAlive_, &QTimer::timeout, this, &LiveServer::keepViewersAlive);
 }
 
-quint16 LiveServer::listenOn(const QHostAddress &address, quint16 port)
+quint16 LiveServer::listenOn(const QList<QHostAddress> &addresses, quint16 port)
 {
-    if (!connections_->listen(address, port))
+    if (!connections_->listenOn(addresses, port))
         return 0;
     bind(connections_);
     return connections_->serverPort();
@@ -80,27 +101,32 @@ bool LiveServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *so
         socket->abort();
         return true;
     }
-    connections_->requestHandled(socket);
+    const RequestHead head = connections_->requestHandled(socket);
+    const auto method = request.method();
+    const Manner manner{method == QHttpServerRequest::Method::Head, head.closeAfterAnswer};
     QHttpServerResponder responder = makeResponder(request, socket);
-    if (request.method() != QHttpServerRequest::Method::Get) {
-        responder.write({{"Allow", "GET"}}, Status::MethodNotAllowed);
-        return true;
-    }
     // The path exactly as sent, so that no decoding can turn it into another one.
     const QString path = request.url().path(QUrl::FullyEncoded);
-    if (path == eventsPath) {
+    const Page *page = pageAt(path);
+    const bool reads =
+        method == QHttpServerRequest::Method::Get || method == QHttpServerRequest::Method::Head;
+    if (reads && path == eventsPath && !manner.headOnly) {
         startStream(socket);
         return true;
     }
-    if (path == snapshotPath) {
-        answer(std::move(responder), snapshot_, "application/json");
-        return true;
-    }
-    if (const Page *page = pageAt(path)) {
-        answer(std::move(responder), resource(page->resource), page->type);
-        return true;
-    }
-    answer(std::move(responder), "Not found\n", "text/plain; charset=utf-8", Status::NotFound);
+    if (!reads)
+        answer(responder, manner, {}, "text/plain; charset=utf-8", Status::MethodNotAllowed,
+               {"Allow", "GET, HEAD"});
+    else if (path == eventsPath)
+        answer(responder, manner, {}, "text/event-stream", Status::Ok, {}, Length::Unknown);
+    else if (path == snapshotPath)
+        answer(responder, manner, snapshot_, "application/json");
+    else if (page)
+        answer(responder, manner, resource(page->resource), page->type);
+    else
+        answer(responder, manner, "Not found\n", "text/plain; charset=utf-8", Status::NotFound);
+    if (manner.closing)
+        socket->disconnectFromHost();
     return true;
 }
 
@@ -117,7 +143,9 @@ void LiveServer::startStream(QTcpSocket *socket)
                   "Content-Type: text/event-stream\r\n"
                   "Cache-Control: no-store\r\n"
                   "X-Content-Type-Options: nosniff\r\n"
-                  "\r\n");
+                  "\r\n"
+                  // A viewer whose stream broke tries again soon, not after the browser's own wait.
+                  "retry: 2000\n\n");
     viewers_.append(socket);
     connect(socket, &QObject::destroyed, this, [this, socket] {
         viewers_.removeOne(socket);
@@ -126,15 +154,21 @@ void LiveServer::startStream(QTcpSocket *socket)
     });
     if (!keepAlive_.isActive())
         keepAlive_.start();
-    sendEvent(socket);
+    send(socket, "data: " + snapshot_ + "\n\n");
 }
 
-bool LiveServer::sendEvent(QTcpSocket *socket)
+void LiveServer::send(QTcpSocket *socket, const QByteArray &event)
 {
-    if (socket->state() != QAbstractSocket::ConnectedState || !connections_->keepsUp(socket))
-        return false;
-    socket->write("data: " + snapshot_ + "\n\n");
-    return true;
+    if (socket->state() == QAbstractSocket::ConnectedState && connections_->keepsUp(socket))
+        socket->write(event);
+}
+
+// A page that hears nothing for a while tells its viewers the scorer is offline; a quiet match is
+// not that.
+void LiveServer::keepViewersAlive()
+{
+    for (QTcpSocket *viewer : QList(viewers_))
+        send(viewer, "event: alive\ndata: alive\n\n");
 }
 
 void LiveServer::publish(const QByteArray &snapshot)
@@ -142,18 +176,9 @@ void LiveServer::publish(const QByteArray &snapshot)
     snapshot_ = snapshot;
     // A copy: a viewer that is dropped leaves the list.
     for (QTcpSocket *viewer : QList(viewers_))
-        sendEvent(viewer);
+        send(viewer, "data: " + snapshot_ + "\n\n");
     if (!viewers_.isEmpty())
         keepAlive_.start();
-}
-
-void LiveServer::keepViewersAlive()
-{
-    // A comment line: every EventSource reads past it.
-    for (QTcpSocket *viewer : QList(viewers_)) {
-        if (viewer->state() == QAbstractSocket::ConnectedState && connections_->keepsUp(viewer))
-            viewer->write(": keep-alive\n\n");
-    }
 }
 
 int LiveServer::viewerCount() const

@@ -3,10 +3,19 @@
 #include "live/CurrentSnapshot.h"
 #include "live/LiveServer.h"
 #include "platform/engine/Stage.h"
+#include "platform/store/Preferences.h"
 
+#include <QNetworkInformation>
 #include <QNetworkInterface>
+#include <QTimer>
 
 namespace {
+
+// The preferences' row that says the page is on, and on which port; 0 or none while it is off.
+const QString livePortRow = QStringLiteral("livePort");
+
+// How often the address is looked at again where the system reports no network changes.
+constexpr std::chrono::seconds addressCheck{5};
 
 // The address a phone on the same network reaches this one by.
 QHostAddress localNetworkAddress()
@@ -18,10 +27,33 @@ QHostAddress localNetworkAddress()
     return QHostAddress(QHostAddress::LocalHost);
 }
 
+QHostAddress loopback()
+{
+    return QHostAddress(QHostAddress::LocalHost);
+}
+
 } // namespace
 
 LiveService::LiveService(Reach reach, LiveLimits limits, QObject *parent)
-    : QObject(parent), reach_(reach), limits_(limits)
+    : LiveService(reach == Reach::LocalNetwork ? AddressSource(localNetworkAddress)
+                                               : AddressSource(loopback),
+                  limits, parent)
+{
+    if (reach != Reach::LocalNetwork)
+        return;
+    // A new network (another Wi-Fi, a hotspot going away) gives this device another address.
+    if (const QNetworkInformation *information = QNetworkInformation::instance()) {
+        connect(information, &QNetworkInformation::reachabilityChanged, this,
+                &LiveService::followNetwork);
+        return;
+    }
+    auto *check = new QTimer(this);
+    connect(check, &QTimer::timeout, this, &LiveService::followNetwork);
+    check->start(addressCheck);
+}
+
+LiveService::LiveService(AddressSource shownAddress, LiveLimits limits, QObject *parent)
+    : QObject(parent), shownAddress_(std::move(shownAddress)), limits_(limits)
 {
 }
 
@@ -30,6 +62,7 @@ LiveService::~LiveService() = default;
 void LiveService::watch(Stage &stage)
 {
     stage_ = &stage;
+    preferences_ = &stage.services().preferences;
     connect(&stage, &Stage::frameFinished, this, &LiveService::publishIfChanged);
 }
 
@@ -46,6 +79,19 @@ void LiveService::stop()
     wanted_ = false;
     server_.reset();
     address_.clear();
+    remember(0);
+}
+
+QString LiveService::startIfLeftOn()
+{
+    if (server_ || !preferences_)
+        return address_;
+    const std::optional<SettingValue> row = preferences_->find(livePortRow);
+    const int *port = row ? std::get_if<int>(&*row) : nullptr;
+    if (port == nullptr || *port <= 0 || *port > 65535)
+        return {};
+    port_ = static_cast<quint16>(*port);
+    return start();
 }
 
 void LiveService::setSuspended(bool suspended)
@@ -58,25 +104,40 @@ void LiveService::setSuspended(bool suspended)
     }
 }
 
+void LiveService::followNetwork()
+{
+    if (server_ && shownAddress_() != served_) {
+        server_.reset();
+        serve();
+    }
+}
+
 bool LiveService::serve()
 {
     auto server = std::make_unique<LiveServer>(limits_);
-    const bool local = reach_ == Reach::LocalNetwork;
-    const QHostAddress bound =
-        local ? QHostAddress(QHostAddress::AnyIPv4) : QHostAddress(QHostAddress::LocalHost);
-    quint16 port = server->listenOn(bound, port_);
+    const QHostAddress shown = shownAddress_();
+    QList<QHostAddress> addresses{shown};
+    if (shown != loopback())
+        addresses.append(loopback());
+    quint16 port = server->listenOn(addresses, port_);
     if (port == 0 && port_ != 0)
-        port = server->listenOn(bound, 0);
+        port = server->listenOn(addresses, 0);
     if (port == 0)
         return false;
     port_ = port;
-    const QHostAddress shown =
-        local ? localNetworkAddress() : QHostAddress(QHostAddress::LocalHost);
+    served_ = shown;
     address_ = QStringLiteral("http://%1:%2/").arg(shown.toString()).arg(port);
     server_ = std::move(server);
+    remember(port);
     published_.clear();
     publishIfChanged();
     return true;
+}
+
+void LiveService::remember(quint16 port)
+{
+    if (preferences_)
+        preferences_->put(livePortRow, int(port));
 }
 
 void LiveService::publishIfChanged()

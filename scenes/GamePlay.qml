@@ -243,6 +243,7 @@ Widget {
         livePanel: livePanel
         liveAddress: livePanel.liveAddress
         liveQr: livePanel.liveQr
+        boardPanel: livePanel.boardPanel
     }
     PushButton { id: liveButton; x: 24; y: 1766; width: 200; height: 140; caption: qsTr("Live"); Accessible.name: qsTr("Live score page"); pixelSize: Theme.compactCaptionSize; target: liveSwitch; handler: "liveClick" }
     BoardSwitch {

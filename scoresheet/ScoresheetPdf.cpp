@@ -8,8 +8,10 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -19,6 +21,25 @@ constexpr double labelMm = 32; // the team names before the point columns
 constexpr double cellMm = 4.2;
 constexpr double cellHeightMm = 4.6;
 constexpr double lineMm = 5.2;
+// A name in a narrow place shrinks to this part of its size before it wraps.
+constexpr double smallestShare = 0.7;
+
+// The faces the sheet is printed in, each embedded for the characters it draws: Roboto first, then
+// the scripts and symbols a name may hold (Debian's Noto fonts), then Symbola, whose emoji have
+// outlines a PDF can hold, where Noto's emoji are coloured bitmaps.
+const QStringList sheetFamilies{
+    QStringLiteral("Roboto"),
+    QStringLiteral("Noto Sans"),
+    QStringLiteral("Noto Sans Thai"),
+    QStringLiteral("Noto Sans Hebrew"),
+    QStringLiteral("Noto Sans Arabic"),
+    QStringLiteral("Noto Sans CJK JP"),
+    QStringLiteral("Noto Sans Math"),
+    QStringLiteral("Noto Sans Symbols"),
+    QStringLiteral("Noto Sans Symbols2"),
+    QStringLiteral("Symbola"),
+    QStringLiteral("DejaVu Sans"),
+};
 
 int dots(double mm)
 {
@@ -63,21 +84,117 @@ public:
 private:
     void font(double points, bool bold = false)
     {
-        QFont face(QStringLiteral("Roboto"));
+        QFont face;
+        face.setFamilies(sheetFamilies);
         face.setPointSizeF(points);
         face.setBold(bold);
         painter_.setFont(face);
     }
 
-    // One line of text at the left edge `x` (mm from the margin), elided to `widthMm`.
-    void text(double x, const QString &line, double widthMm = 0,
-              Qt::Alignment align = Qt::AlignLeft)
+    // One line of text at the left edge `x` (mm from the margin), within `widthMm` (the rest of
+    // the line when 0). Text is never cut: what is too wide wraps onto more lines, and the height
+    // it took is returned; the caller moves on by it.
+    int text(double x, const QString &line, double widthMm = 0, Qt::Alignment align = Qt::AlignLeft)
     {
         const int width = widthMm > 0 ? dots(widthMm) : width_ - dots(x);
-        const QString shown =
-            painter_.fontMetrics().elidedText(oneLine(line), Qt::ElideRight, width);
-        painter_.drawText(QRect(dots(x), y_, width, dots(lineMm)),
-                          align | Qt::AlignVCenter | Qt::TextSingleLine, shown);
+        const QString shown = oneLine(line);
+        if (painter_.fontMetrics().horizontalAdvance(shown) <= width) {
+            painter_.drawText(QRect(dots(x), y_, width, dots(lineMm)),
+                              align | Qt::AlignVCenter | Qt::TextSingleLine, shown);
+            return dots(lineMm);
+        }
+        return wrapped(dots(x), shown, width, align);
+    }
+
+    // A name in a narrow place: shrunk until it fits, then wrapped at the smaller size.
+    int name(double x, const QString &name, double widthMm, Qt::Alignment align = Qt::AlignLeft)
+    {
+        const QFont full = painter_.font();
+        const QString shown = oneLine(name);
+        QFont smaller = full;
+        for (double points = full.pointSizeF(); points >= full.pointSizeF() * smallestShare;
+             points -= 0.25) {
+            smaller.setPointSizeF(points);
+            if (QFontMetrics(smaller, painter_.device()).horizontalAdvance(shown) <= dots(widthMm))
+                break;
+        }
+        painter_.setFont(smaller);
+        const int height = text(x, name, widthMm, align);
+        painter_.setFont(full);
+        return height;
+    }
+
+    // Lines broken where the text allows (between words, else anywhere), drawn from y_ down.
+    int wrapped(int x, const QString &text, int width, Qt::Alignment align)
+    {
+        QTextLayout layout(text, painter_.font(), painter_.device());
+        QTextOption option(align);
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        qreal height = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            line.setPosition(QPointF(0, height));
+            height += line.height();
+        }
+        layout.endLayout();
+        layout.draw(&painter_, QPointF(x, y_ + std::max(0.0, (dots(lineMm) - height) / 2)));
+        return std::max(dots(lineMm), static_cast<int>(std::ceil(height)));
+    }
+
+    // Whether the name, shrunk and wrapped, takes at most two lines of its place at this size.
+    bool fitsTwoLines(const QString &name, double widthMm, double points)
+    {
+        QFont smallest;
+        smallest.setFamilies(sheetFamilies);
+        smallest.setPointSizeF(points * smallestShare);
+        const QFontMetrics metrics(smallest, painter_.device());
+        const QRect needed = metrics.boundingRect(QRect(0, 0, dots(widthMm), 1 << 24),
+                                                  Qt::TextWrapAnywhere, oneLine(name));
+        return needed.height() <= 2 * metrics.lineSpacing();
+    }
+
+    // What stands for a team in the sheet's narrow places: its name, or, for a name longer than
+    // two lines of them hold (only a damaged store has one), "Team A" or "Team B", which the
+    // heading pairs with the whole name.
+    QString teamLabel(Team team)
+    {
+        const QString &name = sheet_.team(team).name;
+        if (fitsTwoLines(name, labelMm - 2, 7))
+            return name;
+        return team == Team::A ? QStringLiteral("Team A") : QStringLiteral("Team B");
+    }
+    bool namesFitTheirPlaces()
+    {
+        return teamLabel(Team::A) == sheet_.teams[0].name &&
+               teamLabel(Team::B) == sheet_.teams[1].name;
+    }
+
+    // A line of its own over the whole width, wrapped where it is too long, each line going to
+    // the next page when this one is full.
+    void paragraph(const QString &line, Qt::Alignment align = Qt::AlignLeft)
+    {
+        const QString shown = oneLine(line);
+        if (painter_.fontMetrics().horizontalAdvance(shown) <= width_) {
+            makeRoom(dots(lineMm));
+            y_ += text(0, shown, 0, align);
+            return;
+        }
+        QTextLayout layout(shown, painter_.font(), painter_.device());
+        QTextOption option(align);
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine row = layout.createLine(); row.isValid(); row = layout.createLine())
+            row.setLineWidth(width_);
+        layout.endLayout();
+        for (int index = 0; index < layout.lineCount(); ++index) {
+            const QTextLine row = layout.lineAt(index);
+            makeRoom(static_cast<int>(std::ceil(row.height())));
+            row.draw(&painter_, QPointF(0, y_));
+            y_ += static_cast<int>(std::ceil(row.height()));
+        }
     }
 
     void nextLine(double mm = lineMm) { y_ += dots(mm); }
@@ -103,21 +220,25 @@ private:
         font(12, true);
         const TeamFigures &a = sheet_.teams[0];
         const TeamFigures &b = sheet_.teams[1];
-        text(0, a.name, 80);
-        text(82, scoreText(a.sets, b.sets), 20, Qt::AlignCenter);
-        text(104, b.name, 80);
-        nextLine(7);
+        if (namesFitTheirPlaces()) {
+            const int heightA = name(0, a.name, 80);
+            text(82, scoreText(a.sets, b.sets), 20, Qt::AlignCenter);
+            const int heightB = name(104, b.name, 80);
+            y_ += std::max({heightA, heightB, dots(7)});
+        } else {
+            paragraph(QStringLiteral("Team A  ") + isolated(a.name));
+            paragraph(scoreText(a.sets, b.sets));
+            paragraph(QStringLiteral("Team B  ") + isolated(b.name));
+            nextLine(2);
+        }
         font(9);
-        text(0, QStringLiteral("Best of %1 sets to %2 points · %3 · total %4")
-                    .arg(sheet_.setsToPlay)
-                    .arg(sheet_.points)
-                    .arg(sheet_.state, durationText(sheet_.durationSeconds)));
-        nextLine();
-        for (const TeamFigures &team : sheet_.teams) {
-            text(0, team.name, labelMm - 2);
-            text(labelMm, QStringLiteral("Starting line-up: ") +
-                              isolatedEntries(team.lineup, QStringLiteral("  ")));
-            nextLine();
+        paragraph(QStringLiteral("Best of %1 sets to %2 points · %3 · total %4")
+                      .arg(sheet_.setsToPlay)
+                      .arg(sheet_.points)
+                      .arg(sheet_.state, durationText(sheet_.durationSeconds)));
+        for (const Team team : {Team::A, Team::B}) {
+            paragraph(isolated(teamLabel(team)) + QStringLiteral("  Starting line-up: ") +
+                      isolatedEntries(sheet_.team(team).lineup, QStringLiteral("  ")));
         }
         nextLine(2);
     }
@@ -144,42 +265,41 @@ private:
         nextLine();
 
         font(7);
+        const QString labels[] = {teamLabel(Team::A), teamLabel(Team::B)};
         for (int row = 0; row < rows; ++row) {
             for (const Team team : {Team::A, Team::B}) {
-                text(0, sheet_.team(team).name, labelMm - 2);
+                const int height =
+                    name(0, labels[team == Team::A ? 0 : 1], labelMm - 2) - dots(lineMm);
                 for (int column = 0; column < columns; ++column) {
                     const std::size_t index = static_cast<std::size_t>(row * columns + column);
                     if (index >= set.rallies.size())
                         break;
                     pointCell(set.rallies[index], team, dots(labelMm) + column * dots(cellMm));
                 }
-                y_ += dots(cellHeightMm);
+                y_ += dots(cellHeightMm) + std::max(0, height);
             }
             nextLine(1.5);
         }
         font(8);
         for (const SheetTimeout &timeout : set.timeouts) {
-            text(0, QStringLiteral("Timeout %1 of %2 at %3")
-                        .arg(timeout.number)
-                        .arg(isolated(sheet_.team(timeout.team).name),
-                             scoreText(timeout.scoreA, timeout.scoreB)));
-            nextLine();
+            paragraph(QStringLiteral("Timeout %1 of %2 at %3")
+                          .arg(timeout.number)
+                          .arg(isolated(teamLabel(timeout.team)),
+                               scoreText(timeout.scoreA, timeout.scoreB)));
         }
         for (const SheetCorrection &correction : set.corrections) {
-            text(0, QStringLiteral("Line-ups corrected at %1: %2 / %3")
-                        .arg(scoreText(correction.scoreA, correction.scoreB),
-                             isolatedEntries(correction.lineupA, QStringLiteral(" ")),
-                             isolatedEntries(correction.lineupB, QStringLiteral(" "))));
-            nextLine();
+            paragraph(QStringLiteral("Line-ups corrected at %1: %2 / %3")
+                          .arg(scoreText(correction.scoreA, correction.scoreB),
+                               isolatedEntries(correction.lineupA, QStringLiteral(" ")),
+                               isolatedEntries(correction.lineupB, QStringLiteral(" "))));
         }
         for (const SheetDecision &decision : set.decisions) {
-            const QString team =
-                decision.team ? isolated(sheet_.team(*decision.team).name) + QStringLiteral(", ")
-                              : QString();
-            text(0, QStringLiteral("%1 (%2at %3)")
-                        .arg(decisionText(decision), team,
-                             scoreText(decision.scoreA, decision.scoreB)));
-            nextLine();
+            const QString team = decision.team
+                                     ? isolated(teamLabel(*decision.team)) + QStringLiteral(", ")
+                                     : QString();
+            paragraph(QStringLiteral("%1 (%2at %3)")
+                          .arg(decisionText(decision), team,
+                               scoreText(decision.scoreA, decision.scoreB)));
         }
         nextLine(3);
     }
@@ -205,9 +325,11 @@ private:
         nextLine(1);
         font(10, true);
         text(0, QStringLiteral("Match"), labelMm);
-        for (std::size_t team = 0; team < 2; ++team)
-            text(labelMm + 45 * static_cast<double>(team), sheet_.teams[team].name, 43);
-        nextLine();
+        int height = dots(lineMm);
+        for (const Team team : {Team::A, Team::B})
+            height =
+                std::max(height, name(labelMm + (team == Team::A ? 0 : 45), teamLabel(team), 43));
+        y_ += height;
         font(9);
         const auto row = [this](const QString &label, const auto &value) {
             text(0, label, labelMm + 10);
@@ -227,7 +349,7 @@ private:
                 .arg(team.sideOuts)
                 .arg(team.receptions);
         });
-        text(0, QStringLiteral("Total duration %1").arg(durationText(sheet_.durationSeconds)));
+        paragraph(QStringLiteral("Total duration %1").arg(durationText(sheet_.durationSeconds)));
     }
 
     QPdfWriter &writer_;

@@ -34,7 +34,8 @@ void ViewerCrowd::read(QTcpSocket *socket, std::size_t viewer)
         const QByteArray event = buffer.left(end);
         buffer.remove(0, end + 2);
         const qsizetype data = event.indexOf("data: ");
-        if (data < 0)
+        // A sign of life carries no snapshot.
+        if (data < 0 || event.startsWith("event: "))
             continue;
         const int score = QJsonDocument::fromJson(event.mid(data + 6))
                               .object()["teams"]

@@ -1,5 +1,14 @@
-// Fills whichever of the page's parts are present from the match snapshots the app pushes.
+// Fills whichever of the page's parts are present from the match snapshots the app pushes, and
+// says when the scorer has not been heard from for a while.
 "use strict";
+
+// The app sends a sign of life every 10 s while the match is quiet.
+const offlineAfterMs = 30000;
+const reconnectAfterMs = 2000;
+
+let latestMatch = null;
+let lastHeard = null;
+let offline = false;
 
 function byId(id) { return document.getElementById(id); }
 
@@ -13,6 +22,18 @@ function show(id, shown) {
   if (element) element.hidden = !shown;
 }
 
+// A name shrinks until it fits the box its place keeps for it, so that both scores stay level.
+function fitText(element) {
+  if (!element) return;
+  element.style.fontSize = "";
+  const full = parseFloat(getComputedStyle(element).fontSize);
+  for (let size = full; size > full * 0.4; size *= 0.9) {
+    element.style.fontSize = size + "px";
+    if (element.scrollHeight <= element.clientHeight + 1 && element.scrollWidth <= element.clientWidth + 1)
+      return;
+  }
+}
+
 function teamName(match, index) {
   return match.teams[index].name || "Team " + (index + 1);
 }
@@ -21,6 +42,11 @@ function stateText(match) {
   if (match.finished) return teamName(match, match.winner - 1) + " won the match";
   if (match.set >= 1) return "Set " + match.set;
   return "";
+}
+
+function showState(text) {
+  setText("state", text);
+  show("state", text !== "");
 }
 
 function renderRows(match) {
@@ -42,6 +68,7 @@ function render(match) {
     const team = match.teams[index];
     const prefix = "team" + (index + 1);
     setText(prefix + "Name", teamName(match, index));
+    fitText(byId(prefix + "Name"));
     setText(prefix + "Score", String(team.score));
     setText(prefix + "Sets", String(team.setsWon));
     show(prefix + "Serve", !match.finished && match.serve === index + 1);
@@ -49,12 +76,49 @@ function render(match) {
   const timeout = match.timeout;
   setText("timeout", timeout ? "Timeout " + teamName(match, timeout.team - 1) + ": " + timeout.secondsLeft : "");
   show("timeout", Boolean(timeout));
-  setText("state", stateText(match));
-  show("state", stateText(match) !== "");
+  showState(stateText(match));
   renderRows(match);
   document.body.dataset.score = match.teams[0].score + "-" + match.teams[1].score;
 }
 
-const events = new EventSource("/events");
-events.onmessage = (message) => render(JSON.parse(message.data));
-events.onerror = () => setText("state", "Reconnecting…");
+function clockOf(date) {
+  const two = (number) => String(number).padStart(2, "0");
+  return two(date.getHours()) + ":" + two(date.getMinutes());
+}
+
+function setOffline(isOffline) {
+  offline = isOffline;
+  document.body.classList.toggle("offline", isOffline);
+  if (isOffline) showState("Scorer offline since " + clockOf(lastHeard));
+  else if (latestMatch) showState(stateText(latestMatch));
+}
+
+function heard() {
+  lastHeard = new Date();
+  if (offline) setOffline(false);
+}
+
+function checkHeard() {
+  if (lastHeard && !offline && Date.now() - lastHeard.getTime() >= offlineAfterMs) setOffline(true);
+}
+
+function connect() {
+  const events = new EventSource("/events");
+  events.onmessage = (message) => {
+    latestMatch = JSON.parse(message.data);
+    heard();
+    render(latestMatch);
+  };
+  events.addEventListener("alive", heard);
+  events.onerror = () => {
+    if (!offline) showState("Reconnecting…");
+    // The browser tries again by itself unless the answer was not a stream; then so does the page.
+    if (events.readyState === EventSource.CLOSED) setTimeout(connect, reconnectAfterMs);
+  };
+}
+
+connect();
+setInterval(checkHeard, 1000);
+window.addEventListener("resize", () => {
+  for (const id of ["team1Name", "team2Name"]) fitText(byId(id));
+});

@@ -14,4 +14,7 @@ public:
     virtual void stop() = 0;
     // The address viewers open; empty while off.
     virtual QString address() const = 0;
+    // Starts serving again when the app last stopped with the page on (a kill, a quit), on the
+    // same port when it is free; the address, empty when it stays off.
+    virtual QString startIfLeftOn() = 0;
 };

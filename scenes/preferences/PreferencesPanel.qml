@@ -61,6 +61,7 @@ Panel {
         livePanel: livePanel
         liveAddress: livePanel.liveAddress
         liveQr: livePanel.liveQr
+        boardPanel: livePanel.boardPanel
     }
     BoardSwitch {
         id: boardSwitch

@@ -12,7 +12,7 @@ rallymark_packages=(
     qt6-httpserver-dev qt6-websockets-dev libqrencode-dev chromium
     libmosquitto-dev mosquitto mosquitto-clients openssl qtkeychain-qt6-dev
     libsqlite3-dev libgtest-dev libgmock-dev
-    fonts-roboto fonts-dejavu-core sox poppler-utils python3
+    fonts-roboto fonts-dejavu-core fonts-noto-core fonts-noto-cjk fonts-symbola sox poppler-utils python3
     xvfb xauth nodejs
     librsvg2-bin desktop-file-utils appstream dpkg-dev dbus clang-format
 )

@@ -14,6 +14,7 @@ protected:
                    const QString &user = {})
     {
         tapAndWait("liveClick");
+        tapAndWait("boardSettingsClick");
         run(*driver, "type brokerHost 127.0.0.1");
         run(*driver, "type brokerPort " + QString::number(port));
         run(*driver, "type courtName " + court);

@@ -53,6 +53,7 @@ TEST_F(BoardLoginTest, AWrongPasswordIsTheBrokersRefusalAndIsNotTriedAgain)
     EXPECT_TRUE(framesUntil([&] { return driver->board().state() == Board::State::Refused; }));
     EXPECT_TRUE(framesUntil([&] { return visible("boardOffline"); })) << "no offline mark";
     tapAndWait("liveClick");
+    tapAndWait("boardSettingsClick");
     // Mosquitto answers a wrong password with "not authorised".
     EXPECT_EQ(text("boardStatus"), "The broker refused the login: not authorised.");
     // Three seconds in which a court that tried again would have connected three times more.

@@ -44,6 +44,7 @@ protected:
     QString boardStatus()
     {
         tapAndWait("liveClick");
+        tapAndWait("boardSettingsClick");
         const QString shown = text("boardStatus");
         tapAndWait("liveCloseClick");
         return shown;

@@ -84,6 +84,7 @@ TEST_F(BoardPublishTest, ABrokerAwayMidMatchShowsOfflineAndGetsTheLastScoreOnceB
 
     // A goodbye when the scorer stops.
     tapAndWait("liveClick");
+    tapAndWait("boardSettingsClick");
     tapAndWait("boardStopClick");
     EXPECT_EQ(broker.retained("rallymark/court1/status"), "offline");
 }
@@ -91,6 +92,7 @@ TEST_F(BoardPublishTest, ABrokerAwayMidMatchShowsOfflineAndGetsTheLastScoreOnceB
 TEST_F(BoardPublishTest, AnAddressThatCannotBeUsedSaysSoAndPublishesNothing)
 {
     tapAndWait("liveClick");
+    tapAndWait("boardSettingsClick");
     // A port out of range, no port, and a broker off this machine, which the driver never reaches.
     for (const auto &[host, port] : {std::pair{"127.0.0.1", "99999"}, std::pair{"127.0.0.1", "x"},
                                      std::pair{"192.0.2.1", "1883"}}) {

@@ -65,6 +65,8 @@ TEST_P(BoardTlsTest, TheCourtPublishesOnlyToABrokerItTrustsAndNeverInPlainText)
     open({});
 
     tapAndWait("liveClick");
+
+    tapAndWait("boardSettingsClick");
     for (const QString &line :
          {QStringLiteral("type brokerHost 127.0.0.1"),
           QStringLiteral("type brokerPort %1").arg(relay.port()),
@@ -111,6 +113,7 @@ TEST_F(BoardTlsChoiceTest, APortLeftAtMqttsOwnFollowsItAndTheChoiceIsKept)
 {
     open({});
     tapAndWait("liveClick");
+    tapAndWait("boardSettingsClick");
     struct Switch
     {
         const char *typed;
@@ -130,5 +133,6 @@ TEST_F(BoardTlsChoiceTest, APortLeftAtMqttsOwnFollowsItAndTheChoiceIsKept)
     EXPECT_TRUE(driver->board().savedAddress().tls);
     open({});
     tapAndWait("liveClick");
+    tapAndWait("boardSettingsClick");
     EXPECT_TRUE(dump("boardTlsMark")["enabled"].toBool()) << "the choice was not kept";
 }

@@ -84,7 +84,8 @@ try {
     for (const command of ["set-int Set 3", "set-int noOfPoints 25", "set-int CurrentSet 1",
                            "set-int serve 1", "set-int Originalserve 1",
                            `set-str Team1Name ${team1}`, `set-str Team2Name ${team2}`, "scene GamePlay",
-                           "tap liveClick", "wait 0.3", "type brokerHost 127.0.0.1",
+                           "tap liveClick", "wait 0.3", "tap boardSettingsClick", "wait 0.3",
+                           "type brokerHost 127.0.0.1",
                            `type brokerPort ${mqttPort}`, `type courtName ${court}`,
                            "tap boardClick", "wait 0.3", "tap liveCloseClick", "wait 0.3"])
       await driver.must(command);

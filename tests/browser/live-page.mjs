@@ -80,8 +80,65 @@ try {
   assert.equal(await page.$eval("#team1Serve", (marker) => marker.hidden), true);
   console.log(`slowest point to both pages: ${slowest.toFixed(1)} ms`);
 
+  // A long name shrinks into its two lines' room, and both scores stay level.
+  const longName = "KOMBINIERTE MANNSCHAFT A";
+  await must(driver, `set-str Team1Name ${longName}`);
+  await must(driver, "frames 1");
+  await page.waitForFunction((name) => document.getElementById("team1Name").textContent === name,
+                             { timeout: 5000 }, longName);
+  const level = await page.evaluate(() => {
+    const top = (id) => document.getElementById(id).getBoundingClientRect().top;
+    const name = document.getElementById("team1Name");
+    return { scores: top("team1Score") === top("team2Score"), fits: name.scrollHeight <= name.clientHeight + 1,
+             size: parseFloat(getComputedStyle(name).fontSize) };
+  });
+  assert.ok(level.scores && level.fits, `a long name: ${JSON.stringify(level)}`);
+  await must(driver, "set-str Team1Name EAGLES");
+  await must(driver, "frames 1");
+  await page.waitForFunction(() => document.getElementById("team1Name").textContent === "EAGLES",
+                             { timeout: 5000 });
+
+  // The score bug on a 1080p stream: its size and corner come from its address, and its sets and
+  // points stand in columns whatever the names.
+  await overlay.setViewport({ width: 1920, height: 1080 });
+  const bugAt = async (query) => {
+    await overlay.goto(url + "overlay" + query);
+    await scoreShown(overlay, `${score[0]}-${score[1]}`);
+    return overlay.$eval(".bug", (bug) => {
+      const box = bug.getBoundingClientRect();
+      const left = (id) => document.getElementById(id).getBoundingClientRect().left;
+      return { left: box.left, top: box.top, right: box.right, bottom: box.bottom, width: box.width,
+               setsAligned: left("team1Sets") === left("team2Sets"),
+               scoresAligned: left("team1Score") === left("team2Score") };
+    });
+  };
+  const plain = await bugAt("");
+  assert.ok(plain.left < 100 && plain.top < 100, `the bug is not top left: ${JSON.stringify(plain)}`);
+  assert.ok(plain.setsAligned && plain.scoresAligned, "the sets and the points are not in columns");
+  const big = await bugAt("?scale=2&corner=bottom-right");
+  assert.ok(Math.abs(big.width / plain.width - 2) < 0.1, `scale 2 made it ${big.width / plain.width} wide`);
+  assert.ok(big.right > 1820 && big.bottom > 980, `the bug is not bottom right: ${JSON.stringify(big)}`);
+  assert.equal(await overlay.$eval("#team2Serve", (marker) => getComputedStyle(marker).visibility), "visible");
+  assert.equal(await overlay.$eval("#team1Serve", (marker) => getComputedStyle(marker).visibility), "hidden");
+
   if (screenshotDir) {
     await page.screenshot({ path: `${screenshotDir}/live.png` });
+    // A light and a dark picture stand for the video under the bug.
+    const frames = {
+      light: "linear-gradient(160deg, #f4efe2 0%, #d8e4ea 45%, #c9d6b8 100%)",
+      dark: "linear-gradient(160deg, #1b1d24 0%, #2c2f3a 50%, #10151c 100%)",
+    };
+    await overlay.goto(url + "overlay");
+    await scoreShown(overlay, `${score[0]}-${score[1]}`);
+    for (const [name, frame] of Object.entries(frames)) {
+      await overlay.evaluate((background) => {
+        document.documentElement.style.background = background;
+        document.documentElement.style.height = "100%";
+      }, frame);
+      await overlay.screenshot({ path: `${screenshotDir}/overlay-${name}.png` });
+    }
+    await overlay.evaluate(() => { document.documentElement.style.background = ""; });
+    await overlay.setViewport({ width: 640, height: 240 });
     await overlay.screenshot({ path: `${screenshotDir}/overlay.png`, omitBackground: true });
   }
 } finally {

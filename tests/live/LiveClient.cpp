@@ -24,16 +24,16 @@ Viewer::Viewer(quint16 port)
 QJsonObject Viewer::latest()
 {
     received_ += socket_.readAll();
-    // The last whole event that carries data: a keep-alive comment may follow it.
-    QJsonObject latest;
-    for (qsizetype start = 0, end = 0; (end = received_.indexOf("\n\n", start)) >= 0;
-         start = end + 2) {
-        // The first event follows the response's head.
-        const QByteArray event = received_.mid(start, end - start);
-        if (const qsizetype data = event.indexOf("data: "); data >= 0)
-            latest = QJsonDocument::fromJson(event.mid(data + 6)).object();
+    // The last whole snapshot; a sign of life between them carries none.
+    qsizetype start = received_.lastIndexOf("data: {");
+    qsizetype end = start < 0 ? -1 : received_.indexOf("\n\n", start);
+    if (end < 0 && start > 0) {
+        start = received_.lastIndexOf("data: {", start - 1);
+        end = start < 0 ? -1 : received_.indexOf("\n\n", start);
     }
-    return latest;
+    if (end < 0)
+        return {};
+    return QJsonDocument::fromJson(received_.mid(start + 6, end - start - 6)).object();
 }
 
 Exchange exchange(quint16 port, const QByteArray &request, std::chrono::milliseconds wait)

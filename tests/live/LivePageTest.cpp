@@ -105,3 +105,25 @@ TEST_F(LivePageTest, TheEndOfTheMatchIsPushed)
     EXPECT_EQ(viewer.latest()["winner"].toInt(), 1);
     EXPECT_EQ(viewer.latest()["sets"][0]["team1"].toInt(), 25);
 }
+
+TEST_F(LivePageTest, TheBoardSettingsStandBehindTheirButtonApartFromTheSpectatorsCode)
+{
+    open({});
+    tapAndWait("liveClick");
+    EXPECT_TRUE(visible("liveAddress"));
+    EXPECT_FALSE(visible("brokerHost")) << "the spectators' page shows the broker";
+
+    tapAndWait("boardSettingsClick");
+    EXPECT_TRUE(visible("brokerHost"));
+    EXPECT_TRUE(visible("boardClick"));
+    EXPECT_FALSE(visible("liveAddress"));
+    tapAndWait("boardSettingsDoneClick");
+    EXPECT_TRUE(visible("liveAddress"));
+    EXPECT_FALSE(visible("brokerHost"));
+
+    tapAndWait("boardSettingsClick");
+    tapAndWait("liveCloseClick");
+    EXPECT_FALSE(visible("livePanel"));
+    tapAndWait("liveClick");
+    EXPECT_TRUE(visible("liveAddress")) << "the panel opens on the code again";
+}

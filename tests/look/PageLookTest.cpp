@@ -366,6 +366,12 @@ const std::vector<Page> &everyPage()
                  walk.toScoring(Walk::Format::ThreeSetsOf25);
                  walk.tap("liveClick", "0.3");
              }},
+        Page{"scoring-board", "boardPanel",
+             [](Walk &walk) {
+                 walk.toScoring(Walk::Format::ThreeSetsOf25);
+                 walk.tap("liveClick", "0.3");
+                 walk.tap("boardSettingsClick", "0.3");
+             }},
         Page{"scoring", "",
              [](Walk &walk) {
                  walk.toScoring();

@@ -20,7 +20,7 @@ namespace {
 // surrogate becomes U+FFFD) in compatibility form (pdftotext gives Arabic letters in their
 // presentation forms and ligatures as one character), without white space, marks that draw
 // nothing, combining marks (pdftotext moves them about) and characters beyond the first plane
-// (Qt's PDF maps no text to their glyphs).
+// (Qt 6.4's PDF writer maps no text to their glyphs, though it draws them: see `inked`).
 QString comparable(const QString &text)
 {
     QString plane;
@@ -62,15 +62,17 @@ QString seen(const QString &text)
     return comparable(text.left(override)) + after;
 }
 
-// Whether the fonts the PDF may draw with (the installed Roboto, DejaVu and Noto) have a glyph for
-// every visible character of the text as the writer keeps it.
+// Whether the fonts the PDF may draw with (the installed Roboto, DejaVu, Noto and Symbola, but
+// not Noto's colour emoji, which a PDF cannot hold) have a glyph for every visible character of
+// the text as the writer keeps it.
 bool covered(const QString &text)
 {
     static const std::vector<QFontMetrics> fonts = [] {
         std::vector<QFontMetrics> found;
         for (const QString &family : QFontDatabase::families()) {
-            if (family.startsWith("Roboto") || family.startsWith("DejaVu") ||
-                family.startsWith("Noto"))
+            if ((family.startsWith("Roboto") || family.startsWith("DejaVu") ||
+                 family.startsWith("Noto") || family == "Symbola") &&
+                !family.contains("Emoji"))
                 found.emplace_back(QFont(family));
         }
         return found;
@@ -85,20 +87,10 @@ bool covered(const QString &text)
     });
 }
 
-// The text holds the name whole, or, where it is too wide for its place, a head of it up to the
-// ellipsis.
+// The text holds the name whole: the sheet shrinks or wraps a name, never cuts it.
 bool holds(const QString &text, const QString &name)
 {
-    if (text.contains(name))
-        return true;
-    for (qsizetype ellipsis = text.indexOf(u'…'); ellipsis > 0;
-         ellipsis = text.indexOf(u'…', ellipsis + 1)) {
-        const qsizetype head = std::min<qsizetype>(3, name.size());
-        if (ellipsis >= head &&
-            QStringView(text).mid(ellipsis - head, head) == QStringView(name).mid(0, head))
-            return true;
-    }
-    return false;
+    return text.contains(name);
 }
 
 // Some ink in the box: the glyphs of the word were drawn.
@@ -151,8 +143,8 @@ TEST(PdfNamesTest, HardNamesAndPlayersSurviveThePdfAndThePage)
         const QString text = comparable(raw);
         const QList<uint> decomposed = raw.normalized(QString::NormalizationForm_D).toUcs4();
         for (const QString &name : QStringList{match.team1, match.team2} + match.players) {
-            if (!covered(name))
-                continue;
+            EXPECT_TRUE(covered(name))
+                << index << ": no font of the sheet draws " << name.left(40).toStdString();
             EXPECT_TRUE(holds(text, seen(name)))
                 << index << ": " << name.left(40).toStdString() << " in " << raw.toStdString();
             for (const uint mark : marks(name))
@@ -188,4 +180,24 @@ TEST(PdfNamesTest, HardNamesAndPlayersSurviveThePdfAndThePage)
                 EXPECT_TRUE(line.contains(isolated(player)))
                     << index << ": " << player.toStdString();
     }
+}
+
+// A long name, as the name field takes it, in every place of the sheet: whole in the heading, the
+// line-ups, each set's rows and the figures, shrunk or wrapped where its place is narrow.
+TEST(PdfNamesTest, ALongNameIsPrintedWholeInEveryPlace)
+{
+    const QTemporaryDir folder;
+    const QString pdf = folder.filePath("long.pdf");
+    const QString longName = QStringLiteral("WWWWMMMMKOMBINIERTEMANNS");
+    ASSERT_EQ(longName.size(), 24);
+    auto driver = driverOn(SceneName::Splash);
+    openMatch(*driver, MatchSetUp{.sets = 1, .team1 = longName, .team2 = "HAWKS"});
+    for (const QString button : {"addTeam1", "addTeam2", "addTeam1"})
+        tapAndWait(*driver, button, "0.4");
+    run(*driver, "export pdf " + pdf);
+    const QString text = comparable(pdfText(pdf));
+    EXPECT_FALSE(text.contains(u'…')) << text.toStdString();
+    // The heading, the line-up, the set's row and the figures.
+    EXPECT_GE(text.count(longName), 4) << text.toStdString();
+    EXPECT_GE(text.count("HAWKS"), 4) << text.toStdString();
 }
