@@ -116,6 +116,11 @@ Widget {
     Sound { id: click; source: "qrc:/sounds/click.wav"; volume: 0.6 }
     Sound { id: whistle; source: "qrc:/sounds/whistle.wav" }
     KeepScreenOn { shareScreen: shareScreen }
+    // The back key closes the keys' help or the panel on top; the scoring screen itself stays.
+    BackCloses {
+        topmost: keyHelp
+        closers: ["officiatingCloseClick", "liveCloseClick", "sheetBackClick", "onBackClick", "confirmationNoBtn"]
+    }
     Widget {
         id: adsHolder
         FacebookAds { id: ads }
