@@ -190,18 +190,32 @@ Widget {
     // Timeouts and their countdowns.
     PushButton { id: tOut1Team1; x: 24; y: 1014; width: 150; height: 140; caption: "T/O 1"; Accessible.name: "First timeout of team 1"; pixelSize: Theme.smallCaptionSize; target: manager; handler: "timeOut1team1"; shortcuts: ["Q"] }
     PushButton { id: tOut2Team1; x: 198; y: 1014; width: 150; height: 140; caption: "T/O 2"; Accessible.name: "Second timeout of team 1"; pixelSize: Theme.smallCaptionSize; target: manager; handler: "timeOut2team1"; shortcuts: ["W"] }
-    TextLabel { id: timeOutTeam1Txt; x: 372; y: 1014; width: 156; height: 140; pixelSize: Theme.countdownSize; bold: true; color: Theme.accent }
-    TextLabel { id: timeOutTeam2Txt; x: 552; y: 1014; width: 156; height: 140; pixelSize: Theme.countdownSize; bold: true; color: Theme.accent }
+    // A running timeout's countdown, in the place it shares with the other team's, the technical
+    // one's and the change of ends' notice, beside the desk's button: the number in its team's
+    // colour with a bar of that colour beside it, so that whose it is reads at a glance.
+    TextLabel {
+        id: timeOutTeam1Txt
+        x: 372; y: 1014; width: 172; height: 140
+        pixelSize: Theme.countdownSize; bold: true; color: Theme.teamOne
+        Rectangle { objectName: "countdownBar1"; x: 0; y: 20; width: 16; height: parent.height - 40; radius: 8; color: Theme.teamOne; visible: parent.text !== "" }
+    }
+    TextLabel {
+        id: timeOutTeam2Txt
+        x: 372; y: 1014; width: 172; height: 140
+        pixelSize: Theme.countdownSize; bold: true; color: Theme.teamTwo
+        Rectangle { objectName: "countdownBar2"; x: parent.width - 16; y: 20; width: 16; height: parent.height - 40; radius: 8; color: Theme.teamTwo; visible: parent.text !== "" }
+    }
     PushButton { id: tOut1Team2; x: 732; y: 1014; width: 150; height: 140; caption: "T/O 1"; Accessible.name: "First timeout of team 2"; pixelSize: Theme.smallCaptionSize; target: manager; handler: "timeOut1team2"; shortcuts: ["O"] }
     PushButton { id: tOut2Team2; x: 906; y: 1014; width: 150; height: 140; caption: "T/O 2"; Accessible.name: "Second timeout of team 2"; pixelSize: Theme.smallCaptionSize; target: manager; handler: "timeOut2team2"; shortcuts: ["P"] }
-    // The officials' desk, between the teams' timeouts, over the countdowns' place (empty while
-    // no timeout runs, and both are hidden during one); every panel covers them. The change of
-    // ends' notice takes the place until the scorer confirms it, and play goes on meanwhile.
-    PushButton { id: openOfficiating; x: 470; y: 1014; width: 140; height: 140; caption: "Ref"; Accessible.name: "Substitutions, liberos and sanctions"; pixelSize: Theme.smallCaptionSize; target: officiating.desk; handler: "openOfficiatingClick" }
-    PushButton { id: changeEndsNotice; x: 372; y: 1014; width: 336; height: 140; caption: "Change ends"; shown: false; pixelSize: Theme.compactCaptionSize; fill: Theme.primaryFill; target: officiating.desk; handler: "changeEndsOkClick" }
-    // A technical timeout's countdown takes the same place: the desk is closed while it runs, and
-    // it belongs to neither team's countdown.
-    WrappedLabel { id: technicalTimeoutTxt; x: 372; y: 1014; width: 336; height: 140; shown: false; pixelSize: Theme.bodySize; color: Theme.accent }
+    // The officials' desk, between the teams' timeouts and beside the countdowns' place, so that
+    // it stays at hand during a timeout and while the ends wait to change; every panel covers it.
+    // The change of ends' notice stands in the countdowns' place until the scorer confirms it,
+    // and play goes on meanwhile.
+    PushButton { id: openOfficiating; x: 568; y: 1014; width: 140; height: 140; caption: "Ref"; Accessible.name: "Substitutions, liberos and sanctions"; pixelSize: Theme.smallCaptionSize; target: officiating.desk; handler: "openOfficiatingClick" }
+    PushButton { id: changeEndsNotice; x: 372; y: 1014; width: 172; height: 140; caption: "Change ends"; shown: false; pixelSize: Theme.compactCaptionSize; wrapMode: Text.WordWrap; fill: Theme.primaryFill; target: officiating.desk; handler: "changeEndsOkClick" }
+    // A technical timeout's countdown takes the same place: it belongs to neither team. Its three
+    // lines take a few pixels more than the row, clear of the buttons above and below.
+    WrappedLabel { id: technicalTimeoutTxt; x: 372; y: 1010; width: 172; height: 148; shown: false; pixelSize: Theme.smallestSize; bold: false; color: Theme.accent }
 
     // The line-ups on the court; the net is in the middle.
     HalfCourt { id: leftCourt; x: 24; y: 1178; width: 504; height: 330; teamColor: Theme.teamOne; accessibleName: "Line-up of team 1"; target: manager; handler: "onLeftRotationClick" }
@@ -495,11 +509,11 @@ Widget {
         PropertyChanges { target: team1Minus; x: 288; y: 708; width: 160; height: 140 }
         PropertyChanges { target: tOut1Team1; x: 472; y: 708; width: 140 }
         PropertyChanges { target: tOut2Team1; x: 636; y: 708; width: 140 }
-        PropertyChanges { target: timeOutTeam1Txt; x: 800; y: 708; width: 136 }
-        PropertyChanges { target: timeOutTeam2Txt; x: 984; y: 708; width: 136 }
-        PropertyChanges { target: openOfficiating; x: 890; y: 708 }
-        PropertyChanges { target: changeEndsNotice; x: 800; y: 708; width: 320 }
-        PropertyChanges { target: technicalTimeoutTxt; x: 800; y: 708; width: 320 }
+        PropertyChanges { target: timeOutTeam1Txt; x: 800; y: 708; width: 156 }
+        PropertyChanges { target: timeOutTeam2Txt; x: 800; y: 708; width: 156 }
+        PropertyChanges { target: openOfficiating; x: 980; y: 708 }
+        PropertyChanges { target: changeEndsNotice; x: 800; y: 708; width: 156 }
+        PropertyChanges { target: technicalTimeoutTxt; x: 800; y: 704; width: 156 }
         PropertyChanges { target: tOut1Team2; x: 1144; y: 708; width: 140 }
         PropertyChanges { target: tOut2Team2; x: 1308; y: 708; width: 140 }
         PropertyChanges { target: team2Minus; x: 1472; y: 708; width: 160; height: 140 }
