@@ -16,11 +16,17 @@ foreach(size IN LISTS rallymark_icon_sizes)
             RENAME ${RALLYMARK_APP_ID}.png)
 endforeach()
 
+# The package's copyright file, in Debian's machine-readable form, as every package carries one.
+configure_file(${PROJECT_SOURCE_DIR}/assets/debian/copyright.in ${CMAKE_BINARY_DIR}/copyright @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/rallymark)
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME rallymark)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Volleyball score keeper for the scorer at the side of the court")
-set(CPACK_PACKAGE_CONTACT "The Rallymark developers <rallymark@localhost>")
+set(CPACK_PACKAGE_CONTACT "${RALLYMARK_MAINTAINER}")
+# The installed binary keeps no symbols: a package ships it stripped.
+set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)

@@ -199,7 +199,7 @@ QString OfficiatingManager::typedPlayer() const
 
 void OfficiatingManager::openPanel()
 {
-    // A tap that arrived as the set ended or a timeout began finds the desk closed.
+    // A tap that arrived as the set ended finds the desk closed.
     if (!openButtonDue())
         return;
     pickedSlot_ = 0;
@@ -468,19 +468,17 @@ void OfficiatingManager::showDeskButtons()
     changeEndsNotice->setShown(endsNoticeDue());
 }
 
-bool OfficiatingManager::deskFree() const
-{
-    return !gameManager->timeoutRuns() && !gameManager->resultShows();
-}
-
+// A timeout is when the coaches ask for substitutions, so the desk stays open through one and
+// while the change of ends waits; only the set's result closes it.
 bool OfficiatingManager::openButtonDue() const
 {
-    return deskFree() && !pendingEnds_;
+    return !gameManager->resultShows();
 }
 
+// The notice stands where a running timeout's countdown does, and waits for it to end.
 bool OfficiatingManager::endsNoticeDue() const
 {
-    return deskFree() && pendingEnds_;
+    return !gameManager->timeoutRuns() && !gameManager->resultShows() && pendingEnds_;
 }
 
 int OfficiatingManager::latestSeq() const

@@ -146,9 +146,8 @@ private:
     void journalExchange(Team team, const LiberoExchange &exchange);
     void afterAction(const QString &message);
 
-    // The desk's button and the change of ends' notice stand in the same place, clear of the
-    // timeouts' countdowns and of the set's result.
-    bool deskFree() const;
+    // The desk's button stands beside the place that the change of ends' notice and the
+    // timeouts' countdowns share.
     bool openButtonDue() const;
     bool endsNoticeDue() const;
     void showDeskButtons();

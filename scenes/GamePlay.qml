@@ -116,6 +116,11 @@ Widget {
     Sound { id: click; source: "qrc:/sounds/click.wav"; volume: 0.6 }
     Sound { id: whistle; source: "qrc:/sounds/whistle.wav" }
     KeepScreenOn { shareScreen: shareScreen }
+    // The back key closes the keys' help or the panel on top; the scoring screen itself stays.
+    BackCloses {
+        topmost: keyHelp
+        closers: ["officiatingCloseClick", "liveCloseClick", "sheetBackClick", "onBackClick", "confirmationNoBtn"]
+    }
     Widget {
         id: adsHolder
         FacebookAds { id: ads }
@@ -130,7 +135,7 @@ Widget {
     PushButton {
         id: mainMenuButton
         x: 24; y: 150; width: 160; height: 140
-        caption: qsTr("Menu")
+        caption: "Menu"
         pixelSize: Theme.smallCaptionSize
         target: manager; handler: "mainMenuBtn"
     }
@@ -166,41 +171,58 @@ Widget {
         x: 24; y: 400; width: 220; height: 48
         shown: false
         Rectangle { anchors.fill: parent; radius: 24; color: Theme.teamOne }
-        TextLabel { anchors.fill: parent; text: qsTr("SERVE", "The team that serves (volleyball service)"); pixelSize: Theme.noteSize; bold: true; color: Theme.background }
+        TextLabel { anchors.fill: parent; text: "SERVE"; pixelSize: Theme.noteSize; bold: true; color: Theme.background }
     }
     Widget {
         id: serveTxtB
         x: 836; y: 400; width: 220; height: 48
         shown: false
         Rectangle { anchors.fill: parent; radius: 24; color: Theme.teamTwo }
-        TextLabel { anchors.fill: parent; text: qsTr("SERVE", "The team that serves (volleyball service)"); pixelSize: Theme.noteSize; bold: true; color: Theme.background }
+        TextLabel { anchors.fill: parent; text: "SERVE"; pixelSize: Theme.noteSize; bold: true; color: Theme.background }
     }
 
     // Point buttons.
-    PushButton { id: team1Add; x: 24; y: 810; width: 300; height: 180; caption: "+1"; Accessible.name: qsTr("Point for team 1"); pixelSize: Theme.pointCaptionSize; fill: Theme.teamOnePointFill; target: manager; handler: "addTeam1"; shortcuts: ["A", "Left"] }
-    PushButton { id: team1Minus; x: 348; y: 810; width: 180; height: 180; caption: "\u22121"; Accessible.name: qsTr("Take back a point from team 1"); pixelSize: Theme.takeBackCaptionSize; target: manager; handler: "lessTeam1"; shortcuts: ["Z", "Shift+Left"] }
-    PushButton { id: team2Minus; x: 552; y: 810; width: 180; height: 180; caption: "\u22121"; Accessible.name: qsTr("Take back a point from team 2"); pixelSize: Theme.takeBackCaptionSize; target: manager; handler: "lessTeam2"; shortcuts: ["M", "Shift+Right"] }
-    PushButton { id: team2Add; x: 756; y: 810; width: 300; height: 180; caption: "+1"; Accessible.name: qsTr("Point for team 2"); pixelSize: Theme.pointCaptionSize; fill: Theme.teamTwoPointFill; target: manager; handler: "addTeam2"; shortcuts: ["L", "Right"] }
+    PushButton { id: team1Add; x: 24; y: 810; width: 300; height: 180; caption: "+1"; Accessible.name: "Point for team 1"; pixelSize: Theme.pointCaptionSize; fill: Theme.teamOnePointFill; target: manager; handler: "addTeam1"; shortcuts: ["A", "Left"] }
+    PushButton { id: team1Minus; x: 348; y: 810; width: 180; height: 180; caption: "\u22121"; Accessible.name: "Take back a point from team 1"; pixelSize: Theme.takeBackCaptionSize; target: manager; handler: "lessTeam1"; shortcuts: ["Z", "Shift+Left"] }
+    PushButton { id: team2Minus; x: 552; y: 810; width: 180; height: 180; caption: "\u22121"; Accessible.name: "Take back a point from team 2"; pixelSize: Theme.takeBackCaptionSize; target: manager; handler: "lessTeam2"; shortcuts: ["M", "Shift+Right"] }
+    PushButton { id: team2Add; x: 756; y: 810; width: 300; height: 180; caption: "+1"; Accessible.name: "Point for team 2"; pixelSize: Theme.pointCaptionSize; fill: Theme.teamTwoPointFill; target: manager; handler: "addTeam2"; shortcuts: ["L", "Right"] }
 
     // Timeouts and their countdowns.
-    PushButton { id: tOut1Team1; x: 24; y: 1014; width: 150; height: 140; caption: qsTr("T/O 1", "A team's first timeout, short for time-out"); Accessible.name: qsTr("First timeout of team 1"); pixelSize: Theme.smallCaptionSize; target: manager; handler: "timeOut1team1"; shortcuts: ["Q"] }
-    PushButton { id: tOut2Team1; x: 198; y: 1014; width: 150; height: 140; caption: qsTr("T/O 2", "A team's second timeout, short for time-out"); Accessible.name: qsTr("Second timeout of team 1"); pixelSize: Theme.smallCaptionSize; target: manager; handler: "timeOut2team1"; shortcuts: ["W"] }
-    TextLabel { id: timeOutTeam1Txt; x: 372; y: 1014; width: 156; height: 140; pixelSize: Theme.countdownSize; bold: true; color: Theme.accent }
-    TextLabel { id: timeOutTeam2Txt; x: 552; y: 1014; width: 156; height: 140; pixelSize: Theme.countdownSize; bold: true; color: Theme.accent }
-    PushButton { id: tOut1Team2; x: 732; y: 1014; width: 150; height: 140; caption: qsTr("T/O 1", "A team's first timeout, short for time-out"); Accessible.name: qsTr("First timeout of team 2"); pixelSize: Theme.smallCaptionSize; target: manager; handler: "timeOut1team2"; shortcuts: ["O"] }
-    PushButton { id: tOut2Team2; x: 906; y: 1014; width: 150; height: 140; caption: qsTr("T/O 2", "A team's second timeout, short for time-out"); Accessible.name: qsTr("Second timeout of team 2"); pixelSize: Theme.smallCaptionSize; target: manager; handler: "timeOut2team2"; shortcuts: ["P"] }
-    // The officials' desk, between the teams' timeouts, over the countdowns' place (empty while
-    // no timeout runs, and both are hidden during one); every panel covers them. The change of
-    // ends' notice takes the place until the scorer confirms it, and play goes on meanwhile.
-    PushButton { id: openOfficiating; x: 470; y: 1014; width: 140; height: 140; caption: qsTr("Ref", "Short for referee: opens the officials' desk"); Accessible.name: qsTr("Substitutions, liberos and sanctions"); pixelSize: Theme.smallCaptionSize; target: officiating.desk; handler: "openOfficiatingClick" }
-    PushButton { id: changeEndsNotice; x: 372; y: 1014; width: 336; height: 140; caption: qsTr("Change ends"); shown: false; pixelSize: Theme.compactCaptionSize; fill: Theme.primaryFill; target: officiating.desk; handler: "changeEndsOkClick" }
-    // A technical timeout's countdown takes the same place: the desk is closed while it runs, and
-    // it belongs to neither team's countdown.
-    WrappedLabel { id: technicalTimeoutTxt; x: 372; y: 1014; width: 336; height: 140; shown: false; pixelSize: Theme.bodySize; color: Theme.accent }
+    PushButton { id: tOut1Team1; x: 24; y: 1014; width: 150; height: 140; caption: "T/O 1"; Accessible.name: "First timeout of team 1"; pixelSize: Theme.smallCaptionSize; target: manager; handler: "timeOut1team1"; shortcuts: ["Q"] }
+    PushButton { id: tOut2Team1; x: 198; y: 1014; width: 150; height: 140; caption: "T/O 2"; Accessible.name: "Second timeout of team 1"; pixelSize: Theme.smallCaptionSize; target: manager; handler: "timeOut2team1"; shortcuts: ["W"] }
+    // A running timeout's countdown, in the place it shares with the other team's, the technical
+    // one's and the change of ends' notice, beside the desk's button: the number in its team's
+    // colour with a bar of that colour beside it, so that whose it is reads at a glance.
+    TextLabel {
+        id: timeOutTeam1Txt
+        x: 372; y: 1014; width: 172; height: 140
+        pixelSize: Theme.countdownSize; bold: true; color: Theme.teamOne
+        Rectangle { objectName: "countdownBar1"; x: 0; y: 20; width: 16; height: parent.height - 40; radius: 8; color: Theme.teamOne; visible: parent.text !== "" }
+    }
+    TextLabel {
+        id: timeOutTeam2Txt
+        x: 372; y: 1014; width: 172; height: 140
+        pixelSize: Theme.countdownSize; bold: true; color: Theme.teamTwo
+        Rectangle { objectName: "countdownBar2"; x: parent.width - 16; y: 20; width: 16; height: parent.height - 40; radius: 8; color: Theme.teamTwo; visible: parent.text !== "" }
+    }
+    PushButton { id: tOut1Team2; x: 732; y: 1014; width: 150; height: 140; caption: "T/O 1"; Accessible.name: "First timeout of team 2"; pixelSize: Theme.smallCaptionSize; target: manager; handler: "timeOut1team2"; shortcuts: ["O"] }
+    PushButton { id: tOut2Team2; x: 906; y: 1014; width: 150; height: 140; caption: "T/O 2"; Accessible.name: "Second timeout of team 2"; pixelSize: Theme.smallCaptionSize; target: manager; handler: "timeOut2team2"; shortcuts: ["P"] }
+    // The officials' desk, between the teams' timeouts and beside the countdowns' place, so that
+    // it stays at hand during a timeout and while the ends wait to change; every panel covers it.
+    // The change of ends' notice stands in the countdowns' place until the scorer confirms it,
+    // and play goes on meanwhile.
+    PushButton { id: openOfficiating; x: 568; y: 1014; width: 140; height: 140; caption: "Ref"; Accessible.name: "Substitutions, liberos and sanctions"; pixelSize: Theme.smallCaptionSize; target: officiating.desk; handler: "openOfficiatingClick" }
+    PushButton { id: changeEndsNotice; x: 372; y: 1014; width: 172; height: 140; caption: "Change ends"; shown: false; pixelSize: Theme.compactCaptionSize; wrapMode: Text.WordWrap; fill: Theme.primaryFill; target: officiating.desk; handler: "changeEndsOkClick" }
+    // A technical timeout's countdown takes the same place: it belongs to neither team. Its three
+    // lines take a few pixels more than the row, clear of the buttons above and below.
+    WrappedLabel { id: technicalTimeoutTxt; x: 372; y: 1010; width: 172; height: 148; shown: false; pixelSize: Theme.smallestSize; bold: false; color: Theme.accent }
 
     // The line-ups on the court; the net is in the middle.
-    HalfCourt { id: leftCourt; x: 24; y: 1178; width: 504; height: 330; teamColor: Theme.teamOne; accessibleName: "Line-up of team 1"; target: manager; handler: "onLeftRotationClick" }
-    HalfCourt { id: rightCourt; x: 552; y: 1178; width: 504; height: 330; facingLeft: true; teamColor: Theme.teamTwo; accessibleName: "Line-up of team 2"; target: manager; handler: "onRightRotationClick" }
+    // Before the first rally of every set but the first, each court offers the coach's new
+    // starting line-up.
+    readonly property bool nextSetLineup: (setOwnTeam1.text !== "0" || setOwnTeam2.text !== "0") && team1ScoreText.text === "0" && team2ScoreText.text === "0"
+    HalfCourt { id: leftCourt; x: 24; y: 1178; width: 504; height: 330; teamColor: Theme.teamOne; offersLineup: root.nextSetLineup; accessibleName: "Line-up of team 1"; target: manager; handler: "onLeftRotationClick" }
+    HalfCourt { id: rightCourt; x: 552; y: 1178; width: 504; height: 330; facingLeft: true; teamColor: Theme.teamTwo; offersLineup: root.nextSetLineup; accessibleName: "Line-up of team 2"; target: manager; handler: "onRightRotationClick" }
     LiberoMark { id: liberoMark1 }
     LiberoMark { id: liberoMark2 }
 
@@ -243,9 +265,8 @@ Widget {
         livePanel: livePanel
         liveAddress: livePanel.liveAddress
         liveQr: livePanel.liveQr
-        boardPanel: livePanel.boardPanel
     }
-    PushButton { id: liveButton; x: 24; y: 1766; width: 200; height: 140; caption: qsTr("Live"); Accessible.name: qsTr("Live score page"); pixelSize: Theme.compactCaptionSize; target: liveSwitch; handler: "liveClick" }
+    PushButton { id: liveButton; x: 24; y: 1766; width: 200; height: 140; caption: "Live"; Accessible.name: "Live score page"; pixelSize: Theme.compactCaptionSize; target: liveSwitch; handler: "liveClick" }
     BoardSwitch {
         id: boardSwitch
         btnClickSound: click
@@ -304,7 +325,7 @@ Widget {
                 TeamB6Saved = slotB6.saved
             }
         }
-        TextLabel { x: 40; y: 160; width: 1000; height: 90; text: qsTr("Line-ups"); pixelSize: Theme.titleSize; bold: true }
+        TextLabel { x: 40; y: 160; width: 1000; height: 90; text: "Line-ups"; pixelSize: Theme.titleSize; bold: true }
         WrappedLabel { id: lineupTeam1Name; x: 24; y: 262; width: 500; height: 96; pixelSize: Theme.teamNameSize; color: Theme.teamOne }
         WrappedLabel { id: lineupTeam2Name; x: 556; y: 262; width: 500; height: 96; pixelSize: Theme.teamNameSize; color: Theme.teamTwo }
         // Every correction is valid here, so the team buttons have nothing to show.
@@ -322,8 +343,8 @@ Widget {
         LineupSlot { id: slotB4; x: 556; y: 1038; width: 500; slot: 4; teamColor: Theme.teamTwo; target: lineupEditor; handler: "teamB4Click" }
         LineupSlot { id: slotB5; x: 556; y: 1262; width: 500; slot: 5; teamColor: Theme.teamTwo; target: lineupEditor; handler: "teamB5Click" }
         LineupSlot { id: slotB6; x: 556; y: 1486; width: 500; slot: 6; teamColor: Theme.teamTwo; target: lineupEditor; handler: "teamB6Click" }
-        PushButton { id: rotationBack; x: 24; y: 1716; width: 420; height: 160; caption: qsTr("Back"); target: manager; handler: "onBackClick" }
-        PushButton { id: lineupDone; x: 636; y: 1716; width: 420; height: 160; caption: qsTr("Done"); fill: Theme.primaryFill; target: lineupEditor; handler: "onDoneRotationGameplayClick"; shortcuts: ["Return", "Enter"] }
+        PushButton { id: rotationBack; x: 24; y: 1716; width: 420; height: 160; caption: "Back"; target: manager; handler: "onBackClick" }
+        PushButton { id: lineupDone; x: 636; y: 1716; width: 420; height: 160; caption: "Done"; fill: Theme.primaryFill; target: lineupEditor; handler: "onDoneRotationGameplayClick"; shortcuts: ["Return", "Enter"] }
     }
 
     // The main-menu confirmation.
@@ -332,9 +353,9 @@ Widget {
         look: DialogPanel.Covering
         shown: false
         Card {
-            TextLabel { x: 40; y: 40; width: 820; height: 260; text: qsTr("Leave this match and go back to the menu? The match will be lost."); wrapMode: Text.WordWrap }
-            PushButton { id: confirmationYes; x: 80; y: 360; width: 340; height: 140; caption: qsTr("Yes"); target: manager; handler: "confirmationYesBtn" }
-            PushButton { id: confirmationNo; x: 480; y: 360; width: 340; height: 140; caption: qsTr("No"); target: manager; handler: "confirmationNoBtn" }
+            TextLabel { x: 40; y: 40; width: 820; height: 260; text: "Leave this match and go back to the menu? The match will be lost."; wrapMode: Text.WordWrap }
+            PushButton { id: confirmationYes; x: 80; y: 360; width: 340; height: 140; caption: "Yes"; target: manager; handler: "confirmationYesBtn" }
+            PushButton { id: confirmationNo; x: 480; y: 360; width: 340; height: 140; caption: "No"; target: manager; handler: "confirmationNoBtn" }
         }
     }
 
@@ -345,8 +366,8 @@ Widget {
         shown: false
         Card {
             TextLabel { id: resultMessage; x: 40; y: 40; width: 820; height: 280; pixelSize: Theme.messageSize; bold: true; wrapMode: Text.WordWrap }
-            PushButton { id: resultOK; x: 280; y: 380; width: 340; height: 140; caption: qsTr("OK"); target: manager; handler: "resultOKBtn"; shortcuts: ["Return", "Enter"] }
-            PushButton { id: resultUndo; x: 644; y: 380; width: 216; height: 140; caption: qsTr("Undo"); target: manager; handler: "resultUndoBtn" }
+            PushButton { id: resultOK; x: 280; y: 380; width: 340; height: 140; caption: "OK"; target: manager; handler: "resultOKBtn"; shortcuts: ["Return", "Enter"] }
+            PushButton { id: resultUndo; x: 644; y: 380; width: 216; height: 140; caption: "Undo"; target: manager; handler: "resultUndoBtn" }
         }
     }
 
@@ -368,8 +389,8 @@ Widget {
             SummaryRow { id: set4; width: 1000; place: 4 }
             SummaryRow { id: set5; width: 1000; place: 5 }
         }
-        PushButton { id: mainMenuBtnOnFinal; x: 80; y: 1700; width: 420; height: 150; caption: qsTr("Main menu"); target: manager; handler: "mainMenuFinalBtn" }
-        PushButton { id: shareBtnOnFinal; x: 580; y: 1700; width: 420; height: 150; caption: qsTr("Share"); target: manager; handler: "shareBtn" }
+        PushButton { id: mainMenuBtnOnFinal; x: 80; y: 1700; width: 420; height: 150; caption: "Main menu"; target: manager; handler: "mainMenuFinalBtn" }
+        PushButton { id: shareBtnOnFinal; x: 580; y: 1700; width: 420; height: 150; caption: "Share"; target: manager; handler: "shareBtn" }
         // The share panel: in the picture it takes the place of the two buttons above.
         Widget {
             id: shareDetails
@@ -384,7 +405,7 @@ Widget {
             }
             TextLabel {
                 x: 80; y: 1700; width: 920; height: 150
-                text: qsTr("Scored with Rallymark")
+                text: "Scored with Rallymark"
                 pixelSize: Theme.headingSize
                 bold: true
                 color: Theme.accent
@@ -395,7 +416,7 @@ Widget {
             id: openScoresheet
             x: 80; y: 1526; width: 920; height: 150
             shown: !shareDetails.shown
-            caption: qsTr("Scoresheet")
+            caption: "Scoresheet"
             target: summarySheet.view; handler: "openScoresheetClick"
         }
         ScoresheetPage { id: summarySheet }
@@ -408,18 +429,18 @@ Widget {
         shown: false
         Card {
             TextLabel { id: pointSelectionMsg; x: 40; y: 40; width: 820; height: 280; pixelSize: Theme.messageSize; bold: true; wrapMode: Text.WordWrap }
-            PushButton { id: pointsOK; x: 280; y: 380; width: 340; height: 140; caption: qsTr("OK"); target: manager; handler: "resultPointsOKBtn"; shortcuts: ["Return", "Enter"] }
+            PushButton { id: pointsOK; x: 280; y: 380; width: 340; height: 140; caption: "OK"; target: manager; handler: "resultPointsOKBtn"; shortcuts: ["Return", "Enter"] }
         }
     }
     Panel {
         id: serveScreen
         anchors.fill: parent
         shown: false
-        TextLabel { x: 40; y: 200; width: 1000; height: 120; text: qsTr("Who serves first?"); pixelSize: Theme.titleSize; bold: true }
+        TextLabel { x: 40; y: 200; width: 1000; height: 120; text: "Who serves first?"; pixelSize: Theme.titleSize; bold: true }
         PushButton {
             id: serveTeamA
             x: 60; y: 420; width: 960; height: 220
-            Accessible.name: qsTr("Team 1 serves first")
+            Accessible.name: "Team 1 serves first"
             target: manager; handler: "serveTeamAClick"
             WrappedLabel { id: serveTeamAName; x: 40; width: 740; height: parent.height; pixelSize: Theme.headingSize; color: Theme.teamOne; horizontalAlignment: Text.AlignLeft }
             Mark { id: serve1Image; x: 820; y: 62; switchedOn: false }
@@ -427,12 +448,12 @@ Widget {
         PushButton {
             id: serveTeamB
             x: 60; y: 680; width: 960; height: 220
-            Accessible.name: qsTr("Team 2 serves first")
+            Accessible.name: "Team 2 serves first"
             target: manager; handler: "serveTeamBClick"
             WrappedLabel { id: serveTeamBName; x: 40; width: 740; height: parent.height; pixelSize: Theme.headingSize; color: Theme.teamTwo; horizontalAlignment: Text.AlignLeft }
             Mark { id: serve2Image; x: 820; y: 62; switchedOn: false }
         }
-        PushButton { id: serveOkBtn; x: 370; y: 1000; width: 340; height: 140; caption: qsTr("OK"); shown: false; target: manager; handler: "serveOkClick"; shortcuts: ["Return", "Enter"] }
+        PushButton { id: serveOkBtn; x: 370; y: 1000; width: 340; height: 140; caption: "OK"; shown: false; target: manager; handler: "serveOkClick"; shortcuts: ["Return", "Enter"] }
     }
 
     // The live page's address and its QR code, and the broker that tournament boards read from.
@@ -452,12 +473,6 @@ Widget {
         changeEndsNotice: changeEndsNotice
         liberoMark1: liberoMark1
         liberoMark2: liberoMark2
-        tOut1Team1: tOut1Team1
-        tOut2Team1: tOut2Team1
-        tOut1Team2: tOut1Team2
-        tOut2Team2: tOut2Team2
-        lineupPanel: rotationScreen
-        lineupEditor: lineupEditor
     }
 
     // While saving fails, above every panel, below the lowest buttons and beside the live switch;
@@ -497,11 +512,11 @@ Widget {
         PropertyChanges { target: team1Minus; x: 288; y: 708; width: 160; height: 140 }
         PropertyChanges { target: tOut1Team1; x: 472; y: 708; width: 140 }
         PropertyChanges { target: tOut2Team1; x: 636; y: 708; width: 140 }
-        PropertyChanges { target: timeOutTeam1Txt; x: 800; y: 708; width: 136 }
-        PropertyChanges { target: timeOutTeam2Txt; x: 984; y: 708; width: 136 }
-        PropertyChanges { target: openOfficiating; x: 890; y: 708 }
-        PropertyChanges { target: changeEndsNotice; x: 800; y: 708; width: 320 }
-        PropertyChanges { target: technicalTimeoutTxt; x: 800; y: 708; width: 320 }
+        PropertyChanges { target: timeOutTeam1Txt; x: 800; y: 708; width: 156 }
+        PropertyChanges { target: timeOutTeam2Txt; x: 800; y: 708; width: 156 }
+        PropertyChanges { target: openOfficiating; x: 980; y: 708 }
+        PropertyChanges { target: changeEndsNotice; x: 800; y: 708; width: 156 }
+        PropertyChanges { target: technicalTimeoutTxt; x: 800; y: 704; width: 156 }
         PropertyChanges { target: tOut1Team2; x: 1144; y: 708; width: 140 }
         PropertyChanges { target: tOut2Team2; x: 1308; y: 708; width: 140 }
         PropertyChanges { target: team2Minus; x: 1472; y: 708; width: 160; height: 140 }

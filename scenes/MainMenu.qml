@@ -232,6 +232,17 @@ Widget {
             pixelSize: Theme.smallestSize
             target: history.controller; handler: "openHistoryClick"
         }
+        // The preferences, in the corner the history's page keeps for them too. A match left to
+        // resume takes that corner; the history's page leads there meanwhile.
+        PushButton {
+            id: namePreferences
+            x: 916; y: 144; width: 140; height: 140
+            shown: !resumeMatch.shown
+            caption: "\u2699"
+            Accessible.name: "Preferences"
+            pixelSize: Theme.gearCaptionSize
+            target: preferencesScreen.page; handler: "openPreferencesClick"
+        }
     }
 
     // The toss page.

@@ -7,8 +7,33 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMimeData>
 #include <QQmlComponent>
 #include <QUrl>
+
+namespace {
+
+bool isPicture(const QString &filePath)
+{
+    return QFileInfo(filePath).suffix().compare(QLatin1String("png"), Qt::CaseInsensitive) == 0;
+}
+
+// What the dialog says was saved: the picture of a screen, or a scoresheet's file by its kind.
+QString savedTitle(const QString &filePath)
+{
+    if (isPicture(filePath))
+        return QStringLiteral("Picture saved");
+    const QString suffix = QFileInfo(filePath).suffix().toLower();
+    if (suffix == QLatin1String("pdf"))
+        return QStringLiteral("PDF saved");
+    if (suffix == QLatin1String("csv"))
+        return QStringLiteral("CSV file saved");
+    if (suffix == QLatin1String("json"))
+        return QStringLiteral("JSON file saved");
+    return QStringLiteral("File saved");
+}
+
+} // namespace
 
 DesktopShareSheet::~DesktopShareSheet()
 {
@@ -36,7 +61,9 @@ void DesktopShareSheet::share(const QString &filePath, const QString &subject, c
     QQmlComponent component(engine_,
                             QUrl(QStringLiteral("qrc:/Rallymark/scenes/sharing/ShareDialog.qml")));
     std::unique_ptr<QObject> made(
-        component.createWithInitialProperties({{QStringLiteral("filePath"), filePath}}));
+        component.createWithInitialProperties({{QStringLiteral("filePath"), filePath},
+                                               {QStringLiteral("title"), savedTitle(filePath)},
+                                               {QStringLiteral("picture"), isPicture(filePath)}}));
     auto *item = qobject_cast<QQuickItem *>(made.get());
     if (!item) {
         qWarning().noquote() << "The share dialog cannot be drawn:" << component.errorString();
@@ -48,6 +75,7 @@ void DesktopShareSheet::share(const QString &filePath, const QString &subject, c
     item->setParentItem(overlay_);
     item->setSize(overlay_->size());
     connect(item, SIGNAL(copyPicture()), this, SLOT(copyPicture()));
+    connect(item, SIGNAL(copyFile()), this, SLOT(copyFile()));
     connect(item, SIGNAL(copyText()), this, SLOT(copyText()));
     connect(item, SIGNAL(openFolder()), this, SLOT(openFolder()));
     connect(item, SIGNAL(closed()), this, SLOT(close()));
@@ -57,6 +85,14 @@ void DesktopShareSheet::share(const QString &filePath, const QString &subject, c
 void DesktopShareSheet::copyPicture()
 {
     QGuiApplication::clipboard()->setImage(QImage(filePath_));
+}
+
+// The file itself, as a file manager copies it: pasted into a folder or a mail, it is the file.
+void DesktopShareSheet::copyFile()
+{
+    auto *data = new QMimeData;
+    data->setUrls({QUrl::fromLocalFile(filePath_)});
+    QGuiApplication::clipboard()->setMimeData(data);
 }
 
 void DesktopShareSheet::copyText()

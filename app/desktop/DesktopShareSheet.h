@@ -11,10 +11,11 @@
 
 class WebOpener;
 
-// The desktop's share sheet, a small dialog of the app's own over the canvas: where the picture
-// was saved, with "Copy picture", "Copy text" (the subject and the message, for a mail or a chat),
-// "Open folder" and "Close". Closing it is the desktop's return from a phone's chooser: the app
-// is told, and the share ends as it does there.
+// The desktop's share sheet, a small dialog of the app's own over the canvas: what was saved (a
+// picture, or a scoresheet's PDF, CSV or JSON file) and where, with "Copy picture" (for a file,
+// "Copy file"), "Copy text" (the subject and the message, for a mail or a chat), "Open folder" and
+// "Close"; the back key closes it too. Closing it is the desktop's return from a phone's chooser:
+// the app is told, and the share ends as it does there.
 class DesktopShareSheet : public QObject, public ShareSheet
 {
     Q_OBJECT
@@ -31,6 +32,7 @@ public:
 
 private slots:
     void copyPicture();
+    void copyFile();
     void copyText();
     void openFolder();
     void close();

@@ -394,14 +394,20 @@ void Stage::runVirtualFrames(int count)
 
 void Stage::pressShortcut(QKeyCombination keys)
 {
+    pressButtons([keys](const Button &button) {
+        const QStringList &written = button.shortcuts();
+        return std::any_of(written.begin(), written.end(), [keys](const QString &shortcut) {
+            return Shortcuts::matches(shortcut, keys);
+        });
+    });
+}
+
+void Stage::pressButtons(const std::function<bool(const Button &)> &picked)
+{
     QList<QPointer<Button>> answering;
     for (QQuickItem *root : roots()) {
         for (Button *button : root->findChildren<Button *>()) {
-            const QStringList &written = button->shortcuts();
-            if (button->isShownInHierarchy() &&
-                std::any_of(written.begin(), written.end(), [keys](const QString &shortcut) {
-                    return Shortcuts::matches(shortcut, keys);
-                }))
+            if (button->isShownInHierarchy() && picked(*button))
                 answering.append(button);
         }
     }
@@ -412,9 +418,25 @@ void Stage::pressShortcut(QKeyCombination keys)
     }
 }
 
+// Qt Quick leaves the focus on a field whose panel was hidden, and the field would go on taking
+// the keys (and the on-screen keyboard stay up): a hidden item gives its focus back.
+void Stage::releaseHiddenFocus()
+{
+    // A focus scope that gives its focus up hands it to the scope around it.
+    QQuickItem *focus = window_->activeFocusItem();
+    while (focus && focus != window_->contentItem() && !focus->isVisible()) {
+        focus->setFocus(false);
+        QQuickItem *next = window_->activeFocusItem();
+        if (next == focus)
+            return;
+        focus = next;
+    }
+}
+
 void Stage::finishFrame()
 {
     backPressed_ = false;
+    releaseHiddenFocus();
     for (const QPointer<QQuickItem> &item : std::exchange(removals_, {}))
         delete item.data();
     if (!pendingScene_.isEmpty())

@@ -21,6 +21,7 @@
 #include <vector>
 
 class Behaviour;
+class Button;
 class HandlerWidget;
 class QQuickWindow;
 class ServiceReports;
@@ -88,6 +89,9 @@ public:
     // Held now, or pressed since the last frame began: a press and release between two frames
     // still counts for the next one.
     bool isBackHeld() const { return backHeld_ || backPressed_; }
+    // A tap at the centre of every shown button that `picked` picks, as a finger's, so that a
+    // covered or blocked one stays unpressed.
+    void pressButtons(const std::function<bool(const Button &)> &picked);
 
     // The window as drawn now, 24-bit RGB.
     QImage grabScreen();
@@ -116,6 +120,7 @@ private:
     void checkReferences(Behaviour *behaviour);
     void deliverFocus(bool hasFocus);
     void pressShortcut(QKeyCombination keys);
+    void releaseHiddenFocus();
     void finishFrame();
     void showSavingProblem();
     void log(const QString &line);

@@ -18,6 +18,11 @@ Rectangle {
         anchors.fill: parent
         onClicked: root.clicked()
     }
+    // Over the app, it takes the back key first, as a phone's back closes the network's ad.
+    Shortcut {
+        sequences: ["Escape", "Back"]
+        onActivated: root.closed()
+    }
     Text {
         anchors.centerIn: parent
         width: parent.width - 160

@@ -14,6 +14,8 @@ Button {
     property alias caption: captionText.text
     property alias fill: face.color
     property alias pixelSize: captionText.font.pixelSize
+    // A caption too long for a narrow button's one line may take two.
+    property alias wrapMode: captionText.wrapMode
 
     implicitWidth: 280
     implicitHeight: 140

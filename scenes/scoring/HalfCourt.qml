@@ -23,9 +23,14 @@ Button {
     property alias slot5: s5
     property alias slot6: s6
     property alias cover: noLineup
+    // Before a set's first rally after the first set, the court offers a new starting line-up: a
+    // line under the players says that a tap on it opens the line-up panel.
+    property bool offersLineup: false
+    property string offer: "Tap for a new line-up"
 
+    readonly property real offerHeight: offersLineup ? 48 : 0
     readonly property real columnWidth: (width - 72) / 2
-    readonly property real rowHeight: (height - 48) / 3
+    readonly property real rowHeight: (height - 48 - offerHeight) / 3
     readonly property real frontX: facingLeft ? 24 : width - 24 - columnWidth
     readonly property real backX: facingLeft ? width - 24 - columnWidth : 24
     // A player's right hand is at the bottom of the screen when facing right, at the top when
@@ -53,6 +58,25 @@ Button {
     MouseArea {
         anchors.fill: parent
         onClicked: root.tap()
+    }
+    Text {
+        objectName: "lineupOffer"
+        x: 24
+        y: root.height - 24 - root.offerHeight
+        width: root.width - 48
+        height: root.offerHeight
+        visible: root.offersLineup
+        text: root.offer
+        textFormat: Text.PlainText
+        color: root.teamColor
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.smallestSize
+        font.bold: true
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Theme.smallestSize
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
     }
     TextLabel { id: s1; x: root.backX; y: root.rowY(0); width: root.columnWidth; height: root.rowHeight; elide: Text.ElideRight }
     TextLabel { id: s2; x: root.frontX; y: root.rowY(0); width: root.columnWidth; height: root.rowHeight; elide: Text.ElideRight }

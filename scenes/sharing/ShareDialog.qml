@@ -1,13 +1,17 @@
 import QtQuick
 import "../components/Theme.js" as Theme
 
-// The desktop's share sheet: where the picture was saved, and what the scorer can do with it.
-// It covers the app and catches every tap until Close.
+// The desktop's share sheet: what was saved and where, and what the scorer can do with it. It
+// covers the app and catches every tap until Close or the back key.
 Rectangle {
     id: root
     objectName: "shareDialog"
     property string filePath
+    property string title: "Picture saved"
+    // A picture is copied as one; any other file as a file.
+    property bool picture: true
     signal copyPicture()
+    signal copyFile()
     signal copyText()
     signal openFolder()
     signal closed()
@@ -54,6 +58,11 @@ Rectangle {
     MouseArea {
         anchors.fill: parent
     }
+    // Over everything else, it takes the back key first.
+    Shortcut {
+        sequences: ["Escape", "Back"]
+        onActivated: root.closed()
+    }
     Rectangle {
         anchors.centerIn: parent
         width: 960
@@ -68,7 +77,8 @@ Rectangle {
             y: 40
             width: 880
             height: 80
-            text: qsTr("Picture saved")
+            objectName: "title"
+            text: root.title
             textFormat: Text.PlainText
             color: Theme.text
             font.family: Theme.fontFamily
@@ -92,9 +102,14 @@ Rectangle {
             elide: Text.ElideMiddle
             maximumLineCount: 4
         }
-        DialogButton { objectName: "copyPicture"; x: 40; y: 420; caption: qsTr("Copy picture"); onPressed: root.copyPicture() }
-        DialogButton { objectName: "copyText"; x: 500; y: 420; caption: qsTr("Copy text"); onPressed: root.copyText() }
-        DialogButton { objectName: "openFolder"; x: 40; y: 604; caption: qsTr("Open folder"); onPressed: root.openFolder() }
-        DialogButton { objectName: "close"; x: 500; y: 604; caption: qsTr("Close"); color: Theme.primaryFill; onPressed: root.closed() }
+        DialogButton {
+            objectName: root.picture ? "copyPicture" : "copyFile"
+            x: 40; y: 420
+            caption: root.picture ? "Copy picture" : "Copy file"
+            onPressed: root.picture ? root.copyPicture() : root.copyFile()
+        }
+        DialogButton { objectName: "copyText"; x: 500; y: 420; caption: "Copy text"; onPressed: root.copyText() }
+        DialogButton { objectName: "openFolder"; x: 40; y: 604; caption: "Open folder"; onPressed: root.openFolder() }
+        DialogButton { objectName: "close"; x: 500; y: 604; caption: "Close"; color: Theme.primaryFill; onPressed: root.closed() }
     }
 }

@@ -62,3 +62,11 @@ build() {
     cmake -S "$rallymark_root" -B "$dir" -DCMAKE_BUILD_TYPE=Debug "$@"
     cmake --build "$dir" -j "$rallymark_jobs"
 }
+
+# build_app DIR: the app's target alone, in a Release build without the tests, so that a first
+# start waits for the app only; `cmake --install DIR` and cpack reuse the build.
+build_app() {
+    local dir=$1
+    cmake -S "$rallymark_root" -B "$dir" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+    cmake --build "$dir" -j "$rallymark_jobs" --target rallymark
+}

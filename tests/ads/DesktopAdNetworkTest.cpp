@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QQuickWindow>
+#include <QTest>
 
 #include <gmock/gmock.h>
 
@@ -105,6 +106,20 @@ TEST_F(DesktopAdNetworkTest, AnInterstitialCoversTheCanvasUntilItsCloseButtonSen
     EXPECT_THAT(heard, ElementsAre("load", "impression", "close"));
     EXPECT_THAT(overlay()->childItems(), IsEmpty());
     EXPECT_FALSE(interstitial->show()) << "it is seen once";
+}
+
+TEST_F(DesktopAdNetworkTest, TheBackKeyClosesAnInterstitialAsItsCloseButtonDoes)
+{
+    auto interstitial = loaded(network.createInterstitial(QStringLiteral("111_333")));
+    ASSERT_TRUE(interstitial->show());
+    QQuickWindow &window = driver->stage().window();
+    window.requestActivate();
+    QCoreApplication::processEvents();
+    QTest::keyClick(&window, Qt::Key_Escape);
+    settle(*interstitial);
+    EXPECT_THAT(heard, ElementsAre("load", "impression", "close"));
+    EXPECT_THAT(overlay()->childItems(), IsEmpty());
+    EXPECT_FALSE(driver->stage().isBackHeld()) << "the ad on top took the key";
 }
 
 TEST_F(DesktopAdNetworkTest, AnInterstitialLetGoOfOnShowStaysUpUntilTheUserClosesIt)

@@ -117,6 +117,43 @@ TEST_F(LineupCorrection, TheNextSetStartsFromTheStartingLineupAgain)
     EXPECT_EQ(labels("rotationRight"), playersB);
 }
 
+// The coach's new starting line-up for the next set, entered before its first serve through the
+// courts that offer it, stands in the set's first rally and on the scoresheet's record.
+TEST_F(LineupCorrection, TheNextSetsCourtsOfferANewLineupUntilItsFirstRally)
+{
+    auto offered = [this] {
+        QStringList courts;
+        for (const char *court : {"leftCourt", "rightCourt"}) {
+            const auto *half = widgetNamed(driver->stage(), court);
+            if (half && half->property("offersLineup").toBool())
+                courts.append(court);
+        }
+        return courts;
+    };
+    open({.serve = 1});
+    EXPECT_EQ(offered(), QStringList()) << "the first set starts from the line-up just entered";
+    setScore(24, 0);
+    pointFor(1);
+    tapAndWait("resultOKBtn");
+    ASSERT_EQ(intKey("CurrentSet"), 2);
+    EXPECT_EQ(offered(), (QStringList{"leftCourt", "rightCourt"}));
+
+    openPanel("onRightRotationClick");
+    ASSERT_TRUE(visible("gamePlayManager.rotationScreen"));
+    correct('B', 1, "Nina");
+    done();
+    EXPECT_EQ(labels("rotationRight")[0], "Nina");
+    EXPECT_EQ(lineup("B")[0], "Nina");
+    const QJsonArray events = run(*driver, "journal")["events"].toArray();
+    EXPECT_EQ(events.last()["kind"], "correction");
+    EXPECT_EQ(events.last()["set"], 2);
+    EXPECT_EQ(offered().size(), 2) << "still before the first rally";
+
+    pointFor(1);
+    run(*driver, "frames 1");
+    EXPECT_EQ(offered(), QStringList());
+}
+
 TEST_F(LineupCorrection, ThePanelCoversTheScoringScreenUntilItCloses)
 {
     open({});

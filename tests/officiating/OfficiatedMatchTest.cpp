@@ -135,10 +135,8 @@ TEST_F(OfficiatedMatch, IsCheckedShownAndJournaledEventByEvent)
     points(2, 7);
     run(*driver, "frames 1");
     ASSERT_TRUE(visible("changeEndsNotice"));
-    EXPECT_FALSE(visible("openOfficiating"));
+    EXPECT_TRUE(visible("openOfficiating")) << "the desk stays at hand beside the notice";
     tapAndWait("changeEndsOkClick");
-    run(*driver, "frames 1");
-    EXPECT_TRUE(visible("openOfficiating"));
     openDesk(2);
     EXPECT_EQ(act("expulsionClick", 3),
               QStringLiteral("Expulsion for \u2068Q4\u2069. \u2068Q4\u2069 must be substituted."));
@@ -229,17 +227,60 @@ TEST_F(OfficiatedMatch, PutsEveryDecisionOnTheScoresheetFiles)
     EXPECT_TRUE(pdf.contains("Change of ends")) << pdf.toStdString();
 }
 
-TEST_F(OfficiatedMatch, KeepsTheDeskClosedWhileATimeoutRuns)
+struct TimeoutCase
 {
-    EXPECT_TRUE(visible("openOfficiating"));
-    tapAndWait("timeOut1team1");
-    run(*driver, "frames 1");
-    EXPECT_FALSE(visible("openOfficiating"));
-    run(*driver, "wait 31");
-    EXPECT_TRUE(visible("openOfficiating"));
-}
+    const char *name;
+    const char *timeout;
+    int team;
+};
+
+class DeskInATimeout : public OfficiatedMatch, public ::testing::WithParamInterface<TimeoutCase>
+{
+protected:
+    QQuickItem *countdownBar(int team)
+    {
+        return driver->stage().sceneRoot()->findChild<QQuickItem *>(
+            QStringLiteral("countdownBar%1").arg(team));
+    }
+};
+
+const TimeoutCase timeoutCases[] = {
+    {"OfTeam1", "timeOut1team1", 1},
+    {"OfTeam2", "timeOut2team2", 2},
+};
 
 } // namespace
+
+// A timeout is when a coach asks for a substitution: the desk stays at hand beside the countdown,
+// which says whose timeout it is by its team's colour.
+TEST_P(DeskInATimeout, KeepsTheDeskAtHandBesideACountdownInItsTeamsColour)
+{
+    const int team = GetParam().team;
+    tapAndWait(GetParam().timeout);
+    run(*driver, "wait 1");
+    const QString countdown = QStringLiteral("gamePlayManager.timeOutTeam%1Txt").arg(team);
+    ASSERT_EQ(text(countdown), "29");
+    const auto *label = widgetNamed(driver->stage(), countdown);
+    EXPECT_EQ(label->property("color").value<QColor>(), QColor(team == 1 ? "#ff8a3d" : "#3db8ff"));
+    ASSERT_TRUE(countdownBar(team) && countdownBar(3 - team));
+    EXPECT_TRUE(countdownBar(team)->isVisible());
+    EXPECT_FALSE(countdownBar(3 - team)->isVisible()) << "the other team's countdown is empty";
+
+    openDesk(team);
+    ASSERT_TRUE(visible(desk + "officiatingPanel"));
+    EXPECT_EQ(act("substituteClick", 2, "12"),
+              QStringLiteral("Number 12 in for \u2068%1\u2069.").arg(team == 1 ? "P2" : "Q2"));
+    tapAndWait("officiatingCloseClick");
+    EXPECT_EQ(text(countdown), "27") << "the timeout ran on meanwhile";
+    run(*driver, "wait 28");
+    EXPECT_EQ(text(countdown), "");
+    EXPECT_TRUE(visible("openOfficiating"));
+    pointFor(team);
+    EXPECT_EQ(intKey(team == 1 ? "TeamAScore" : "TeamBScore"), 1) << "play goes on after it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Timeouts, DeskInATimeout, ::testing::ValuesIn(timeoutCases),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 // The mark rings its slot wherever the screen lays the court out, upright or turned, as soon as
 // the window has turned.

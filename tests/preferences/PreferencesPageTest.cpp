@@ -66,3 +66,19 @@ TEST_F(PreferencesPageTest, DoneAndTheBackKeyEachGoBackToThePageItWasOpenedOver)
         tapAndWait("openPreferences", "0.3");
     }
 }
+
+// The name page leads to the preferences too, from its corner that a match to resume leaves free.
+TEST_F(SceneTest, TheNamePagesCornerOpensThePreferencesOverTheNamePage)
+{
+    driver = driverOn(SceneName::MainMenu);
+    run(*driver, "frames 1");
+    ASSERT_TRUE(visible("manager_mainMenu.nameScreen"));
+    ASSERT_TRUE(visible("namePreferences"));
+    tapAndWait("namePreferences", "0.3");
+    run(*driver, "frames 1");
+    EXPECT_TRUE(visible("PreferencesPage.preferencesScreen"));
+    tapAndWait("preferencesDoneClick", "0.6");
+    EXPECT_FALSE(visible("PreferencesPage.preferencesScreen"));
+    EXPECT_TRUE(visible("manager_mainMenu.nameScreen"));
+    EXPECT_FALSE(visible("MatchHistory.historyPage"));
+}

@@ -87,3 +87,16 @@ TEST_F(TechnicalTimeoutTest, NeverComesWhenOffOrInAMatchOfOneSet)
 }
 
 } // namespace
+
+TEST_F(TechnicalTimeoutTest, LeavesTheDeskAtHandBesideItsCountdown)
+{
+    open({});
+    turnOn();
+    setScore(7, 3);
+    pointFor(1);
+    ASSERT_TRUE(runs());
+    run(*driver, "frames 1");
+    tapAndWait("openOfficiatingClick");
+    EXPECT_TRUE(visible("OfficiatingManager.officiatingPanel"));
+    EXPECT_TRUE(runs()) << "the countdown runs on under the desk";
+}

@@ -7,7 +7,10 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMimeData>
 #include <QQuickWindow>
+#include <QTest>
+#include <QThread>
 
 namespace {
 
@@ -25,15 +28,30 @@ protected:
         sheet.drawOn(stage.overlayLayer(), &stage.engine(), [&stage] { stage.postFocus(true); });
     }
 
-    void shareTheSummary()
+    void finishTheMatch()
     {
         open({.sets = 1, .points = 15});
         setScore(14, 0);
         pointFor(1);
         tapAndWait("resultOKBtn");
+    }
+    void shareTheSummary()
+    {
+        finishTheMatch();
         tapAndWait("shareBtn");
-        for (int frame = 0; frame < 600 && !dialog(); ++frame)
+        waitForTheDialog();
+    }
+    // The file is written off the UI thread, in its own time.
+    void waitForTheDialog()
+    {
+        for (int frame = 0; frame < 3000 && !dialog(); ++frame) {
+            QThread::msleep(2);
             run(*driver, "frames 1");
+        }
+    }
+    QString title()
+    {
+        return dialog()->findChild<QQuickItem *>("title")->property("text").toString();
     }
     QQuickItem *dialog()
     {
@@ -65,6 +83,7 @@ TEST_F(ShareDialogTest, ShowsWhereThePictureIsAndCopiesItsPictureAndText)
     shareTheSummary();
     ASSERT_TRUE(dialog());
     EXPECT_EQ(dialog()->findChild<QQuickItem *>("filePath")->property("text"), picturePath());
+    EXPECT_EQ(title(), "Picture saved");
 
     press("copyText");
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
@@ -95,6 +114,38 @@ TEST_F(ShareDialogTest, CloseEndsTheShareAndGivesTheSummarysButtonsBack)
     EXPECT_FALSE(visible("gamePlayManager.shareDetails"));
     EXPECT_TRUE(visible("gamePlayManager.mainMenuBtnOnFinal"));
     EXPECT_TRUE(visible("gamePlayManager.shareBtnOnFinal"));
+}
+
+TEST_F(ShareDialogTest, TheBackKeyClosesItAsCloseDoesAndNothingBeneath)
+{
+    shareTheSummary();
+    ASSERT_TRUE(dialog());
+    driver->stage().window().requestActivate();
+    QCoreApplication::processEvents();
+    QTest::keyClick(&driver->stage().window(), Qt::Key_Escape);
+    run(*driver, "wait 0.2");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(dialog());
+    EXPECT_TRUE(visible("gamePlayManager.mainMenuBtnOnFinal"));
+    EXPECT_TRUE(visible("gamePlayManager.shareScreen"));
+}
+
+TEST_F(ShareDialogTest, AScoresheetsPdfIsSaidToBeAPdfAndIsCopiedAsAFile)
+{
+    finishTheMatch();
+    tapAndWait("openScoresheetClick", "0.6");
+    tapAndWait("exportPdfClick");
+    waitForTheDialog();
+    ASSERT_TRUE(dialog());
+    EXPECT_EQ(title(), "PDF saved");
+    const QString path = dialog()->findChild<QQuickItem *>("filePath")->property("text").toString();
+    EXPECT_TRUE(path.endsWith(".pdf")) << path.toStdString();
+    EXPECT_FALSE(dialog()->findChild<QQuickItem *>("copyPicture")) << "a PDF is no picture";
+
+    press("copyFile");
+    const QMimeData *copied = QGuiApplication::clipboard()->mimeData();
+    ASSERT_TRUE(copied);
+    EXPECT_EQ(copied->urls(), QList<QUrl>{QUrl::fromLocalFile(path)});
 }
 
 // The picture is the whole canvas at its own size, whatever the window's shape and size.
