@@ -79,7 +79,8 @@ int userVersion(sqlite3 *connection, int &version)
 // Each step brings the file from the version before it (its index) to the next, inside one
 // transaction with the new user_version. A file of the first release has the settings table only
 // and version 0; version 1 added the journal, version 2 the scorer's preferences, apart from the
-// match keys so that clearing those leaves them.
+// match keys so that clearing those leaves them, and version 3 the saved teams, each a body of
+// plain values (its roster is small and always read and written whole).
 const std::initializer_list<const char *> migrations[] = {
     {"CREATE TABLE IF NOT EXISTS journal_matches (id INTEGER PRIMARY KEY, state TEXT NOT NULL, "
      "summary BLOB NOT NULL)",
@@ -90,6 +91,8 @@ const std::initializer_list<const char *> migrations[] = {
     {"CREATE TABLE IF NOT EXISTS preferences (key BLOB PRIMARY KEY NOT NULL, value NOT NULL) "
      "WITHOUT ROWID",
      "PRAGMA user_version = 2"},
+    {"CREATE TABLE IF NOT EXISTS saved_teams (id INTEGER PRIMARY KEY, body BLOB NOT NULL)",
+     "PRAGMA user_version = 3"},
 };
 
 int migrate(sqlite3 *connection)
@@ -161,6 +164,9 @@ SqliteDatabase::SqliteDatabase(Connection connection, QString path)
       m_removeSnapshot(m_connection.get(), "DELETE FROM journal_snapshots WHERE match = ?1"),
       m_putPreference(m_connection.get(), "INSERT INTO preferences (key, value) VALUES (?1, ?2) "
                                           "ON CONFLICT (key) DO UPDATE SET value = excluded.value"),
+      m_putTeam(m_connection.get(), "INSERT INTO saved_teams (id, body) VALUES (?1, ?2) "
+                                    "ON CONFLICT (id) DO UPDATE SET body = excluded.body"),
+      m_removeTeam(m_connection.get(), "DELETE FROM saved_teams WHERE id = ?1"),
       m_path(std::move(path))
 {
     // Replaces SQLite's own automatic checkpoint, which waits for a thousand pages.
@@ -173,7 +179,7 @@ SqliteDatabase::Opened SqliteDatabase::open(const QString &path)
 {
     // Opening a new file in WAL mode writes its header at once, so an empty file was cut short.
     if (const QFileInfo file(path); file.isFile() && file.size() == 0)
-        return {nullptr, {}, {}, true, QStringLiteral("the file is empty")};
+        return {nullptr, {}, {}, {}, true, QStringLiteral("the file is empty")};
 
     sqlite3 *raw = nullptr;
     const int opened = sqlite3_open_v2(QFile::encodeName(path).constData(), &raw,
@@ -184,13 +190,13 @@ SqliteDatabase::Opened SqliteDatabase::open(const QString &path)
     // SQLite quietly falls back to reading when it may not write; a store it cannot save to is no
     // better than memory.
     if (sqlite3_db_readonly(raw, "main") == 1)
-        return {nullptr, {}, {}, false, QStringLiteral("the file is read-only")};
+        return {nullptr, {}, {}, {}, false, QStringLiteral("the file is read-only")};
 
     QString verdict;
     if (const int checked = quickCheck(raw, verdict); checked != SQLITE_OK)
         return refused(raw, checked);
     if (verdict != QLatin1String("ok"))
-        return {nullptr, {}, {}, true, verdict};
+        return {nullptr, {}, {}, {}, true, verdict};
 
     if (const int ready = setUp(raw); ready != SQLITE_OK)
         return refused(raw, ready);
@@ -205,6 +211,8 @@ SqliteDatabase::Opened SqliteDatabase::open(const QString &path)
         return refused(raw, read);
     if (const int read = database.readAll("SELECT key, value FROM preferences", result.preferences);
         read != SQLITE_DONE)
+        return refused(raw, read);
+    if (const int read = database.readTeams(result.teams); read != SQLITE_DONE)
         return refused(raw, read);
     if (const int remembered = database.rememberFiles(); remembered != SQLITE_OK)
         return refused(raw, remembered);
@@ -272,14 +280,15 @@ SqliteDatabase::Opened SqliteDatabase::refused(sqlite3 *connection, int result)
 {
     const int primary = result & 0xff;
     const bool corrupt = primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
-    return {nullptr, {}, {}, corrupt, errorOf(connection)};
+    return {nullptr, {}, {}, {}, corrupt, errorOf(connection)};
 }
 
 int SqliteDatabase::prepared() const
 {
     for (const SqliteStatement *statement :
          {&m_begin, &m_commit, &m_rollback, &m_clear, &m_store, &m_putMatch, &m_appendEvent,
-          &m_putSnapshot, &m_removeMatch, &m_removeEvents, &m_removeSnapshot, &m_putPreference}) {
+          &m_putSnapshot, &m_removeMatch, &m_removeEvents, &m_removeSnapshot, &m_putPreference,
+          &m_putTeam, &m_removeTeam}) {
         if (statement->prepared() != SQLITE_OK)
             return statement->prepared();
     }
@@ -303,9 +312,10 @@ int SqliteDatabase::readAll(const char *sql, SettingMap &rows)
 }
 
 bool SqliteDatabase::write(bool clearFirst, const SettingMap &values,
-                           const std::vector<JournalWrite> &journal, const SettingMap &preferences)
+                           const std::vector<JournalWrite> &journal, const SettingMap &preferences,
+                           const std::vector<TeamWrite> &teams)
 {
-    if (transaction(clearFirst, values, journal, preferences) == SQLITE_DONE)
+    if (transaction(clearFirst, values, journal, preferences, teams) == SQLITE_DONE)
         return true;
     m_lastError = writeErrorOf(m_connection.get());
     // A failed BEGIN leaves no transaction to roll back.
@@ -316,7 +326,7 @@ bool SqliteDatabase::write(bool clearFirst, const SettingMap &values,
 
 int SqliteDatabase::transaction(bool clearFirst, const SettingMap &values,
                                 const std::vector<JournalWrite> &journal,
-                                const SettingMap &preferences)
+                                const SettingMap &preferences, const std::vector<TeamWrite> &teams)
 {
     if (const int begun = m_begin.run(); begun != SQLITE_DONE)
         return begun;
@@ -336,7 +346,33 @@ int SqliteDatabase::transaction(bool clearFirst, const SettingMap &values,
         if (const int written = writeJournal(change); written != SQLITE_DONE)
             return written;
     }
+    for (const TeamWrite &change : teams) {
+        if (const int written = writeTeam(change); written != SQLITE_DONE)
+            return written;
+    }
     return m_commit.run();
+}
+
+int SqliteDatabase::writeTeam(const TeamWrite &change)
+{
+    if (!change.body) {
+        m_removeTeam.bind(1, change.id);
+        return m_removeTeam.run();
+    }
+    m_putTeam.bind(1, change.id);
+    m_putTeam.bind(2, toBlob(*change.body));
+    return m_putTeam.run();
+}
+
+int SqliteDatabase::readTeams(TeamRows &rows)
+{
+    SqliteStatement select(m_connection.get(), "SELECT id, body FROM saved_teams ORDER BY id");
+    if (select.prepared() != SQLITE_OK)
+        return select.prepared();
+    int result;
+    while ((result = select.step()) == SQLITE_ROW)
+        rows.insert_or_assign(select.int64Column(0), fromBlob(select.bytesColumn(1)));
+    return result;
 }
 
 int SqliteDatabase::storeValue(SqliteStatement &statement, const QString &key,

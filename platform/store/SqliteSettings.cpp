@@ -71,6 +71,7 @@ std::unique_ptr<SqliteDatabase> SqliteSettings::open(const QString &path)
     if (opened.database) {
         m_cache = MemorySettings(std::move(opened.rows));
         m_preferences.load(std::move(opened.preferences));
+        m_teams.load(std::move(opened.teams));
         return std::move(opened.database);
     }
     if (opened.corrupt)
@@ -142,11 +143,12 @@ void SqliteSettings::commit()
         noticeLostFile();
     if (m_fileLost && !writeWholeStateToFreshFile())
         return failSaving(lostFileProblem);
-    if (!m_database || (!m_clearPending && m_pending.values().empty() &&
-                        m_journal.pending().empty() && m_preferences.pending().empty()))
+    if (!m_database ||
+        (!m_clearPending && m_pending.values().empty() && m_journal.pending().empty() &&
+         m_preferences.pending().empty() && m_teams.pending().empty()))
         return;
     if (!m_database->write(m_clearPending, m_pending.values(), m_journal.pending(),
-                           m_preferences.pending()))
+                           m_preferences.pending(), m_teams.pending()))
         return failSaving(m_database->lastError());
     if (m_failing)
         m_log.line(QStringLiteral("Settings: saving works again"));
@@ -156,6 +158,7 @@ void SqliteSettings::commit()
     m_clearPending = false;
     m_journal.committed();
     m_preferences.committed();
+    m_teams.committed();
 }
 
 void SqliteSettings::failSaving(const QString &problem)
@@ -195,6 +198,7 @@ bool SqliteSettings::writeWholeStateToFreshFile()
     // then what waits.
     m_journal.rewriteEverything();
     m_preferences.rewriteEverything();
+    m_teams.rewriteEverything();
     m_database = std::move(fresh.database);
     m_fileLost = false;
     // The next write, in this commit, stores the whole state; if it fails it is kept and tried

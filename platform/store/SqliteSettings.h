@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/store/MemorySettings.h"
+#include "platform/store/SavedTeams.h"
 #include "platform/store/SqliteJournal.h"
 #include "platform/store/SqlitePreferences.h"
 
@@ -44,7 +45,8 @@ public:
     std::optional<SettingValue> find(const QString &key) const override;
     std::vector<QString> keys() const override;
 
-    // Commits the journal's and the preferences' waiting writes too, in the same transaction.
+    // Commits the journal's, the preferences' and the teams' waiting writes too, in the same
+    // transaction.
     void commit() override;
     QString savingProblem() const override { return m_savingProblem; }
 
@@ -52,6 +54,8 @@ public:
     JournalBackend &journal() { return m_journal; }
     // The scorer's preferences, in the same file and the same commit; deleteAll() leaves them.
     Preferences &preferences() { return m_preferences; }
+    // The saved teams, in the same file and the same commit; deleteAll() leaves them.
+    SavedTeams &teams() { return m_teams; }
 
 private:
     std::unique_ptr<SqliteDatabase> open(const QString &path);
@@ -66,6 +70,7 @@ private:
     MemorySettings m_cache;
     // Before the database: opening it fills them.
     SqlitePreferences m_preferences;
+    SqliteSavedTeams m_teams;
     // The writes since the last successful commit, and whether they start by emptying the file.
     MemorySettings m_pending;
     bool m_clearPending = false;

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QVariantMap>
+
+#include <map>
+#include <optional>
+#include <vector>
+
+// Each saved team as the store keeps it: a map of plain values under its id. The store knows
+// nothing of rosters; the teams' own layer reads and writes the maps.
+using TeamRows = std::map<qint64, QVariantMap>;
+
+// A change on its way to the file: a team put whole, or (no body) removed.
+struct TeamWrite
+{
+    qint64 id = 0;
+    std::optional<QVariantMap> body;
+};
+
+// The scorer's saved teams, apart from the match keys so that a match reset leaves them. A write
+// is visible to the next read at once.
+class SavedTeams
+{
+public:
+    virtual ~SavedTeams() = default;
+
+    virtual const TeamRows &rows() const = 0;
+    virtual void put(qint64 id, const QVariantMap &body) = 0;
+    virtual void remove(qint64 id) = 0;
+
+    // One past the highest id held.
+    qint64 nextId() const { return rows().empty() ? 1 : rows().rbegin()->first + 1; }
+};
+
+// Saved teams held in memory only: those of tests and the driver, and the read cache of the
+// SQLite store's.
+class MemorySavedTeams : public SavedTeams
+{
+public:
+    const TeamRows &rows() const override { return m_rows; }
+    void put(qint64 id, const QVariantMap &body) override { m_rows.insert_or_assign(id, body); }
+    void remove(qint64 id) override { m_rows.erase(id); }
+
+    void replaceAll(TeamRows rows) { m_rows = std::move(rows); }
+
+private:
+    TeamRows m_rows;
+};
+
+// The saved teams in the store's SQLite file. Reads come from memory; writes wait, in order, for
+// the store's next commit, which stores them in the same transaction as the settings.
+class SqliteSavedTeams : public SavedTeams
+{
+public:
+    const TeamRows &rows() const override { return m_cache.rows(); }
+    void put(qint64 id, const QVariantMap &body) override;
+    void remove(qint64 id) override;
+
+    // For the store: what the file held at open, what waits for the commit, and everything again
+    // for a fresh file.
+    void load(TeamRows rows) { m_cache.replaceAll(std::move(rows)); }
+    const std::vector<TeamWrite> &pending() const { return m_pending; }
+    void committed() { m_pending.clear(); }
+    void rewriteEverything();
+
+private:
+    MemorySavedTeams m_cache;
+    std::vector<TeamWrite> m_pending;
+};
