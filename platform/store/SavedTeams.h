@@ -2,6 +2,7 @@
 
 #include <QVariantMap>
 
+#include <array>
 #include <map>
 #include <optional>
 #include <vector>
@@ -30,6 +31,21 @@ public:
 
     // One past the highest id held.
     qint64 nextId() const { return rows().empty() ? 1 : rows().rbegin()->first + 1; }
+
+    // The saved team the set-up put into a side's name field (team 0: none) and the name it put
+    // there: the match opened next is tied to it while that side's name is still the same. Kept
+    // for this run only; a name typed by hand is no pick.
+    struct Pick
+    {
+        qint64 team = 0;
+        QString name;
+    };
+    void pick(int side, Pick picked) { m_picks[side == 2 ? 1 : 0] = std::move(picked); }
+    Pick picked(int side) const { return m_picks[side == 2 ? 1 : 0]; }
+    void clearPicks() { m_picks = {}; }
+
+private:
+    std::array<Pick, 2> m_picks;
 };
 
 // Saved teams held in memory only: those of tests and the driver, and the read cache of the
