@@ -6,10 +6,16 @@
 #include "scoresheet/WellFormedText.h"
 #include "state/ButtonWaits.h"
 #include "teams/RosterRules.h"
+#include "teams/ShirtColours.h"
 #include "teams/TeamBook.h"
 #include "teams/TextLimits.h"
 
+#include <algorithm>
+
 namespace {
+
+// The lightest page a team's colour is drawn on as text: a button's face.
+const QColor pageColour(0x16, 0x23, 0x3d);
 
 const StaffRole staffRoles[] = {StaffRole::headCoach, StaffRole::assistantCoach,
                                 StaffRole::therapist, StaffRole::doctor};
@@ -59,6 +65,36 @@ QString TeamsPage::kindCaption() const
 QString TeamsPage::saveCaption() const
 {
     return editedRow_ ? QStringLiteral("Save") : QStringLiteral("Add");
+}
+
+QString TeamsPage::shirtCaption() const
+{
+    return QStringLiteral("Shirt: ") + ShirtColours::shirtOf(team_.colour).name;
+}
+
+QString TeamsPage::liberoShirtCaption() const
+{
+    return QStringLiteral("Libero: ") + ShirtColours::shirtOf(team_.liberoColour).name;
+}
+
+QColor TeamsPage::shirtShown() const
+{
+    return ShirtColours::readableOn(ShirtColours::shirtOf(team_.colour).colour, pageColour);
+}
+
+QColor TeamsPage::liberoShirtShown() const
+{
+    return ShirtColours::readableOn(ShirtColours::shirtOf(team_.liberoColour).colour, pageColour);
+}
+
+void TeamsPage::shirtClick()
+{
+    clickThen(btnClickSound, ButtonWait::entry, &TeamsPage::nextShirt, Shirt::team);
+}
+
+void TeamsPage::liberoShirtClick()
+{
+    clickThen(btnClickSound, ButtonWait::entry, &TeamsPage::nextShirt, Shirt::libero);
 }
 
 void TeamsPage::openTeamsClick()
@@ -184,10 +220,11 @@ void TeamsPage::openEditor(qint64 team)
     team_ = TeamBook(services().teams).team(team).value_or(SavedTeam{});
     teamName->setText(team_.name);
     teamCode->setText(team_.code);
-    refusalText->setText({});
+    editorNote->setText({});
     kind_.reset();
     clearEntry();
     showMembers();
+    emit teamChanged();
     editorScreen->show();
 }
 
@@ -230,6 +267,25 @@ void TeamsPage::nextKind()
         kind_ = *(std::find(std::begin(staffRoles), std::end(staffRoles), *kind_) + 1);
     editedRow_.reset();
     showEntry();
+}
+
+// The next colour of the palette; one that would not read as text on the dark pages is drawn
+// lighter, and the note says so.
+void TeamsPage::nextShirt(Shirt which)
+{
+    SavedTeam changed = team_;
+    QString &colour = which == Shirt::team ? changed.colour : changed.liberoColour;
+    const auto &palette = ShirtColours::palette();
+    const auto current = std::find_if(palette.begin(), palette.end(), [&](const auto &shirt) {
+        return shirt.name == ShirtColours::shirtOf(colour).name;
+    });
+    const auto &next = current + 1 == palette.end() ? palette.front() : *(current + 1);
+    colour = next.colour.name();
+    if (!tryStore(std::move(changed)))
+        return;
+    if (ShirtColours::readableOn(next.colour, pageColour) != next.colour)
+        editorNote->setText(
+            QStringLiteral("%1 is drawn lighter on the screens, so that it reads").arg(next.name));
 }
 
 void TeamsPage::takeMember()
@@ -295,12 +351,13 @@ bool TeamsPage::tryStore(SavedTeam changed)
 {
     const std::variant<qint64, QString> stored = TeamBook(services().teams).save(changed);
     if (const QString *refusal = std::get_if<QString>(&stored)) {
-        refusalText->setText(*refusal);
+        editorNote->setText(*refusal);
         return false;
     }
     team_ = *TeamBook(services().teams).team(std::get<qint64>(stored));
-    refusalText->setText({});
+    editorNote->setText({});
     showMembers();
+    emit teamChanged();
     return true;
 }
 

@@ -27,7 +27,7 @@ class TeamsPage : public Behaviour
     Q_PROPERTY(Label *deleteTeamText MEMBER deleteTeamText)
     Q_PROPERTY(TextField *teamName MEMBER teamName)
     Q_PROPERTY(TextField *teamCode MEMBER teamCode)
-    Q_PROPERTY(Label *refusalText MEMBER refusalText)
+    Q_PROPERTY(Label *editorNote MEMBER editorNote)
     Q_PROPERTY(Button *memberKind MEMBER memberKind)
     Q_PROPERTY(TextField *memberNumber MEMBER memberNumber)
     Q_PROPERTY(TextField *memberName MEMBER memberName)
@@ -41,6 +41,11 @@ class TeamsPage : public Behaviour
     // or "Save" while it edits a member of the list).
     Q_PROPERTY(QString kindCaption READ kindCaption NOTIFY entryChanged)
     Q_PROPERTY(QString saveCaption READ saveCaption NOTIFY entryChanged)
+    // The team's shirt colours by name, and as its text is drawn on the dark pages.
+    Q_PROPERTY(QString shirtCaption READ shirtCaption NOTIFY teamChanged)
+    Q_PROPERTY(QString liberoShirtCaption READ liberoShirtCaption NOTIFY teamChanged)
+    Q_PROPERTY(QColor shirtShown READ shirtShown NOTIFY teamChanged)
+    Q_PROPERTY(QColor liberoShirtShown READ liberoShirtShown NOTIFY teamChanged)
 
 public:
     using Behaviour::Behaviour;
@@ -49,6 +54,10 @@ public:
     QVariantList memberRows() const { return memberRows_; }
     QString kindCaption() const;
     QString saveCaption() const;
+    QString shirtCaption() const;
+    QString liberoShirtCaption() const;
+    QColor shirtShown() const;
+    QColor liberoShirtShown() const;
 
     Q_INVOKABLE void openTeamsClick();
     Q_INVOKABLE void teamsBackClick();
@@ -60,6 +69,8 @@ public:
     Q_INVOKABLE void editorBackClick();
     Q_INVOKABLE void teamNameEdit();
     Q_INVOKABLE void teamCodeEdit();
+    Q_INVOKABLE void shirtClick();
+    Q_INVOKABLE void liberoShirtClick();
     Q_INVOKABLE void memberKindClick();
     Q_INVOKABLE void captainClick();
     Q_INVOKABLE void liberoClick();
@@ -73,6 +84,7 @@ signals:
     void teamRowsChanged();
     void memberRowsChanged();
     void entryChanged();
+    void teamChanged();
 
 private:
     // Who the entry row makes: a player, or a member of the staff in that role.
@@ -89,6 +101,8 @@ private:
     void editMember(int row);
     void removeMember(int row);
     void nextKind();
+    enum class Shirt { team, libero };
+    void nextShirt(Shirt which);
 
     // Stores the changed team when it keeps the rules and shows it; else says why.
     bool tryStore(SavedTeam changed);
@@ -106,7 +120,7 @@ private:
     Label *deleteTeamText = nullptr;
     TextField *teamName = nullptr;
     TextField *teamCode = nullptr;
-    Label *refusalText = nullptr;
+    Label *editorNote = nullptr;
     Button *memberKind = nullptr;
     TextField *memberNumber = nullptr;
     TextField *memberName = nullptr;

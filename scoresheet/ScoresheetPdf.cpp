@@ -2,6 +2,7 @@
 
 #include "scoresheet/Scoresheet.h"
 #include "scoresheet/WellFormedText.h"
+#include "teams/MatchRosters.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -115,11 +116,25 @@ private:
         nextLine();
         for (const TeamFigures &team : sheet_.teams) {
             text(0, team.name, labelMm - 2);
-            text(labelMm, QStringLiteral("Starting line-up: ") +
-                              isolatedEntries(team.lineup, QStringLiteral("  ")));
+            text(labelMm,
+                 QStringLiteral("Starting line-up: ") +
+                     isolatedEntries(namedEntries(team, team.lineup), QStringLiteral("  ")));
             nextLine();
+            if (team.roster)
+                rosterBlock(*team.roster);
         }
         nextLine(2);
+    }
+
+    // A roster of twenty and its staff, a few to a line so that no line runs past the page.
+    void rosterBlock(const SavedTeam &roster)
+    {
+        const QStringList lines = rosterLines(roster);
+        constexpr qsizetype perLine = 5;
+        for (qsizetype first = 0; first < lines.size(); first += perLine) {
+            text(labelMm, isolatedEntries(lines.mid(first, perLine), QStringLiteral("   ")));
+            nextLine();
+        }
     }
 
     void setBlock(const SheetSet &set)
@@ -168,8 +183,10 @@ private:
         for (const SheetCorrection &correction : set.corrections) {
             text(0, QStringLiteral("Line-ups corrected at %1: %2 / %3")
                         .arg(scoreText(correction.scoreA, correction.scoreB),
-                             isolatedEntries(correction.lineupA, QStringLiteral(" ")),
-                             isolatedEntries(correction.lineupB, QStringLiteral(" "))));
+                             isolatedEntries(namedEntries(sheet_.teams[0], correction.lineupA),
+                                             QStringLiteral(" ")),
+                             isolatedEntries(namedEntries(sheet_.teams[1], correction.lineupB),
+                                             QStringLiteral(" "))));
             nextLine();
         }
         for (const SheetDecision &decision : set.decisions) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QStringList>
 #include <QVariantMap>
+
+#include <optional>
 
 class SavedTeams;
 
@@ -9,3 +12,13 @@ class SavedTeams;
 // pick put there. A side without one has none.
 QVariantMap rosterFacts(const SavedTeams &teams, const QString &team1Name,
                         const QString &team2Name);
+
+struct SavedTeam;
+
+// The side's (1 or 2) roster copy of a set-up event's facts; none for a side without one.
+std::optional<SavedTeam> rosterOf(const QVariantMap &setupFacts, int side);
+// A line-up entry as a scoresheet names the player: "7 ANNA" when the entry is a shirt number
+// the roster names, else the entry as it stands.
+QString playerNamed(const std::optional<SavedTeam> &roster, const QString &entry);
+// The roster a line each, as a scoresheet lists it: "7 ANNA C", "1 LI L", "Head coach: MARIA".
+QStringList rosterLines(const SavedTeam &roster);

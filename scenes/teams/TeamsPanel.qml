@@ -20,7 +20,7 @@ Widget {
         deleteTeamText: deleteTeamText
         teamName: teamName
         teamCode: teamCode
-        refusalText: refusalText
+        editorNote: editorNote
         memberKind: memberKind
         memberNumber: memberNumber
         memberName: memberName
@@ -110,10 +110,35 @@ Widget {
             maxLength: 3
             target: teams; handler: "teamCodeEdit"
         }
-        // The rule a change would break, in one line; the change was not made.
+        PushButton {
+            id: shirtColour
+            x: 288; y: 472; width: 372; height: 140
+            caption: teams.shirtCaption
+            pixelSize: Theme.smallCaptionSize
+            target: teams; handler: "shirtClick"
+            Rectangle {
+                x: 40; y: 108; width: parent.width - 80; height: 12
+                radius: 6
+                color: teams.shirtShown
+            }
+        }
+        PushButton {
+            id: liberoShirtColour
+            x: 684; y: 472; width: 372; height: 140
+            caption: teams.liberoShirtCaption
+            pixelSize: Theme.smallCaptionSize
+            target: teams; handler: "liberoShirtClick"
+            Rectangle {
+                x: 40; y: 108; width: parent.width - 80; height: 12
+                radius: 6
+                color: teams.liberoShirtShown
+            }
+        }
+        // The rule a change would break, in one line (the change was not made), or how a chosen
+        // colour is drawn.
         WrappedLabel {
-            id: refusalText
-            x: 288; y: 472; width: 768; height: 140
+            id: editorNote
+            x: 24; y: 636; width: 1032; height: 140
             pixelSize: Theme.detailSize
             bold: false
             color: Theme.accent
@@ -121,47 +146,47 @@ Widget {
         }
         PushButton {
             id: memberKind
-            x: 24; y: 636; width: 1032; height: 140
+            x: 24; y: 800; width: 1032; height: 140
             caption: teams.kindCaption
             Accessible.name: "Player or staff: " + teams.kindCaption
             target: teams; handler: "memberKindClick"
         }
         TextEntry {
             id: memberNumber
-            x: 24; y: 800; width: 200; height: 140
+            x: 24; y: 964; width: 200; height: 140
             hint: "No."
             maxLength: 2
         }
         TextEntry {
             id: memberName
-            x: 248; y: 800; width: 560; height: 140
+            x: 248; y: 964; width: 560; height: 140
             hint: "Name"
             maxLength: 30
         }
         PushButton {
             id: memberSave
-            x: 832; y: 800; width: 224; height: 140
+            x: 832; y: 964; width: 224; height: 140
             caption: teams.saveCaption
             fill: Theme.primaryFill
             target: teams; handler: "memberSaveClick"
         }
         MarkToggle {
             id: captainToggle
-            x: 24; y: 964; width: 504
+            x: 24; y: 1128; width: 504
             caption: "Captain"
             target: teams; handler: "captainClick"
         }
         MarkToggle {
             id: liberoToggle
-            x: 552; y: 964; width: 504
+            x: 552; y: 1128; width: 504
             caption: "Libero"
             target: teams; handler: "liberoClick"
         }
         ListView {
             id: memberList
             objectName: "memberList"
-            // Four whole rows, as the teams' list shows whole rows.
-            x: 24; y: 1128; width: 1032; height: 632
+            // Three whole rows, as the teams' list shows whole rows.
+            x: 24; y: 1292; width: 1032; height: 468
             clip: true
             cacheBuffer: 0
             spacing: 24

@@ -96,7 +96,7 @@ public:
                                     : Marks::none);
         run(driver, "type memberNumber 88");
         run(driver, "type memberName " + QString(30, u'W'));
-        tap("memberRow3", "0.1");
+        tap("memberRow2", "0.1");
     }
     // The name page filled in with the widest names and the format's picks, then on to the page;
     // the line-up entry with every slot filled.

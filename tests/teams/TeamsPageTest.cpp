@@ -1,5 +1,6 @@
 #include "platform/widgets/GraphemeCut.h"
 #include "state/SceneNames.h"
+#include "teams/ShirtColours.h"
 #include "tests/support/HardStrings.h"
 #include "tests/support/SceneTest.h"
 #include "tests/support/TeamsEntry.h"
@@ -23,7 +24,7 @@ protected:
 
     QJsonArray teams() { return run(*driver, "teams")["teams"].toArray(); }
     QJsonArray players() { return teams()[0].toObject()["players"].toArray(); }
-    QString refusal() { return text("TeamsPage.refusalText"); }
+    QString refusal() { return text("TeamsPage.editorNote"); }
 };
 
 TEST_F(TeamsPageTest, AddsATeamItsPlayersAndItsStaffAsTheyAreTyped)
@@ -143,6 +144,27 @@ TEST_F(TeamsPageTest, TheBackKeyLeavesOnePageAtATime)
         EXPECT_FALSE(visible(page)) << page;
     }
     EXPECT_EQ(teams().size(), 1);
+}
+
+// The shirt button goes round the palette; a colour too dark to read as text says it is drawn
+// lighter, and the team keeps the colour chosen.
+TEST_F(TeamsPageTest, ChoosesShirtColoursAndSaysWhenOneIsDrawnLighter)
+{
+    addTeam(*driver, "LIONS");
+    tapAndWait("shirtClick", "0");
+    frames(1);
+    EXPECT_EQ(teams()[0].toObject()["colour"], "#ffd600");
+    EXPECT_EQ(refusal(), "");
+    const QString navy = ShirtColours::shirtOf("#13235b").colour.name();
+    while (teams()[0].toObject()["colour"] != navy) {
+        tapAndWait("shirtClick", "0");
+        frames(1);
+    }
+    EXPECT_EQ(refusal(), "Navy is drawn lighter on the screens, so that it reads");
+    tapAndWait("liberoShirtClick", "0");
+    frames(1);
+    EXPECT_EQ(teams()[0].toObject()["liberoColour"], "#ffd600");
+    EXPECT_EQ(teams()[0].toObject()["colour"], navy);
 }
 
 // Every hard string in every field: no crash, and what is stored is cut between graphemes.
