@@ -73,9 +73,26 @@ int main(int argc, char *argv[])
     DesktopKeyring keyring;
     DesktopKeepAwake keepAwake(log);
 
-    Stage stage({settings, journal, settings.preferences(), log, audio, appControl, network, web,
-                 device, calendar, textCase, shareSheet, android, ads, screenshots, live, board,
-                 keyring, keepAwake},
+    Stage stage({settings,
+                 journal,
+                 settings.preferences(),
+                 log,
+                 audio,
+                 appControl,
+                 network,
+                 web,
+                 device,
+                 calendar,
+                 textCase,
+                 shareSheet,
+                 android,
+                 ads,
+                 screenshots,
+                 live,
+                 board,
+                 keyring,
+                 keepAwake,
+                 settings.teams()},
                 appScenes(), QSize(450, 800));
     stage.translations().choose(LanguageChoice::startingLanguage(settings.preferences()));
     ads.drawOn(stage.overlayLayer(), &stage.engine());

@@ -2,6 +2,7 @@
 
 #include "match/MatchEvents.h"
 #include "scoresheet/Scoresheet.h"
+#include "teams/MatchRosters.h"
 
 #include <QDateTime>
 
@@ -58,7 +59,8 @@ void appendSet(QVariantList &blocks, const Scoresheet &sheet, const SheetSet &se
     for (const TeamFigures &team : sheet.teams) {
         if (hasEntries(team.lineup))
             blocks.append(block("line", QStringLiteral("Line-up %1: %2")
-                                            .arg(isolated(team.name), lineupText(team.lineup))));
+                                            .arg(isolated(team.name),
+                                                 lineupText(namedEntries(team, team.lineup)))));
     }
     blocks.append(points(set));
     for (const SheetTimeout &timeout : set.timeouts)
@@ -67,10 +69,11 @@ void appendSet(QVariantList &blocks, const Scoresheet &sheet, const SheetSet &se
                                         .arg(isolated(sheet.team(timeout.team).name),
                                              score(timeout.scoreA, timeout.scoreB))));
     for (const SheetCorrection &correction : set.corrections)
-        blocks.append(block("line", QStringLiteral("Line-ups corrected at %1: %2 / %3")
-                                        .arg(score(correction.scoreA, correction.scoreB),
-                                             lineupText(correction.lineupA),
-                                             lineupText(correction.lineupB))));
+        blocks.append(
+            block("line", QStringLiteral("Line-ups corrected at %1: %2 / %3")
+                              .arg(score(correction.scoreA, correction.scoreB),
+                                   lineupText(namedEntries(sheet.teams[0], correction.lineupA)),
+                                   lineupText(namedEntries(sheet.teams[1], correction.lineupB)))));
     for (const SheetDecision &decision : set.decisions) {
         if (decision.kind == MatchEvent::improperRequest && decision.team)
             blocks.append(block("line", QStringLiteral("%1 of %2 at %3")
@@ -117,6 +120,12 @@ QVariantList sheetBlocks(const Scoresheet &sheet)
                                              : QString())
                                     .arg(sheet.setsToPlay)
                                     .arg(sheet.points)));
+    for (const TeamFigures &team : sheet.teams) {
+        if (team.roster)
+            blocks.append(block(
+                "line", QStringLiteral("Roster %1: %2")
+                            .arg(isolated(team.name), lineupText(rosterLines(*team.roster)))));
+    }
     for (const SheetSet &set : sheet.sets)
         appendSet(blocks, sheet, set);
     appendFigures(blocks, sheet);

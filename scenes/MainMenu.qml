@@ -64,6 +64,7 @@ Widget {
         internetOk: internetOk
         nameScreen: nameScreen
         history: history.controller
+        teams: teamsScreen.page
         inter: ads
         preferencesScreen: preferencesScreen
     }
@@ -242,6 +243,30 @@ Widget {
             Accessible.name: "Preferences"
             pixelSize: Theme.gearCaptionSize
             target: preferencesScreen.page; handler: "openPreferencesClick"
+        }
+        // Saved teams whose names start with what a name field holds, under it after an edit;
+        // they may cover the page while they show.
+        TeamSuggestions {
+            id: suggestions
+            btnClickSound: btnClickSound
+            editText1: editText1
+            editText2: editText2
+            suggestions1: suggestions1
+            suggestions2: suggestions2
+        }
+        SuggestionList {
+            id: suggestions1
+            side: 1
+            x: root.margin; y: 508; width: root.contentWidth
+            names: suggestions.names1
+            onPicked: (row) => suggestions.suggestion1Click(row)
+        }
+        SuggestionList {
+            id: suggestions2
+            side: 2
+            x: root.margin; y: 734; width: root.contentWidth
+            names: suggestions.names2
+            onPicked: (row) => suggestions.suggestion2Click(row)
         }
     }
 
@@ -746,6 +771,12 @@ Widget {
     // The scorer's preferences, over every page, the history's too.
     PreferencesPanel {
         id: preferencesScreen
+        btnClickSound: btnClickSound
+        teams: teamsScreen.page
+    }
+    // The saved teams, opened from the preferences, over them.
+    TeamsPanel {
+        id: teamsScreen
         btnClickSound: btnClickSound
     }
 

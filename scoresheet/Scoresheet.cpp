@@ -1,6 +1,7 @@
 #include "scoresheet/Scoresheet.h"
 
 #include "match/MatchEvents.h"
+#include "teams/MatchRosters.h"
 
 #include <QDateTime>
 
@@ -118,6 +119,8 @@ Scoresheet scoresheetOf(const JournalMatch &match, const std::vector<JournalEntr
             sheet.teams[1].name = body.value(QStringLiteral("team2")).toString();
             sheet.teams[0].lineup = body.value(lineupA).toStringList();
             sheet.teams[1].lineup = body.value(lineupB).toStringList();
+            sheet.teams[0].roster = rosterOf(body, 1);
+            sheet.teams[1].roster = rosterOf(body, 2);
             sheet.setsToPlay = body.value(QStringLiteral("sets")).toInt();
             sheet.points = body.value(QStringLiteral("points")).toInt();
             sheet.toss = body.value(QStringLiteral("toss")).toInt();
@@ -173,6 +176,14 @@ Scoresheet scoresheetOf(const JournalMatch &match, const std::vector<JournalEntr
     close();
     countFigures(sheet);
     return sheet;
+}
+
+QStringList namedEntries(const TeamFigures &team, const QStringList &entries)
+{
+    QStringList named;
+    for (const QString &entry : entries)
+        named.append(playerNamed(team.roster, entry));
+    return named;
 }
 
 int durationSeconds(const QString &duration)

@@ -3,6 +3,7 @@
 #include "platform/store/JournalEntry.h"
 #include "scoresheet/SheetDecision.h"
 #include "state/Team.h"
+#include "teams/SavedTeam.h"
 
 #include <QStringList>
 
@@ -64,6 +65,8 @@ struct TeamFigures
 {
     QString name;
     QStringList lineup; // the starting line-up
+    // The saved team's roster as the match was set up with it; none for a name typed by hand.
+    std::optional<SavedTeam> roster;
     int sets = 0;
     int points = 0;
     int longestServeRun = 0; // most points won in a row on the team's own serve
@@ -94,6 +97,10 @@ struct Scoresheet
 };
 
 Scoresheet scoresheetOf(const JournalMatch &match, const std::vector<JournalEntry> &events);
+
+// Line-up entries of the team as the sheet names its players: "7 ANNA" where its roster knows the
+// number, else the entry as typed.
+QStringList namedEntries(const TeamFigures &team, const QStringList &entries);
 
 // "01 : 02 : 03" (hours, minutes, seconds) as seconds; 0 for anything else.
 int durationSeconds(const QString &duration);

@@ -2,6 +2,7 @@
 
 #include "scoresheet/Scoresheet.h"
 #include "scoresheet/WellFormedText.h"
+#include "teams/RosterRules.h"
 
 namespace {
 
@@ -44,6 +45,28 @@ QString decisionRows(const Scoresheet &sheet)
     return text;
 }
 
+// Each saved team's roster the match was set up with, as a table of its own after the decisions;
+// a match of names typed by hand has none.
+QString rosterRows(const Scoresheet &sheet)
+{
+    QString text;
+    for (const TeamFigures &team : sheet.teams) {
+        if (!team.roster)
+            continue;
+        if (text.isEmpty())
+            text = QStringLiteral("\r\n") +
+                   csvRow({QStringLiteral("team"), QStringLiteral("number"), QStringLiteral("name"),
+                           QStringLiteral("captain"), QStringLiteral("libero")});
+        for (const Player &player : team.roster->players)
+            text += csvRow({team.name, QString::number(player.number), player.name,
+                            player.captain ? QStringLiteral("C") : QString(),
+                            player.libero ? QStringLiteral("L") : QString()});
+        for (const StaffMember &member : team.roster->staff)
+            text += csvRow({team.name, RosterRules::roleName(member.role), member.name});
+    }
+    return text;
+}
+
 } // namespace
 
 QString csvCell(const QString &text)
@@ -71,5 +94,5 @@ QByteArray scoresheetCsv(const Scoresheet &sheet)
                             QString::number(rally.clock, 'f', 1), rally.time});
         }
     }
-    return (text + decisionRows(sheet)).toUtf8();
+    return (text + decisionRows(sheet) + rosterRows(sheet)).toUtf8();
 }

@@ -2,6 +2,7 @@
 
 #include "scoresheet/Scoresheet.h"
 #include "scoresheet/WellFormedText.h"
+#include "teams/TeamRecord.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -21,14 +22,21 @@ template <typename Event> QJsonObject moment(const Event &event, QJsonObject fie
 
 QJsonObject teamJson(const TeamFigures &team)
 {
-    return {{"name", team.name},
-            {"lineup", QJsonArray::fromStringList(team.lineup)},
-            {"sets", team.sets},
-            {"points", team.points},
-            {"longestServeRun", team.longestServeRun},
-            {"receptions", team.receptions},
-            {"sideOuts", team.sideOuts},
-            {"sideOutPercent", team.sideOutPercent()}};
+    QJsonObject json{{"name", team.name},
+                     {"lineup", QJsonArray::fromStringList(team.lineup)},
+                     {"sets", team.sets},
+                     {"points", team.points},
+                     {"longestServeRun", team.longestServeRun},
+                     {"receptions", team.receptions},
+                     {"sideOuts", team.sideOuts},
+                     {"sideOutPercent", team.sideOutPercent()}};
+    // The saved team's roster the match was set up with; a name typed by hand has none.
+    if (team.roster) {
+        QJsonObject roster = QJsonObject::fromVariantMap(recordOf(*team.roster));
+        roster.insert("team", team.roster->id);
+        json.insert("roster", roster);
+    }
+    return json;
 }
 
 QJsonObject setJson(const SheetSet &set)

@@ -2,6 +2,7 @@
 
 #include "scoresheet/Scoresheet.h"
 #include "scoresheet/WellFormedText.h"
+#include "teams/MatchRosters.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -237,10 +238,24 @@ private:
                       .arg(sheet_.points)
                       .arg(sheet_.state, durationText(sheet_.durationSeconds)));
         for (const Team team : {Team::A, Team::B}) {
+            const TeamFigures &figures = sheet_.team(team);
             paragraph(isolated(teamLabel(team)) + QStringLiteral("  Starting line-up: ") +
-                      isolatedEntries(sheet_.team(team).lineup, QStringLiteral("  ")));
+                      isolatedEntries(namedEntries(figures, figures.lineup), QStringLiteral("  ")));
+            if (figures.roster)
+                rosterBlock(*figures.roster);
         }
         nextLine(2);
+    }
+
+    // A roster of twenty and its staff, a few to a line so that no line runs past the page.
+    void rosterBlock(const SavedTeam &roster)
+    {
+        const QStringList lines = rosterLines(roster);
+        constexpr qsizetype perLine = 5;
+        for (qsizetype first = 0; first < lines.size(); first += perLine) {
+            text(labelMm, isolatedEntries(lines.mid(first, perLine), QStringLiteral("   ")));
+            nextLine();
+        }
     }
 
     void setBlock(const SheetSet &set)
@@ -290,8 +305,10 @@ private:
         for (const SheetCorrection &correction : set.corrections) {
             paragraph(QStringLiteral("Line-ups corrected at %1: %2 / %3")
                           .arg(scoreText(correction.scoreA, correction.scoreB),
-                               isolatedEntries(correction.lineupA, QStringLiteral(" ")),
-                               isolatedEntries(correction.lineupB, QStringLiteral(" "))));
+                               isolatedEntries(namedEntries(sheet_.teams[0], correction.lineupA),
+                                               QStringLiteral(" ")),
+                               isolatedEntries(namedEntries(sheet_.teams[1], correction.lineupB),
+                                               QStringLiteral(" "))));
         }
         for (const SheetDecision &decision : set.decisions) {
             const QString team = decision.team

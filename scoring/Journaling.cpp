@@ -7,9 +7,11 @@
 #include "match/SetRows.h"
 #include "platform/services/Calendar.h"
 #include "platform/store/Journal.h"
+#include "platform/store/SavedTeams.h"
 #include "platform/store/Settings.h"
 #include "state/MatchKeys.h"
 #include "state/MatchPicture.h"
+#include "teams/MatchRosters.h"
 
 #include <cmath>
 
@@ -51,6 +53,10 @@ void gamePlayManager::openInJournal()
     setup.insert({{QStringLiteral("toss"), settings.getInt(MatchKey::toss)},
                   {QStringLiteral("choice"), settings.getInt(MatchKey::choiceSelected)},
                   {QStringLiteral("lineups"), settings.getInt(MatchKey::rotation)}});
+    // A side picked from a saved team keeps a copy of its roster as it is now.
+    setup.insert(rosterFacts(services().teams, settings.getString(MatchKey::Team1Name),
+                             settings.getString(MatchKey::Team2Name)));
+    services().teams.clearPicks();
     journalEvent(MatchEvent::setup, setup);
 }
 

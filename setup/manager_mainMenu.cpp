@@ -6,6 +6,7 @@
 #include "platform/services/TextCase.h"
 #include "platform/store/Settings.h"
 #include "records/MatchHistory.h"
+#include "rosters/TeamsPage.h"
 #include "setup/matchResume.h"
 #include "setup/OptionLook.h"
 #include "state/ButtonWaits.h"
@@ -109,7 +110,9 @@ void manager_mainMenu::backMenu()
 {
     if (!backCheck1)
         return;
-    if (preferencesScreen->isShown()) {
+    if (teams->goBack()) {
+        // The saved teams' page, over the preferences, went back a page.
+    } else if (preferencesScreen->isShown()) {
         preferencesScreen->hide();
     } else if (history->goBack()) {
         // The history, its question or a scoresheet it opened went back a page.

@@ -12,6 +12,7 @@
 #include <array>
 
 class MatchHistory;
+class TeamsPage;
 class matchResume;
 
 // The match set-up of the main menu: the names and format, the toss and both choices, the line-up
@@ -25,6 +26,7 @@ class manager_mainMenu : public Behaviour
     Q_CLASSINFO("optionalReferences", "inter resumeOffer")
     Q_MOC_INCLUDE("setup/matchResume.h")
     Q_MOC_INCLUDE("records/MatchHistory.h")
+    Q_MOC_INCLUDE("rosters/TeamsPage.h")
     Q_PROPERTY(TextField *editText1 MEMBER editText1)
     Q_PROPERTY(TextField *editText2 MEMBER editText2)
     Q_PROPERTY(Sound *btnClickSound MEMBER btnClickSound)
@@ -40,6 +42,7 @@ class manager_mainMenu : public Behaviour
     Q_PROPERTY(Widget *serveScreen MEMBER serveScreen)
     Q_PROPERTY(Widget *preferencesScreen MEMBER preferencesScreen)
     Q_PROPERTY(MatchHistory *history MEMBER history)
+    Q_PROPERTY(TeamsPage *teams MEMBER teams)
     Q_PROPERTY(Label *team1Name MEMBER team1Name)
     Q_PROPERTY(Label *team2Name MEMBER team2Name)
     Q_PROPERTY(Label *serveTeam1 MEMBER serveTeam1)
@@ -179,6 +182,7 @@ private:
     Widget *serveScreen = nullptr;
     Widget *preferencesScreen = nullptr;
     MatchHistory *history = nullptr;
+    TeamsPage *teams = nullptr;
     Label *team1Name = nullptr;
     Label *team2Name = nullptr;
     Label *serveTeam1 = nullptr;

@@ -14,6 +14,7 @@ class KeepAwake;
 class Log;
 class Network;
 class Preferences;
+class SavedTeams;
 class ScreenshotFiles;
 class Settings;
 class ShareSheet;
@@ -43,4 +44,5 @@ struct Services
     Board &board;
     Keyring &keyring;
     KeepAwake &keepAwake;
+    SavedTeams &teams;
 };

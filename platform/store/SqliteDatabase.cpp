@@ -80,7 +80,9 @@ int userVersion(sqlite3 *connection, int &version)
 // transaction with the new user_version. A file of the first release has the settings table only
 // and version 0; version 1 added the journal, version 2 the scorer's preferences, apart from the
 // match keys so that clearing those leaves them, version 3 the boards' messages that wait for the
-// broker (AUTOINCREMENT: a number is never given again, even once its row is gone).
+// broker (AUTOINCREMENT: a number is never given again, even once its row is gone), and version 4
+// the saved teams, each a body of plain values (its roster is small and always read and written
+// whole).
 const std::initializer_list<const char *> migrations[] = {
     {"CREATE TABLE IF NOT EXISTS journal_matches (id INTEGER PRIMARY KEY, state TEXT NOT NULL, "
      "summary BLOB NOT NULL)",
@@ -94,6 +96,8 @@ const std::initializer_list<const char *> migrations[] = {
     {"CREATE TABLE IF NOT EXISTS board_outbox (seq INTEGER PRIMARY KEY AUTOINCREMENT, "
      "topic BLOB NOT NULL, payload BLOB NOT NULL)",
      "PRAGMA user_version = 3"},
+    {"CREATE TABLE IF NOT EXISTS saved_teams (id INTEGER PRIMARY KEY, body BLOB NOT NULL)",
+     "PRAGMA user_version = 4"},
 };
 
 int migrate(sqlite3 *connection)
@@ -165,6 +169,9 @@ SqliteDatabase::SqliteDatabase(Connection connection, QString path)
       m_removeSnapshot(m_connection.get(), "DELETE FROM journal_snapshots WHERE match = ?1"),
       m_putPreference(m_connection.get(), "INSERT INTO preferences (key, value) VALUES (?1, ?2) "
                                           "ON CONFLICT (key) DO UPDATE SET value = excluded.value"),
+      m_putTeam(m_connection.get(), "INSERT INTO saved_teams (id, body) VALUES (?1, ?2) "
+                                    "ON CONFLICT (id) DO UPDATE SET body = excluded.body"),
+      m_removeTeam(m_connection.get(), "DELETE FROM saved_teams WHERE id = ?1"),
       m_path(std::move(path))
 {
     // Replaces SQLite's own automatic checkpoint, which waits for a thousand pages.
@@ -177,7 +184,7 @@ SqliteDatabase::Opened SqliteDatabase::open(const QString &path)
 {
     // Opening a new file in WAL mode writes its header at once, so an empty file was cut short.
     if (const QFileInfo file(path); file.isFile() && file.size() == 0)
-        return {nullptr, {}, {}, true, false, QStringLiteral("the file is empty")};
+        return {nullptr, {}, {}, {}, true, false, QStringLiteral("the file is empty")};
 
     sqlite3 *raw = nullptr;
     const int opened = sqlite3_open_v2(QFile::encodeName(path).constData(), &raw,
@@ -193,13 +200,13 @@ SqliteDatabase::Opened SqliteDatabase::open(const QString &path)
     if (const int checked = quickCheck(raw, verdict); checked != SQLITE_OK)
         return refused(raw, checked);
     if (verdict != QLatin1String("ok"))
-        return {nullptr, {}, {}, true, false, verdict};
+        return {nullptr, {}, {}, {}, true, false, verdict};
 
     if (readOnly) {
         int version = 0;
         if (userVersion(raw, version) != SQLITE_OK ||
             version < static_cast<int>(std::size(migrations)))
-            return {nullptr, {}, {}, false, true, QStringLiteral("the file is read-only")};
+            return {nullptr, {}, {}, {}, false, true, QStringLiteral("the file is read-only")};
     } else if (const int ready = setUp(raw); ready != SQLITE_OK) {
         return refused(raw, ready);
     }
@@ -215,6 +222,8 @@ SqliteDatabase::Opened SqliteDatabase::open(const QString &path)
         return refused(raw, read);
     if (const int read = database.readAll("SELECT key, value FROM preferences", result.preferences);
         read != SQLITE_DONE)
+        return refused(raw, read);
+    if (const int read = database.readTeams(result.teams); read != SQLITE_DONE)
         return refused(raw, read);
     if (const int remembered = database.rememberFiles(); remembered != SQLITE_OK)
         return refused(raw, remembered);
@@ -319,14 +328,15 @@ SqliteDatabase::Opened SqliteDatabase::refused(sqlite3 *connection, int result)
 {
     const int primary = result & 0xff;
     const bool corrupt = primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
-    return {nullptr, {}, {}, corrupt, false, errorOf(connection)};
+    return {nullptr, {}, {}, {}, corrupt, false, errorOf(connection)};
 }
 
 int SqliteDatabase::prepared() const
 {
     for (const SqliteStatement *statement :
          {&m_begin, &m_commit, &m_rollback, &m_clear, &m_store, &m_putMatch, &m_appendEvent,
-          &m_putSnapshot, &m_removeMatch, &m_removeEvents, &m_removeSnapshot, &m_putPreference}) {
+          &m_putSnapshot, &m_removeMatch, &m_removeEvents, &m_removeSnapshot, &m_putPreference,
+          &m_putTeam, &m_removeTeam}) {
         if (statement->prepared() != SQLITE_OK)
             return statement->prepared();
     }
@@ -355,9 +365,10 @@ int SqliteDatabase::readKeyValues(sqlite3 *connection, const char *sql, SettingM
 }
 
 bool SqliteDatabase::write(bool clearFirst, const SettingMap &values,
-                           const std::vector<JournalWrite> &journal, const SettingMap &preferences)
+                           const std::vector<JournalWrite> &journal, const SettingMap &preferences,
+                           const std::vector<TeamWrite> &teams)
 {
-    if (transaction(clearFirst, values, journal, preferences) == SQLITE_DONE)
+    if (transaction(clearFirst, values, journal, preferences, teams) == SQLITE_DONE)
         return true;
     m_lastError = writeErrorOf(m_connection.get());
     // A failed BEGIN leaves no transaction to roll back.
@@ -368,7 +379,7 @@ bool SqliteDatabase::write(bool clearFirst, const SettingMap &values,
 
 int SqliteDatabase::transaction(bool clearFirst, const SettingMap &values,
                                 const std::vector<JournalWrite> &journal,
-                                const SettingMap &preferences)
+                                const SettingMap &preferences, const std::vector<TeamWrite> &teams)
 {
     if (const int begun = m_begin.run(); begun != SQLITE_DONE)
         return begun;
@@ -388,7 +399,33 @@ int SqliteDatabase::transaction(bool clearFirst, const SettingMap &values,
         if (const int written = writeJournal(change); written != SQLITE_DONE)
             return written;
     }
+    for (const TeamWrite &change : teams) {
+        if (const int written = writeTeam(change); written != SQLITE_DONE)
+            return written;
+    }
     return m_commit.run();
+}
+
+int SqliteDatabase::writeTeam(const TeamWrite &change)
+{
+    if (!change.body) {
+        m_removeTeam.bind(1, change.id);
+        return m_removeTeam.run();
+    }
+    m_putTeam.bind(1, change.id);
+    m_putTeam.bind(2, toBlob(*change.body));
+    return m_putTeam.run();
+}
+
+int SqliteDatabase::readTeams(TeamRows &rows)
+{
+    SqliteStatement select(m_connection.get(), "SELECT id, body FROM saved_teams ORDER BY id");
+    if (select.prepared() != SQLITE_OK)
+        return select.prepared();
+    int result;
+    while ((result = select.step()) == SQLITE_ROW)
+        rows.insert_or_assign(select.int64Column(0), fromBlob(select.bytesColumn(1)));
+    return result;
 }
 
 int SqliteDatabase::storeValue(SqliteStatement &statement, const QString &key,

@@ -4,6 +4,7 @@
 #include "platform/store/FileIdentity.h"
 #include "platform/store/JournalEntry.h"
 #include "platform/store/MemorySettings.h"
+#include "platform/store/SavedTeams.h"
 #include "platform/store/SqliteStatement.h"
 
 #include <QString>
@@ -23,6 +24,7 @@ public:
         std::unique_ptr<SqliteDatabase> database; // null when the file cannot be used
         SettingMap rows;                          // every match key the file held
         SettingMap preferences;                   // every preference the file held
+        TeamRows teams;                           // every saved team the file held
         bool corrupt = false;                     // the file is damaged, not merely out of reach
         bool readOnly = false;                    // it reads, but nothing can be written to it
         QString problem;                          // why the file cannot be used
@@ -52,10 +54,11 @@ public:
     // Stores values in one transaction, after emptying the table when clearFirst is set. Nothing
     // is changed when it fails; lastError() then tells why. It never waits for a lock held
     // elsewhere: failing at once lets the caller retry next frame instead of stalling this one.
-    // The preferences and the journal's changes go in the same transaction, after the settings;
-    // clearFirst leaves the preferences.
+    // The preferences', the journal's and the saved teams' changes go in the same transaction,
+    // after the settings; clearFirst leaves the preferences and the teams.
     bool write(bool clearFirst, const SettingMap &values,
-               const std::vector<JournalWrite> &journal = {}, const SettingMap &preferences = {});
+               const std::vector<JournalWrite> &journal = {}, const SettingMap &preferences = {},
+               const std::vector<TeamWrite> &teams = {});
     // Why the last write failed, in a few plain words ("the disk is full").
     QString lastError() const { return m_lastError; }
 
@@ -107,7 +110,10 @@ private:
     static std::vector<JournalEntry> eventsOf(sqlite3 *connection, qint64 match);
     static std::optional<QVariantMap> snapshotOf(sqlite3 *connection, qint64 match);
     int transaction(bool clearFirst, const SettingMap &values,
-                    const std::vector<JournalWrite> &journal, const SettingMap &preferences);
+                    const std::vector<JournalWrite> &journal, const SettingMap &preferences,
+                    const std::vector<TeamWrite> &teams);
+    int writeTeam(const TeamWrite &change);
+    int readTeams(TeamRows &rows);
     static int storeValue(SqliteStatement &statement, const QString &key,
                           const SettingValue &value);
     int writeJournal(const JournalWrite &change);
@@ -129,6 +135,8 @@ private:
     SqliteStatement m_removeEvents;
     SqliteStatement m_removeSnapshot;
     SqliteStatement m_putPreference;
+    SqliteStatement m_putTeam;
+    SqliteStatement m_removeTeam;
     QString m_lastError;
     QString m_path;
     FileIdentity m_file;

@@ -98,6 +98,7 @@ std::unique_ptr<SqliteDatabase> SqliteSettings::open(const QString &path)
         m_preferences.load(std::move(opened.preferences));
         if (opened.readOnly)
             keepReadOnly(path);
+        m_teams.load(std::move(opened.teams));
         return std::move(opened.database);
     }
     if (opened.corrupt)
@@ -196,11 +197,12 @@ void SqliteSettings::commit()
         noticeLostFile();
     if (m_fileLost && !copyIntoFreshFile())
         return failSaving(lostFileProblem);
-    if (!m_database || (!m_clearPending && m_pending.values().empty() &&
-                        m_journal.pending().empty() && m_preferences.pending().empty()))
+    if (!m_database ||
+        (!m_clearPending && m_pending.values().empty() && m_journal.pending().empty() &&
+         m_preferences.pending().empty() && m_teams.pending().empty()))
         return;
     if (!m_database->write(m_clearPending, m_pending.values(), m_journal.pending(),
-                           m_preferences.pending()))
+                           m_preferences.pending(), m_teams.pending()))
         return failSaving(m_database->lastError());
     if (m_failing)
         m_log.line(QStringLiteral("Settings: saving works again"));
@@ -210,6 +212,7 @@ void SqliteSettings::commit()
     m_clearPending = false;
     m_journal.committed();
     m_preferences.committed();
+    m_teams.committed();
 }
 
 void SqliteSettings::failSaving(const QString &problem)

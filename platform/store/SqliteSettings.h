@@ -2,6 +2,7 @@
 
 #include "platform/store/MemorySettings.h"
 #include "platform/store/SqliteBoardQueue.h"
+#include "platform/store/SavedTeams.h"
 #include "platform/store/SqliteJournal.h"
 #include "platform/store/SqlitePreferences.h"
 
@@ -48,7 +49,8 @@ public:
     std::optional<SettingValue> find(const QString &key) const override;
     std::vector<QString> keys() const override;
 
-    // Commits the journal's and the preferences' waiting writes too, in the same transaction.
+    // Commits the journal's, the preferences' and the teams' waiting writes too, in the same
+    // transaction.
     void commit() override;
     QString savingProblem() const override { return m_savingProblem; }
     QString openingNotice() const override { return m_openingNotice; }
@@ -59,6 +61,8 @@ public:
     Preferences &preferences() { return m_preferences; }
     // The boards' messages that wait for the broker, in the same file, in a table of their own.
     BoardQueue &boardQueue() { return m_boardQueue; }
+    // The saved teams, in the same file and the same commit; deleteAll() leaves them.
+    SavedTeams &teams() { return m_teams; }
 
 private:
     std::unique_ptr<SqliteDatabase> open(const QString &path);
@@ -75,6 +79,7 @@ private:
     MemorySettings m_cache;
     // Before the database: opening it fills them.
     SqlitePreferences m_preferences;
+    SqliteSavedTeams m_teams;
     // The writes since the last successful commit, and whether they start by emptying the file.
     MemorySettings m_pending;
     bool m_clearPending = false;

@@ -1,6 +1,6 @@
 #include "platform/widgets/TextField.h"
 
-#include <QTextBoundaryFinder>
+#include "platform/widgets/GraphemeCut.h"
 
 #include <algorithm>
 
@@ -33,13 +33,9 @@ QString TextField::limited(const QString &typed) const
     // A text the app made longer than the limit (upper-casing "ß" gives "SS") is kept whole: the
     // user's edit may not make it longer, and is never cut below what the field already held.
     const qsizetype limit = std::max<qsizetype>(maxLength_, text_.size());
-    if (maxLength_ <= 0 || typed.size() <= limit)
+    if (maxLength_ <= 0)
         return typed;
-    // Cut between characters as the reader sees them: a flag, an accented letter or a family
-    // emoji is kept whole or left out whole.
-    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, typed);
-    graphemes.setPosition(limit);
-    return typed.left(graphemes.isAtBoundary() ? limit : graphemes.toPreviousBoundary());
+    return cutBetweenGraphemes(typed, limit);
 }
 
 void TextField::userEdit(const QString &typed)

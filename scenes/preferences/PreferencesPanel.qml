@@ -11,6 +11,8 @@ Panel {
     property Sound btnClickSound
     // Opens the page: the handler of its entry button.
     readonly property alias page: preferences
+    // The saved teams' page, which its Teams button opens.
+    property QtObject teams
 
     PreferencesPage {
         id: preferences
@@ -91,6 +93,13 @@ Panel {
         x: 60; y: 1394; width: 960; height: 160
         caption: qsTr("Language") + " \u00b7 " + languageChoice.nameOf(Qt.uiLanguage)
         target: languageChoice; handler: "openLanguagesClick"
+    }
+    PushButton {
+        id: openTeams
+        objectName: "openTeams"
+        x: 60; y: 1450; width: 960; height: 160
+        caption: "Saved teams"
+        target: root.teams; handler: "openTeamsClick"
     }
     PushButton {
         id: preferencesDone

@@ -5,6 +5,7 @@
 #include "tests/look/LayoutFaults.h"
 #include "tests/support/PreferencesEntry.h"
 #include "tests/support/SetUpSteps.h"
+#include "tests/support/TeamsEntry.h"
 #include "tests/support/TestScenes.h"
 #include "tools/scene-driver/WidgetLookup.h"
 
@@ -78,6 +79,25 @@ public:
                                         {"started", "2026-12-23T14:05:00.000"}}});
         toMenu();
         tap("openHistoryClick");
+    }
+    // The saved teams' editor on a team of the widest name and code, its roster full of long
+    // names; with back, the list of it and another.
+    void toTeamEditor()
+    {
+        toMenu();
+        openTeams(driver);
+        addTeam(driver, otherLongName);
+        tap("editorBackClick");
+        addTeam(driver, longName);
+        run(driver, "type teamCode WWW");
+        for (int number = 1; number <= 20; ++number)
+            addPlayer(driver, QString::number(number + 79), players[number % 12].left(30),
+                      number == 1   ? Marks::captain
+                      : number <= 3 ? Marks::libero
+                                    : Marks::none);
+        run(driver, "type memberNumber 88");
+        run(driver, "type memberName " + QString(30, u'W'));
+        tap("memberRow2", "0.1");
     }
     // The name page filled in with the widest names and the format's picks, then on to the page;
     // the line-up entry with every slot filled.
@@ -451,6 +471,31 @@ const std::vector<Page> &everyPage()
                  walk.tap("openScoresheetClick", "0.3");
              }},
         Page{"menu-history", "MatchHistory.historyPage", [](Walk &walk) { walk.toHistory(); }},
+        Page{"menu-team-editor", "TeamsPage.editorScreen",
+             [](Walk &walk) {
+                 walk.toTeamEditor();
+                 addPlayer(walk.driver, "7", "ANNA");
+             }},
+        Page{"menu-names-suggestions", "TeamSuggestions.suggestions2",
+             [](Walk &walk) {
+                 walk.toTeamEditor();
+                 walk.tap("editorBackClick");
+                 walk.tap("teamsBackClick");
+                 walk.tap("preferencesDoneClick");
+                 walk.tap("historyBackClick");
+                 run(walk.driver, "type editText2 W");
+             }},
+        Page{"menu-teams", "TeamsPage.teamsScreen",
+             [](Walk &walk) {
+                 walk.toTeamEditor();
+                 walk.tap("editorBackClick");
+             }},
+        Page{"menu-team-delete", "TeamsPage.deleteTeamScreen",
+             [](Walk &walk) {
+                 walk.toTeamEditor();
+                 walk.tap("editorBackClick");
+                 walk.tap("teamDelete1");
+             }},
         Page{"menu-history-delete", "MatchHistory.deleteScreen",
              [](Walk &walk) {
                  walk.toHistory();

@@ -8,8 +8,10 @@
 #include "scoresheet/ScoresheetExport.h"
 #include "state/MatchPicture.h"
 #include "state/PreferenceKeys.h"
+#include "teams/TeamBook.h"
 #include "tools/scene-driver/JournalJson.h"
 #include "tools/scene-driver/PendingLayout.h"
+#include "tools/scene-driver/TeamsJson.h"
 #include "tools/scene-driver/WidgetDump.h"
 #include "tools/scene-driver/WidgetLookup.h"
 
@@ -53,7 +55,7 @@ bool takesNoArguments(const QString &command)
 {
     return command == u"start" || command == u"store" || command == u"log" ||
            command == u"journal" || command == u"matches" || command == u"preferences" ||
-           command == u"languages";
+           command == u"languages" || command == u"teams";
 }
 
 // A screenshot or an export may make a new file or replace a regular one, never a device, a pipe,
@@ -79,6 +81,7 @@ SceneDriver::SceneDriver(Options options) : options_(std::move(options))
 {
     JournalBackend *journalBackend = &memoryJournal_;
     preferences_ = &memoryPreferences_;
+    teams_ = &memoryTeams_;
     if (!options_.settings && options_.storePath.isEmpty()) {
         ownSettings_ = std::make_unique<MemorySettings>();
     } else if (!options_.settings) {
@@ -86,6 +89,7 @@ SceneDriver::SceneDriver(Options options) : options_(std::move(options))
         journalBackend = &store->journal();
         preferences_ = &store->preferences();
         board_.keepQueueIn(store->boardQueue());
+        teams_ = &store->teams();
         ownSettings_ = std::move(store);
     }
     settings_ = options_.settings ? options_.settings : ownSettings_.get();
@@ -93,10 +97,13 @@ SceneDriver::SceneDriver(Options options) : options_(std::move(options))
     journal_->tellScorer(settings_->openingNotice());
     Picture::keepKeysOfStoppedMatch(*journal_, *settings_);
     stage_ = std::make_unique<Stage>(
-        Services{*settings_, *journal_, *preferences_, log_, audio_, app_, network_, web_, device_,
-                 calendar_, textCase_, options_.shareSheet ? *options_.shareSheet : shareSheet_,
-                 android_, ads_, options_.screenshots ? *options_.screenshots : screenshots_, live_,
-                 board_, keyring_, keepAwake_},
+        Services{*settings_, *journal_, *preferences_,
+                 log_,       audio_,    app_,
+                 network_,   web_,      device_,
+                 calendar_,  textCase_, options_.shareSheet ? *options_.shareSheet : shareSheet_,
+                 android_,   ads_,      options_.screenshots ? *options_.screenshots : screenshots_,
+                 live_,      board_,    keyring_,
+                 keepAwake_, *teams_},
         options_.scenes, options_.windowSize);
     live_.watch(*stage_);
     board_.watch(*stage_);
@@ -196,6 +203,10 @@ QJsonObject SceneDriver::execute(const QString &line)
         return matchesJson(*journal_);
     if (command == u"export")
         return exportSheet(argument);
+    if (command == u"teams")
+        return success(teamsJson(TeamBook(*teams_).teams()));
+    if (command == u"team")
+        return team(argument);
     if (command == u"log")
         return log();
     if (command == u"screenshot")
@@ -487,6 +498,35 @@ QJsonObject SceneDriver::exportSheet(const QString &arguments)
     if (!watcher.isFinished())
         written.exec();
     const SavedFile saved = watcher.result();
+    if (!saved.isComplete())
+        return failure(QStringLiteral("cannot write %1: %2").arg(path, saved.error));
+    return success({{"path", path}, {"bytes", saved.bytes}});
+}
+
+QJsonObject SceneDriver::team(const QString &arguments)
+{
+    const QString action = arguments.section(u' ', 0, 0);
+    TeamBook book(*teams_);
+    if (action == u"import") {
+        const QString path = arguments.section(u' ', 1).trimmed();
+        if (path.isEmpty())
+            return failure(QStringLiteral("team import needs a path"));
+        const CsvTeam read = book.importCsv(path);
+        if (!read.team)
+            return failure(read.error);
+        return success(
+            {{"team", read.team->id}, {"players", static_cast<int>(read.team->players.size())}});
+    }
+    if (action != u"export")
+        return failure(QStringLiteral("team takes import PATH or export ID PATH"));
+    bool isNumber = false;
+    const qint64 id = arguments.section(u' ', 1, 1).toLongLong(&isNumber);
+    const QString path = arguments.section(u' ', 2).trimmed();
+    if (!isNumber || path.isEmpty())
+        return failure(QStringLiteral("team export needs a team's id and a path"));
+    if (!isFileTarget(path))
+        return failure(QStringLiteral("%1 is not a regular file").arg(path));
+    const SavedFile saved = book.exportCsv(id, path);
     if (!saved.isComplete())
         return failure(QStringLiteral("cannot write %1: %2").arg(path, saved.error));
     return success({{"path", path}, {"bytes", saved.bytes}});

@@ -22,6 +22,7 @@
 #include "platform/store/Journal.h"
 #include "platform/store/MemoryJournal.h"
 #include "platform/store/MemoryPreferences.h"
+#include "platform/store/SavedTeams.h"
 
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -63,6 +64,7 @@ public:
     Settings &settings() { return *settings_; }
     Journal &journal() { return *journal_; }
     Preferences &preferences() { return *preferences_; }
+    SavedTeams &teams() { return *teams_; }
     EventRecorder &recorder() { return recorder_; }
     FakeNetwork &network() { return network_; }
     FakeCalendar &calendar() { return calendar_; }
@@ -96,6 +98,7 @@ private:
     QJsonObject log();
     QJsonObject screenshot(const QString &path);
     QJsonObject exportSheet(const QString &arguments);
+    QJsonObject team(const QString &arguments);
     QJsonObject resizeWindow(const QString &size);
     void advance(int frames);
     QJsonObject liveSwitch(const QString &state);
@@ -108,6 +111,8 @@ private:
     MemoryJournal memoryJournal_;
     MemoryPreferences memoryPreferences_;
     Preferences *preferences_ = nullptr;
+    MemorySavedTeams memoryTeams_;
+    SavedTeams *teams_ = nullptr;
     std::unique_ptr<Journal> journal_;
     FakeAudio audio_{recorder_};
     FakeAppControl app_{recorder_};

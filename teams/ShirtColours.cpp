@@ -1,0 +1,67 @@
+#include "teams/ShirtColours.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+double linear(double channel)
+{
+    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+}
+
+double luminance(const QColor &colour)
+{
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+           0.0722 * linear(colour.blueF());
+}
+
+} // namespace
+
+const std::vector<ShirtColours::Shirt> &ShirtColours::palette()
+{
+    static const std::vector<Shirt> shirts{
+        {QStringLiteral("White"), QColor(0xff, 0xff, 0xff)},
+        {QStringLiteral("Yellow"), QColor(0xff, 0xd6, 0x00)},
+        {QStringLiteral("Orange"), QColor(0xff, 0x8a, 0x3d)},
+        {QStringLiteral("Red"), QColor(0xd3, 0x1f, 0x26)},
+        {QStringLiteral("Maroon"), QColor(0x80, 0x1a, 0x2a)},
+        {QStringLiteral("Pink"), QColor(0xff, 0x6f, 0xb5)},
+        {QStringLiteral("Purple"), QColor(0x6a, 0x2c, 0x91)},
+        {QStringLiteral("Blue"), QColor(0x1e, 0x5e, 0xd6)},
+        {QStringLiteral("Sky blue"), QColor(0x3d, 0xb8, 0xff)},
+        {QStringLiteral("Navy"), QColor(0x13, 0x23, 0x5b)},
+        {QStringLiteral("Green"), QColor(0x1f, 0x9d, 0x55)},
+        {QStringLiteral("Grey"), QColor(0x80, 0x80, 0x80)},
+        {QStringLiteral("Black"), QColor(0x00, 0x00, 0x00)},
+    };
+    return shirts;
+}
+
+const ShirtColours::Shirt &ShirtColours::shirtOf(const QString &colour)
+{
+    const QColor wanted = QColor::fromString(colour);
+    const auto found = std::find_if(palette().begin(), palette().end(),
+                                    [&](const Shirt &shirt) { return shirt.colour == wanted; });
+    return found == palette().end() ? palette().front() : *found;
+}
+
+double ShirtColours::contrast(const QColor &first, const QColor &second)
+{
+    const auto [darker, lighter] = std::minmax(luminance(first), luminance(second));
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+QColor ShirtColours::readableOn(const QColor &colour, const QColor &background)
+{
+    if (contrast(colour, background) >= leastTextContrast)
+        return colour;
+    // Lightness up a step at a time keeps the hue; white, at the end, reads on every dark page.
+    QColor nearest = colour.toHsl();
+    for (int lightness = nearest.lightness() + 1; lightness <= 255; ++lightness) {
+        nearest.setHsl(nearest.hslHue(), nearest.hslSaturation(), lightness);
+        if (contrast(nearest, background) >= leastTextContrast)
+            return nearest.toRgb();
+    }
+    return Qt::white;
+}

@@ -1,0 +1,191 @@
+#include "platform/widgets/GraphemeCut.h"
+#include "state/SceneNames.h"
+#include "teams/ShirtColours.h"
+#include "tests/support/HardStrings.h"
+#include "tests/support/SceneTest.h"
+#include "tests/support/TeamsEntry.h"
+
+#include <QJsonArray>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class TeamsPageTest : public SceneTest
+{
+protected:
+    void SetUp() override
+    {
+        makeDriver(SceneName::MainMenu);
+        run(*driver, "start");
+        frames(60);
+        openTeams(*driver);
+    }
+
+    QJsonArray teams() { return run(*driver, "teams")["teams"].toArray(); }
+    QJsonArray players() { return teams()[0].toObject()["players"].toArray(); }
+    QString refusal() { return text("TeamsPage.editorNote"); }
+};
+
+TEST_F(TeamsPageTest, AddsATeamItsPlayersAndItsStaffAsTheyAreTyped)
+{
+    EXPECT_TRUE(visible("TeamsPage.teamsScreen"));
+    addTeam(*driver, "LIONS");
+    run(*driver, "type teamCode lio");
+    addPlayer(*driver, "7", "ANNA", Marks::captain);
+    addPlayer(*driver, "1", "LI", Marks::libero);
+    tapAndWait("memberKindClick", "0");
+    frames(1);
+    EXPECT_FALSE(visible("TeamsPage.memberNumber"));
+    EXPECT_FALSE(visible("TeamsPage.captainToggle"));
+    run(*driver, "type memberName MARIA");
+    tapAndWait("memberSaveClick", "0");
+    frames(1);
+
+    const QJsonObject lions = teams()[0].toObject();
+    EXPECT_EQ(lions["name"], "LIONS");
+    EXPECT_EQ(lions["code"], "LIO");
+    EXPECT_EQ(
+        lions["players"].toArray(),
+        QJsonArray(
+            {QJsonObject{{"number", 7}, {"name", "ANNA"}, {"captain", true}, {"libero", false}},
+             QJsonObject{{"number", 1}, {"name", "LI"}, {"captain", false}, {"libero", true}}}));
+    EXPECT_EQ(lions["staff"].toArray(),
+              QJsonArray({QJsonObject{{"role", "headCoach"}, {"name", "MARIA"}}}));
+    EXPECT_EQ(text("memberRow0/0"), QStringLiteral("7 \u2068ANNA\u2069  (C)"));
+    EXPECT_EQ(refusal(), "");
+}
+
+// Each refusal names its rule in one line, and the team stays as it was.
+TEST_F(TeamsPageTest, RefusesWhatBreaksARuleInOneLineAndChangesNothing)
+{
+    addTeam(*driver, "LIONS");
+    addPlayer(*driver, "7", "ANNA", Marks::captain);
+    addPlayer(*driver, "1", "LI", Marks::libero);
+    addPlayer(*driver, "2", "MO", Marks::libero);
+    const QJsonArray before = players();
+    const struct
+    {
+        QString number;
+        Marks marks;
+        const char *refusal;
+    } refused[] = {
+        {"7", Marks::none, "Number 7 is already in the team"},
+        {"8", Marks::captain, "A team has one captain"},
+        {"9", Marks::libero, "A team has at most two liberos"},
+        {"0", Marks::none, "A shirt number is from 1 to 99"},
+        {"X", Marks::none, "A shirt number is from 1 to 99"},
+    };
+    for (const auto &[number, marks, expected] : refused) {
+        addPlayer(*driver, number, "BEA", marks);
+        EXPECT_EQ(refusal().toStdString(), expected);
+        EXPECT_EQ(players(), before) << number.toStdString();
+        // The refused entry stays for the scorer to correct; the next case starts unmarked.
+        EXPECT_EQ(dump("TeamsPage.memberName")["text"], "BEA");
+        if (marks != Marks::none)
+            run(*driver, marks == Marks::captain ? "tap captainClick" : "tap liberoClick");
+    }
+    run(*driver, "type teamName ");
+    EXPECT_EQ(refusal(), "A team needs a name");
+    EXPECT_EQ(teams()[0].toObject()["name"], "LIONS");
+}
+
+TEST_F(TeamsPageTest, EditsAPlayerInPlaceAndRemovesOne)
+{
+    addTeam(*driver, "LIONS");
+    addPlayer(*driver, "7", "ANNA");
+    addPlayer(*driver, "12", "BEA");
+    tapAndWait("memberRow1", "0");
+    frames(1);
+    EXPECT_EQ(dump("TeamsPage.memberNumber")["text"], "12");
+    addPlayer(*driver, "14", "BEATRIZ", Marks::captain);
+    EXPECT_EQ(
+        players()[1].toObject(),
+        QJsonObject({{"number", 14}, {"name", "BEATRIZ"}, {"captain", true}, {"libero", false}}));
+    tapAndWait("memberRemove0", "0");
+    frames(1);
+    EXPECT_EQ(players().size(), 1);
+    EXPECT_EQ(players()[0].toObject()["number"], 14);
+}
+
+TEST_F(TeamsPageTest, RenamesAndDeletesATeamAfterOneQuestion)
+{
+    addTeam(*driver, "LIONS");
+    tapAndWait("editorBackClick");
+    addTeam(*driver, "TIGERS");
+    run(*driver, "type teamName BEARS");
+    tapAndWait("editorBackClick");
+    EXPECT_EQ(text("teamRow1/0"), "BEARS");
+
+    tapAndWait("teamDelete0");
+    EXPECT_TRUE(visible("TeamsPage.deleteTeamScreen"));
+    EXPECT_EQ(text("TeamsPage.deleteTeamText"),
+              QStringLiteral("Delete \u2068LIONS\u2069 and its roster?"));
+    tapAndWait("deleteTeamNoClick");
+    EXPECT_EQ(teams().size(), 2);
+    tapAndWait("teamDelete0");
+    tapAndWait("deleteTeamYesClick");
+    EXPECT_FALSE(visible("TeamsPage.deleteTeamScreen"));
+    ASSERT_EQ(teams().size(), 1);
+    EXPECT_EQ(teams()[0].toObject()["name"], "BEARS");
+    EXPECT_EQ(text("teamRow0/0"), "BEARS");
+}
+
+TEST_F(TeamsPageTest, TheBackKeyLeavesOnePageAtATime)
+{
+    addTeam(*driver, "LIONS");
+    tapAndWait("editorBackClick");
+    tapAndWait("teamDelete0");
+    for (const char *page : {"TeamsPage.deleteTeamScreen", "TeamsPage.teamsScreen",
+                             "PreferencesPage.preferencesScreen"}) {
+        EXPECT_TRUE(visible(page)) << page;
+        run(*driver, "back 0");
+        run(*driver, "wait 1.1");
+        EXPECT_FALSE(visible(page)) << page;
+    }
+    EXPECT_EQ(teams().size(), 1);
+}
+
+// The shirt button goes round the palette; a colour too dark to read as text says it is drawn
+// lighter, and the team keeps the colour chosen.
+TEST_F(TeamsPageTest, ChoosesShirtColoursAndSaysWhenOneIsDrawnLighter)
+{
+    addTeam(*driver, "LIONS");
+    tapAndWait("shirtClick", "0");
+    frames(1);
+    EXPECT_EQ(teams()[0].toObject()["colour"], "#ffd600");
+    EXPECT_EQ(refusal(), "");
+    const QString navy = ShirtColours::shirtOf("#13235b").colour.name();
+    while (teams()[0].toObject()["colour"] != navy) {
+        tapAndWait("shirtClick", "0");
+        frames(1);
+    }
+    EXPECT_EQ(refusal(), "Navy is drawn lighter on the screens, so that it reads");
+    tapAndWait("liberoShirtClick", "0");
+    frames(1);
+    EXPECT_EQ(teams()[0].toObject()["liberoColour"], "#ffd600");
+    EXPECT_EQ(teams()[0].toObject()["colour"], navy);
+}
+
+// Every hard string in every field: no crash, and what is stored is cut between graphemes.
+TEST_F(TeamsPageTest, EveryFieldTakesTheHardStrings)
+{
+    addTeam(*driver, "LIONS");
+    int number = 0;
+    for (const QString &text : hardStrings()) {
+        for (const char *field : {"teamName", "teamCode", "memberNumber", "memberName"})
+            run(*driver, QStringLiteral("type %1 %2").arg(field, text));
+        run(*driver, "type memberNumber " + QString::number(++number % 20 + 1));
+        run(*driver, "tap memberSaveClick");
+        frames(1);
+        const QJsonObject team = teams()[0].toObject();
+        const QString name = team["name"].toString();
+        if (!text.trimmed().isEmpty()) {
+            EXPECT_EQ(name, cutBetweenGraphemes(text, 25)) << number;
+        }
+        EXPECT_LE(team["code"].toString().size(), 3) << number;
+    }
+    EXPECT_LE(players().size(), 20);
+}
+
+} // namespace
