@@ -10,6 +10,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
+const QByteArray alive = "event: alive\ndata: alive\n\n";
+
 // The live page's server alone, with a short keep-alive, and one viewer reading its raw stream.
 class KeepAliveTest : public ::testing::Test
 {
@@ -20,7 +22,7 @@ protected:
         limits.keepAlive = 400ms;
         server = std::make_unique<LiveServer>(limits);
         server->publish(R"({"score":1})");
-        const quint16 port = server->listenOn(QHostAddress::LocalHost, 0);
+        const quint16 port = server->listenOn({QHostAddress(QHostAddress::LocalHost)}, 0);
         ASSERT_NE(port, 0);
         // Before the viewer asks, so the interval cannot have started earlier.
         sinceAsked.start();
@@ -44,18 +46,18 @@ protected:
 
 } // namespace
 
-TEST_F(KeepAliveTest, AQuietViewerGetsOnlyACommentAfterTheIntervalAndAnUpdateStartsItAgain)
+TEST_F(KeepAliveTest, AQuietViewerHearsOnlyThatTheScorerIsThereAfterTheIntervalAndAnUpdateStartsItAgain)
 {
     ASSERT_TRUE(waitFor([&] { return received().contains("\n\n"); }, 5s));
     EXPECT_GE(sinceAsked.elapsed(), 400) << "a keep-alive came before the interval";
-    EXPECT_EQ(received(), ": keep-alive\n\n");
+    EXPECT_EQ(received(), alive);
 
     received_.clear();
     server->publish(R"({"score":2})");
     QElapsedTimer quiet;
     quiet.start();
-    ASSERT_TRUE(waitFor([&] { return received().contains(": keep-alive\n\n"); }, 5s));
+    ASSERT_TRUE(waitFor([&] { return received().contains(alive); }, 5s));
     EXPECT_GE(quiet.elapsed(), 400) << "the update did not start the interval again";
-    EXPECT_EQ(received(), "data: {\"score\":2}\n\n: keep-alive\n\n");
+    EXPECT_EQ(received(), "data: {\"score\":2}\n\n" + alive);
     EXPECT_EQ(viewer.state(), QAbstractSocket::ConnectedState);
 }
