@@ -48,7 +48,8 @@ const ShirtColours::Shirt &ShirtColours::shirtOf(const QString &colour)
 
 double ShirtColours::contrast(const QColor &first, const QColor &second)
 {
-    const auto [darker, lighter] = std::minmax(luminance(first), luminance(second));
+    // The list form returns values: the pair form would hold references to the temporaries.
+    const auto [darker, lighter] = std::minmax({luminance(first), luminance(second)});
     return (lighter + 0.05) / (darker + 0.05);
 }
 
