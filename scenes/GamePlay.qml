@@ -135,7 +135,7 @@ Widget {
     PushButton {
         id: mainMenuButton
         x: 24; y: 150; width: 160; height: 140
-        caption: "Menu"
+        caption: qsTr("Menu")
         pixelSize: Theme.smallCaptionSize
         target: manager; handler: "mainMenuBtn"
     }
@@ -171,21 +171,21 @@ Widget {
         x: 24; y: 400; width: 220; height: 48
         shown: false
         Rectangle { anchors.fill: parent; radius: 24; color: Theme.teamOne }
-        TextLabel { anchors.fill: parent; text: "SERVE"; pixelSize: Theme.noteSize; bold: true; color: Theme.background }
+        TextLabel { anchors.fill: parent; text: qsTr("SERVE", "The team that serves (volleyball service)"); pixelSize: Theme.noteSize; bold: true; color: Theme.background }
     }
     Widget {
         id: serveTxtB
         x: 836; y: 400; width: 220; height: 48
         shown: false
         Rectangle { anchors.fill: parent; radius: 24; color: Theme.teamTwo }
-        TextLabel { anchors.fill: parent; text: "SERVE"; pixelSize: Theme.noteSize; bold: true; color: Theme.background }
+        TextLabel { anchors.fill: parent; text: qsTr("SERVE", "The team that serves (volleyball service)"); pixelSize: Theme.noteSize; bold: true; color: Theme.background }
     }
 
     // Point buttons.
-    PushButton { id: team1Add; x: 24; y: 810; width: 300; height: 180; caption: "+1"; Accessible.name: "Point for team 1"; pixelSize: Theme.pointCaptionSize; fill: Theme.teamOnePointFill; target: manager; handler: "addTeam1"; shortcuts: ["A", "Left"] }
-    PushButton { id: team1Minus; x: 348; y: 810; width: 180; height: 180; caption: "\u22121"; Accessible.name: "Take back a point from team 1"; pixelSize: Theme.takeBackCaptionSize; target: manager; handler: "lessTeam1"; shortcuts: ["Z", "Shift+Left"] }
-    PushButton { id: team2Minus; x: 552; y: 810; width: 180; height: 180; caption: "\u22121"; Accessible.name: "Take back a point from team 2"; pixelSize: Theme.takeBackCaptionSize; target: manager; handler: "lessTeam2"; shortcuts: ["M", "Shift+Right"] }
-    PushButton { id: team2Add; x: 756; y: 810; width: 300; height: 180; caption: "+1"; Accessible.name: "Point for team 2"; pixelSize: Theme.pointCaptionSize; fill: Theme.teamTwoPointFill; target: manager; handler: "addTeam2"; shortcuts: ["L", "Right"] }
+    PushButton { id: team1Add; x: 24; y: 810; width: 300; height: 180; caption: "+1"; Accessible.name: qsTr("Point for team 1"); pixelSize: Theme.pointCaptionSize; fill: Theme.teamOnePointFill; target: manager; handler: "addTeam1"; shortcuts: ["A", "Left"] }
+    PushButton { id: team1Minus; x: 348; y: 810; width: 180; height: 180; caption: "\u22121"; Accessible.name: qsTr("Take back a point from team 1"); pixelSize: Theme.takeBackCaptionSize; target: manager; handler: "lessTeam1"; shortcuts: ["Z", "Shift+Left"] }
+    PushButton { id: team2Minus; x: 552; y: 810; width: 180; height: 180; caption: "\u22121"; Accessible.name: qsTr("Take back a point from team 2"); pixelSize: Theme.takeBackCaptionSize; target: manager; handler: "lessTeam2"; shortcuts: ["M", "Shift+Right"] }
+    PushButton { id: team2Add; x: 756; y: 810; width: 300; height: 180; caption: "+1"; Accessible.name: qsTr("Point for team 2"); pixelSize: Theme.pointCaptionSize; fill: Theme.teamTwoPointFill; target: manager; handler: "addTeam2"; shortcuts: ["L", "Right"] }
 
     // Timeouts and their countdowns.
     PushButton { id: tOut1Team1; x: 24; y: 1014; width: 150; height: 140; caption: "T/O 1"; Accessible.name: "First timeout of team 1"; pixelSize: Theme.smallCaptionSize; target: manager; handler: "timeOut1team1"; shortcuts: ["Q"] }
@@ -265,8 +265,9 @@ Widget {
         livePanel: livePanel
         liveAddress: livePanel.liveAddress
         liveQr: livePanel.liveQr
+        boardPanel: livePanel.boardPanel
     }
-    PushButton { id: liveButton; x: 24; y: 1766; width: 200; height: 140; caption: "Live"; Accessible.name: "Live score page"; pixelSize: Theme.compactCaptionSize; target: liveSwitch; handler: "liveClick" }
+    PushButton { id: liveButton; x: 24; y: 1766; width: 200; height: 140; caption: qsTr("Live"); Accessible.name: qsTr("Live score page"); pixelSize: Theme.compactCaptionSize; target: liveSwitch; handler: "liveClick" }
     BoardSwitch {
         id: boardSwitch
         btnClickSound: click
@@ -325,7 +326,7 @@ Widget {
                 TeamB6Saved = slotB6.saved
             }
         }
-        TextLabel { x: 40; y: 160; width: 1000; height: 90; text: "Line-ups"; pixelSize: Theme.titleSize; bold: true }
+        TextLabel { x: 40; y: 160; width: 1000; height: 90; text: qsTr("Line-ups"); pixelSize: Theme.titleSize; bold: true }
         WrappedLabel { id: lineupTeam1Name; x: 24; y: 262; width: 500; height: 96; pixelSize: Theme.teamNameSize; color: Theme.teamOne }
         WrappedLabel { id: lineupTeam2Name; x: 556; y: 262; width: 500; height: 96; pixelSize: Theme.teamNameSize; color: Theme.teamTwo }
         // Every correction is valid here, so the team buttons have nothing to show.
@@ -343,8 +344,8 @@ Widget {
         LineupSlot { id: slotB4; x: 556; y: 1038; width: 500; slot: 4; teamColor: Theme.teamTwo; target: lineupEditor; handler: "teamB4Click" }
         LineupSlot { id: slotB5; x: 556; y: 1262; width: 500; slot: 5; teamColor: Theme.teamTwo; target: lineupEditor; handler: "teamB5Click" }
         LineupSlot { id: slotB6; x: 556; y: 1486; width: 500; slot: 6; teamColor: Theme.teamTwo; target: lineupEditor; handler: "teamB6Click" }
-        PushButton { id: rotationBack; x: 24; y: 1716; width: 420; height: 160; caption: "Back"; target: manager; handler: "onBackClick" }
-        PushButton { id: lineupDone; x: 636; y: 1716; width: 420; height: 160; caption: "Done"; fill: Theme.primaryFill; target: lineupEditor; handler: "onDoneRotationGameplayClick"; shortcuts: ["Return", "Enter"] }
+        PushButton { id: rotationBack; x: 24; y: 1716; width: 420; height: 160; caption: qsTr("Back"); target: manager; handler: "onBackClick" }
+        PushButton { id: lineupDone; x: 636; y: 1716; width: 420; height: 160; caption: qsTr("Done"); fill: Theme.primaryFill; target: lineupEditor; handler: "onDoneRotationGameplayClick"; shortcuts: ["Return", "Enter"] }
     }
 
     // The main-menu confirmation.
@@ -353,9 +354,9 @@ Widget {
         look: DialogPanel.Covering
         shown: false
         Card {
-            TextLabel { x: 40; y: 40; width: 820; height: 260; text: "Leave this match and go back to the menu? The match will be lost."; wrapMode: Text.WordWrap }
-            PushButton { id: confirmationYes; x: 80; y: 360; width: 340; height: 140; caption: "Yes"; target: manager; handler: "confirmationYesBtn" }
-            PushButton { id: confirmationNo; x: 480; y: 360; width: 340; height: 140; caption: "No"; target: manager; handler: "confirmationNoBtn" }
+            TextLabel { x: 40; y: 40; width: 820; height: 260; text: qsTr("Leave this match and go back to the menu? The match will be lost."); wrapMode: Text.WordWrap }
+            PushButton { id: confirmationYes; x: 80; y: 360; width: 340; height: 140; caption: qsTr("Yes"); target: manager; handler: "confirmationYesBtn" }
+            PushButton { id: confirmationNo; x: 480; y: 360; width: 340; height: 140; caption: qsTr("No"); target: manager; handler: "confirmationNoBtn" }
         }
     }
 
@@ -366,8 +367,8 @@ Widget {
         shown: false
         Card {
             TextLabel { id: resultMessage; x: 40; y: 40; width: 820; height: 280; pixelSize: Theme.messageSize; bold: true; wrapMode: Text.WordWrap }
-            PushButton { id: resultOK; x: 280; y: 380; width: 340; height: 140; caption: "OK"; target: manager; handler: "resultOKBtn"; shortcuts: ["Return", "Enter"] }
-            PushButton { id: resultUndo; x: 644; y: 380; width: 216; height: 140; caption: "Undo"; target: manager; handler: "resultUndoBtn" }
+            PushButton { id: resultOK; x: 280; y: 380; width: 340; height: 140; caption: qsTr("OK"); target: manager; handler: "resultOKBtn"; shortcuts: ["Return", "Enter"] }
+            PushButton { id: resultUndo; x: 644; y: 380; width: 216; height: 140; caption: qsTr("Undo"); target: manager; handler: "resultUndoBtn" }
         }
     }
 
@@ -389,8 +390,8 @@ Widget {
             SummaryRow { id: set4; width: 1000; place: 4 }
             SummaryRow { id: set5; width: 1000; place: 5 }
         }
-        PushButton { id: mainMenuBtnOnFinal; x: 80; y: 1700; width: 420; height: 150; caption: "Main menu"; target: manager; handler: "mainMenuFinalBtn" }
-        PushButton { id: shareBtnOnFinal; x: 580; y: 1700; width: 420; height: 150; caption: "Share"; target: manager; handler: "shareBtn" }
+        PushButton { id: mainMenuBtnOnFinal; x: 80; y: 1700; width: 420; height: 150; caption: qsTr("Main menu"); target: manager; handler: "mainMenuFinalBtn" }
+        PushButton { id: shareBtnOnFinal; x: 580; y: 1700; width: 420; height: 150; caption: qsTr("Share"); target: manager; handler: "shareBtn" }
         // The share panel: in the picture it takes the place of the two buttons above.
         Widget {
             id: shareDetails
@@ -405,7 +406,7 @@ Widget {
             }
             TextLabel {
                 x: 80; y: 1700; width: 920; height: 150
-                text: "Scored with Rallymark"
+                text: qsTr("Scored with Rallymark")
                 pixelSize: Theme.headingSize
                 bold: true
                 color: Theme.accent
@@ -416,7 +417,7 @@ Widget {
             id: openScoresheet
             x: 80; y: 1526; width: 920; height: 150
             shown: !shareDetails.shown
-            caption: "Scoresheet"
+            caption: qsTr("Scoresheet")
             target: summarySheet.view; handler: "openScoresheetClick"
         }
         ScoresheetPage { id: summarySheet }
@@ -429,18 +430,18 @@ Widget {
         shown: false
         Card {
             TextLabel { id: pointSelectionMsg; x: 40; y: 40; width: 820; height: 280; pixelSize: Theme.messageSize; bold: true; wrapMode: Text.WordWrap }
-            PushButton { id: pointsOK; x: 280; y: 380; width: 340; height: 140; caption: "OK"; target: manager; handler: "resultPointsOKBtn"; shortcuts: ["Return", "Enter"] }
+            PushButton { id: pointsOK; x: 280; y: 380; width: 340; height: 140; caption: qsTr("OK"); target: manager; handler: "resultPointsOKBtn"; shortcuts: ["Return", "Enter"] }
         }
     }
     Panel {
         id: serveScreen
         anchors.fill: parent
         shown: false
-        TextLabel { x: 40; y: 200; width: 1000; height: 120; text: "Who serves first?"; pixelSize: Theme.titleSize; bold: true }
+        TextLabel { x: 40; y: 200; width: 1000; height: 120; text: qsTr("Who serves first?"); pixelSize: Theme.titleSize; bold: true }
         PushButton {
             id: serveTeamA
             x: 60; y: 420; width: 960; height: 220
-            Accessible.name: "Team 1 serves first"
+            Accessible.name: qsTr("Team 1 serves first")
             target: manager; handler: "serveTeamAClick"
             WrappedLabel { id: serveTeamAName; x: 40; width: 740; height: parent.height; pixelSize: Theme.headingSize; color: Theme.teamOne; horizontalAlignment: Text.AlignLeft }
             Mark { id: serve1Image; x: 820; y: 62; switchedOn: false }
@@ -448,12 +449,12 @@ Widget {
         PushButton {
             id: serveTeamB
             x: 60; y: 680; width: 960; height: 220
-            Accessible.name: "Team 2 serves first"
+            Accessible.name: qsTr("Team 2 serves first")
             target: manager; handler: "serveTeamBClick"
             WrappedLabel { id: serveTeamBName; x: 40; width: 740; height: parent.height; pixelSize: Theme.headingSize; color: Theme.teamTwo; horizontalAlignment: Text.AlignLeft }
             Mark { id: serve2Image; x: 820; y: 62; switchedOn: false }
         }
-        PushButton { id: serveOkBtn; x: 370; y: 1000; width: 340; height: 140; caption: "OK"; shown: false; target: manager; handler: "serveOkClick"; shortcuts: ["Return", "Enter"] }
+        PushButton { id: serveOkBtn; x: 370; y: 1000; width: 340; height: 140; caption: qsTr("OK"); shown: false; target: manager; handler: "serveOkClick"; shortcuts: ["Return", "Enter"] }
     }
 
     // The live page's address and its QR code, and the broker that tournament boards read from.
@@ -473,6 +474,12 @@ Widget {
         changeEndsNotice: changeEndsNotice
         liberoMark1: liberoMark1
         liberoMark2: liberoMark2
+        tOut1Team1: tOut1Team1
+        tOut2Team1: tOut2Team1
+        tOut1Team2: tOut1Team2
+        tOut2Team2: tOut2Team2
+        lineupPanel: rotationScreen
+        lineupEditor: lineupEditor
     }
 
     // While saving fails, above every panel, below the lowest buttons and beside the live switch;
