@@ -90,14 +90,14 @@ Panel {
     }
     PushButton {
         id: openLanguages
-        x: 60; y: 1394; width: 960; height: 160
+        x: 60; y: 1394; width: 468; height: 160
         caption: qsTr("Language") + " \u00b7 " + languageChoice.nameOf(Qt.uiLanguage)
         target: languageChoice; handler: "openLanguagesClick"
     }
     PushButton {
         id: openTeams
         objectName: "openTeams"
-        x: 60; y: 1450; width: 960; height: 160
+        x: 552; y: 1394; width: 468; height: 160
         caption: "Saved teams"
         target: root.teams; handler: "openTeamsClick"
     }
