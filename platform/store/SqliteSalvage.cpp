@@ -1,6 +1,8 @@
 // Reading back what a damaged store file still holds, row by row.
 #include "platform/store/SqliteDatabase.h"
 
+#include "platform/store/VariantBlob.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -22,6 +24,25 @@ std::set<qint64> matchIds(sqlite3 *connection)
             ids.insert(select.int64Column(0));
     }
     return ids;
+}
+
+// The highest event number of a match, as far as its rows still read; 0 when none does.
+int lastEventOf(sqlite3 *connection, qint64 match)
+{
+    SqliteStatement select(connection, "SELECT max(seq) FROM journal_events WHERE match = ?1");
+    select.bind(1, match);
+    return select.step() == SQLITE_ROW ? select.intColumn(0) : 0;
+}
+
+std::optional<JournalEntry> eventAt(sqlite3 *connection, qint64 match, int seq)
+{
+    SqliteStatement select(connection,
+                           "SELECT kind, body FROM journal_events WHERE match = ?1 AND seq = ?2");
+    select.bind(1, match);
+    select.bind(2, seq);
+    if (select.step() != SQLITE_ROW)
+        return std::nullopt;
+    return JournalEntry{match, seq, select.stringColumn(0), fromBlob(select.bytesColumn(1))};
 }
 
 } // namespace
@@ -48,7 +69,15 @@ SqliteDatabase::Salvage SqliteDatabase::salvage(const QString &path)
         salvage.journal.emplace_back(
             matchOf(raw, id).value_or(JournalMatch{id, JournalState::abandoned, {}}));
         ++salvage.matches;
-        for (JournalEntry &entry : eventsOf(raw, id)) {
+        // A scan stops at the first page that no longer reads; the events past it are looked up
+        // one by one, each by its own path through the table.
+        std::vector<JournalEntry> events = eventsOf(raw, id);
+        const int lastEvent = lastEventOf(raw, id);
+        for (int seq = events.empty() ? 1 : events.back().seq + 1; seq <= lastEvent; ++seq) {
+            if (std::optional<JournalEntry> entry = eventAt(raw, id, seq))
+                events.push_back(std::move(*entry));
+        }
+        for (JournalEntry &entry : events) {
             salvage.journal.emplace_back(std::move(entry));
             ++salvage.events;
         }

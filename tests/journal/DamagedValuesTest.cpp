@@ -1,7 +1,7 @@
 #include "platform/services/fakes/RecordingLog.h"
 #include "platform/store/SqliteSettings.h"
 #include "state/SceneNames.h"
-#include "tests/support/MatchSetUp.h"
+#include "tests/journal/MatchPlayer.h"
 #include "tests/support/SceneTest.h"
 
 #include <QJsonArray>
@@ -54,24 +54,11 @@ void PrintTo(const Damage &damage, std::ostream *out)
     *out << damage.name;
 }
 
-// A match begun on a store file, spoilt, then the app started again on it.
-class DamagedValuesTest : public SceneTest, public ::testing::WithParamInterface<Damage>
+// A match begun on a store file, then the app started again on it.
+class SoundValuesTest : public SceneTest
 {
 protected:
-    void SetUp() override
-    {
-        {
-            SceneDriver first(options);
-            openMatch(first, {3, 25});
-            for (const char *button : {"addTeam1", "addTeam2", "addTeam2"})
-                ::tapAndWait(first, button, "0.4");
-        }
-        RecordingLog log;
-        SqliteSettings store(options.storePath, log);
-        const qint64 match = store.journal().lastMatchId();
-        eventsBefore = store.journal().events(match).size();
-        GetParam().spoil(store, match);
-    }
+    void SetUp() override { beginMatchOn(options.storePath, {"addTeam1", "addTeam2", "addTeam2"}); }
     void restart()
     {
         driver = std::make_unique<SceneDriver>(options);
@@ -82,6 +69,22 @@ protected:
     QTemporaryDir folder;
     const SceneDriver::Options options{testScenes(), SceneName::Splash,
                                        folder.filePath("store.sqlite")};
+};
+
+// The same, spoilt before the restart.
+class DamagedValuesTest : public SoundValuesTest, public ::testing::WithParamInterface<Damage>
+{
+protected:
+    void SetUp() override
+    {
+        SoundValuesTest::SetUp();
+        RecordingLog log;
+        SqliteSettings store(options.storePath, log);
+        const qint64 match = store.journal().lastMatchId();
+        eventsBefore = store.journal().events(match).size();
+        GetParam().spoil(store, match);
+    }
+
     std::size_t eventsBefore = 0;
 };
 
@@ -114,21 +117,11 @@ TEST_P(DamagedValuesTest, TheMatchIsNotOfferedTheScorerIsToldAndItsEventsAreKept
     EXPECT_FALSE(visible("storeNotice.noticeScreen"));
 }
 
-TEST(DamagedValues, ASoundMatchIsOfferedWithNoNotice)
+TEST_F(SoundValuesTest, AMatchOfSoundValuesIsOfferedWithNoNotice)
 {
-    QTemporaryDir folder;
-    const SceneDriver::Options options{testScenes(), SceneName::Splash,
-                                       folder.filePath("store.sqlite")};
-    {
-        SceneDriver first(options);
-        openMatch(first, {3, 25});
-        ::tapAndWait(first, "addTeam1", "0.4");
-    }
-    SceneDriver driver(options);
-    run(driver, "start");
-    run(driver, "wait 6.2");
-    EXPECT_TRUE(run(driver, "dump resumeMatch")["visible"].toBool());
-    EXPECT_FALSE(run(driver, "dump storeNotice.noticeScreen")["visible"].toBool());
+    restart();
+    EXPECT_TRUE(visible("resumeMatch"));
+    EXPECT_FALSE(visible("storeNotice.noticeScreen"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Damages, DamagedValuesTest, ::testing::ValuesIn(damages),

@@ -1,7 +1,9 @@
 #include "tests/journal/MatchPlayer.h"
 
 #include "platform/store/Settings.h"
+#include "state/SceneNames.h"
 #include "tests/support/MatchSetUp.h"
+#include "tests/support/SetUpSteps.h"
 #include "tests/support/TestScenes.h"
 
 MatchPlayer::MatchPlayer(std::uint32_t seed, std::function<SceneDriver &()> driver)
@@ -68,6 +70,14 @@ void openMatch(SceneDriver &driver, const MatchFormat &format, const QString &te
                                  .choice = 2,
                                  .team1 = team1,
                                  .team2 = team2});
+}
+
+void beginMatchOn(const QString &storePath, const QStringList &taps)
+{
+    SceneDriver driver(SceneDriver::Options{testScenes(), SceneName::Splash, storePath});
+    openMatch(driver, MatchFormat{3, 25});
+    for (const QString &button : taps)
+        tapAndWait(driver, button, "0.4");
 }
 
 std::string formatName(const MatchFormat &format)

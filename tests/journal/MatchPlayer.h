@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -40,6 +41,10 @@ struct MatchFormat
 // The formats that every whole-match table plays: one set, three of 25 with the deciding set's
 // choices, and five of 15.
 inline const MatchFormat everyFormat[] = {{1, 25}, {3, 25}, {5, 15}};
+// A match of three sets of 25 begun on the store file: opened, the buttons tapped in turn, and the
+// driver closed, as a restart finds it.
+void beginMatchOn(const QString &storePath, const QStringList &taps);
+
 // A case's name in such a table, as "Sets3Of25".
 std::string formatName(const MatchFormat &format);
 

@@ -15,13 +15,7 @@ namespace {
 class ResumeOfferTest : public SceneTest
 {
 protected:
-    void SetUp() override
-    {
-        SceneDriver first(options);
-        openMatch(first, {3, 25});
-        for (const char *button : {"addTeam1", "addTeam2", "addTeam2"})
-            ::tapAndWait(first, button, "0.4");
-    }
+    void SetUp() override { beginMatchOn(options.storePath, {"addTeam1", "addTeam2", "addTeam2"}); }
     void restart()
     {
         driver = std::make_unique<SceneDriver>(options);

@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <cstdio>
+
 namespace {
 
 constexpr int matchesWritten = 30;
@@ -79,6 +81,8 @@ TEST_F(CorruptStoreSalvageTest, WhatStillReadsIsSavedIntoTheNewStoreAndTheScorer
     ASSERT_TRUE(counts.hasMatch()) << notice.toStdString();
     const int matchesSaved = counts.captured(1).toInt();
     const int eventsSaved = counts.captured(2).toInt();
+    std::printf("salvaged %d of %d matches, %d of %d events\n", matchesSaved, matchesWritten,
+                eventsSaved, matchesWritten * eventsEach);
     // One page lost takes the rows it held, and those only.
     EXPECT_GE(matchesSaved, matchesWritten - 1);
     EXPECT_GE(eventsSaved, matchesWritten * eventsEach * 3 / 4);

@@ -158,6 +158,12 @@ const FileLoss fileLosses[] = {
          QFile::remove(path);
          QFile::rename(other.fileName(), path);
      }},
+    {"ReplacedByALink",
+     [](const QString &path) {
+         QFile::remove(path);
+         QFile::link(path + ".elsewhere", path);
+     }},
+    {"LogCutShort", [](const QString &path) { QFile::resize(path + "-wal", 0); }},
 };
 
 // Reads `count` answers; empty when each said ok.
