@@ -144,8 +144,11 @@ void BoardService::forgetAcknowledged()
 {
     if (!client_)
         return;
-    for (const qint64 seq : client_->takeAcknowledged())
-        queue_->remove(seq);
+    // One the broker refused would only be refused again: it counts as dropped.
+    for (const MosquittoClient::Acknowledgement &acknowledged : client_->takeAcknowledged()) {
+        queue_->remove(acknowledged.seq);
+        dropped_ += acknowledged.refused ? 1 : 0;
+    }
 }
 
 void BoardService::save(const BoardAddress &address) const
@@ -162,10 +165,10 @@ Board::State BoardService::state() const
 {
     if (!publishing_)
         return State::Off;
-    if (client_ && client_->isOnline())
-        return State::Online;
     if (client_ && client_->refusal() != 0)
         return State::Refused;
+    if (client_ && client_->isOnline())
+        return client_->denial() != 0 ? State::Denied : State::Online;
     return client_ && client_->isUntrusted() ? State::Untrusted : State::Offline;
 }
 

@@ -6,6 +6,8 @@
 #include "state/ButtonWaits.h"
 #include "state/MatchKeys.h"
 
+#include <QStringList>
+
 namespace {
 
 const QString offline = QStringLiteral("offline");
@@ -13,18 +15,23 @@ const QString offline = QStringLiteral("offline");
 const QString plainPort = QStringLiteral("1883");
 const QString tlsPort = QStringLiteral("8883");
 
-// The broker's refusal in plain words, from MQTT's return code.
+// The broker's refusal in plain words, from MQTT's return code: 3.1.1's, or 5's.
 QString refusalText(int code)
 {
     switch (code) {
     case 1:
         return QStringLiteral("The broker refused: it speaks another MQTT version");
     case 2:
+    case 133:
         return QStringLiteral("The broker refused the court's client id");
     case 4:
+    case 134:
         return QStringLiteral("The broker refused: wrong user or password");
     case 5:
+    case 135:
         return QStringLiteral("The broker refused the login: not authorised");
+    case 138:
+        return QStringLiteral("The broker refused: this court is banned");
     default:
         return QStringLiteral("The broker refused the connection");
     }
@@ -34,15 +41,16 @@ QString refusalText(int code)
 // says alone; short enough for the status's one line.
 QString withQueue(const QString &reason, const QString &alone, const Board &board)
 {
-    const int waiting = board.waitingEvents();
-    const int dropped = board.droppedEvents();
-    if (waiting == 0 && dropped == 0)
+    QStringList parts;
+    if (const int waiting = board.waitingEvents(); waiting == 1)
+        parts.append(QStringLiteral("1 update waits"));
+    else if (waiting > 1)
+        parts.append(QStringLiteral("%1 updates wait").arg(waiting));
+    if (const int dropped = board.droppedEvents(); dropped > 0)
+        parts.append(QStringLiteral("%1 dropped").arg(dropped));
+    if (parts.isEmpty())
         return reason + alone + u'.';
-    QString text = reason + (waiting == 1 ? QStringLiteral("; 1 update waits")
-                                          : QStringLiteral("; %1 updates wait").arg(waiting));
-    if (dropped > 0)
-        text += QStringLiteral(", %1 dropped").arg(dropped);
-    return text + u'.';
+    return reason + QStringLiteral("; ") + parts.join(QStringLiteral(", ")) + u'.';
 }
 
 QString statusText(const Board &board)
@@ -57,6 +65,8 @@ QString statusText(const Board &board)
         return withQueue(QStringLiteral("The broker's certificate is not trusted"), {}, board);
     case Board::State::Refused:
         return withQueue(refusalText(board.refusal()), {}, board);
+    case Board::State::Denied:
+        return withQueue(QStringLiteral("This user may not publish as this court"), {}, board);
     case Board::State::Off:
         break;
     }
@@ -78,12 +88,12 @@ void BoardSwitch::created()
 }
 
 // The mark shares the live switch's place, which a five-set match's rows fill. A broker that is
-// not trusted, or that refused the login, gets nothing, as one away does.
+// not trusted, or that refuses the login or its messages, gets nothing, as one away does.
 bool BoardSwitch::offlineMarkShown() const
 {
     const Board::State state = services().board.state();
     return (state == Board::State::Offline || state == Board::State::Untrusted ||
-            state == Board::State::Refused) &&
+            state == Board::State::Refused || state == Board::State::Denied) &&
            services().settings.getInt(MatchKey::Set) != 5;
 }
 

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include <mosquitto.h>
+#include <mqtt_protocol.h>
 
 using namespace std::chrono_literals;
 
@@ -46,11 +47,24 @@ bool requireTls(mosquitto *handle, const QString &authorities)
                              nullptr) == MOSQ_ERR_SUCCESS;
 }
 
-// The broker said no for a reason that trying again cannot change (MQTT 3.1.1's CONNACK codes);
-// "server unavailable" (3) passes.
+// The broker said no for a reason that trying again cannot change: MQTT 3.1.1's CONNACK codes
+// ("server unavailable", 3, passes) or MQTT 5's (being busy or unavailable passes).
 bool isFinalRefusal(int result)
 {
-    return result == 1 || result == 2 || result == 4 || result == 5;
+    switch (result) {
+    case CONNACK_REFUSED_PROTOCOL_VERSION:
+    case CONNACK_REFUSED_IDENTIFIER_REJECTED:
+    case CONNACK_REFUSED_BAD_USERNAME_PASSWORD:
+    case CONNACK_REFUSED_NOT_AUTHORIZED:
+    case MQTT_RC_CLIENTID_NOT_VALID:
+    case MQTT_RC_BAD_USERNAME_OR_PASSWORD:
+    case MQTT_RC_NOT_AUTHORIZED:
+    case MQTT_RC_BANNED:
+    case MQTT_RC_BAD_AUTHENTICATION_METHOD:
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace
@@ -63,9 +77,11 @@ MosquittoClient::MosquittoClient()
         return;
     // Publishing comes from other threads than the loop's.
     mosquitto_threaded_set(handle_, true);
+    // MQTT 5, whose acknowledgements say when the broker takes nothing from this login.
+    mosquitto_int_option(handle_, MOSQ_OPT_PROTOCOL_VERSION, MQTT_PROTOCOL_V5);
     mosquitto_connect_callback_set(handle_, &MosquittoClient::connected);
     mosquitto_disconnect_callback_set(handle_, &MosquittoClient::disconnected);
-    mosquitto_publish_callback_set(handle_, &MosquittoClient::acknowledged);
+    mosquitto_publish_v5_callback_set(handle_, &MosquittoClient::acknowledged);
 }
 
 MosquittoClient::~MosquittoClient()
@@ -137,6 +153,10 @@ void MosquittoClient::run(const QByteArray &host, int port)
             return waitUntilStopped();
         if (stopsWithin(retryDelay))
             return;
+        if (speaksOnly311_ && !asks311_) {
+            mosquitto_int_option(handle_, MOSQ_OPT_PROTOCOL_VERSION, MQTT_PROTOCOL_V311);
+            asks311_ = true;
+        }
         result = mosquitto_reconnect_async(handle_);
     }
     sayGoodbye();
@@ -187,17 +207,17 @@ void MosquittoClient::publishEvent(qint64 seq, const QByteArray &topic, const QB
         eventOf_[messageId] = seq;
 }
 
-std::vector<qint64> MosquittoClient::takeAcknowledged()
+std::vector<MosquittoClient::Acknowledgement> MosquittoClient::takeAcknowledged()
 {
-    std::set<int> messageIds;
+    std::map<int, bool> messageIds;
     {
         const std::lock_guard lock(acknowledgedMutex_);
         messageIds.swap(acknowledged_);
     }
-    std::vector<qint64> events;
-    for (const int messageId : messageIds) {
+    std::vector<Acknowledgement> events;
+    for (const auto &[messageId, refused] : messageIds) {
         if (const auto found = eventOf_.find(messageId); found != eventOf_.end()) {
-            events.push_back(found->second);
+            events.push_back({found->second, refused});
             eventOf_.erase(found);
         }
     }
@@ -216,6 +236,9 @@ void MosquittoClient::connected(mosquitto *handle, void *client, int result)
     auto *self = static_cast<MosquittoClient *>(client);
     self->untrusted_ = false;
     self->online_ = result == 0;
+    // libmosquitto reads a 3.1.1 broker's "unacceptable protocol version" as this.
+    if (result == MQTT_RC_UNSUPPORTED_PROTOCOL_VERSION)
+        self->speaksOnly311_ = true;
     if (isFinalRefusal(result))
         self->refusal_ = result;
     if (!self->online_)
@@ -230,12 +253,17 @@ void MosquittoClient::disconnected(mosquitto *, void *client, int)
     static_cast<MosquittoClient *>(client)->online_ = false;
 }
 
-void MosquittoClient::acknowledged(mosquitto *, void *client, int messageId)
+void MosquittoClient::acknowledged(mosquitto *, void *client, int messageId, int reason,
+                                   const mosquitto_property *)
 {
     auto *self = static_cast<MosquittoClient *>(client);
+    // Success codes (0, or 16 "no matching subscribers") are below 128.
+    const bool refused = reason >= MQTT_RC_UNSPECIFIED;
+    if (refused)
+        self->denial_ = reason;
     {
         const std::lock_guard lock(self->acknowledgedMutex_);
-        self->acknowledged_.insert(messageId);
+        self->acknowledged_[messageId] = refused;
     }
     if (self->acknowledgedWake_)
         self->acknowledgedWake_();

@@ -20,8 +20,9 @@ class Board
 public:
     // Untrusted: TLS was asked for and the broker's handshake failed, so nothing is sent.
     // Refused: the broker refused the connection (refusal() says why), and it is not tried again
-    // until started again.
-    enum class State { Off, Offline, Online, Untrusted, Refused };
+    // until started again. Denied: connected, but the broker takes nothing from this login under
+    // this court's topics.
+    enum class State { Off, Offline, Online, Untrusted, Refused, Denied };
 
     virtual ~Board() = default;
 
@@ -31,7 +32,7 @@ public:
     virtual BoardAddress savedAddress() const = 0;
     virtual void stop() = 0;
     virtual State state() const = 0;
-    // MQTT's return code of the broker's refusal; 0 unless Refused.
+    // MQTT's return code of the broker's refusal (MQTT 5's or 3.1.1's); 0 unless Refused.
     virtual int refusal() const = 0;
     // The match's events that wait for the broker, and those dropped since the start because too
     // many waited.

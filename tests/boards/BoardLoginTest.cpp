@@ -3,6 +3,8 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QTcpServer>
+#include <QTcpSocket>
 
 using namespace std::chrono_literals;
 
@@ -44,7 +46,51 @@ protected:
     Broker broker{courts};
 };
 
+// A broker of MQTT 3.1.1 only: it refuses any other protocol level, as 3.1.1 asks, and accepts
+// its own without a word more.
+class OlderBroker
+{
+public:
+    OlderBroker()
+    {
+        server_.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this] {
+            while (QTcpSocket *court = server_.nextPendingConnection())
+                QObject::connect(court, &QTcpSocket::readyRead, court,
+                                 [this, court] { answer(court); });
+        });
+    }
+    quint16 port() const { return server_.serverPort(); }
+    const QList<int> &levels() const { return levels_; }
+
+private:
+    // The CONNECT's protocol level follows its protocol name.
+    void answer(QTcpSocket *court)
+    {
+        const QByteArray connect = court->readAll();
+        const qsizetype name = connect.indexOf("MQTT");
+        if (name < 0 || name + 4 >= connect.size())
+            return;
+        const int level = connect[name + 4];
+        levels_.append(level);
+        court->write(QByteArray::fromHex(level == 4 ? "20020000" : "20020001"));
+        if (level != 4)
+            court->disconnectFromHost();
+    }
+
+    QTcpServer server_;
+    QList<int> levels_;
+};
+
 } // namespace
+
+TEST_F(BoardLoginTest, ABrokerOfAnOlderMqttGetsItsOwn)
+{
+    OlderBroker older;
+    publishTo("court1", older.port());
+    EXPECT_TRUE(framesUntil([&] { return driver->board().state() == Board::State::Online; }));
+    EXPECT_EQ(older.levels().mid(0, 2), (QList<int>{5, 4})) << "MQTT 5, then 3.1.1";
+}
 
 TEST_F(BoardLoginTest, AWrongPasswordIsTheBrokersRefusalAndIsNotTriedAgain)
 {
@@ -87,6 +133,13 @@ TEST_F(BoardLoginTest, EachCourtHasTopicsOfItsOwnThatOnlyItMayWriteAndViewersOnl
     // The second court's login, as the first court: the broker takes nothing from it.
     publishAs({courts[1].user, {}, courts[0].court}, courts[1].password, broker.port());
     pointFor(1);
+    EXPECT_TRUE(framesUntil([&] { return driver->board().state() == Board::State::Denied; }));
+    // The point's event was refused too, and counts as dropped.
+    EXPECT_TRUE(framesUntil([&] { return driver->board().droppedEvents() == 1; }));
+    EXPECT_TRUE(framesUntil([&] { return visible("boardOffline"); })) << "no offline mark";
+    tapAndWait("liveClick");
+    EXPECT_EQ(text("boardStatus"), "This user may not publish as this court; 1 dropped.");
+    tapAndWait("liveCloseClick");
     framesUntil([] { return false; }, 1s);
     EXPECT_EQ(retainedState(courts[0].court), first) << "a court wrote another court's topic";
 

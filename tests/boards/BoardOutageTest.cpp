@@ -81,8 +81,7 @@ TEST_F(BoardOutageTest, TheEventsOfAnOutageArriveOnceInOrderWithTheirTimesAfterI
     const QDateTime cutAt = QDateTime::currentDateTimeUtc();
     for (int point = 0; point < 8; ++point)
         pointFor(2);
-    EXPECT_EQ(boardStatus(),
-              "The broker cannot be reached; 8 updates wait.");
+    EXPECT_EQ(boardStatus(), "The broker cannot be reached; 8 updates wait.");
     EXPECT_EQ(board->messages().size(), 1u);
 
     const QDateTime mendedAt = QDateTime::currentDateTimeUtc();
