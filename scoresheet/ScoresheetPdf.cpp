@@ -1,5 +1,6 @@
 #include "scoresheet/ScoresheetPdf.h"
 
+#include "scoresheet/PdfTextMap.h"
 #include "scoresheet/Scoresheet.h"
 #include "scoresheet/WellFormedText.h"
 
@@ -73,6 +74,9 @@ public:
         painter_.setPen(Qt::black);
     }
 
+    // The characters beyond the first plane that the sheet drew.
+    const QSet<char32_t> &wideCharacters() const { return wide_; }
+
     void paint()
     {
         heading();
@@ -98,6 +102,7 @@ private:
     {
         const int width = widthMm > 0 ? dots(widthMm) : width_ - dots(x);
         const QString shown = oneLine(line);
+        noteWide(shown);
         if (painter_.fontMetrics().horizontalAdvance(shown) <= width) {
             painter_.drawText(QRect(dots(x), y_, width, dots(lineMm)),
                               align | Qt::AlignVCenter | Qt::TextSingleLine, shown);
@@ -176,6 +181,7 @@ private:
     void paragraph(const QString &line, Qt::Alignment align = Qt::AlignLeft)
     {
         const QString shown = oneLine(line);
+        noteWide(shown);
         if (painter_.fontMetrics().horizontalAdvance(shown) <= width_) {
             makeRoom(dots(lineMm));
             y_ += text(0, shown, 0, align);
@@ -195,6 +201,13 @@ private:
             row.draw(&painter_, QPointF(0, y_));
             y_ += static_cast<int>(std::ceil(row.height()));
         }
+    }
+
+    void noteWide(const QString &text)
+    {
+        for (const char32_t character : text.toUcs4())
+            if (QChar::requiresSurrogates(character))
+                wide_.insert(character);
     }
 
     void nextLine(double mm = lineMm) { y_ += dots(mm); }
@@ -358,6 +371,7 @@ private:
     int width_;
     int bottom_;
     int y_ = 0;
+    QSet<char32_t> wide_;
 };
 
 } // namespace
@@ -365,6 +379,7 @@ private:
 QByteArray scoresheetPdf(const Scoresheet &sheet)
 {
     QByteArray pdf;
+    QSet<char32_t> wide;
     {
         QBuffer buffer(&pdf);
         buffer.open(QIODevice::WriteOnly);
@@ -376,7 +391,9 @@ QByteArray scoresheetPdf(const Scoresheet &sheet)
         writer.setTitle(
             QStringLiteral("Scoresheet: %1 – %2").arg(sheet.teams[0].name, sheet.teams[1].name));
         writer.setCreator(QStringLiteral("Rallymark"));
-        SheetPainter(writer, sheet).paint();
+        SheetPainter painter(writer, sheet);
+        painter.paint();
+        wide = painter.wideCharacters();
     }
-    return pdf;
+    return withTextOfWideCharacters(pdf, wide, sheetFamilies);
 }
