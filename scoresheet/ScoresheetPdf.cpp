@@ -1,5 +1,6 @@
 #include "scoresheet/ScoresheetPdf.h"
 
+#include "scoresheet/PdfTextMap.h"
 #include "scoresheet/Scoresheet.h"
 #include "scoresheet/WellFormedText.h"
 #include "teams/MatchRosters.h"
@@ -74,6 +75,9 @@ public:
         painter_.setPen(Qt::black);
     }
 
+    // The characters beyond the first plane that the sheet drew.
+    const QSet<char32_t> &wideCharacters() const { return wide_; }
+
     void paint()
     {
         heading();
@@ -99,6 +103,7 @@ private:
     {
         const int width = widthMm > 0 ? dots(widthMm) : width_ - dots(x);
         const QString shown = oneLine(line);
+        noteWide(shown);
         if (painter_.fontMetrics().horizontalAdvance(shown) <= width) {
             painter_.drawText(QRect(dots(x), y_, width, dots(lineMm)),
                               align | Qt::AlignVCenter | Qt::TextSingleLine, shown);
@@ -177,6 +182,7 @@ private:
     void paragraph(const QString &line, Qt::Alignment align = Qt::AlignLeft)
     {
         const QString shown = oneLine(line);
+        noteWide(shown);
         if (painter_.fontMetrics().horizontalAdvance(shown) <= width_) {
             makeRoom(dots(lineMm));
             y_ += text(0, shown, 0, align);
@@ -196,6 +202,13 @@ private:
             row.draw(&painter_, QPointF(0, y_));
             y_ += static_cast<int>(std::ceil(row.height()));
         }
+    }
+
+    void noteWide(const QString &text)
+    {
+        for (const char32_t character : text.toUcs4())
+            if (QChar::requiresSurrogates(character))
+                wide_.insert(character);
     }
 
     void nextLine(double mm = lineMm) { y_ += dots(mm); }
@@ -375,6 +388,7 @@ private:
     int width_;
     int bottom_;
     int y_ = 0;
+    QSet<char32_t> wide_;
 };
 
 } // namespace
@@ -382,6 +396,7 @@ private:
 QByteArray scoresheetPdf(const Scoresheet &sheet)
 {
     QByteArray pdf;
+    QSet<char32_t> wide;
     {
         QBuffer buffer(&pdf);
         buffer.open(QIODevice::WriteOnly);
@@ -393,7 +408,9 @@ QByteArray scoresheetPdf(const Scoresheet &sheet)
         writer.setTitle(
             QStringLiteral("Scoresheet: %1 – %2").arg(sheet.teams[0].name, sheet.teams[1].name));
         writer.setCreator(QStringLiteral("Rallymark"));
-        SheetPainter(writer, sheet).paint();
+        SheetPainter painter(writer, sheet);
+        painter.paint();
+        wide = painter.wideCharacters();
     }
-    return pdf;
+    return withTextOfWideCharacters(pdf, wide, sheetFamilies);
 }

@@ -18,23 +18,18 @@ namespace {
 
 // What a PDF reader can give back of a text, to compare: the writer's sound UTF-16 (a lone
 // surrogate becomes U+FFFD) in compatibility form (pdftotext gives Arabic letters in their
-// presentation forms and ligatures as one character), without white space, marks that draw
-// nothing, combining marks (pdftotext moves them about) and characters beyond the first plane
-// (Qt 6.4's PDF writer maps no text to their glyphs, though it draws them: see `inked`).
+// presentation forms and ligatures as one character), without white space (wrapped lines come
+// back as lines), marks that draw nothing and combining marks (pdftotext moves them about).
 QString comparable(const QString &text)
 {
-    QString plane;
-    for (const char32_t character : wellFormed(text).toUcs4()) {
-        if (!QChar::requiresSurrogates(character))
-            plane.append(QChar(character));
-    }
     QString kept;
-    for (const QChar character : plane.normalized(QString::NormalizationForm_KC)) {
-        const QChar::Category category = character.category();
-        if (!character.isSpace() && category != QChar::Other_Format &&
+    for (const char32_t character :
+         wellFormed(text).normalized(QString::NormalizationForm_KC).toUcs4()) {
+        const QChar::Category category = QChar::category(character);
+        if (!QChar::isSpace(character) && category != QChar::Other_Format &&
             category != QChar::Other_Control && category != QChar::Mark_NonSpacing &&
             category != QChar::Mark_Enclosing)
-            kept.append(character);
+            kept.append(QString::fromUcs4(&character, 1));
     }
     return kept;
 }
