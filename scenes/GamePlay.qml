@@ -26,6 +26,9 @@ Widget {
     readonly property real buttonsY: 680 + extraHeight
     readonly property real bandY: 844 + extraHeight
     readonly property real courtWidth: (width - 988) / 2
+    // Before the first rally of every set but the first, each court offers the coach's new
+    // starting line-up.
+    readonly property bool nextSetLineup: (setOwnTeam1.text !== "0" || setOwnTeam2.text !== "0") && team1ScoreText.text === "0" && team2ScoreText.text === "0"
 
     GamePlayManager {
         id: manager
@@ -233,9 +236,6 @@ Widget {
     WrappedLabel { id: technicalTimeoutTxt; x: 372; y: 1010; width: 172; height: 148; shown: false; pixelSize: Theme.smallestSize; bold: false; color: Theme.accent }
 
     // The line-ups on the court; the net is in the middle.
-    // Before the first rally of every set but the first, each court offers the coach's new
-    // starting line-up.
-    readonly property bool nextSetLineup: (setOwnTeam1.text !== "0" || setOwnTeam2.text !== "0") && team1ScoreText.text === "0" && team2ScoreText.text === "0"
     HalfCourt { id: leftCourt; x: 24; y: 1178; width: 504; height: 330; teamColor: Theme.teamOne; offersLineup: root.nextSetLineup; accessibleName: "Line-up of team 1"; target: manager; handler: "onLeftRotationClick" }
     HalfCourt { id: rightCourt; x: 552; y: 1178; width: 504; height: 330; facingLeft: true; teamColor: Theme.teamTwo; offersLineup: root.nextSetLineup; accessibleName: "Line-up of team 2"; target: manager; handler: "onRightRotationClick" }
     LiberoMark { id: liberoMark1 }
