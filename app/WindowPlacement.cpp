@@ -27,6 +27,15 @@ bool isReachable(const QRect &geometry)
 
 QSize WindowPlacement::firstSize(QSize available)
 {
+    // A screen wider than tall gets the turned scoring screen in the screen's own shape, between
+    // 4:3 and 21:9, which the scoring screen lays out for itself.
+    if (available.width() > available.height()) {
+        const double aspect = std::clamp(
+            static_cast<double>(available.width()) / available.height(), 4.0 / 3, 21.0 / 9);
+        const double height = std::min(available.height() * 0.9, available.width() * 0.9 / aspect);
+        return QSize(static_cast<int>(height * aspect), static_cast<int>(height))
+            .expandedTo(minimumSize);
+    }
     const double height = std::min(available.height() * 0.9, available.width() * 0.9 * 16 / 9);
     const QSize size(static_cast<int>(height * 9 / 16), static_cast<int>(height));
     return size.expandedTo(minimumSize);

@@ -9,8 +9,26 @@ import "components/Theme.js" as Theme
 Widget {
     id: root
     readonly property bool landscape: Window.width > Window.height
-    width: landscape ? 1920 : 1080
-    height: landscape ? 1080 : 1920
+    // On its side the canvas takes the window's shape, 1080 high, from 16:10 to 21:9; a narrower
+    // window (to 4:3) keeps 16:10's width and gives the scores the height it has to spare. Beyond
+    // those shapes the canvas is bordered.
+    readonly property real windowAspect: Window.height > 0 ? Window.width / Window.height : 16 / 9
+    width: landscape ? Math.round(Math.min(2520, Math.max(1728, 1080 * windowAspect))) : 1080
+    height: landscape ? Math.round(Math.min(1296, Math.max(1080, width / windowAspect))) : 1920
+    // The turned layout's measures, from the canvas's width and height.
+    readonly property real extraHeight: height - 1080
+    readonly property real pointWidth: Math.min(240, 140 + (width - 1728) / 2)
+    readonly property real nameWidth: (width - 936) / 2
+    readonly property real headerMiddle: 232 + nameWidth
+    readonly property real scoreWidth: width / 2 - 236
+    readonly property real countdownWidth: Math.min(204, width - 1244 - 2 * pointWidth)
+    readonly property real countdownX: (width - countdownWidth - 164) / 2
+    readonly property real buttonsY: 680 + extraHeight
+    readonly property real bandY: 844 + extraHeight
+    readonly property real courtWidth: (width - 988) / 2
+    // Before the first rally of every set but the first, each court offers the coach's new
+    // starting line-up.
+    readonly property bool nextSetLineup: (setOwnTeam1.text !== "0" || setOwnTeam2.text !== "0") && team1ScoreText.text === "0" && team2ScoreText.text === "0"
 
     GamePlayManager {
         id: manager
@@ -218,9 +236,6 @@ Widget {
     WrappedLabel { id: technicalTimeoutTxt; x: 372; y: 1010; width: 172; height: 148; shown: false; pixelSize: Theme.smallestSize; bold: false; color: Theme.accent }
 
     // The line-ups on the court; the net is in the middle.
-    // Before the first rally of every set but the first, each court offers the coach's new
-    // starting line-up.
-    readonly property bool nextSetLineup: (setOwnTeam1.text !== "0" || setOwnTeam2.text !== "0") && team1ScoreText.text === "0" && team2ScoreText.text === "0"
     HalfCourt { id: leftCourt; x: 24; y: 1178; width: 504; height: 330; teamColor: Theme.teamOne; offersLineup: root.nextSetLineup; accessibleName: "Line-up of team 1"; target: manager; handler: "onLeftRotationClick" }
     HalfCourt { id: rightCourt; x: 552; y: 1178; width: 504; height: 330; facingLeft: true; teamColor: Theme.teamTwo; offersLineup: root.nextSetLineup; accessibleName: "Line-up of team 2"; target: manager; handler: "onRightRotationClick" }
     LiberoMark { id: liberoMark1 }
@@ -491,49 +506,50 @@ Widget {
     // Above every panel and notice, as it explains the keys of all of them.
     KeyHelp { id: keyHelp }
 
-    // The landscape canvas, 1920 x 1080 under the banner's 140 px: a band with the way back, the
-    // names, the set and the clock; the scores side by side, each with its serve marker and sets won
-    // on its outer side; the point and timeout buttons under their team; a band with the line-ups,
-    // the score sheet and the live switch. The officials' desk keeps its place between the teams'
-    // timeouts, as upright.
+    // The landscape canvas, under the banner's 140 px: a band with the way back, the names, the set
+    // and the clock; the scores side by side, each with its serve marker and sets won on its outer
+    // side; the point and timeout buttons under their team, the countdowns' place and the desk
+    // between them; a band with the line-ups, the set rows, the running scores and the live switch.
+    // Every measure follows the canvas's width (and, below 16:10, its height), so each shape from
+    // 4:3 to 21:9 is laid out for itself with every button 24 px from its neighbours.
     states: State {
         name: "landscape"
         when: root.landscape
         PropertyChanges { target: mainMenuButton; x: 24; y: 148 }
-        PropertyChanges { target: team1Name; x: 208; y: 148; width: 464; height: 140 }
-        PropertyChanges { target: setOwnTeam1; x: 86; y: 400; width: 96; height: 92 }
-        PropertyChanges { target: setsCaption1; x: 86; y: 492; width: 96 }
-        PropertyChanges { target: currentSet; x: 696; y: 148; width: 254; height: 80 }
-        PropertyChanges { target: description; x: 696; y: 228; width: 400; height: 60 }
-        PropertyChanges { target: clock; x: 974; y: 148 }
-        PropertyChanges { target: showDateTxt; x: 1120; y: 238; width: 232; height: 50 }
-        PropertyChanges { target: setOwnTeam2; x: 1738; y: 400; width: 96; height: 92 }
-        PropertyChanges { target: setsCaption2; x: 1738; y: 492; width: 96; visible: true }
-        PropertyChanges { target: team2Name; x: 1432; y: 148; width: 464; height: 140 }
-        PropertyChanges { target: serveTxtA; x: 24; y: 316 }
-        PropertyChanges { target: team1ScoreText; x: 268; y: 288; width: 668; height: 420; pixelSize: Theme.landscapeScoreSize }
-        PropertyChanges { target: scoreDivider; x: 956; y: 330; height: 336 }
-        PropertyChanges { target: team2ScoreText; x: 984; y: 288; width: 668; height: 420; pixelSize: Theme.landscapeScoreSize }
-        PropertyChanges { target: serveTxtB; x: 1676; y: 316 }
-        PropertyChanges { target: team1Add; x: 24; y: 708; width: 240; height: 140 }
-        PropertyChanges { target: team1Minus; x: 288; y: 708; width: 160; height: 140 }
-        PropertyChanges { target: tOut1Team1; x: 472; y: 708; width: 140 }
-        PropertyChanges { target: tOut2Team1; x: 636; y: 708; width: 140 }
-        PropertyChanges { target: timeOutTeam1Txt; x: 800; y: 708; width: 156 }
-        PropertyChanges { target: timeOutTeam2Txt; x: 800; y: 708; width: 156 }
-        PropertyChanges { target: openOfficiating; x: 980; y: 708 }
-        PropertyChanges { target: changeEndsNotice; x: 800; y: 708; width: 156 }
-        PropertyChanges { target: technicalTimeoutTxt; x: 800; y: 704; width: 156 }
-        PropertyChanges { target: tOut1Team2; x: 1144; y: 708; width: 140 }
-        PropertyChanges { target: tOut2Team2; x: 1308; y: 708; width: 140 }
-        PropertyChanges { target: team2Minus; x: 1472; y: 708; width: 160; height: 140 }
-        PropertyChanges { target: team2Add; x: 1656; y: 708; width: 240; height: 140 }
-        PropertyChanges { target: leftCourt; x: 24; y: 872; width: 380; height: 208 }
-        PropertyChanges { target: setRows; x: 428; y: 872; width: 280; rowHeight: 41 }
-        PropertyChanges { target: runningScores; x: 732; y: 872; columns: 2; cellWidth: 200; cellHeight: 41 }
-        PropertyChanges { target: liveButton; x: 1180; y: 872; width: 140 }
-        PropertyChanges { target: boardOffline; x: 1180; y: 1020; width: 304; height: 60 }
-        PropertyChanges { target: rightCourt; x: 1516; y: 872; width: 380; height: 208 }
-        PropertyChanges { target: savingNotice; x: 428; y: 1036; width: 728 }
+        PropertyChanges { target: team1Name; x: 208; y: 144; width: root.nameWidth; height: 148 }
+        PropertyChanges { target: currentSet; x: root.headerMiddle; y: 148; width: 254; height: 80 }
+        PropertyChanges { target: description; x: root.headerMiddle; y: 238; width: 400; height: 50 }
+        PropertyChanges { target: clock; x: root.headerMiddle + 278; y: 148 }
+        PropertyChanges { target: showDateTxt; x: root.headerMiddle + 424; y: 238; width: 232; height: 50 }
+        PropertyChanges { target: team2Name; x: root.width - 24 - root.nameWidth; y: 144; width: root.nameWidth; height: 148 }
+        PropertyChanges { target: serveTxtA; x: 24; y: 316; width: 160 }
+        PropertyChanges { target: setOwnTeam1; x: 56; y: 400; width: 96; height: 92 }
+        PropertyChanges { target: setsCaption1; x: 56; y: 492; width: 96 }
+        PropertyChanges { target: team1ScoreText; x: 208; y: 292; width: root.scoreWidth; height: 388 + root.extraHeight; pixelSize: Theme.landscapeScoreSize + 0.45 * root.extraHeight }
+        PropertyChanges { target: scoreDivider; x: root.width / 2 - 4; y: 322; height: 300 + root.extraHeight }
+        PropertyChanges { target: team2ScoreText; x: root.width / 2 + 28; y: 292; width: root.scoreWidth; height: 388 + root.extraHeight; pixelSize: Theme.landscapeScoreSize + 0.45 * root.extraHeight }
+        PropertyChanges { target: serveTxtB; x: root.width - 184; y: 316; width: 160 }
+        PropertyChanges { target: setOwnTeam2; x: root.width - 152; y: 400; width: 96; height: 92 }
+        PropertyChanges { target: setsCaption2; x: root.width - 152; y: 492; width: 96; visible: true }
+        PropertyChanges { target: team1Add; x: 24; y: root.buttonsY; width: root.pointWidth; height: 140 }
+        PropertyChanges { target: team1Minus; x: 48 + root.pointWidth; y: root.buttonsY; width: 140; height: 140 }
+        PropertyChanges { target: tOut1Team1; x: 212 + root.pointWidth; y: root.buttonsY; width: 140 }
+        PropertyChanges { target: tOut2Team1; x: 376 + root.pointWidth; y: root.buttonsY; width: 140 }
+        PropertyChanges { target: timeOutTeam1Txt; x: root.countdownX; y: root.buttonsY; width: root.countdownWidth }
+        PropertyChanges { target: timeOutTeam2Txt; x: root.countdownX; y: root.buttonsY; width: root.countdownWidth }
+        PropertyChanges { target: changeEndsNotice; x: root.countdownX; y: root.buttonsY; width: root.countdownWidth }
+        PropertyChanges { target: technicalTimeoutTxt; x: root.countdownX; y: root.buttonsY; width: root.countdownWidth; height: 140 }
+        PropertyChanges { target: openOfficiating; x: root.countdownX + root.countdownWidth + 24; y: root.buttonsY }
+        PropertyChanges { target: tOut1Team2; x: root.width - 516 - root.pointWidth; y: root.buttonsY; width: 140 }
+        PropertyChanges { target: tOut2Team2; x: root.width - 352 - root.pointWidth; y: root.buttonsY; width: 140 }
+        PropertyChanges { target: team2Minus; x: root.width - 188 - root.pointWidth; y: root.buttonsY; width: 140; height: 140 }
+        PropertyChanges { target: team2Add; x: root.width - 24 - root.pointWidth; y: root.buttonsY; width: root.pointWidth; height: 140 }
+        PropertyChanges { target: leftCourt; x: 24; y: root.bandY; width: root.courtWidth; height: 224 }
+        PropertyChanges { target: setRows; x: 48 + root.courtWidth; y: root.bandY; width: 280; rowHeight: 38 }
+        PropertyChanges { target: runningScores; x: 352 + root.courtWidth; y: root.bandY; columns: 2; cellWidth: 200; cellHeight: 38 }
+        PropertyChanges { target: liveButton; x: 800 + root.courtWidth; y: root.bandY; width: 140 }
+        PropertyChanges { target: boardOffline; x: 800 + root.courtWidth; y: root.bandY + 152; width: 140; height: 48 }
+        PropertyChanges { target: rightCourt; x: root.width - 24 - root.courtWidth; y: root.bandY; width: root.courtWidth; height: 224 }
+        PropertyChanges { target: savingNotice; x: 48 + root.courtWidth; y: root.height - 44; width: 892 }
     }
 }

@@ -76,7 +76,7 @@ var brandSize = 120
 var splashNameSize = 150
 // The scores: upright, and on the turned screen.
 var scoreSize = 395
-var landscapeScoreSize = 520
+var landscapeScoreSize = 460
 
 // Button captions: a small button's (Menu, Back, timeouts), a compact one's, a page's main
 // button's (Ready, OK, Yes, No), the point buttons' and the ones that are a single sign.

@@ -28,7 +28,7 @@ Button {
     property bool offersLineup: false
     property string offer: "Tap for a new line-up"
 
-    readonly property real offerHeight: offersLineup ? 48 : 0
+    readonly property real offerHeight: offersLineup ? 44 : 0
     readonly property real columnWidth: (width - 72) / 2
     readonly property real rowHeight: (height - 48 - offerHeight) / 3
     readonly property real frontX: facingLeft ? 24 : width - 24 - columnWidth

@@ -2,7 +2,8 @@ import QtQuick
 import Rallymark
 import "../components/Theme.js" as Theme
 
-// The scoring screen's keys, shown over it with ? or F1 and gone with the same key or a tap.
+// The scoring screen's keys, shown over it with ? or F1 and gone with the same key, a tap or the
+// back key (the screen's BackCloses hides it first).
 Widget {
     id: root
     anchors.fill: parent

@@ -23,14 +23,16 @@ class FirstSize : public ::testing::TestWithParam<FirstSizeCase>
 {
 };
 
-TEST_P(FirstSize, IsPortraitAndFitsTheFreeArea)
+TEST_P(FirstSize, TakesTheScreensShapeAndFitsTheFreeArea)
 {
     EXPECT_EQ(WindowPlacement::firstSize(GetParam().available), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowPlacement, FirstSize,
-                         ::testing::Values(FirstSizeCase{"laptop", {1920, 1040}, {526, 936}},
-                                           FirstSizeCase{"desktop", {2560, 1400}, {708, 1260}},
+                         ::testing::Values(FirstSizeCase{"laptop", {1920, 1040}, {1728, 936}},
+                                           FirstSizeCase{"desktop", {2560, 1400}, {2304, 1260}},
+                                           FirstSizeCase{"square", {1200, 1100}, {1080, 810}},
+                                           FirstSizeCase{"ultrawide", {5120, 1400}, {2940, 1260}},
                                            FirstSizeCase{"portrait", {1080, 1800}, {911, 1620}},
                                            FirstSizeCase{"narrow", {500, 2000}, {450, 800}},
                                            FirstSizeCase{"tiny", {300, 300}, {270, 480}}),
@@ -45,7 +47,7 @@ protected:
     QRect available = window.screen()->availableGeometry();
 };
 
-TEST_F(WindowPlacementTest, OpensFirstInPortraitInTheMiddleOfTheScreen)
+TEST_F(WindowPlacementTest, OpensFirstInTheScreensShapeInTheMiddleOfTheScreen)
 {
     WindowPlacement(settings).restore(window);
     EXPECT_EQ(window.size(), WindowPlacement::firstSize(available.size()));

@@ -39,44 +39,55 @@ protected:
 struct CloseCase
 {
     const char *name;
-    // Pressed to close the desk, or none for its Close button.
+    // The button that opens the panel, the field clicked into, the panel itself.
+    const char *open;
+    const char *field;
+    const char *panel;
+    // The panel's Close button, tapped, or else the key pressed to close it.
+    const char *close;
     Qt::Key key;
 };
 
-class DeskFocusTest : public PanelKeysTest, public ::testing::WithParamInterface<CloseCase>
+class FieldFocusTest : public PanelKeysTest, public ::testing::WithParamInterface<CloseCase>
 {
 };
 
 const CloseCase closeCases[] = {
-    {"ByItsCloseButton", Qt::Key_unknown},
-    {"ByEscape", Qt::Key_Escape},
+    {"TheDeskByItsCloseButton", "openOfficiatingClick", "playerEntry",
+     "OfficiatingManager.officiatingPanel", "officiatingCloseClick", Qt::Key_unknown},
+    {"TheDeskByEscape", "openOfficiatingClick", "playerEntry",
+     "OfficiatingManager.officiatingPanel", "", Qt::Key_Escape},
+    {"TheLivePanelByItsCloseButton", "liveClick", "courtName", "livePanel", "liveCloseClick",
+     Qt::Key_unknown},
 };
 
 } // namespace
 
-TEST_P(DeskFocusTest, TheLetterKeysScoreAgainOnceTheDeskWhoseFieldHadThemCloses)
+TEST_P(FieldFocusTest, TheLetterKeysScoreAgainOnceThePanelWhoseFieldHadThemCloses)
 {
+    const CloseCase &panel = GetParam();
     open({});
-    tapAndWait("openOfficiatingClick");
-    clickInto("playerEntry");
+    tapAndWait(panel.open, "0.6");
+    clickInto(panel.field);
     press(Qt::Key_L);
-    ASSERT_EQ(text("playerEntry"), "L") << "the field had the keys";
+    // The desk upper-cases a short entry; the live panel's fields keep what was typed.
+    ASSERT_EQ(text(panel.field).toUpper(), "L") << "the field had the keys";
     ASSERT_EQ(scores(), std::make_pair(0, 0));
 
-    if (GetParam().key == Qt::Key_unknown)
-        tapAndWait("officiatingCloseClick", "0.6");
+    if (*panel.close)
+        tapAndWait(panel.close, "0.6");
     else
-        press(GetParam().key);
-    ASSERT_FALSE(visible("OfficiatingManager.officiatingPanel"));
+        press(panel.key);
+    ASSERT_FALSE(visible(panel.panel));
     press(Qt::Key_A);
     press(Qt::Key_L);
     EXPECT_EQ(scores(), std::make_pair(1, 1));
-    EXPECT_EQ(text("playerEntry"), "L") << "nothing more was typed into the hidden field";
+    EXPECT_EQ(text(panel.field).toUpper(), "L") << "nothing more was typed into the hidden field";
     EXPECT_FALSE(window().activeFocusItem() &&
                  window().activeFocusItem()->flags().testFlag(QQuickItem::ItemAcceptsInputMethod));
 }
 
-INSTANTIATE_TEST_SUITE_P(Closed, DeskFocusTest, ::testing::ValuesIn(closeCases),
+INSTANTIATE_TEST_SUITE_P(Panels, FieldFocusTest, ::testing::ValuesIn(closeCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
 namespace {

@@ -101,7 +101,49 @@ void checkTexts(QQuickItem &page, const QStringList &mayBeCut, QStringList &faul
     }
 }
 
+constexpr qreal bannerStrip = 140;
+
+// The shown buttons and the shown labels with text, not looking inside either.
+void collectPlaced(QQuickItem &item, QList<QQuickItem *> &found)
+{
+    if (!item.isVisible())
+        return;
+    if (qobject_cast<Button *>(&item)) {
+        found.append(&item);
+        return;
+    }
+    if (auto *label = qobject_cast<Label *>(&item)) {
+        if (!label->text().isEmpty())
+            found.append(&item);
+        return;
+    }
+    for (QQuickItem *child : item.childItems())
+        collectPlaced(*child, found);
+}
+
 } // namespace
+
+QStringList placementFaults(QQuickItem &screen)
+{
+    QStringList faults;
+    QList<QQuickItem *> placed;
+    for (QQuickItem *child : screen.childItems())
+        collectPlaced(*child, placed);
+    const QRectF canvas(0, bannerStrip, screen.width(), screen.height() - bannerStrip);
+    for (qsizetype at = 0; at < placed.size(); ++at) {
+        const QRectF box = boxOf(*placed[at], screen);
+        if (!canvas.adjusted(-rounding, -rounding, rounding, rounding).contains(box))
+            faults << QStringLiteral("%1 lies outside the canvas or in the banner's strip")
+                          .arg(nameOf(*placed[at]));
+        for (qsizetype other = at + 1; other < placed.size(); ++other) {
+            const QRectF shared = box.intersected(boxOf(*placed[other], screen));
+            if (shared.width() > rounding && shared.height() > rounding)
+                faults << QStringLiteral("%1 and %2 overlap")
+                              .arg(nameOf(*placed[at]), nameOf(*placed[other]));
+        }
+    }
+    return faults;
+}
 
 QStringList layoutFaults(QQuickItem &page, const QStringList &mayBeCut)
 {

@@ -9,3 +9,8 @@ class QQuickItem;
 // centre, and a shown label or field whose text is cut. One showing one of mayBeCut (player
 // entries of any length) may elide.
 QStringList layoutFaults(QQuickItem &page, const QStringList &mayBeCut);
+
+// What breaks a whole screen laid out for its canvas (the turned scoring screen): a shown button or
+// a label with text that overlaps another, or that lies outside the canvas or in the banner's
+// strip (its top 140 px). What a button holds is part of it.
+QStringList placementFaults(QQuickItem &screen);

@@ -190,9 +190,11 @@ struct WindowSize
     int width;
     int height;
 };
-// Phones upright, and windows wider than tall: a tablet on its side, a wide phone, a laptop.
-const WindowSize windowSizes[] = {{1080, 1920}, {1080, 2400}, {450, 800},
-                                  {1920, 1080}, {2400, 1080}, {1280, 800}};
+// Phones upright, and windows wider than tall: a tablet on its side, a wide phone, a laptop; then
+// each shape a desktop window takes, from 4:3 through 16:10 and 16:9 to 21:9.
+const WindowSize windowSizes[] = {{1080, 1920}, {1080, 2400}, {450, 800},  {1920, 1080},
+                                  {2400, 1080}, {1280, 800},  {1024, 768}, {1440, 900},
+                                  {1600, 900},  {2560, 1080}};
 
 // What a page is laid out on, in canvas pixels: a panel's portrait page (which a turned scoring
 // screen scales down to its height), else the widget itself.
@@ -245,6 +247,13 @@ void checkAtEverySize(Walk &walk, const Page &page, const QString &pictureName)
         }
         EXPECT_EQ(layoutFaults(layoutOf(*widget), players), QStringList())
             << size.width << " x " << size.height;
+        // The turned scoring screen is laid out for each shape itself: nothing overlaps, nothing
+        // leaves the canvas.
+        if (size.width > size.height && !*page.widget &&
+            walk.driver.stage().sceneName() == SceneName::GamePlay) {
+            EXPECT_EQ(placementFaults(*widget), QStringList())
+                << size.width << " x " << size.height;
+        }
     }
 }
 

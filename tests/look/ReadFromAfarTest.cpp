@@ -14,7 +14,7 @@ namespace {
 
 const QSize portrait{1080, 1920};
 // A tablet on its side, a wide phone on its side, a laptop.
-const QSize landscapes[] = {{1920, 1080}, {2400, 1080}, {1280, 800}};
+const QSize landscapes[] = {{1920, 1080}, {2400, 1080}, {1280, 800}, {1024, 768}, {2560, 1080}};
 
 struct Score
 {
@@ -149,7 +149,8 @@ TEST_P(ScoresFromAfar, AreWholeApartAndClearOfTheServeMarkers)
 
 INSTANTIATE_TEST_SUITE_P(Windows, ScoresFromAfar,
                          ::testing::Combine(::testing::Values(portrait, landscapes[0],
-                                                              landscapes[1], landscapes[2]),
+                                                              landscapes[1], landscapes[2],
+                                                              landscapes[3], landscapes[4]),
                                             ::testing::ValuesIn(scores)),
                          [](const auto &info) {
                              const QSize window = std::get<QSize>(info.param);
