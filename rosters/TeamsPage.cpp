@@ -26,13 +26,6 @@ const QColor pageColour(0x16, 0x23, 0x3d);
 const StaffRole staffRoles[] = {StaffRole::headCoach, StaffRole::assistantCoach,
                                 StaffRole::therapist, StaffRole::doctor};
 
-QString capitalised(QString text)
-{
-    if (!text.isEmpty())
-        text[0] = text[0].toUpper();
-    return text;
-}
-
 QString playerLine(const Player &player)
 {
     QString line = QString::number(player.number);
@@ -47,8 +40,7 @@ QString playerLine(const Player &player)
 
 QString staffLine(const StaffMember &member)
 {
-    return capitalised(RosterRules::roleName(member.role)) + QStringLiteral(": ") +
-           isolated(member.name);
+    return RosterRules::roleTitle(member.role) + QStringLiteral(": ") + isolated(member.name);
 }
 
 QString teamDetail(const SavedTeam &team)
@@ -65,7 +57,7 @@ QString teamDetail(const SavedTeam &team)
 
 QString TeamsPage::kindCaption() const
 {
-    return kind_ ? capitalised(RosterRules::roleName(*kind_)) : QStringLiteral("Player");
+    return kind_ ? RosterRules::roleTitle(*kind_) : QStringLiteral("Player");
 }
 
 QString TeamsPage::saveCaption() const
