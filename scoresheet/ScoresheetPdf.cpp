@@ -194,7 +194,7 @@ private:
                 decision.team ? isolated(sheet_.team(*decision.team).name) + QStringLiteral(", ")
                               : QString();
             text(0, QStringLiteral("%1 (%2at %3)")
-                        .arg(decisionText(decision), team,
+                        .arg(decisionText(withPlayersNamed(sheet_, decision)), team,
                              scoreText(decision.scoreA, decision.scoreB)));
             nextLine();
         }
