@@ -39,8 +39,7 @@ QString decisionRows(const Scoresheet &sheet)
                             decision.team ? sheet.team(*decision.team).name : QString(),
                             QString::number(decision.scoreA), QString::number(decision.scoreB),
                             decisionText(withPlayersNamed(sheet, decision)),
-                            QString::number(decision.clock, 'f', 1),
-                            decision.time});
+                            QString::number(decision.clock, 'f', 1), decision.time});
         }
     }
     return text;
