@@ -40,6 +40,11 @@ QString safeName(const QString &name)
 
 } // namespace
 
+QString teamFileName(const QString &teamName, const QString &extension)
+{
+    return safeName(teamName) + u'.' + extension;
+}
+
 QString exportFileName(const Scoresheet &sheet, const QString &extension)
 {
     const QDateTime started = QDateTime::fromString(sheet.start, Qt::ISODateWithMs);

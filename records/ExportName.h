@@ -8,3 +8,5 @@ struct Scoresheet;
 // and both names, with whatever a file system or a shell would trip on left out
 // ("2026-12-25 1405 EAGLES - HAWKS.pdf").
 QString exportFileName(const Scoresheet &sheet, const QString &extension);
+// The same for a saved team's sheet: its name ("EAGLES.csv").
+QString teamFileName(const QString &teamName, const QString &extension);

@@ -1,14 +1,20 @@
 #include "rosters/TeamsPage.h"
 
+#include "platform/services/Device.h"
+#include "platform/services/ScreenshotFiles.h"
 #include "platform/services/TextCase.h"
 #include "platform/store/SavedTeams.h"
 #include "platform/widgets/GraphemeCut.h"
+#include "records/ExportName.h"
 #include "scoresheet/WellFormedText.h"
 #include "state/ButtonWaits.h"
 #include "teams/RosterRules.h"
 #include "teams/ShirtColours.h"
 #include "teams/TeamBook.h"
 #include "teams/TextLimits.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -19,13 +25,6 @@ const QColor pageColour(0x16, 0x23, 0x3d);
 
 const StaffRole staffRoles[] = {StaffRole::headCoach, StaffRole::assistantCoach,
                                 StaffRole::therapist, StaffRole::doctor};
-
-QString capitalised(QString text)
-{
-    if (!text.isEmpty())
-        text[0] = text[0].toUpper();
-    return text;
-}
 
 QString playerLine(const Player &player)
 {
@@ -41,8 +40,7 @@ QString playerLine(const Player &player)
 
 QString staffLine(const StaffMember &member)
 {
-    return capitalised(RosterRules::roleName(member.role)) + QStringLiteral(": ") +
-           isolated(member.name);
+    return RosterRules::roleTitle(member.role) + QStringLiteral(": ") + isolated(member.name);
 }
 
 QString teamDetail(const SavedTeam &team)
@@ -59,7 +57,7 @@ QString teamDetail(const SavedTeam &team)
 
 QString TeamsPage::kindCaption() const
 {
-    return kind_ ? capitalised(RosterRules::roleName(*kind_)) : QStringLiteral("Player");
+    return kind_ ? RosterRules::roleTitle(*kind_) : QStringLiteral("Player");
 }
 
 QString TeamsPage::saveCaption() const
@@ -85,6 +83,26 @@ QColor TeamsPage::shirtShown() const
 QColor TeamsPage::liberoShirtShown() const
 {
     return ShirtColours::readableOn(ShirtColours::shirtOf(team_.liberoColour).colour, pageColour);
+}
+
+void TeamsPage::exportTeamClick()
+{
+    clickThen(btnClickSound, ButtonWait::menu, &TeamsPage::exportTeam);
+}
+
+void TeamsPage::openImportClick()
+{
+    clickThen(btnClickSound, ButtonWait::menu, &TeamsPage::openImport);
+}
+
+void TeamsPage::importBackClick()
+{
+    clickThen(btnClickSound, ButtonWait::menu, &TeamsPage::closeImport);
+}
+
+void TeamsPage::importRowClick(int row)
+{
+    clickThen(btnClickSound, ButtonWait::menu, &TeamsPage::importFile, row);
 }
 
 void TeamsPage::shirtClick()
@@ -178,6 +196,8 @@ bool TeamsPage::goBack()
 {
     if (deleteTeamScreen->isShown())
         deleteTeamNoClick();
+    else if (importScreen->isShown())
+        importBackClick();
     else if (editorScreen->isShown())
         editorBackClick();
     else if (teamsScreen->isShown())
@@ -286,6 +306,59 @@ void TeamsPage::nextShirt(Shirt which)
     if (ShirtColours::readableOn(next.colour, pageColour) != next.colour)
         editorNote->setText(
             QStringLiteral("%1 is drawn lighter on the screens, so that it reads").arg(next.name));
+}
+
+// The team's sheet into the documents folder, where a coach's spreadsheet opens it.
+void TeamsPage::exportTeam()
+{
+    if (team_.id == 0) {
+        editorNote->setText(RosterRules::teamRefusal(team_));
+        return;
+    }
+    const QString name = teamFileName(team_.name, QStringLiteral("csv"));
+    const SavedFile saved =
+        TeamBook(services().teams)
+            .exportCsv(team_.id, QDir(services().device.documentsFolder()).filePath(name));
+    editorNote->setText(saved.isComplete() ? QStringLiteral("Saved %1").arg(isolated(name))
+                                           : QStringLiteral("Not saved: %1").arg(saved.error));
+}
+
+// The documents folder's CSV files, newest first: where a coach's sheet is put, and where the
+// editor's export writes.
+void TeamsPage::openImport()
+{
+    importRows_.clear();
+    importPaths_.clear();
+    const QFileInfoList files =
+        QDir(services().device.documentsFolder())
+            .entryInfoList({QStringLiteral("*.csv")}, QDir::Files, QDir::Time);
+    for (const QFileInfo &file : files.mid(0, mostFilesOffered)) {
+        importPaths_.append(file.filePath());
+        importRows_.append(QVariantMap{{"name", file.fileName()},
+                                       {"controller", QVariant::fromValue<QObject *>(this)}});
+    }
+    emit importRowsChanged();
+    importNote->setText(files.isEmpty() ? QStringLiteral("No CSV file in the documents folder")
+                                        : QString());
+    importScreen->show();
+}
+
+void TeamsPage::closeImport()
+{
+    importScreen->hide();
+    showTeams();
+}
+
+void TeamsPage::importFile(int row)
+{
+    if (row < 0 || row >= importPaths_.size())
+        return;
+    const CsvTeam read = TeamBook(services().teams).importCsv(importPaths_[row]);
+    const QString file = isolated(QFileInfo(importPaths_[row]).fileName());
+    importNote->setText(read.team ? QStringLiteral("Saved %1 with %2 players")
+                                        .arg(isolated(read.team->name))
+                                        .arg(read.team->players.size())
+                                  : QStringLiteral("%1 not imported: %2").arg(file, read.error));
 }
 
 void TeamsPage::takeMember()

@@ -24,6 +24,8 @@ class TeamsPage : public Behaviour
     Q_PROPERTY(Widget *teamsScreen MEMBER teamsScreen)
     Q_PROPERTY(Widget *editorScreen MEMBER editorScreen)
     Q_PROPERTY(Widget *deleteTeamScreen MEMBER deleteTeamScreen)
+    Q_PROPERTY(Widget *importScreen MEMBER importScreen)
+    Q_PROPERTY(Label *importNote MEMBER importNote)
     Q_PROPERTY(Label *deleteTeamText MEMBER deleteTeamText)
     Q_PROPERTY(TextField *teamName MEMBER teamName)
     Q_PROPERTY(TextField *teamCode MEMBER teamCode)
@@ -37,6 +39,8 @@ class TeamsPage : public Behaviour
     // each with "controller", this page's.
     Q_PROPERTY(QVariantList teamRows READ teamRows NOTIFY teamRowsChanged)
     Q_PROPERTY(QVariantList memberRows READ memberRows NOTIFY memberRowsChanged)
+    // The CSV files of the documents folder, newest first: {"name"} a file, with "controller".
+    Q_PROPERTY(QVariantList importRows READ importRows NOTIFY importRowsChanged)
     // What the kind button shows ("Player", "Head coach", ...), and the entry's own button ("Add",
     // or "Save" while it edits a member of the list).
     Q_PROPERTY(QString kindCaption READ kindCaption NOTIFY entryChanged)
@@ -52,6 +56,9 @@ public:
 
     QVariantList teamRows() const { return teamRows_; }
     QVariantList memberRows() const { return memberRows_; }
+    QVariantList importRows() const { return importRows_; }
+    // As many files as the import page shows whole.
+    static constexpr int mostFilesOffered = 6;
     QString kindCaption() const;
     QString saveCaption() const;
     QString shirtCaption() const;
@@ -69,6 +76,10 @@ public:
     Q_INVOKABLE void editorBackClick();
     Q_INVOKABLE void teamNameEdit();
     Q_INVOKABLE void teamCodeEdit();
+    Q_INVOKABLE void exportTeamClick();
+    Q_INVOKABLE void openImportClick();
+    Q_INVOKABLE void importBackClick();
+    Q_INVOKABLE void importRowClick(int row);
     Q_INVOKABLE void shirtClick();
     Q_INVOKABLE void liberoShirtClick();
     Q_INVOKABLE void memberKindClick();
@@ -83,6 +94,7 @@ public:
 signals:
     void teamRowsChanged();
     void memberRowsChanged();
+    void importRowsChanged();
     void entryChanged();
     void teamChanged();
 
@@ -101,6 +113,10 @@ private:
     void editMember(int row);
     void removeMember(int row);
     void nextKind();
+    void exportTeam();
+    void openImport();
+    void closeImport();
+    void importFile(int row);
     enum class Shirt { team, libero };
     void nextShirt(Shirt which);
 
@@ -117,6 +133,8 @@ private:
     Widget *teamsScreen = nullptr;
     Widget *editorScreen = nullptr;
     Widget *deleteTeamScreen = nullptr;
+    Widget *importScreen = nullptr;
+    Label *importNote = nullptr;
     Label *deleteTeamText = nullptr;
     TextField *teamName = nullptr;
     TextField *teamCode = nullptr;
@@ -129,6 +147,8 @@ private:
 
     QVariantList teamRows_;
     QVariantList memberRows_;
+    QVariantList importRows_;
+    QStringList importPaths_;
     std::vector<qint64> teamIds_;
     // The team in the editor as stored (id 0 until its first change is).
     SavedTeam team_;

@@ -186,6 +186,20 @@ QStringList namedEntries(const TeamFigures &team, const QStringList &entries)
     return named;
 }
 
+SheetDecision withPlayersNamed(const Scoresheet &sheet, SheetDecision decision)
+{
+    if (!decision.team)
+        return decision;
+    const TeamFigures &team = sheet.team(*decision.team);
+    for (const QString &fact :
+         {EventFact::playerOut, EventFact::playerIn, EventFact::libero, EventFact::player}) {
+        if (decision.facts.contains(fact))
+            decision.facts.insert(fact,
+                                  playerNamed(team.roster, decision.facts.value(fact).toString()));
+    }
+    return decision;
+}
+
 int durationSeconds(const QString &duration)
 {
     const QStringList parts = duration.split(u':');

@@ -101,6 +101,9 @@ Scoresheet scoresheetOf(const JournalMatch &match, const std::vector<JournalEntr
 // Line-up entries of the team as the sheet names its players: "7 ANNA" where its roster knows the
 // number, else the entry as typed.
 QStringList namedEntries(const TeamFigures &team, const QStringList &entries);
+// The decision with the players it names (who left and entered, the libero, the player
+// sanctioned) named so by its team's roster, for the lines that describe it.
+SheetDecision withPlayersNamed(const Scoresheet &sheet, SheetDecision decision);
 
 // "01 : 02 : 03" (hours, minutes, seconds) as seconds; 0 for anything else.
 int durationSeconds(const QString &duration);

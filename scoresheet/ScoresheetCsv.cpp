@@ -38,8 +38,8 @@ QString decisionRows(const Scoresheet &sheet)
             text += csvRow({match, QString::number(set.number), QString::number(++number),
                             decision.team ? sheet.team(*decision.team).name : QString(),
                             QString::number(decision.scoreA), QString::number(decision.scoreB),
-                            decisionText(decision), QString::number(decision.clock, 'f', 1),
-                            decision.time});
+                            decisionText(withPlayersNamed(sheet, decision)),
+                            QString::number(decision.clock, 'f', 1), decision.time});
         }
     }
     return text;

@@ -328,7 +328,7 @@ private:
                                      ? isolated(teamLabel(*decision.team)) + QStringLiteral(", ")
                                      : QString();
             paragraph(QStringLiteral("%1 (%2at %3)")
-                          .arg(decisionText(decision), team,
+                          .arg(decisionText(withPlayersNamed(sheet_, decision)), team,
                                scoreText(decision.scoreA, decision.scoreB)));
         }
         nextLine(3);

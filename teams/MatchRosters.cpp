@@ -54,10 +54,7 @@ QStringList rosterLines(const SavedTeam &roster)
             line += QStringLiteral(" L");
         lines.append(line);
     }
-    for (const StaffMember &member : roster.staff) {
-        QString role = RosterRules::roleName(member.role);
-        role[0] = role[0].toUpper();
-        lines.append(role + QStringLiteral(": ") + member.name);
-    }
+    for (const StaffMember &member : roster.staff)
+        lines.append(RosterRules::roleTitle(member.role) + QStringLiteral(": ") + member.name);
     return lines;
 }

@@ -37,6 +37,13 @@ QString RosterRules::roleName(StaffRole role)
     return {};
 }
 
+QString RosterRules::roleTitle(StaffRole role)
+{
+    QString title = roleName(role);
+    title[0] = title[0].toUpper();
+    return title;
+}
+
 QString RosterRules::playersRefusal(const std::vector<Player> &players)
 {
     if (static_cast<int>(players.size()) > mostPlayers)

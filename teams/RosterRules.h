@@ -17,6 +17,8 @@ QString staffRefusal(const std::vector<StaffMember> &staff);
 // The name, then the players, then the staff.
 QString teamRefusal(const SavedTeam &team);
 
-// The role's name as a sentence uses it ("head coach").
+// The role's name as a sentence uses it ("head coach"), and as a line starts with it ("Head
+// coach").
 QString roleName(StaffRole role);
+QString roleTitle(StaffRole role);
 } // namespace RosterRules

@@ -48,9 +48,9 @@ const ShirtColours::Shirt &ShirtColours::shirtOf(const QString &colour)
 
 double ShirtColours::contrast(const QColor &first, const QColor &second)
 {
-    // The list form returns values: the pair form would hold references to the temporaries.
-    const auto [darker, lighter] = std::minmax({luminance(first), luminance(second)});
-    return (lighter + 0.05) / (darker + 0.05);
+    const double one = luminance(first);
+    const double other = luminance(second);
+    return (std::max(one, other) + 0.05) / (std::min(one, other) + 0.05);
 }
 
 QColor ShirtColours::readableOn(const QColor &colour, const QColor &background)

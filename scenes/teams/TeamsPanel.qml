@@ -18,6 +18,8 @@ Widget {
         editorScreen: editorScreen
         deleteTeamScreen: deleteTeamScreen
         deleteTeamText: deleteTeamText
+        importScreen: importScreen
+        importNote: importNote
         teamName: teamName
         teamCode: teamCode
         editorNote: editorNote
@@ -64,14 +66,64 @@ Widget {
         ListView {
             id: teamList
             objectName: "teamList"
-            // Seven whole rows: a row the list keeps out of sight would be one no finger reaches.
-            x: 24; y: 308; width: 1032; height: 1544
+            // Six whole rows: a row the list keeps out of sight would be one no finger reaches.
+            x: 24; y: 308; width: 1032; height: 1320
             clip: true
             cacheBuffer: 0
             spacing: 24
             boundsBehavior: Flickable.StopAtBounds
             model: teams.teamRows
             delegate: TeamRow {
+                width: ListView.view.width
+            }
+        }
+        PushButton {
+            id: openImport
+            x: 24; y: 1676; width: 1032; height: 160
+            caption: "Import from CSV"
+            target: teams; handler: "openImportClick"
+        }
+    }
+
+    Panel {
+        id: importScreen
+        anchors.fill: parent
+        shown: false
+        color: Theme.background
+
+        PushButton {
+            id: importBack
+            x: 24; y: 144; width: 140; height: 140
+            caption: "Back"
+            pixelSize: Theme.smallCaptionSize
+            target: teams; handler: "importBackClick"
+        }
+        TextLabel {
+            x: 188; y: 144; width: 704; height: 140
+            text: "IMPORT"
+            pixelSize: Theme.titleSize
+            bold: true
+        }
+        // What the last file gave, or why it was refused ("line 4: ...").
+        WrappedLabel {
+            id: importNote
+            x: 24; y: 308; width: 1032; height: 140
+            pixelSize: Theme.detailSize
+            bold: false
+            color: Theme.accent
+            horizontalAlignment: Text.AlignLeft
+        }
+        ListView {
+            id: importList
+            objectName: "importList"
+            // Six whole rows, as the other lists show whole rows.
+            x: 24; y: 472; width: 1032; height: 960
+            clip: true
+            cacheBuffer: 0
+            spacing: 24
+            boundsBehavior: Flickable.StopAtBounds
+            model: teams.importRows
+            delegate: FileRow {
                 width: ListView.view.width
             }
         }
@@ -95,6 +147,15 @@ Widget {
             text: "TEAM"
             pixelSize: Theme.titleSize
             bold: true
+        }
+        // The team's sheet into the documents folder, as a spreadsheet opens it.
+        PushButton {
+            id: exportTeam
+            x: 916; y: 144; width: 140; height: 140
+            caption: "CSV"
+            Accessible.name: "Export as CSV"
+            pixelSize: Theme.smallCaptionSize
+            target: teams; handler: "exportTeamClick"
         }
         TextEntry {
             id: teamName

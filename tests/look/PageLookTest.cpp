@@ -10,6 +10,7 @@
 #include "tools/scene-driver/WidgetLookup.h"
 
 #include <QDir>
+#include <QFile>
 #include <QQuickItem>
 
 #include <functional>
@@ -493,6 +494,20 @@ const std::vector<Page> &everyPage()
                  walk.tap("preferencesDoneClick");
                  walk.tap("historyBackClick");
                  run(walk.driver, "type editText2 W");
+             }},
+        Page{"menu-team-import", "TeamsPage.importScreen",
+             [](Walk &walk) {
+                 walk.toMenu();
+                 const QDir documents(walk.driver.device().documents);
+                 documents.mkpath(".");
+                 for (const QString &name : {longName, otherLongName, QString("Lions")}) {
+                     QFile file(documents.filePath(name + ".csv"));
+                     file.open(QIODevice::WriteOnly);
+                     file.write("number,name\n7,ANNA\n7,BEA\n");
+                 }
+                 openTeams(walk.driver);
+                 walk.tap("openImportClick");
+                 walk.tap("importRow0");
              }},
         Page{"menu-teams", "TeamsPage.teamsScreen",
              [](Walk &walk) {

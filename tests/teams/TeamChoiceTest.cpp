@@ -116,6 +116,12 @@ TEST_F(TeamChoice, TheScoresheetNamesThePlayersAsTheRosterWasWhenTheMatchBegan)
     typeLineup(*driver, 'A', {"7", "1", "2", "3", "4", "5"});
     typeLineup(*driver, 'B', {"7", "8", "9", "10", "11", "12"});
     tapAndWait("DoneClick");
+    // Number 7 off for number 9 on the officials' desk.
+    tapAndWait("openOfficiatingClick", "0.3");
+    tapAndWait("pickPlayer1", "0.3");
+    run(*driver, "type playerEntry 9");
+    tapAndWait("substituteClick", "0.3");
+    tapAndWait("officiatingCloseClick", "0.3");
     for (int point = 0; point < 15; ++point)
         tapAndWait("addTeam1", "0.3");
     tapAndWait("resultOKBtn");
@@ -131,6 +137,12 @@ TEST_F(TeamChoice, TheScoresheetNamesThePlayersAsTheRosterWasWhenTheMatchBegan)
     EXPECT_TRUE(
         lines.contains(QStringLiteral("Roster %1: \u20687 ANNA C\u2069").arg(isolatedLions)))
         << lines.join('\n').toStdString();
+
+    const QString csv = QDir(driver->device().cacheFolder()).filePath("sheet.csv");
+    run(*driver, "export csv " + csv);
+    QFile csvFile(csv);
+    ASSERT_TRUE(csvFile.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(csvFile.readAll()).contains("Substitution: 9 for 7 ANNA"));
 
     // The team's player renamed afterwards: the match's sheet keeps the name it was played with.
     TeamBook book(driver->teams());

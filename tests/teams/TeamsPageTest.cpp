@@ -5,6 +5,8 @@
 #include "tests/support/SceneTest.h"
 #include "tests/support/TeamsEntry.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 
 #include <gtest/gtest.h>
@@ -165,6 +167,53 @@ TEST_F(TeamsPageTest, ChoosesShirtColoursAndSaysWhenOneIsDrawnLighter)
     frames(1);
     EXPECT_EQ(teams()[0].toObject()["liberoColour"], "#ffd600");
     EXPECT_EQ(teams()[0].toObject()["colour"], navy);
+}
+
+// The editor's CSV button writes the team's sheet into the documents folder, where it reads back.
+TEST_F(TeamsPageTest, ExportsTheTeamIntoTheDocumentsFolder)
+{
+    tapAndWait("addTeamClick");
+    tapAndWait("exportTeamClick");
+    EXPECT_EQ(refusal(), "A team needs a name");
+    run(*driver, "type teamName LIONS/B");
+    addPlayer(*driver, "7", "ANNA");
+    tapAndWait("exportTeamClick");
+    EXPECT_EQ(refusal(), QStringLiteral("Saved \u2068LIONSB.csv\u2069"));
+    const QString path = QDir(driver->device().documents).filePath("LIONSB.csv");
+    EXPECT_EQ(run(*driver, "team import " + path)["players"], 1);
+    EXPECT_EQ(teams()[1].toObject()["name"], "LIONS/B");
+}
+
+// The import page lists the documents folder's CSV files; a good one becomes a team, a bad one
+// says its line and adds nothing.
+TEST_F(TeamsPageTest, ImportsACsvFileOfTheDocumentsFolder)
+{
+    const QDir documents(driver->device().documents);
+    ASSERT_TRUE(documents.mkpath("."));
+    const auto write = [&](const char *name, const QByteArray &bytes) {
+        QFile file(documents.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    write("Lions.csv", "number;name\n7;ANNA\n1;LI\n");
+    tapAndWait("openImportClick");
+    EXPECT_EQ(text("TeamsPage.importNote"), "");
+    tapAndWait("importRow0");
+    EXPECT_EQ(text("TeamsPage.importNote"),
+              QStringLiteral("Saved \u2068Lions\u2069 with 2 players"));
+    write("Bad.csv", "number,name\n7,ANNA\n7,BEA\n");
+    tapAndWait("importBackClick");
+    tapAndWait("openImportClick");
+    for (int row = 0; row < 2; ++row) {
+        if (text(QStringLiteral("importRow%1/0").arg(row)) == "Bad.csv")
+            tapAndWait(QStringLiteral("importRow%1").arg(row));
+    }
+    EXPECT_EQ(text("TeamsPage.importNote"),
+              QStringLiteral(
+                  "\u2068Bad.csv\u2069 not imported: line 3: Number 7 is already in the team"));
+    tapAndWait("importBackClick");
+    ASSERT_EQ(teams().size(), 1);
+    EXPECT_EQ(text("teamRow0/0"), "Lions");
 }
 
 // Every hard string in every field: no crash, and what is stored is cut between graphemes.
