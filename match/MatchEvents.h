@@ -50,7 +50,6 @@ inline const QString team = QStringLiteral("team");
 inline const QString removed = QStringLiteral("removed");
 // What a point changed that only its withdrawal puts back.
 inline const QString runsBefore = QStringLiteral("runsBefore");
-inline const QString deuceBefore = QStringLiteral("deuceBefore");
 // A substitution: who left, who entered, and whether it was exceptional (not counted).
 inline const QString playerOut = QStringLiteral("out");
 inline const QString playerIn = QStringLiteral("in");

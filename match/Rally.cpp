@@ -50,7 +50,7 @@ RallyRemoval removeRally(Settings &match, const SetRallies &rallies, Team team)
 
 } // namespace
 
-PointOutcome scorePoint(Settings &match, Team team, bool deuce)
+PointOutcome scorePoint(Settings &match, Team team)
 {
     const Team other = otherTeam(team);
     match.setInt(MatchKey::serveRunKey(other), 0);
@@ -68,7 +68,7 @@ PointOutcome scorePoint(Settings &match, Team team, bool deuce)
     match.setInt(MatchKey::scoreKey(team), outcome.points);
     outcome.setEnd =
         checkSetEnd(match.getInt(MatchKey::TeamAScore), match.getInt(MatchKey::TeamBScore),
-                    match.getInt(MatchKey::noOfPoints), deuce, team);
+                    match.getInt(MatchKey::noOfPoints));
     match.setInt(MatchKey::serve, teamNumber(team));
     return outcome;
 }

@@ -13,14 +13,14 @@ class Settings;
 // app's, or a copy in memory). The scoring screen calls these and shows what they return.
 
 // A rally won by `team`: the serve runs, the side-out rotation, the score, the end of the set and
-// the serve, in that order. `deuce` is the deuce flag before the point.
+// the serve, in that order.
 struct PointOutcome
 {
     Lineup lineup;  // the scorer's line-up after the point
     int points = 0; // the scorer's points after it
     SetEndCheck setEnd;
 };
-PointOutcome scorePoint(Settings &match, Team team, bool deuce);
+PointOutcome scorePoint(Settings &match, Team team);
 
 // What removing a rally from the set gives: both line-ups and the serve become what the rallies
 // left standing, in their order, give.

@@ -130,7 +130,6 @@ QVariantMap gamePlayManager::screenPicture() const
                                    : team2  ? 2
                                             : 0},
             {Picture::technicalTimeout, TimeOut && technicalTimeout_},
-            {Picture::deuce, differenceOfTwo},
             {Picture::matchWon, own},
             {Picture::setWinner, setWinner_ ? teamNumber(*setWinner_) : 0},
             {Picture::setRecorded, setRecorded_}};
@@ -187,7 +186,6 @@ void gamePlayManager::restorePicture(const QVariantMap &screen)
     team1 = timeoutTeam == 1;
     team2 = timeoutTeam == 2;
     timeOutTime = TimeOut ? screen.value(Picture::timeoutLeft).toDouble() : 0.0;
-    differenceOfTwo = screen.value(Picture::deuce).toBool();
     own = screen.value(Picture::matchWon).toBool();
     const int winner = screen.value(Picture::setWinner).toInt();
     setWinner_ = winner == 1   ? std::optional(Team::A)

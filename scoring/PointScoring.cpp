@@ -79,9 +79,8 @@ void gamePlayManager::pointFor(Team team)
     const QVariantMap before{
         {EventFact::team, teamNumber(team)},
         {EventFact::runsBefore, QVariantList{settings.getInt(MatchKey::trackServeA),
-                                             settings.getInt(MatchKey::trackServeB)}},
-        {EventFact::deuceBefore, differenceOfTwo}};
-    const PointOutcome outcome = scorePoint(settings, team, differenceOfTwo);
+                                             settings.getInt(MatchKey::trackServeB)}}};
+    const PointOutcome outcome = scorePoint(settings, team);
     showLineup(team, outcome.lineup);
     side(team).score->setText(QString::number(outcome.points));
     appendRunningScore(team);

@@ -139,7 +139,7 @@ Routine gamePlayManager::waitForresultUndoBtnClick()
 }
 
 // As if the set-ending rally had not happened: the set's recording, the point, its serve and
-// rotation, its running-score entry, both serve runs and the deuce flag go back to before it.
+// rotation, its running-score entry and both serve runs go back to before it.
 void gamePlayManager::withdrawSetEnd()
 {
     if (!resultDisplay->isShown() || shareScreen->isShown() || !setRecorded_ || !setWinner_)
@@ -154,7 +154,6 @@ void gamePlayManager::withdrawSetEnd()
         point->body.value(EventFact::team).toInt() != teamNumber(winner))
         return;
     const QVariantList runs = point->body.value(EventFact::runsBefore).toList();
-    const bool deuceBefore = point->body.value(EventFact::deuceBefore).toBool();
 
     Settings &settings = services().settings;
     const int sets = settings.getInt(MatchKey::Set);
@@ -177,7 +176,6 @@ void gamePlayManager::withdrawSetEnd()
     showRemoval(outcome.removal);
     trimRunningScore();
 
-    differenceOfTwo = deuceBefore;
     own = false;
     timeBool = false;
     setWinner_.reset();
