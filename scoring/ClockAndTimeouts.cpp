@@ -120,8 +120,7 @@ void gamePlayManager::startTimeout(Team team, int timeout)
     technicalTimeoutTxt->hide();
     services().settings.setInt(MatchKey::timeoutKey(team, timeout), 1);
     timeOutCommonfalse();
-    journalEvent(MatchEvent::timeout,
-                 {{EventFact::team, teamNumber(team)}, {QStringLiteral("timeout"), timeout}});
+    journalEvent(MatchEvent::Timeout{team, timeout});
 }
 
 // After a point: the points wait for it as for a team's timeout, and no team's timeout is used.
@@ -140,7 +139,7 @@ void gamePlayManager::startTechnicalTimeoutIfDue()
     technicalTimeoutTxt->setText(technicalCountdown(static_cast<int>(technicalTimeoutSeconds)));
     technicalTimeoutTxt->show();
     timeOutCommonfalse();
-    journalEvent(MatchEvent::technicalTimeout);
+    journalEvent(MatchEvent::TechnicalTimeout{});
 }
 
 void gamePlayManager::timeOutCommonfalse()

@@ -13,10 +13,11 @@
 
 #include <cmath>
 
-void gamePlayManager::journalEvent(const QString &kind, QVariantMap facts)
+void gamePlayManager::journalEvent(const MatchEvent::Any &event)
 {
     services().journal.append(
-        kind, eventFacts(services().settings, time, services().calendar.now(), std::move(facts)));
+        MatchEvent::kindOf(event),
+        bodyOf(eventStamp(services().settings, time, services().calendar.now()), event));
 }
 
 // A screen entered from the set-up opens a new match; one entered by the screen itself (a new
@@ -26,7 +27,7 @@ void gamePlayManager::openInJournal()
     Journal &journal = services().journal;
     if (journal.takeContinuation() && journal.activeMatch() != 0) {
         if (!journal.events().empty() && journal.events().back().kind == MatchEvent::nextSet)
-            journalEvent(MatchEvent::setStart);
+            journalEvent(MatchEvent::SetStart{});
         return;
     }
     const QVariantMap now{{EventFact::time, services().calendar.now().toString(Qt::ISODateWithMs)}};
@@ -46,12 +47,13 @@ void gamePlayManager::openInJournal()
                     {QStringLiteral("setsA"), settings.getInt(MatchKey::ownTeamA)},
                     {QStringLiteral("setsB"), settings.getInt(MatchKey::ownTeamB)}});
     journal.begin(summary);
-    QVariantMap setup = match;
-    setup.insert(lineupFacts(settings, MatchKey::startingLineupKey));
-    setup.insert({{QStringLiteral("toss"), settings.getInt(MatchKey::toss)},
-                  {QStringLiteral("choice"), settings.getInt(MatchKey::choiceSelected)},
-                  {QStringLiteral("lineups"), settings.getInt(MatchKey::rotation)}});
-    journalEvent(MatchEvent::setup, setup);
+    journalEvent(MatchEvent::Setup{
+        settings.getString(MatchKey::Team1Name), settings.getString(MatchKey::Team2Name),
+        settings.getInt(MatchKey::Set), settings.getInt(MatchKey::noOfPoints),
+        lineupFacts(settings, Team::A, MatchKey::startingLineupKey),
+        lineupFacts(settings, Team::B, MatchKey::startingLineupKey),
+        settings.getInt(MatchKey::toss), settings.getInt(MatchKey::choiceSelected),
+        settings.getInt(MatchKey::rotation)});
 }
 
 // What the screen's entry does not show from the keys as the set left it: the scores, line-ups

@@ -118,11 +118,9 @@ void gamePlayManager::recordSet()
                     settings.getInt(MatchKey::setsWonKey(winner)) + 1);
     setOwnTeam1->setText(QString::number(settings.getInt(MatchKey::ownTeamA)));
     setOwnTeam2->setText(QString::number(settings.getInt(MatchKey::ownTeamB)));
-    journalEvent(MatchEvent::setEnd,
-                 {{EventFact::team, teamNumber(winner)},
-                  {QStringLiteral("duration"),
-                   QStringList{hrLabel->text(), minLabel->text(), secLabel->text()}.join(
-                       ScoreText::durationSeparator)}});
+    journalEvent(MatchEvent::SetEnd{
+        winner, QStringList{hrLabel->text(), minLabel->text(), secLabel->text()}.join(
+                    ScoreText::durationSeparator)});
     services().journal.updateSummary(
         {{QStringLiteral("setsA"), settings.getInt(MatchKey::ownTeamA)},
          {QStringLiteral("setsB"), settings.getInt(MatchKey::ownTeamB)}});
@@ -184,7 +182,7 @@ void gamePlayManager::withdrawSetEnd()
     setOwnTeam1->setText(QString::number(settings.getInt(MatchKey::ownTeamA)));
     setOwnTeam2->setText(QString::number(settings.getInt(MatchKey::ownTeamB)));
     showSetRows();
-    journalEvent(MatchEvent::undo, {{EventFact::team, teamNumber(winner)}});
+    journalEvent(MatchEvent::Undo{winner});
 }
 
 void gamePlayManager::resultOKBtn()
@@ -203,7 +201,7 @@ void gamePlayManager::confirmResult()
         return;
     if (own) {
         showFinalSummary();
-        journalEvent(MatchEvent::matchEnd);
+        journalEvent(MatchEvent::MatchEnd{});
         services().journal.close(services().journal.activeMatch(), JournalState::finished);
     } else {
         beginNextSet();
@@ -245,7 +243,7 @@ void gamePlayManager::beginNextSet()
         scores.teamB[static_cast<std::size_t>(set - 1)] = runningScoreLabel(set, Team::B)->text();
     }
     nextSetStep(services().settings, scores);
-    journalEvent(MatchEvent::nextSet);
+    journalEvent(MatchEvent::NextSet{});
     services().journal.continueOnNextEntry();
     stage().loadScene(SceneName::GamePlay);
 }

@@ -86,8 +86,11 @@ void matchResume::resume()
     Picture::restoreKeys(settings, picture->value(Picture::keys).toMap());
     const QVariantMap screen = picture->value(Picture::screen).toMap();
     journal.activate(match->id);
-    journal.append(MatchEvent::resume, eventFacts(settings, screen.value(Picture::clock).toDouble(),
-                                                  services().calendar.now()));
+    const MatchEvent::Resume resumed;
+    journal.append(MatchEvent::kindOf(resumed),
+                   bodyOf(eventStamp(settings, screen.value(Picture::clock).toDouble(),
+                                     services().calendar.now()),
+                          resumed));
     journal.handOverResume(screen);
     stage().loadScene(SceneName::GamePlay);
 }
