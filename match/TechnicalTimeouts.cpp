@@ -4,15 +4,19 @@
 
 #include <algorithm>
 
+void foldTechnicalTimeouts(int &taken, const JournalEntry &event)
+{
+    if (event.kind == MatchEvent::setup || event.kind == MatchEvent::nextSet)
+        taken = 0;
+    else if (event.kind == MatchEvent::technicalTimeout)
+        ++taken;
+}
+
 int technicalTimeoutsInSet(const std::vector<JournalEntry> &events)
 {
     int taken = 0;
-    for (const JournalEntry &event : events) {
-        if (event.kind == MatchEvent::setup || event.kind == MatchEvent::nextSet)
-            taken = 0;
-        else if (event.kind == MatchEvent::technicalTimeout)
-            ++taken;
-    }
+    for (const JournalEntry &event : events)
+        foldTechnicalTimeouts(taken, event);
     return taken;
 }
 
