@@ -1,5 +1,7 @@
 #include "match/ChangeOfEnds.h"
 
+#include "match/SetRules.h"
+
 #include <algorithm>
 
 QString endsReasonName(EndsChange change)
@@ -12,8 +14,8 @@ std::optional<EndsChange> changeOfEndsDue(const OfficiatingRecord &record, int c
 {
     if (record.laterSet && !record.endsChangedForSet)
         return EndsChange::AfterSet;
-    const bool deciding = sets > 1 && currentSet == sets;
-    if (deciding && !record.endsChangedAtEight && std::max(scoreA, scoreB) >= decidingSetChangeAt)
+    if (isDecidingSet(sets, currentSet) && !record.endsChangedAtEight &&
+        std::max(scoreA, scoreB) >= decidingSetChangeAt)
         return EndsChange::DecidingSetAtEight;
     return std::nullopt;
 }

@@ -25,6 +25,11 @@ SetEndCheck checkSetEnd(int teamAPoints, int teamBPoints, int target)
     return {std::nullopt, std::min(teamAPoints, teamBPoints) >= target - 1};
 }
 
+bool isDecidingSet(int sets, int set)
+{
+    return (sets == 3 || sets == 5) && set == sets;
+}
+
 int setsToWinMatch(int sets)
 {
     switch (sets) {

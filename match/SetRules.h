@@ -23,3 +23,5 @@ SetEndCheck checkSetEnd(int teamAPoints, int teamBPoints, int target);
 
 // Sets a team must win to take a match of `sets` sets (1, 3 or 5); 0 for any other count.
 int setsToWinMatch(int sets);
+// The deciding set: the last of a match of three or five sets.
+bool isDecidingSet(int sets, int set);

@@ -2,6 +2,8 @@
 
 #include "match/MatchEvents.h"
 
+#include "match/SetRules.h"
+
 #include <algorithm>
 
 void foldTechnicalTimeouts(int &taken, const JournalEntry &event)
@@ -22,8 +24,9 @@ int technicalTimeoutsInSet(const std::vector<JournalEntry> &events)
 
 bool technicalTimeoutDue(int taken, int currentSet, int sets, int scoreA, int scoreB)
 {
-    const bool deciding = currentSet >= sets;
-    if (deciding || taken < 0 || taken >= static_cast<int>(technicalTimeoutMarks.size()))
+    // None in a match of one set, nor outside a match's sets.
+    if (isDecidingSet(sets, currentSet) || setsToWinMatch(sets) <= 1 || currentSet > sets ||
+        taken < 0 || taken >= static_cast<int>(technicalTimeoutMarks.size()))
         return false;
     return std::max(scoreA, scoreB) >= technicalTimeoutMarks[static_cast<std::size_t>(taken)];
 }
