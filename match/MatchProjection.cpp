@@ -3,6 +3,8 @@
 #include "match/SetRows.h"
 #include "state/MatchKeys.h"
 
+#include <cmath>
+
 namespace {
 
 void insert(QVariantMap &keys, const IntKey &key, int value)
@@ -69,6 +71,15 @@ void insertSets(QVariantMap &keys, const MatchState &state)
 }
 
 } // namespace
+
+QStringList clockParts(double seconds)
+{
+    const auto whole = static_cast<qint64>(std::trunc(seconds));
+    QStringList parts;
+    for (const qint64 part : {whole / 3600, whole / 60 % 60, whole % 60})
+        parts.append(QStringLiteral("%1").arg(part, 2, 10, QLatin1Char('0')));
+    return parts;
+}
 
 QVariantMap matchKeysOf(const MatchState &state)
 {

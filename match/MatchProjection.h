@@ -2,6 +2,7 @@
 
 #include "match/MatchState.h"
 
+#include <QStringList>
 #include <QVariantMap>
 
 // The match keys as the state gives them: integers and texts by key, every key the match holds
@@ -13,3 +14,7 @@ namespace SetText {
 inline const QString scoreSeparator = QStringLiteral(" : ");
 inline const QString durationSeparator = QStringLiteral(" : ");
 } // namespace SetText
+
+// The set clock's whole hours, minutes and seconds, two digits each ("01", "02", "03"), as the
+// scoring screen shows them and a set's duration records them.
+QStringList clockParts(double seconds);
