@@ -7,6 +7,7 @@
 #include "state/SceneNames.h"
 
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -73,19 +74,42 @@ int sequenceCount()
 
 constexpr int stepsPerSequence = 160;
 
+// The app stopped and started again on its store file, and the match resumed from the name page,
+// frame by frame until the scoring screen is back; false when it did not come back.
+bool restartAndResume(std::unique_ptr<SceneDriver> &driver, const SceneDriver::Options &onDisk)
+{
+    driver.reset();
+    driver = std::make_unique<SceneDriver>(onDisk);
+    run(*driver, "start");
+    run(*driver, "wait 6.2");
+    if (!driver->execute("tap resumeMatchClick")["ok"].toBool())
+        return false;
+    for (int frame = 0; frame < 60 && driver->stage().sceneName() != SceneName::GamePlay; ++frame)
+        run(*driver, "frames 1");
+    return driver->stage().sceneName() == SceneName::GamePlay;
+}
+
 } // namespace
 
-TEST(MatchFold, TheFoldOfTheJournalGivesTheKeysTheScreenWroteAtEveryStep)
+// Set RALLYMARK_FOLD_SEED to play one sequence again.
+TEST(MatchFold, TheFoldOfTheJournalGivesTheKeysTheScreenWroteAtEveryStepAndAcrossRestarts)
 {
-    const std::uint32_t first = QRandomGenerator::global()->generate();
-    for (int sequence = 0; sequence < sequenceCount(); ++sequence) {
+    bool seedGiven = false;
+    const auto givenSeed =
+        static_cast<std::uint32_t>(qEnvironmentVariableIntValue("RALLYMARK_FOLD_SEED", &seedGiven));
+    const std::uint32_t first = seedGiven ? givenSeed : QRandomGenerator::global()->generate();
+    for (int sequence = 0; sequence < (seedGiven ? 1 : sequenceCount()); ++sequence) {
         const std::uint32_t seed = first + static_cast<std::uint32_t>(sequence);
-        SCOPED_TRACE("seed " + std::to_string(seed));
+        SCOPED_TRACE("seed " + std::to_string(seed) + " (RALLYMARK_FOLD_SEED plays it again)");
         std::mt19937 random(seed);
-        SceneDriver driver(SceneDriver::Options{testScenes(), SceneName::Splash, {}});
+        const QTemporaryDir folder;
+        const SceneDriver::Options onDisk{testScenes(), SceneName::Splash,
+                                          folder.filePath("store.sqlite")};
+        auto owned = std::make_unique<SceneDriver>(onDisk);
         const MatchFormat &format = everyFormat[seed % std::size(everyFormat)];
-        openMatch(driver, format);
+        openMatch(*owned, format);
         for (int step = 0; step < stepsPerSequence; ++step) {
+            SceneDriver &driver = *owned;
             const bool point = std::bernoulli_distribution(0.6)(random);
             const QStringList &buttons = point ? points : others;
             const QString button =
@@ -100,9 +124,15 @@ TEST(MatchFold, TheFoldOfTheJournalGivesTheKeysTheScreenWroteAtEveryStep)
             // A finished match leaves the journal's hand.
             if (driver.journal().activeMatch() == 0)
                 break;
-            const std::vector<JournalEntry> &events = driver.journal().events();
+            // Now and then a stop and a resume, which give back the same match.
+            if (std::bernoulli_distribution(0.03)(random)) {
+                const MatchState before = foldMatch(owned->journal().events());
+                ASSERT_TRUE(restartAndResume(owned, onDisk)) << "at step " << step;
+                EXPECT_EQ(foldMatch(owned->journal().events()), before) << "at step " << step;
+            }
+            const std::vector<JournalEntry> &events = owned->journal().events();
             const MatchState folded = foldMatch(events);
-            const QStringList differ = differences(driver.settings(), matchKeysOf(folded));
+            const QStringList differ = differences(owned->settings(), matchKeysOf(folded));
             ASSERT_TRUE(differ.isEmpty()) << "after " << button.toStdString() << " (step " << step
                                           << "): " << differ.join("; ").toStdString();
 
