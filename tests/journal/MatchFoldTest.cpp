@@ -135,6 +135,19 @@ TEST(MatchFold, TheFoldOfTheJournalGivesTheKeysTheScreenWroteAtEveryStepAndAcros
             const QStringList differ = differences(owned->settings(), matchKeysOf(folded));
             ASSERT_TRUE(differ.isEmpty()) << "after " << button.toStdString() << " (step " << step
                                           << "): " << differ.join("; ").toStdString();
+            // The set's result shows while, and only while, its scores have won it; once the set
+            // is recorded, it names the match won when the sets needed are.
+            const bool resultShown =
+                run(*owned, "dump gamePlayManager.resultDisplay")["visible"].toBool();
+            ASSERT_EQ(resultShown, folded.setWinner().has_value())
+                << "after " << button.toStdString() << " (step " << step << ")";
+            if (resultShown && !folded.results.empty() && folded.results.back().set == folded.set) {
+                ASSERT_EQ(run(*owned, "dump gamePlayManager.resultDisplay/0/0")["text"]
+                              .toString()
+                              .endsWith("the match."),
+                          folded.matchWinner().has_value())
+                    << "after " << button.toStdString() << " (step " << step << ")";
+            }
 
             // A fold from any earlier state, as a snapshot would hold it, goes on to the same.
             const std::size_t from =
