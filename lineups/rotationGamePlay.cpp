@@ -44,8 +44,9 @@ void rotationGamePlay::applyCorrections()
     storeCorrections(Team::A);
     storeCorrections(Team::B);
     gameManager->gameManagerCallIt();
-    gameManager->journalEvent(MatchEvent::correction,
-                              lineupFacts(services().settings, MatchKey::currentLineupKey));
+    gameManager->journalEvent(MatchEvent::Correction{
+        lineupFacts(services().settings, Team::A, MatchKey::currentLineupKey),
+        lineupFacts(services().settings, Team::B, MatchKey::currentLineupKey)});
     if (auto *panel = qobject_cast<Widget *>(object()))
         panel->hide();
 }

@@ -1,5 +1,6 @@
 #include "live/LiveSnapshot.h"
 
+#include "match/SetRules.h"
 #include "platform/store/Settings.h"
 #include "state/MatchKeys.h"
 
@@ -8,11 +9,6 @@
 namespace {
 
 constexpr int schemaVersion = 1;
-
-bool isMatchLength(int sets)
-{
-    return sets == 1 || sets == 3 || sets == 5;
-}
 
 QJsonObject teamJson(const Settings &settings, Team team)
 {
@@ -38,7 +34,7 @@ QJsonObject setJson(const Settings &settings, int sets, int set)
 QJsonArray recordedSets(const Settings &settings, int sets)
 {
     QJsonArray rows;
-    if (!isMatchLength(sets))
+    if (setsToWinMatch(sets) == 0)
         return rows;
     for (int set = 1; set <= sets; ++set) {
         if (!settings.getString(MatchKey::setScoreKey(sets, set)).isEmpty())
@@ -50,9 +46,9 @@ QJsonArray recordedSets(const Settings &settings, int sets)
 // The team that has won the match, 0 while it goes on.
 int matchWinner(const Settings &settings, int sets)
 {
-    if (!isMatchLength(sets))
+    const int needed = setsToWinMatch(sets);
+    if (needed == 0)
         return 0;
-    const int needed = sets / 2 + 1;
     if (settings.getInt(MatchKey::ownTeamA) >= needed)
         return teamNumber(Team::A);
     if (settings.getInt(MatchKey::ownTeamB) >= needed)

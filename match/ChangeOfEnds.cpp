@@ -1,5 +1,7 @@
 #include "match/ChangeOfEnds.h"
 
+#include "match/SetRules.h"
+
 #include <algorithm>
 
 QString endsReasonName(EndsChange change)
@@ -10,7 +12,7 @@ QString endsReasonName(EndsChange change)
 std::optional<EndsChange> changeOfEndsDue(const OfficiatingRecord &record, int currentSet, int sets,
                                           int scoreA, int scoreB)
 {
-    const bool deciding = sets > 1 && currentSet == sets;
+    const bool deciding = isDecidingSet(sets, currentSet);
     // Rule 18.2.1: no change before the deciding set, whose sides a new toss decides.
     if (record.laterSet && !record.endsChangedForSet && !deciding)
         return EndsChange::AfterSet;

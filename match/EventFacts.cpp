@@ -1,29 +1,22 @@
 #include "match/EventFacts.h"
 
-#include "match/MatchEvents.h"
 #include "platform/store/Settings.h"
 #include "state/MatchKeys.h"
 
-QVariantMap eventFacts(const Settings &match, double clock, const QDateTime &now, QVariantMap facts)
+EventStamp eventStamp(const Settings &match, double clock, const QDateTime &now)
 {
-    facts.insert(EventFact::set, match.getInt(MatchKey::CurrentSet));
-    facts.insert(EventFact::scoreA, match.getInt(MatchKey::TeamAScore));
-    facts.insert(EventFact::scoreB, match.getInt(MatchKey::TeamBScore));
-    facts.insert(EventFact::serve, match.getInt(MatchKey::serve));
-    facts.insert(EventFact::clock, clock);
-    facts.insert(EventFact::time, now.toString(Qt::ISODateWithMs));
-    return facts;
+    return {match.getInt(MatchKey::CurrentSet),
+            match.getInt(MatchKey::TeamAScore),
+            match.getInt(MatchKey::TeamBScore),
+            match.getInt(MatchKey::serve),
+            clock,
+            now.toString(Qt::ISODateWithMs)};
 }
 
-QVariantMap lineupFacts(const Settings &match, TextKey (*key)(Team team, int slot))
+QStringList lineupFacts(const Settings &match, Team team, TextKey (*key)(Team team, int slot))
 {
-    QVariantMap facts;
-    for (const Team team : {Team::A, Team::B}) {
-        QVariantList players;
-        for (int slot = 1; slot <= 6; ++slot)
-            players.append(match.getString(key(team, slot)));
-        facts.insert(team == Team::A ? QStringLiteral("lineupA") : QStringLiteral("lineupB"),
-                     players);
-    }
-    return facts;
+    QStringList players;
+    for (int slot = 1; slot <= 6; ++slot)
+        players.append(match.getString(key(team, slot)));
+    return players;
 }

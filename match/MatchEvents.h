@@ -1,6 +1,15 @@
 #pragma once
 
+#include "match/Sanctions.h"
+#include "state/Team.h"
+
 #include <QString>
+#include <QStringList>
+#include <QVariantMap>
+
+#include <array>
+#include <optional>
+#include <variant>
 
 // The kinds of event a match journals, and the names of the facts their bodies carry. Every event
 // carries the set, both scores after it, the serve, the set clock and the wall-clock time.
@@ -52,7 +61,6 @@ inline const QString team = QStringLiteral("team");
 inline const QString removed = QStringLiteral("removed");
 // What a point changed that only its withdrawal puts back.
 inline const QString runsBefore = QStringLiteral("runsBefore");
-inline const QString deuceBefore = QStringLiteral("deuceBefore");
 // A substitution: who left, who entered, and whether it was exceptional (not counted).
 inline const QString playerOut = QStringLiteral("out");
 inline const QString playerIn = QStringLiteral("in");
@@ -77,3 +85,168 @@ inline const QString request = QStringLiteral("request");
 inline const QString refusal = QStringLiteral("refusal");
 
 } // namespace EventFact
+
+// The facts every event carries: the set, both scores after the event, the serve, the set clock
+// (seconds) and the time of day (ISO 8601).
+struct EventStamp
+{
+    int set = 0;
+    int scoreA = 0;
+    int scoreB = 0;
+    int serve = 0;
+    double clock = 0;
+    QString time;
+    bool operator==(const EventStamp &) const = default;
+};
+
+// Each kind of event as a value, with its own facts; a body is written from one and read into one
+// here alone, so that no two readers spell a fact two ways.
+namespace MatchEvent {
+
+struct Setup
+{
+    QString team1;
+    QString team2;
+    int sets = 0;
+    int points = 0;
+    QStringList lineupA; // the starting line-ups, slots 1 to 6
+    QStringList lineupB;
+    int toss = 0;
+    int choice = 0;
+    int lineups = 0; // the set-up's "rotation": whether line-ups were entered
+    // The saved teams' rosters as they were when the match opened ("roster1", "roster2"), for a
+    // side picked from the saved teams; empty for names typed by hand.
+    QVariantMap rosters;
+    bool operator==(const Setup &) const = default;
+};
+struct SetStart
+{
+    bool operator==(const SetStart &) const = default;
+};
+struct Point
+{
+    Team team = Team::A;
+    std::array<int, 2> runsBefore{0, 0}; // both serve runs before the rally
+    bool operator==(const Point &) const = default;
+};
+struct TakeBack
+{
+    Team team = Team::A;
+    bool removed = false; // a rally of the team stood and was removed
+    bool operator==(const TakeBack &) const = default;
+};
+struct Timeout
+{
+    Team team = Team::A;
+    int number = 0; // the team's timeout 1 or 2
+    bool operator==(const Timeout &) const = default;
+};
+struct Correction
+{
+    QStringList lineupA; // the current line-ups as corrected, slots 1 to 6
+    QStringList lineupB;
+    bool operator==(const Correction &) const = default;
+};
+struct SetEnd
+{
+    Team team = Team::A;
+    QString duration; // as the set clock showed it, "hh : mm : ss"
+    bool operator==(const SetEnd &) const = default;
+};
+struct Undo
+{
+    Team team = Team::A;
+    bool operator==(const Undo &) const = default;
+};
+struct NextSet
+{
+    bool operator==(const NextSet &) const = default;
+};
+struct DecidingSet
+{
+    bool operator==(const DecidingSet &) const = default;
+};
+struct ServePick
+{
+    bool operator==(const ServePick &) const = default;
+};
+struct MatchEnd
+{
+    bool operator==(const MatchEnd &) const = default;
+};
+struct Resume
+{
+    bool operator==(const Resume &) const = default;
+};
+struct Abandon
+{
+    bool operator==(const Abandon &) const = default;
+};
+struct Substitution
+{
+    Team team = Team::A;
+    QString out;
+    QString in;
+    bool exceptional = false;
+    bool operator==(const Substitution &) const = default;
+};
+struct LiberoNamed
+{
+    Team team = Team::A;
+    QString libero;
+    bool operator==(const LiberoNamed &) const = default;
+};
+struct LiberoExchange
+{
+    Team team = Team::A;
+    QString libero;
+    QString player;
+    bool entering = true;
+    bool forced = false;
+    bool operator==(const LiberoExchange &) const = default;
+};
+struct Sanction
+{
+    Team team = Team::A;
+    SanctionKind kind = SanctionKind::Warning;
+    TeamMember member = TeamMember::Player;
+    QString player; // the player's entry, for a player
+    // For a repeated misconduct: the member's heaviest sanction before, on the sanctions scale.
+    std::optional<SanctionKind> after;
+    bool operator==(const Sanction &) const = default;
+};
+struct ImproperRequest
+{
+    Team team = Team::A;
+    QString request; // requestKindName's: "substitution" or "timeout"
+    QString refusal; // the sentence the desk said, naming the rule
+    bool operator==(const ImproperRequest &) const = default;
+};
+struct ChangeEnds
+{
+    QString reason; // endsReasonName's
+    bool operator==(const ChangeEnds &) const = default;
+};
+struct TechnicalTimeout
+{
+    bool operator==(const TechnicalTimeout &) const = default;
+};
+
+using Any = std::variant<Setup, SetStart, Point, TakeBack, Timeout, Correction, SetEnd, Undo,
+                         NextSet, DecidingSet, ServePick, MatchEnd, Resume, Abandon, Substitution,
+                         LiberoNamed, LiberoExchange, Sanction, ImproperRequest, ChangeEnds,
+                         TechnicalTimeout>;
+
+// The kind the journal keeps the event under.
+QString kindOf(const Any &event);
+// The event's own facts, as its body carries them beside the stamp's.
+QVariantMap factsOf(const Any &event);
+// The event a journal's entry holds; none for a kind this version does not know or a body that
+// does not read as its kind.
+std::optional<Any> eventOf(const QString &kind, const QVariantMap &body);
+
+} // namespace MatchEvent
+
+EventStamp stampOf(const QVariantMap &body);
+// The body the journal keeps: the stamp's facts and the event's own.
+QVariantMap bodyOf(const EventStamp &stamp, const MatchEvent::Any &event);

@@ -105,43 +105,47 @@ bool TeamOfficiating::isBarred(const QString &player) const
     return outForSet.contains(player) || outForMatch.contains(player);
 }
 
+void foldOfficiating(OfficiatingRecord &record, const JournalEntry &event)
+{
+    if (event.kind == MatchEvent::setup) {
+        record = {};
+    } else if (event.kind == MatchEvent::liberoNamed) {
+        teamOf(record, event).liberos.append(textOf(event, EventFact::libero));
+    } else if (event.kind == MatchEvent::setStart) {
+        startSet(record, true);
+    } else if (event.kind == MatchEvent::nextSet) {
+        startSet(record, false);
+    } else if (event.kind == MatchEvent::point) {
+        record.setServed = true;
+        for (TeamOfficiating &team : record.teams) {
+            if (team.ralliesSinceLiberoExchange)
+                ++*team.ralliesSinceLiberoExchange;
+        }
+    } else if (event.kind == MatchEvent::substitution) {
+        foldSubstitution(teamOf(record, event), event);
+    } else if (event.kind == MatchEvent::liberoExchange) {
+        foldLiberoExchange(teamOf(record, event), event);
+    } else if (event.kind == MatchEvent::sanction) {
+        foldSanction(teamOf(record, event), event);
+    } else if (event.kind == MatchEvent::improperRequest) {
+        ++teamOf(record, event).improperRequests;
+    } else if (event.kind == MatchEvent::changeEnds) {
+        (textOf(event, EventFact::reason) == endsReasonName(EndsChange::DecidingSetAtEight)
+             ? record.endsChangedAtEight
+             : record.endsChangedForSet) = true;
+    }
+    if (event.body.contains(EventFact::serve)) {
+        const int serve = event.body.value(EventFact::serve).toInt();
+        for (const Team team : {Team::A, Team::B})
+            record.teams[team == Team::A ? 0 : 1].serving = serve == teamNumber(team);
+    }
+}
+
 OfficiatingRecord officiatingOf(const std::vector<JournalEntry> &events)
 {
     OfficiatingRecord record;
-    for (const JournalEntry &event : events) {
-        if (event.kind == MatchEvent::setup) {
-            record = {};
-        } else if (event.kind == MatchEvent::liberoNamed) {
-            teamOf(record, event).liberos.append(textOf(event, EventFact::libero));
-        } else if (event.kind == MatchEvent::setStart) {
-            startSet(record, true);
-        } else if (event.kind == MatchEvent::nextSet) {
-            startSet(record, false);
-        } else if (event.kind == MatchEvent::point) {
-            record.setServed = true;
-            for (TeamOfficiating &team : record.teams) {
-                if (team.ralliesSinceLiberoExchange)
-                    ++*team.ralliesSinceLiberoExchange;
-            }
-        } else if (event.kind == MatchEvent::substitution) {
-            foldSubstitution(teamOf(record, event), event);
-        } else if (event.kind == MatchEvent::liberoExchange) {
-            foldLiberoExchange(teamOf(record, event), event);
-        } else if (event.kind == MatchEvent::sanction) {
-            foldSanction(teamOf(record, event), event);
-        } else if (event.kind == MatchEvent::improperRequest) {
-            ++teamOf(record, event).improperRequests;
-        } else if (event.kind == MatchEvent::changeEnds) {
-            (textOf(event, EventFact::reason) == endsReasonName(EndsChange::DecidingSetAtEight)
-                 ? record.endsChangedAtEight
-                 : record.endsChangedForSet) = true;
-        }
-        if (event.body.contains(EventFact::serve)) {
-            const int serve = event.body.value(EventFact::serve).toInt();
-            for (const Team team : {Team::A, Team::B})
-                record.teams[team == Team::A ? 0 : 1].serving = serve == teamNumber(team);
-        }
-    }
+    for (const JournalEntry &event : events)
+        foldOfficiating(record, event);
     return record;
 }
 

@@ -20,12 +20,14 @@ struct SubstitutionPair
     QString starter;
     QString substitute;
     bool starterBack = false; // the starter came back in place of the substitute
+    bool operator==(const SubstitutionPair &) const = default;
 };
 
 struct LiberoOnCourt
 {
     QString libero;
     QString replaced; // the back-row player off court while the libero plays
+    bool operator==(const LiberoOnCourt &) const = default;
 };
 
 // A misconduct sanction of the match (not a delay), as the journal names it.
@@ -62,6 +64,7 @@ struct TeamOfficiating
     bool isLibero(const QString &player) const { return liberos.contains(player); }
     // Out of the set or the match by a sanction or an exceptional substitution.
     bool isBarred(const QString &player) const;
+    bool operator==(const TeamOfficiating &) const = default;
 };
 
 struct OfficiatingRecord
@@ -76,9 +79,12 @@ struct OfficiatingRecord
     {
         return teams[static_cast<std::size_t>(teamNumber(which) - 1)];
     }
+    bool operator==(const OfficiatingRecord &) const = default;
 };
 
 OfficiatingRecord officiatingOf(const std::vector<JournalEntry> &events);
+// One event's part in it, for a fold that goes event by event.
+void foldOfficiating(OfficiatingRecord &record, const JournalEntry &event);
 
 // A player as a message names them: "number 7" for a shirt number, the entry itself otherwise,
 // isolated so that a right-to-left name keeps the sentence's direction.

@@ -27,7 +27,7 @@ Lineup turned(Lineup lineup, int sideOuts)
     return lineup;
 }
 
-RallyRemoval removeRally(Settings &match, const SetRallies &rallies, Team team)
+RallyRemoval removeRally(RallyState &rally, const SetRallies &rallies, Team team)
 {
     const SetRallies left = withoutLatestOf(rallies, team);
     const std::array<int, 2> before = sideOutsWon(rallies);
@@ -35,65 +35,112 @@ RallyRemoval removeRally(Settings &match, const SetRallies &rallies, Team team)
     RallyRemoval removal;
     for (const Team side : {Team::A, Team::B}) {
         const std::size_t index = indexOf(side);
-        const int change = after[index] - before[index];
-        Lineup &lineup = removal.lineups[index];
-        lineup = turned(readLineup(match, side), change);
-        if (change != 0)
-            writeLineup(match, side, lineup);
+        removal.turns[index] = after[index] - before[index];
+        rally.lineups[index] = turned(rally.lineups[index], removal.turns[index]);
+        removal.lineups[index] = rally.lineups[index];
     }
     removal.serve = serverAfter(left, otherTeam(team));
-    removal.serveChanged = removal.serve != match.getInt(MatchKey::serve);
+    removal.serveChanged = removal.serve != rally.serve;
+    rally.serve = removal.serve;
+    return removal;
+}
+
+RallyState rallyIn(const Settings &match)
+{
+    return {{readLineup(match, Team::A), readLineup(match, Team::B)},
+            {match.getInt(MatchKey::TeamAScore), match.getInt(MatchKey::TeamBScore)},
+            {match.getInt(MatchKey::trackServeA), match.getInt(MatchKey::trackServeB)},
+            match.getInt(MatchKey::serve)};
+}
+
+// The line-ups a removal turned, and the serve when it moved.
+void writeRemoval(Settings &match, const RallyRemoval &removal)
+{
+    for (const Team side : {Team::A, Team::B}) {
+        if (removal.turns[indexOf(side)] != 0)
+            writeLineup(match, side, removal.lineups[indexOf(side)]);
+    }
     if (removal.serveChanged)
         match.setInt(MatchKey::serve, removal.serve);
-    return removal;
 }
 
 } // namespace
 
-PointOutcome scorePoint(Settings &match, Team team, bool deuce)
+RallyState scored(RallyState rally, Team team)
 {
-    const Team other = otherTeam(team);
-    match.setInt(MatchKey::serveRunKey(other), 0);
-    match.setInt(MatchKey::serveRunKey(team), match.getInt(MatchKey::serveRunKey(team)) + 1);
-
-    PointOutcome outcome;
-    outcome.lineup = readLineup(match, team);
+    const std::size_t index = indexOf(team);
+    rally.runs[indexOf(otherTeam(team))] = 0;
+    ++rally.runs[index];
     // A side-out: the team wins the serve back and rotates.
-    if (match.getInt(MatchKey::serve) != teamNumber(team)) {
-        outcome.lineup = rotatedForward(outcome.lineup);
-        writeLineup(match, team, outcome.lineup);
-    }
+    if (rally.serve != teamNumber(team))
+        rally.lineups[index] = rotatedForward(rally.lineups[index]);
+    ++rally.scores[index];
+    rally.serve = teamNumber(team);
+    return rally;
+}
 
-    outcome.points = match.getInt(MatchKey::scoreKey(team)) + 1;
-    match.setInt(MatchKey::scoreKey(team), outcome.points);
-    outcome.setEnd =
-        checkSetEnd(match.getInt(MatchKey::TeamAScore), match.getInt(MatchKey::TeamBScore),
-                    match.getInt(MatchKey::noOfPoints), deuce, team);
-    match.setInt(MatchKey::serve, teamNumber(team));
+RallyTakeBack takenBack(RallyState rally, Team team, const SetRallies &rallies)
+{
+    const std::size_t index = indexOf(team);
+    RallyTakeBack outcome;
+    --rally.scores[index];
+    // Below 0 nothing but the score moves.
+    if (rally.scores[index] >= 0) {
+        if (hasStandingPoint(rallies, team))
+            outcome.removal = removeRally(rally, rallies, team);
+        --rally.runs[index];
+    }
+    outcome.rally = std::move(rally);
     return outcome;
+}
+
+RallyWithdrawal withdrawn(RallyState rally, Team team, const SetRallies &rallies,
+                          std::array<int, 2> runsBefore)
+{
+    --rally.scores[indexOf(team)];
+    RallyWithdrawal outcome;
+    outcome.removal = removeRally(rally, rallies, team);
+    rally.runs = runsBefore;
+    outcome.rally = std::move(rally);
+    return outcome;
+}
+
+PointOutcome scorePoint(Settings &match, Team team)
+{
+    const RallyState before = rallyIn(match);
+    const RallyState after = scored(before, team);
+    const std::size_t index = indexOf(team);
+    match.setInt(MatchKey::serveRunKey(otherTeam(team)), after.runs[indexOf(otherTeam(team))]);
+    match.setInt(MatchKey::serveRunKey(team), after.runs[index]);
+    if (before.serve != teamNumber(team))
+        writeLineup(match, team, after.lineups[index]);
+    match.setInt(MatchKey::scoreKey(team), after.scores[index]);
+    match.setInt(MatchKey::serve, after.serve);
+    return {after.lineups[index], after.scores[index],
+            checkSetEnd(after.scores[0], after.scores[1], match.getInt(MatchKey::noOfPoints))};
 }
 
 TakeBackOutcome takeBackPoint(Settings &match, Team team, const SetRallies &rallies)
 {
-    TakeBackOutcome outcome;
-    outcome.points = match.getInt(MatchKey::scoreKey(team)) - 1;
+    const RallyTakeBack taken = takenBack(rallyIn(match), team, rallies);
+    const std::size_t index = indexOf(team);
+    TakeBackOutcome outcome{taken.rally.scores[index], taken.removal};
     match.setInt(MatchKey::scoreKey(team), outcome.points);
-    // Below 0 nothing but the score moves.
     if (outcome.points < 0)
         return outcome;
-    if (hasStandingPoint(rallies, team))
-        outcome.removal = removeRally(match, rallies, team);
-    match.setInt(MatchKey::serveRunKey(team), match.getInt(MatchKey::serveRunKey(team)) - 1);
+    if (outcome.removal)
+        writeRemoval(match, *outcome.removal);
+    match.setInt(MatchKey::serveRunKey(team), taken.rally.runs[index]);
     return outcome;
 }
 
 WithdrawOutcome withdrawPoint(Settings &match, Team team, const SetRallies &rallies,
                               std::array<int, 2> runsBefore)
 {
-    WithdrawOutcome outcome;
-    outcome.points = match.getInt(MatchKey::scoreKey(team)) - 1;
+    const RallyWithdrawal taken = withdrawn(rallyIn(match), team, rallies, runsBefore);
+    WithdrawOutcome outcome{taken.rally.scores[indexOf(team)], taken.removal};
     match.setInt(MatchKey::scoreKey(team), outcome.points);
-    outcome.removal = removeRally(match, rallies, team);
+    writeRemoval(match, outcome.removal);
     match.setInt(MatchKey::trackServeA, runsBefore[0]);
     match.setInt(MatchKey::trackServeB, runsBefore[1]);
     return outcome;

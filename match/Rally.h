@@ -9,27 +9,57 @@
 
 class Settings;
 
-// The rules of a rally, as pure steps on the match state (the match keys, in any store: the
-// app's, or a copy in memory). The scoring screen calls these and shows what they return.
+// The rules of a rally, as pure steps on values (`RallyState`, which the match's fold keeps), and
+// the same steps on the match keys in any store (the app's, or a copy in memory), which the scoring
+// screen calls and shows what they return.
+
+// What a rally changes: both line-ups, scores and serve runs, and the serve (1 or 2). Index 0 is
+// team 1.
+struct RallyState
+{
+    std::array<Lineup, 2> lineups;
+    std::array<int, 2> scores{0, 0};
+    std::array<int, 2> runs{0, 0};
+    int serve = 0;
+    bool operator==(const RallyState &) const = default;
+};
 
 // A rally won by `team`: the serve runs, the side-out rotation, the score, the end of the set and
-// the serve, in that order. `deuce` is the deuce flag before the point.
+// the serve, in that order.
 struct PointOutcome
 {
     Lineup lineup;  // the scorer's line-up after the point
     int points = 0; // the scorer's points after it
     SetEndCheck setEnd;
 };
-PointOutcome scorePoint(Settings &match, Team team, bool deuce);
+PointOutcome scorePoint(Settings &match, Team team);
 
 // What removing a rally from the set gives: both line-ups and the serve become what the rallies
 // left standing, in their order, give.
 struct RallyRemoval
 {
-    std::array<Lineup, 2> lineups; // index 0 is team 1
+    std::array<Lineup, 2> lineups;  // index 0 is team 1
+    std::array<int, 2> turns{0, 0}; // side-outs each line-up turned by, forward when positive
     int serve = 0;
     bool serveChanged = false;
 };
+
+// The steps on values: a rally won, the latest point of a team taken back, the set-ending rally
+// withdrawn (each as the store's versions below describe).
+RallyState scored(RallyState rally, Team team);
+struct RallyTakeBack
+{
+    RallyState rally;
+    std::optional<RallyRemoval> removal;
+};
+RallyTakeBack takenBack(RallyState rally, Team team, const SetRallies &rallies);
+struct RallyWithdrawal
+{
+    RallyState rally;
+    RallyRemoval removal;
+};
+RallyWithdrawal withdrawn(RallyState rally, Team team, const SetRallies &rallies,
+                          std::array<int, 2> runsBefore);
 
 // The latest point of `team` taken back: one point off its score; when it still has a point
 // standing in the set, that rally is removed, and its serve run shortens by one.

@@ -12,6 +12,7 @@ struct SetRallies
 {
     int firstServer = 0; // 1 or 2; anything else when the set began with no serve
     std::vector<Team> winners;
+    bool operator==(const SetRallies &) const = default;
 };
 
 SetRallies currentSetRallies(const std::vector<JournalEntry> &events);

@@ -1,17 +1,11 @@
 #include "match/SetRules.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 bool isSetTarget(int points)
 {
     return points == 25 || points == 15;
-}
-
-PointVerdict judgePoint(int scorerPoints, int otherPoints, int target)
-{
-    // Only reaching the target exactly wins outright; past it, the two-point margin decides.
-    return {scorerPoints == target && otherPoints <= target - 2,
-            scorerPoints == target && otherPoints == target - 1};
 }
 
 std::optional<Team> twoPointLeader(int teamAPoints, int teamBPoints)
@@ -21,26 +15,19 @@ std::optional<Team> twoPointLeader(int teamAPoints, int teamBPoints)
     return teamBPoints < teamAPoints ? Team::A : Team::B;
 }
 
-SetEndCheck checkSetEnd(int teamAPoints, int teamBPoints, int target, bool deuce,
-                        std::optional<Team> scorer)
+SetEndCheck checkSetEnd(int teamAPoints, int teamBPoints, int target)
 {
-    if (!scorer) {
-        if (const std::optional<Team> leader = twoPointLeader(teamAPoints, teamBPoints);
-            deuce && leader)
-            return {leader, false};
-        return {std::nullopt, deuce};
-    }
     if (!isSetTarget(target))
-        return {std::nullopt, deuce};
-    const bool teamA = *scorer == Team::A;
-    const PointVerdict verdict =
-        judgePoint(teamA ? teamAPoints : teamBPoints, teamA ? teamBPoints : teamAPoints, target);
-    SetEndCheck check{std::nullopt, deuce};
-    if (verdict.setWon)
-        check = {scorer, false};
-    if (verdict.deuceFrom)
-        check.deuce = true;
-    return check;
+        return {};
+    const std::optional<Team> leader = twoPointLeader(teamAPoints, teamBPoints);
+    if (leader && std::max(teamAPoints, teamBPoints) >= target)
+        return {leader, false};
+    return {std::nullopt, std::min(teamAPoints, teamBPoints) >= target - 1};
+}
+
+bool isDecidingSet(int sets, int set)
+{
+    return (sets == 3 || sets == 5) && set == sets;
 }
 
 int setsToWinMatch(int sets)

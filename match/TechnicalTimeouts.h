@@ -14,6 +14,8 @@ inline constexpr std::array<int, 2> technicalTimeoutMarks{8, 16};
 // The technical timeouts of the set in play, as the journal tells them: a take-back never gives
 // one back, so a set reaches each mark once however often its score goes below it.
 int technicalTimeoutsInSet(const std::vector<JournalEntry> &events);
+// One event's part in that count, for a fold that goes event by event.
+void foldTechnicalTimeouts(int &taken, const JournalEntry &event);
 
 // Whether a technical timeout is due at this score, `taken` having been called in the set.
 bool technicalTimeoutDue(int taken, int currentSet, int sets, int scoreA, int scoreB);

@@ -9,15 +9,6 @@
 
 #include <QQuickItem>
 
-namespace {
-
-QVariantMap teamFact(Team team)
-{
-    return {{EventFact::team, teamNumber(team)}};
-}
-
-} // namespace
-
 std::array<Button *, 6> OfficiatingManager::courtPlayers() const
 {
     return {courtPlayer1, courtPlayer2, courtPlayer3, courtPlayer4, courtPlayer5, courtPlayer6};
@@ -301,11 +292,7 @@ void OfficiatingManager::substitute(SubstitutionKind kind)
     }
     putLineup(team_, substituted(lineup, out, in));
     const bool exceptional = kind == SubstitutionKind::Exceptional;
-    QVariantMap facts = teamFact(team_);
-    facts.insert({{EventFact::playerOut, out},
-                  {EventFact::playerIn, in},
-                  {EventFact::exceptional, exceptional}});
-    gameManager->journalEvent(MatchEvent::substitution, facts);
+    gameManager->journalEvent(MatchEvent::Substitution{team_, out, in, exceptional});
     afterAction(playerSentence(exceptional ? QStringLiteral("%1 in for %2, exceptional.")
                                            : QStringLiteral("%1 in for %2."),
                                in, out));
@@ -314,12 +301,8 @@ void OfficiatingManager::substitute(SubstitutionKind kind)
 void OfficiatingManager::journalExchange(Team team, const LiberoExchange &exchange)
 {
     putLineup(team, exchanged(lineupOf(team), exchange));
-    QVariantMap facts = teamFact(team);
-    facts.insert({{EventFact::libero, exchange.libero},
-                  {EventFact::player, exchange.player},
-                  {EventFact::entering, exchange.entering},
-                  {EventFact::forced, exchange.forced}});
-    gameManager->journalEvent(MatchEvent::liberoExchange, facts);
+    gameManager->journalEvent(MatchEvent::LiberoExchange{team, exchange.libero, exchange.player,
+                                                         exchange.entering, exchange.forced});
 }
 
 void OfficiatingManager::exchangeLibero()
@@ -346,9 +329,7 @@ void OfficiatingManager::nameLibero()
         officiatingMessage->setText(refusal);
         return;
     }
-    QVariantMap facts = teamFact(team_);
-    facts.insert(EventFact::libero, libero);
-    gameManager->journalEvent(MatchEvent::liberoNamed, facts);
+    gameManager->journalEvent(MatchEvent::LiberoNamed{team_, libero});
     afterAction(playerSentence(QStringLiteral("%1 is a libero."), libero));
 }
 
@@ -368,15 +349,10 @@ void OfficiatingManager::sanction(SanctionKind kind)
         officiatingMessage->setText(refusal);
         return;
     }
-    QVariantMap facts = teamFact(team_);
-    facts.insert({{EventFact::sanction, sanctionKindName(kind)},
-                  {EventFact::member, teamMemberName(member)},
-                  {EventFact::player, player}});
-    if (const std::optional<SanctionKind> before =
-            heaviestSanction(record().team(team_), member, player);
-        before && !isDelay(kind))
-        facts.insert(EventFact::after, sanctionKindName(*before));
-    gameManager->journalEvent(MatchEvent::sanction, facts);
+    std::optional<SanctionKind> before = heaviestSanction(record().team(team_), member, player);
+    if (isDelay(kind))
+        before.reset();
+    gameManager->journalEvent(MatchEvent::Sanction{team_, kind, member, player, before});
     afterAction(sanctionNotice(kind, member, player));
     const std::optional<Team> winner = pointWinnerOf(kind, team_);
     if (!winner)
@@ -399,8 +375,7 @@ void OfficiatingManager::confirmLiberoExit()
 void OfficiatingManager::confirmChangeEnds()
 {
     if (pendingEnds_)
-        gameManager->journalEvent(MatchEvent::changeEnds,
-                                  {{EventFact::reason, endsReasonName(*pendingEnds_)}});
+        gameManager->journalEvent(MatchEvent::ChangeEnds{endsReasonName(*pendingEnds_)});
     pendingEnds_.reset();
     showDeskButtons();
 }
@@ -408,9 +383,7 @@ void OfficiatingManager::confirmChangeEnds()
 void OfficiatingManager::recordImproperRequest(Team team, RequestKind kind, const QString &refusal)
 {
     const QString notice = improperRequestNotice(record().team(team), refusal);
-    QVariantMap facts = teamFact(team);
-    facts.insert({{EventFact::request, requestKindName(kind)}, {EventFact::refusal, refusal}});
-    gameManager->journalEvent(MatchEvent::improperRequest, facts);
+    gameManager->journalEvent(MatchEvent::ImproperRequest{team, requestKindName(kind), refusal});
     officiatingMessage->setText(notice);
 }
 

@@ -9,19 +9,10 @@
 
 namespace {
 
-const QString lineupA = QStringLiteral("lineupA");
-const QString lineupB = QStringLiteral("lineupB");
-
-Team teamIn(const QVariantMap &body, const QString &fact = EventFact::team)
+std::optional<Team> servingTeam(const EventStamp &stamp)
 {
-    return body.value(fact).toInt() == teamNumber(Team::B) ? Team::B : Team::A;
-}
-
-std::optional<Team> servingTeam(const QVariantMap &body)
-{
-    const int serve = body.value(EventFact::serve).toInt();
-    if (serve == teamNumber(Team::A) || serve == teamNumber(Team::B))
-        return static_cast<Team>(serve);
+    if (stamp.serve == teamNumber(Team::A) || stamp.serve == teamNumber(Team::B))
+        return static_cast<Team>(stamp.serve);
     return std::nullopt;
 }
 
@@ -61,13 +52,13 @@ struct OpenSet
     }
 };
 
-template <typename Event> Event scoredEvent(const QVariantMap &body)
+template <typename Event> Event scoredEvent(const EventStamp &stamp)
 {
     Event event;
-    event.scoreA = body.value(EventFact::scoreA).toInt();
-    event.scoreB = body.value(EventFact::scoreB).toInt();
-    event.clock = body.value(EventFact::clock).toDouble();
-    event.time = body.value(EventFact::time).toString();
+    event.scoreA = stamp.scoreA;
+    event.scoreB = stamp.scoreB;
+    event.clock = stamp.clock;
+    event.time = stamp.time;
     return event;
 }
 
@@ -108,68 +99,76 @@ Scoresheet scoresheetOf(const JournalMatch &match, const std::vector<JournalEntr
             sheet.sets.push_back(open->finish());
         open.reset();
     };
-    for (const JournalEntry &event : events) {
-        const QVariantMap &body = event.body;
-        const QString time = body.value(EventFact::time).toString();
+    for (const JournalEntry &entry : events) {
+        const EventStamp stamp = stampOf(entry.body);
         if (sheet.start.isEmpty())
-            sheet.start = time;
-        sheet.end = time;
-        if (event.kind == MatchEvent::setup) {
-            sheet.teams[0].name = body.value(QStringLiteral("team1")).toString();
-            sheet.teams[1].name = body.value(QStringLiteral("team2")).toString();
-            sheet.teams[0].lineup = body.value(lineupA).toStringList();
-            sheet.teams[1].lineup = body.value(lineupB).toStringList();
-            sheet.teams[0].roster = rosterOf(body, 1);
-            sheet.teams[1].roster = rosterOf(body, 2);
-            sheet.setsToPlay = body.value(QStringLiteral("sets")).toInt();
-            sheet.points = body.value(QStringLiteral("points")).toInt();
-            sheet.toss = body.value(QStringLiteral("toss")).toInt();
-            sheet.choice = body.value(QStringLiteral("choice")).toInt();
-        }
-        if (event.kind == MatchEvent::setup || event.kind == MatchEvent::setStart) {
-            close();
-            open.emplace();
-            open->sheet.number = body.value(EventFact::set).toInt();
-            open->sheet.start = time;
-            open->firstServer = servingTeam(body);
+            sheet.start = stamp.time;
+        sheet.end = stamp.time;
+        const std::optional<MatchEvent::Any> event = MatchEvent::eventOf(entry.kind, entry.body);
+        if (!event) {
+            // A decision this version cannot read still has its row, in its own words.
+            if (std::optional<SheetDecision> decision = decisionOf(entry); decision && open)
+                open->sheet.decisions.push_back(std::move(*decision));
             continue;
         }
-        if (event.kind == MatchEvent::nextSet) {
+        if (const auto *setup = std::get_if<MatchEvent::Setup>(&*event)) {
+            sheet.teams[0].name = setup->team1;
+            sheet.teams[1].name = setup->team2;
+            sheet.teams[0].lineup = setup->lineupA;
+            sheet.teams[1].lineup = setup->lineupB;
+            sheet.teams[0].roster = rosterOf(setup->rosters, 1);
+            sheet.teams[1].roster = rosterOf(setup->rosters, 2);
+            sheet.setsToPlay = setup->sets;
+            sheet.points = setup->points;
+            sheet.toss = setup->toss;
+            sheet.choice = setup->choice;
+        }
+        if (std::holds_alternative<MatchEvent::Setup>(*event) ||
+            std::holds_alternative<MatchEvent::SetStart>(*event)) {
+            close();
+            open.emplace();
+            open->sheet.number = stamp.set;
+            open->sheet.start = stamp.time;
+            open->firstServer = servingTeam(stamp);
+            continue;
+        }
+        if (std::holds_alternative<MatchEvent::NextSet>(*event)) {
             close();
             continue;
         }
         if (!open)
             continue;
-        if (event.kind == MatchEvent::servePick) {
-            open->firstServer = servingTeam(body);
-        } else if (event.kind == MatchEvent::point) {
-            SheetRally rally = scoredEvent<SheetRally>(body);
-            rally.scorer = teamIn(body);
+        if (std::holds_alternative<MatchEvent::ServePick>(*event)) {
+            open->firstServer = servingTeam(stamp);
+        } else if (const auto *point = std::get_if<MatchEvent::Point>(&*event)) {
+            SheetRally rally = scoredEvent<SheetRally>(stamp);
+            rally.scorer = point->team;
             open->rallies.push_back(rally);
-        } else if (event.kind == MatchEvent::takeBack && body.value(EventFact::removed).toBool()) {
-            open->withdrawLatestOf(teamIn(body));
-        } else if (event.kind == MatchEvent::undo) {
-            open->withdrawLatestOf(teamIn(body));
+        } else if (const auto *takeBack = std::get_if<MatchEvent::TakeBack>(&*event)) {
+            if (takeBack->removed)
+                open->withdrawLatestOf(takeBack->team);
+        } else if (const auto *undo = std::get_if<MatchEvent::Undo>(&*event)) {
+            open->withdrawLatestOf(undo->team);
             open->sheet.winner.reset();
             open->sheet.end.clear();
             open->sheet.duration.clear();
             open->sheet.durationSeconds = 0;
-        } else if (event.kind == MatchEvent::setEnd) {
-            open->sheet.winner = teamIn(body);
-            open->sheet.end = time;
-            open->sheet.duration = body.value(QStringLiteral("duration")).toString();
+        } else if (const auto *setEnd = std::get_if<MatchEvent::SetEnd>(&*event)) {
+            open->sheet.winner = setEnd->team;
+            open->sheet.end = stamp.time;
+            open->sheet.duration = setEnd->duration;
             open->sheet.durationSeconds = durationSeconds(open->sheet.duration);
-        } else if (event.kind == MatchEvent::timeout) {
-            SheetTimeout timeout = scoredEvent<SheetTimeout>(body);
-            timeout.team = teamIn(body);
-            timeout.number = body.value(QStringLiteral("timeout")).toInt();
-            open->sheet.timeouts.push_back(timeout);
-        } else if (event.kind == MatchEvent::correction) {
-            SheetCorrection correction = scoredEvent<SheetCorrection>(body);
-            correction.lineupA = body.value(lineupA).toStringList();
-            correction.lineupB = body.value(lineupB).toStringList();
-            open->sheet.corrections.push_back(correction);
-        } else if (std::optional<SheetDecision> decision = decisionOf(event)) {
+        } else if (const auto *timeout = std::get_if<MatchEvent::Timeout>(&*event)) {
+            SheetTimeout sheetTimeout = scoredEvent<SheetTimeout>(stamp);
+            sheetTimeout.team = timeout->team;
+            sheetTimeout.number = timeout->number;
+            open->sheet.timeouts.push_back(sheetTimeout);
+        } else if (const auto *correction = std::get_if<MatchEvent::Correction>(&*event)) {
+            SheetCorrection sheetCorrection = scoredEvent<SheetCorrection>(stamp);
+            sheetCorrection.lineupA = correction->lineupA;
+            sheetCorrection.lineupB = correction->lineupB;
+            open->sheet.corrections.push_back(sheetCorrection);
+        } else if (std::optional<SheetDecision> decision = decisionOf(entry)) {
             open->sheet.decisions.push_back(std::move(*decision));
         }
     }

@@ -2,6 +2,7 @@
 #include "scoring/gamePlayManager.h"
 
 #include "match/MatchEvents.h"
+#include "match/MatchProjection.h"
 #include "match/TechnicalTimeouts.h"
 #include "platform/store/Journal.h"
 #include "platform/store/Preferences.h"
@@ -19,11 +20,6 @@ constexpr double timeoutSeconds = 30.0;
 QString technicalCountdown(int secondsLeft)
 {
     return QStringLiteral("Technical timeout %1").arg(secondsLeft);
-}
-
-QString twoDigits(qint64 value)
-{
-    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
 }
 
 } // namespace
@@ -54,10 +50,10 @@ QString gamePlayManager::countdownShown(Team team) const
 void gamePlayManager::runClock(double deltaSeconds)
 {
     time += deltaSeconds;
-    const auto seconds = static_cast<qint64>(std::trunc(time));
-    hrLabel->setText(twoDigits(seconds / 3600));
-    minLabel->setText(twoDigits(seconds / 60 % 60));
-    secLabel->setText(twoDigits(seconds % 60));
+    const QStringList parts = clockParts(time);
+    hrLabel->setText(parts[0]);
+    minLabel->setText(parts[1]);
+    secLabel->setText(parts[2]);
 }
 
 std::array<Button *, 4> gamePlayManager::timeoutButtons() const
@@ -120,8 +116,7 @@ void gamePlayManager::startTimeout(Team team, int timeout)
     technicalTimeoutTxt->hide();
     services().settings.setInt(MatchKey::timeoutKey(team, timeout), 1);
     timeOutCommonfalse();
-    journalEvent(MatchEvent::timeout,
-                 {{EventFact::team, teamNumber(team)}, {QStringLiteral("timeout"), timeout}});
+    journalEvent(MatchEvent::Timeout{team, timeout});
 }
 
 // After a point: the points wait for it as for a team's timeout, and no team's timeout is used.
@@ -140,7 +135,7 @@ void gamePlayManager::startTechnicalTimeoutIfDue()
     technicalTimeoutTxt->setText(technicalCountdown(static_cast<int>(technicalTimeoutSeconds)));
     technicalTimeoutTxt->show();
     timeOutCommonfalse();
-    journalEvent(MatchEvent::technicalTimeout);
+    journalEvent(MatchEvent::TechnicalTimeout{});
 }
 
 void gamePlayManager::timeOutCommonfalse()

@@ -48,26 +48,28 @@ void gamePlayManager::update(double deltaSeconds)
     team1Minus->setInteractable(minusTappable(teamAPoints, TimeOut));
     team2Minus->setInteractable(minusTappable(teamBPoints, TimeOut));
 
+    // A point ends its set at once; a point taken back may leave a set won, which ends here.
     const SetEndCheck check =
-        checkSetEnd(teamAPoints, teamBPoints, settings.getInt(MatchKey::noOfPoints),
-                    differenceOfTwo, std::nullopt);
-    if (check.winner)
+        checkSetEnd(teamAPoints, teamBPoints, settings.getInt(MatchKey::noOfPoints));
+    if (check.winner && !setIsOver())
         startSetEnd(*check.winner);
     differenceOfTwo = check.deuce;
 }
 
 // The step changes something in the next frame while what it keeps is out of date (the serve's
-// OK button, the minus buttons, a set past deuce won); else only when the clock or the countdown
-// reaches its next whole second.
+// OK button, the minus buttons, a set won by a point taken back); else only when the clock or the
+// countdown reaches its next whole second.
 FrameDemand gamePlayManager::frameDemand() const
 {
     const Settings &settings = services().settings;
     const int teamAPoints = settings.getInt(MatchKey::TeamAScore);
     const int teamBPoints = settings.getInt(MatchKey::TeamBScore);
-    const bool outOfDate = (serveChosen(*serve1Image, *serve2Image) && !serveOkBtn->isShown()) ||
-                           team1Minus->isInteractable() != minusTappable(teamAPoints, TimeOut) ||
-                           team2Minus->isInteractable() != minusTappable(teamBPoints, TimeOut) ||
-                           (differenceOfTwo && twoPointLeader(teamAPoints, teamBPoints));
+    const bool outOfDate =
+        (serveChosen(*serve1Image, *serve2Image) && !serveOkBtn->isShown()) ||
+        team1Minus->isInteractable() != minusTappable(teamAPoints, TimeOut) ||
+        team2Minus->isInteractable() != minusTappable(teamBPoints, TimeOut) ||
+        (!setIsOver() &&
+         checkSetEnd(teamAPoints, teamBPoints, settings.getInt(MatchKey::noOfPoints)).winner);
     FrameDemand demand = FrameDemand::nextFrameWhen(outOfDate);
     if (TimeOut)
         demand = demand.earliest(FrameDemand::after(untilCountdownTurns(timeOutTime)));

@@ -15,10 +15,11 @@
 
 #include <cmath>
 
-void gamePlayManager::journalEvent(const QString &kind, QVariantMap facts)
+void gamePlayManager::journalEvent(const MatchEvent::Any &event)
 {
     services().journal.append(
-        kind, eventFacts(services().settings, time, services().calendar.now(), std::move(facts)));
+        MatchEvent::kindOf(event),
+        bodyOf(eventStamp(services().settings, time, services().calendar.now()), event));
 }
 
 // A screen entered from the set-up opens a new match; one entered by the screen itself (a new
@@ -28,7 +29,7 @@ void gamePlayManager::openInJournal()
     Journal &journal = services().journal;
     if (journal.takeContinuation() && journal.activeMatch() != 0) {
         if (!journal.events().empty() && journal.events().back().kind == MatchEvent::nextSet)
-            journalEvent(MatchEvent::setStart);
+            journalEvent(MatchEvent::SetStart{});
         return;
     }
     const QVariantMap now{{EventFact::time, services().calendar.now().toString(Qt::ISODateWithMs)}};
@@ -48,16 +49,17 @@ void gamePlayManager::openInJournal()
                     {QStringLiteral("setsA"), settings.getInt(MatchKey::ownTeamA)},
                     {QStringLiteral("setsB"), settings.getInt(MatchKey::ownTeamB)}});
     journal.begin(summary);
-    QVariantMap setup = match;
-    setup.insert(lineupFacts(settings, MatchKey::startingLineupKey));
-    setup.insert({{QStringLiteral("toss"), settings.getInt(MatchKey::toss)},
-                  {QStringLiteral("choice"), settings.getInt(MatchKey::choiceSelected)},
-                  {QStringLiteral("lineups"), settings.getInt(MatchKey::rotation)}});
-    // A side picked from a saved team keeps a copy of its roster as it is now.
-    setup.insert(rosterFacts(services().teams, settings.getString(MatchKey::Team1Name),
-                             settings.getString(MatchKey::Team2Name)));
+    journalEvent(MatchEvent::Setup{
+        settings.getString(MatchKey::Team1Name), settings.getString(MatchKey::Team2Name),
+        settings.getInt(MatchKey::Set), settings.getInt(MatchKey::noOfPoints),
+        lineupFacts(settings, Team::A, MatchKey::startingLineupKey),
+        lineupFacts(settings, Team::B, MatchKey::startingLineupKey),
+        settings.getInt(MatchKey::toss), settings.getInt(MatchKey::choiceSelected),
+        settings.getInt(MatchKey::rotation),
+        // A side picked from a saved team keeps a copy of its roster as it is now.
+        rosterFacts(services().teams, settings.getString(MatchKey::Team1Name),
+                    settings.getString(MatchKey::Team2Name))});
     services().teams.clearPicks();
-    journalEvent(MatchEvent::setup, setup);
 }
 
 // What the screen's entry does not show from the keys as the set left it: the scores, line-ups
@@ -136,7 +138,6 @@ QVariantMap gamePlayManager::screenPicture() const
                                    : team2  ? 2
                                             : 0},
             {Picture::technicalTimeout, TimeOut && technicalTimeout_},
-            {Picture::deuce, differenceOfTwo},
             {Picture::matchWon, own},
             {Picture::setWinner, setWinner_ ? teamNumber(*setWinner_) : 0},
             {Picture::setRecorded, setRecorded_}};
@@ -193,7 +194,6 @@ void gamePlayManager::restorePicture(const QVariantMap &screen)
     team1 = timeoutTeam == 1;
     team2 = timeoutTeam == 2;
     timeOutTime = TimeOut ? screen.value(Picture::timeoutLeft).toDouble() : 0.0;
-    differenceOfTwo = screen.value(Picture::deuce).toBool();
     own = screen.value(Picture::matchWon).toBool();
     const int winner = screen.value(Picture::setWinner).toInt();
     setWinner_ = winner == 1   ? std::optional(Team::A)

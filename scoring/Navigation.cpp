@@ -29,7 +29,7 @@ void gamePlayManager::playDecidingSetToFifteen()
     Settings &settings = services().settings;
     settings.setInt(MatchKey::donePointSelection, 1);
     settings.setInt(MatchKey::noOfPoints, 15);
-    journalEvent(MatchEvent::decidingSet);
+    journalEvent(MatchEvent::DecidingSet{});
     serveScreen->show();
     serveTeamAName->setText(settings.getString(MatchKey::Team1Name));
     serveTeamBName->setText(settings.getString(MatchKey::Team2Name));
@@ -63,7 +63,7 @@ void gamePlayManager::pickFirstServe(Team team)
     settings.setInt(MatchKey::changingSet, 0);
     settings.setInt(MatchKey::serve, teamNumber(team));
     settings.setInt(MatchKey::Originalserve, teamNumber(team));
-    journalEvent(MatchEvent::servePick);
+    journalEvent(MatchEvent::ServePick{});
 }
 
 void gamePlayManager::serveOkClick()
@@ -176,7 +176,8 @@ void gamePlayManager::leaveToMainMenu()
     if (services().journal.activeMatch() != 0)
         services().journal.abandon(
             services().journal.activeMatch(), MatchEvent::abandon,
-            eventFacts(services().settings, time, services().calendar.now()));
+            bodyOf(eventStamp(services().settings, time, services().calendar.now()),
+                   MatchEvent::Abandon{}));
     matchReset(services().settings);
     stage().loadScene(SceneName::MainMenu);
 }

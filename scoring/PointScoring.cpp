@@ -76,16 +76,13 @@ void gamePlayManager::pointFor(Team team)
     if (setIsOver())
         return;
     Settings &settings = services().settings;
-    const QVariantMap before{
-        {EventFact::team, teamNumber(team)},
-        {EventFact::runsBefore, QVariantList{settings.getInt(MatchKey::trackServeA),
-                                             settings.getInt(MatchKey::trackServeB)}},
-        {EventFact::deuceBefore, differenceOfTwo}};
-    const PointOutcome outcome = scorePoint(settings, team, differenceOfTwo);
+    const MatchEvent::Point point{
+        team, {settings.getInt(MatchKey::trackServeA), settings.getInt(MatchKey::trackServeB)}};
+    const PointOutcome outcome = scorePoint(settings, team);
     showLineup(team, outcome.lineup);
     side(team).score->setText(QString::number(outcome.points));
     appendRunningScore(team);
-    journalEvent(MatchEvent::point, before);
+    journalEvent(point);
 
     if (outcome.setEnd.winner)
         startSetEnd(*outcome.setEnd.winner);
@@ -104,8 +101,7 @@ void gamePlayManager::takeBackFrom(Team team)
     side(team).score->setText(QString::number(outcome.points));
     if (outcome.removal)
         showRemoval(*outcome.removal);
-    journalEvent(MatchEvent::takeBack, {{EventFact::team, teamNumber(team)},
-                                        {EventFact::removed, outcome.removal.has_value()}});
+    journalEvent(MatchEvent::TakeBack{team, outcome.removal.has_value()});
 }
 
 void gamePlayManager::showRemoval(const RallyRemoval &removal)

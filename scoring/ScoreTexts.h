@@ -1,5 +1,7 @@
 #pragma once
 
+#include "match/MatchProjection.h"
+
 #include <QString>
 
 // The scoring screen's own texts; each message follows a team's name with nothing between.
@@ -11,7 +13,7 @@ inline const QString tossServe = QStringLiteral(" had own the toss and selected 
 inline const QString tossReceive = QStringLiteral(" had own the toss and selected to receive.");
 inline const QString tossCourt = QStringLiteral(" had own the toss and selected the court.");
 inline const QString versus = QStringLiteral(" v/s ");
-inline const QString durationSeparator = QStringLiteral(" : ");
-inline const QString scoreSeparator = QStringLiteral(" : ");
+inline const QString &durationSeparator = SetText::durationSeparator;
+inline const QString &scoreSeparator = SetText::scoreSeparator;
 
 } // namespace ScoreText

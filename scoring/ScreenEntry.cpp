@@ -103,14 +103,11 @@ void gamePlayManager::offerDecidingSetPoints()
         settings.getInt(MatchKey::noOfPoints) != 25)
         return;
     const int sets = settings.getInt(MatchKey::Set);
-    const int set = settings.getInt(MatchKey::CurrentSet);
-    if (sets == 3 && set == 3) {
-        pointsSelection->show();
-        pointSelectionMsg->setText(QStringLiteral("3rd Set will be of 15 points."));
-    } else if (sets == 5 && set == 5) {
-        pointsSelection->show();
-        pointSelectionMsg->setText(QStringLiteral("5th Set will be of 15 points."));
-    }
+    if (!isDecidingSet(sets, settings.getInt(MatchKey::CurrentSet)))
+        return;
+    pointsSelection->show();
+    pointSelectionMsg->setText(sets == 3 ? QStringLiteral("3rd Set will be of 15 points.")
+                                         : QStringLiteral("5th Set will be of 15 points."));
 }
 
 void gamePlayManager::coverLineups()

@@ -3,6 +3,7 @@
 #include "scoring/gamePlayManager.h"
 
 #include "match/MatchEvents.h"
+#include "match/MatchProjection.h"
 #include "match/Rally.h"
 #include "match/SetRows.h"
 #include "platform/engine/Stage.h"
@@ -92,25 +93,22 @@ void gamePlayManager::recordSet()
         return;
     const int teamAPoints = settings.getInt(MatchKey::TeamAScore);
     const int teamBPoints = settings.getInt(MatchKey::TeamBScore);
+    // The set clock stopped at the set's end.
+    const QStringList duration = clockParts(time);
     if (const std::optional<SetRow> row = setRowFor(sets, settings.getInt(MatchKey::CurrentSet))) {
         const QString scoreKey = MatchKey::setScoreKey(sets, row->place);
+        const QString score =
+            QString::number(teamAPoints) + ScoreText::scoreSeparator + QString::number(teamBPoints);
         if (auto *scoreLabel = qobject_cast<Label *>(setRow(row->row)->child(1))) {
-            scoreLabel->setText(QString::number(teamAPoints) + ScoreText::scoreSeparator +
-                                QString::number(teamBPoints));
-            settings.setString(scoreKey, scoreLabel->text());
+            scoreLabel->setText(score);
+            settings.setString(scoreKey, score);
         }
         shareLabel(row->place)->setText(settings.getString(scoreKey));
 
-        const QString hourKey = MatchKey::hourKey(sets, row->place);
-        const QString minKey = MatchKey::minKey(sets, row->place);
-        const QString secKey = MatchKey::secKey(sets, row->place);
-        settings.setString(hourKey, hrLabel->text());
-        settings.setString(minKey, minLabel->text());
-        settings.setString(secKey, secLabel->text());
-        durationLabel(row->place)
-            ->setText(QStringList{settings.getString(hourKey), settings.getString(minKey),
-                                  settings.getString(secKey)}
-                          .join(ScoreText::durationSeparator));
+        settings.setString(MatchKey::hourKey(sets, row->place), duration[0]);
+        settings.setString(MatchKey::minKey(sets, row->place), duration[1]);
+        settings.setString(MatchKey::secKey(sets, row->place), duration[2]);
+        durationLabel(row->place)->setText(duration.join(ScoreText::durationSeparator));
     }
 
     const Team winner = teamBPoints < teamAPoints ? Team::A : Team::B;
@@ -118,11 +116,7 @@ void gamePlayManager::recordSet()
                     settings.getInt(MatchKey::setsWonKey(winner)) + 1);
     setOwnTeam1->setText(QString::number(settings.getInt(MatchKey::ownTeamA)));
     setOwnTeam2->setText(QString::number(settings.getInt(MatchKey::ownTeamB)));
-    journalEvent(MatchEvent::setEnd,
-                 {{EventFact::team, teamNumber(winner)},
-                  {QStringLiteral("duration"),
-                   QStringList{hrLabel->text(), minLabel->text(), secLabel->text()}.join(
-                       ScoreText::durationSeparator)}});
+    journalEvent(MatchEvent::SetEnd{winner, duration.join(ScoreText::durationSeparator)});
     services().journal.updateSummary(
         {{QStringLiteral("setsA"), settings.getInt(MatchKey::ownTeamA)},
          {QStringLiteral("setsB"), settings.getInt(MatchKey::ownTeamB)}});
@@ -139,7 +133,7 @@ Routine gamePlayManager::waitForresultUndoBtnClick()
 }
 
 // As if the set-ending rally had not happened: the set's recording, the point, its serve and
-// rotation, its running-score entry, both serve runs and the deuce flag go back to before it.
+// rotation, its running-score entry and both serve runs go back to before it.
 void gamePlayManager::withdrawSetEnd()
 {
     if (!resultDisplay->isShown() || shareScreen->isShown() || !setRecorded_ || !setWinner_)
@@ -154,7 +148,6 @@ void gamePlayManager::withdrawSetEnd()
         point->body.value(EventFact::team).toInt() != teamNumber(winner))
         return;
     const QVariantList runs = point->body.value(EventFact::runsBefore).toList();
-    const bool deuceBefore = point->body.value(EventFact::deuceBefore).toBool();
 
     Settings &settings = services().settings;
     const int sets = settings.getInt(MatchKey::Set);
@@ -177,7 +170,6 @@ void gamePlayManager::withdrawSetEnd()
     showRemoval(outcome.removal);
     trimRunningScore();
 
-    differenceOfTwo = deuceBefore;
     own = false;
     timeBool = false;
     setWinner_.reset();
@@ -186,7 +178,7 @@ void gamePlayManager::withdrawSetEnd()
     setOwnTeam1->setText(QString::number(settings.getInt(MatchKey::ownTeamA)));
     setOwnTeam2->setText(QString::number(settings.getInt(MatchKey::ownTeamB)));
     showSetRows();
-    journalEvent(MatchEvent::undo, {{EventFact::team, teamNumber(winner)}});
+    journalEvent(MatchEvent::Undo{winner});
 }
 
 void gamePlayManager::resultOKBtn()
@@ -205,7 +197,7 @@ void gamePlayManager::confirmResult()
         return;
     if (own) {
         showFinalSummary();
-        journalEvent(MatchEvent::matchEnd);
+        journalEvent(MatchEvent::MatchEnd{});
         services().journal.close(services().journal.activeMatch(), JournalState::finished);
     } else {
         beginNextSet();
@@ -247,7 +239,7 @@ void gamePlayManager::beginNextSet()
         scores.teamB[static_cast<std::size_t>(set - 1)] = runningScoreLabel(set, Team::B)->text();
     }
     nextSetStep(services().settings, scores);
-    journalEvent(MatchEvent::nextSet);
+    journalEvent(MatchEvent::NextSet{});
     services().journal.continueOnNextEntry();
     stage().loadScene(SceneName::GamePlay);
 }

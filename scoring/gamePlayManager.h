@@ -2,6 +2,7 @@
 
 #include "ads/facebookAds.h"
 #include "match/Lineup.h"
+#include "match/MatchEvents.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/ImageWidget.h"
@@ -162,7 +163,7 @@ public:
 
     // Appends an event of this match to the journal, with the set, the scores, the serve, the set
     // clock and the time of day.
-    void journalEvent(const QString &kind, QVariantMap facts = {});
+    void journalEvent(const MatchEvent::Any &event);
     // A rally won by `team`, as its point button scores it: the officials' penalties are points.
     void pointFor(Team team);
     // The court's slots of `team` show the line-up.

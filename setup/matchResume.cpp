@@ -2,12 +2,12 @@
 
 #include "match/EventFacts.h"
 #include "match/MatchEvents.h"
+#include "match/MatchState.h"
 #include "platform/engine/Stage.h"
 #include "platform/services/Calendar.h"
 #include "platform/store/Journal.h"
 #include "platform/store/Settings.h"
 #include "state/ButtonWaits.h"
-#include "state/MatchKeys.h"
 #include "state/MatchPicture.h"
 #include "state/SceneNames.h"
 
@@ -35,23 +35,23 @@ void matchResume::enabled()
 
 void matchResume::offer()
 {
-    const std::optional<QVariantMap> picture = pictureOf(services().journal);
+    const Journal &journal = services().journal;
+    const std::optional<QVariantMap> picture = pictureOf(journal);
     resumeMatch->setShown(picture.has_value());
     resumeLine->setShown(picture.has_value());
     if (!picture)
         return;
-    const QVariantMap keys = picture->value(Picture::keys).toMap();
-    const auto number = [&keys](const IntKey &key) {
-        return QString::number(keys.value(key).toInt());
-    };
-    resumeLine->setComposedText(
-        {TextPart::user(keys.value(MatchKey::Team1Name).toString()),
-         TextPart::fixed(QStringLiteral(" v ")),
-         TextPart::user(keys.value(MatchKey::Team2Name).toString()),
-         TextPart::fixed(QStringLiteral(" · sets %1–%2 · %3–%4 in set %5")
-                             .arg(number(MatchKey::ownTeamA), number(MatchKey::ownTeamB),
-                                  number(MatchKey::TeamAScore), number(MatchKey::TeamBScore),
-                                  number(MatchKey::CurrentSet)))});
+    // The match as its journal tells it.
+    const MatchState match = foldMatch(journal.backend().events(journal.resumable()->id));
+    resumeLine->setComposedText({TextPart::user(match.team(Team::A).name),
+                                 TextPart::fixed(QStringLiteral(" v ")),
+                                 TextPart::user(match.team(Team::B).name),
+                                 TextPart::fixed(QStringLiteral(" · sets %1–%2 · %3–%4 in set %5")
+                                                     .arg(match.team(Team::A).setsWon)
+                                                     .arg(match.team(Team::B).setsWon)
+                                                     .arg(match.rally.scores[0])
+                                                     .arg(match.rally.scores[1])
+                                                     .arg(match.set))});
 }
 
 bool matchResume::asksBeforeNewMatch()
@@ -86,8 +86,11 @@ void matchResume::resume()
     Picture::restoreKeys(settings, picture->value(Picture::keys).toMap());
     const QVariantMap screen = picture->value(Picture::screen).toMap();
     journal.activate(match->id);
-    journal.append(MatchEvent::resume, eventFacts(settings, screen.value(Picture::clock).toDouble(),
-                                                  services().calendar.now()));
+    const MatchEvent::Resume resumed;
+    journal.append(MatchEvent::kindOf(resumed),
+                   bodyOf(eventStamp(settings, screen.value(Picture::clock).toDouble(),
+                                     services().calendar.now()),
+                          resumed));
     journal.handOverResume(screen);
     stage().loadScene(SceneName::GamePlay);
 }

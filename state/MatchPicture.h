@@ -27,7 +27,6 @@ inline const QString clockStopped = QStringLiteral("clockStopped");
 inline const QString timeoutLeft = QStringLiteral("timeoutLeft");
 inline const QString timeoutTeam = QStringLiteral("timeoutTeam");
 inline const QString technicalTimeout = QStringLiteral("technicalTimeout");
-inline const QString deuce = QStringLiteral("deuce");
 inline const QString matchWon = QStringLiteral("matchWon");
 inline const QString setWinner = QStringLiteral("setWinner");
 inline const QString setRecorded = QStringLiteral("setRecorded");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/services/ScreenshotFiles.h"
+#include "platform/services/SavedFile.h"
 
 #include <QByteArray>
 

@@ -52,7 +52,7 @@ TEST_P(Sanction, ActsOnScoreAndServeAsARally)
     match.setInt(MatchKey::serve, test.serve);
     std::optional<Team> setWinner;
     if (const std::optional<Team> winner = pointWinnerOf(test.kind, test.sanctioned))
-        setWinner = scorePoint(match, *winner, false).setEnd.winner;
+        setWinner = scorePoint(match, *winner).setEnd.winner;
     EXPECT_EQ(match.getInt(MatchKey::TeamAScore), test.afterA);
     EXPECT_EQ(match.getInt(MatchKey::TeamBScore), test.afterB);
     EXPECT_EQ(match.getInt(MatchKey::serve), test.serveAfter);

@@ -106,8 +106,7 @@ TEST_F(ResultUndoTest, AResultReachedByTakingAPointBackStays)
     pointFor(1);
     takeBackFrom(2);
     run(*driver, "wait 0.4");
-    ASSERT_TRUE(visible("gamePlayManager.resultDisplay"))
-        << "25-23 after the deuce flag ends the set";
+    ASSERT_TRUE(visible("gamePlayManager.resultDisplay")) << "25-23 ends the set";
     undo();
 
     EXPECT_TRUE(visible("gamePlayManager.resultDisplay"));

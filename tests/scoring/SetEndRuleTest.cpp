@@ -25,7 +25,7 @@ class SetEndRuleTest : public ScoringTest, public ::testing::WithParamInterface<
 
 } // namespace
 
-TEST_P(SetEndRuleTest, endsTheSetOnlyAtTheTargetWithTwoClearOrAtTheFirstTwoPointLeadAfterDeuce)
+TEST_P(SetEndRuleTest, endsTheSetOnceItsScoresStandAtTheTargetOrPastItWithTwoClear)
 {
     const SetEndCase c = GetParam();
     open({.sets = 3, .points = c.target});
@@ -55,12 +55,20 @@ INSTANTIATE_TEST_SUITE_P(
                       SetEndCase{25, 24, 24, {"A", "B", "A"}, ""},
                       SetEndCase{25, 24, 24, {"A", "B", "A", "A"}, "EAGLES"},
                       SetEndCase{25, 24, 24, {"A", "B", "B", "B"}, "HAWKS"},
-                      SetEndCase{25, 28, 28, {"A", "A"}, ""},
+                      // Past the target, however the score came there.
+                      SetEndCase{25, 28, 28, {"A", "A"}, "EAGLES"},
                       SetEndCase{15, 14, 13, {"A"}, "EAGLES"}, SetEndCase{15, 14, 14, {"A"}, ""},
                       SetEndCase{15, 14, 14, {"A", "A"}, "EAGLES"},
                       SetEndCase{15, 14, 14, {"B", "A", "B", "B"}, "HAWKS"},
-                      // The deuce flag outlives a point taken back: 25-24, then 25-23 ends it.
+                      // A point taken back can leave the set won: 25-24, then 25-23 ends it.
                       SetEndCase{25, 24, 24, {"A", "-B"}, "EAGLES"},
+                      // Above the target: 26-25, then 26-24 ends it; 25-25 does not.
+                      SetEndCase{25, 24, 24, {"A", "B", "A", "-B"}, "EAGLES"},
+                      SetEndCase{25, 24, 24, {"A", "B", "A", "-A"}, ""},
+                      // Below it: 15-14, then 14-12 is no set won, until 15-12 is.
+                      SetEndCase{15, 14, 14, {"A", "-A", "-B", "-B"}, ""},
+                      SetEndCase{15, 14, 14, {"A", "-A", "-B", "-B", "A"}, "EAGLES"},
+                      SetEndCase{25, 24, 24, {"B", "-B", "-A", "-A"}, ""},
                       // 25-24, two points taken back from team 1, then 23-25 ends it at once.
                       SetEndCase{25, 24, 24, {"A", "-A", "-A", "B"}, "HAWKS"}));
 
@@ -71,7 +79,8 @@ TEST_F(ScoringTest, ASetWonOutrightEndsOnceAndItsPanelKeepsThePointButtonsAway)
     pointFor(1);
     run(*driver, "wait 1");
 
-    EXPECT_EQ(intKey("ownTeamA"), 1) << "recorded once: no deuce flag left to end it again";
+    EXPECT_EQ(intKey("ownTeamA"), 1)
+        << "recorded once: the panel keeps the frame step from ending it again";
     EXPECT_EQ(recorded({{"type", "sound"}, {"name", "click"}}), 2)
         << "the tap and the set's recording";
     EXPECT_FALSE(driver->execute("tap addTeam2")["ok"].toBool()) << "covered by the result panel";

@@ -1,0 +1,101 @@
+#include "match/MatchProjection.h"
+
+#include "match/SetRows.h"
+#include "state/MatchKeys.h"
+
+#include <cmath>
+
+namespace {
+
+void insert(QVariantMap &keys, const IntKey &key, int value)
+{
+    keys.insert(key, value);
+}
+
+void insert(QVariantMap &keys, const TextKey &key, const QString &value)
+{
+    keys.insert(key, value);
+}
+
+void insertTeam(QVariantMap &keys, const MatchState &state, Team team)
+{
+    const std::size_t index = static_cast<std::size_t>(teamNumber(team) - 1);
+    const MatchState::TeamSide &side = state.team(team);
+    insert(keys, MatchKey::teamNameKey(team), side.name);
+    insert(keys, MatchKey::scoreKey(team), state.rally.scores[index]);
+    insert(keys, MatchKey::serveRunKey(team), state.rally.runs[index]);
+    insert(keys, MatchKey::setsWonKey(team), side.setsWon);
+    for (int timeout = 1; timeout <= 2; ++timeout)
+        insert(keys, MatchKey::timeoutKey(team, timeout),
+               side.timeouts[static_cast<std::size_t>(timeout - 1)] ? 1 : 0);
+    for (int slot = 1; slot <= 7; ++slot) {
+        const std::size_t at = static_cast<std::size_t>(slot - 1);
+        insert(keys, MatchKey::currentLineupKey(team, slot), state.rally.lineups[index][at]);
+        if (slot <= 6)
+            insert(keys, MatchKey::startingLineupKey(team, slot), side.starting[at]);
+    }
+}
+
+// The sets recorded: score and duration by the set's place. A running score is stored once its
+// set is over, when the next one begins.
+void insertSets(QVariantMap &keys, const MatchState &state)
+{
+    const int sets = state.format.sets;
+    for (const SetRow &row : setRowsOf(sets)) {
+        for (const TextKey &key :
+             {MatchKey::setScoreKey(sets, row.place), MatchKey::hourKey(sets, row.place),
+              MatchKey::minKey(sets, row.place), MatchKey::secKey(sets, row.place)})
+            insert(keys, key, QString());
+    }
+    for (const SetResult &result : state.results) {
+        const std::optional<SetRow> row = setRowFor(sets, result.set);
+        if (!row)
+            continue;
+        insert(keys, MatchKey::setScoreKey(sets, row->place),
+               QString::number(result.scoreA) + SetText::scoreSeparator +
+                   QString::number(result.scoreB));
+        const QStringList parts = result.duration.split(SetText::durationSeparator);
+        insert(keys, MatchKey::hourKey(sets, row->place), parts.value(0));
+        insert(keys, MatchKey::minKey(sets, row->place), parts.value(1));
+        insert(keys, MatchKey::secKey(sets, row->place), parts.value(2));
+    }
+    const int inPlay = runningScoreSet(sets, state.set).value_or(0);
+    for (int place = 1; place <= 5; ++place) {
+        for (const Team team : {Team::A, Team::B}) {
+            const QString &text =
+                state.runningScores[static_cast<std::size_t>(place - 1)]
+                                   [static_cast<std::size_t>(teamNumber(team) - 1)];
+            insert(keys, MatchKey::runningScoreKey(place, team), place < inPlay ? text : QString());
+        }
+    }
+}
+
+} // namespace
+
+QStringList clockParts(double seconds)
+{
+    const auto whole = static_cast<qint64>(std::trunc(seconds));
+    QStringList parts;
+    for (const qint64 part : {whole / 3600, whole / 60 % 60, whole % 60})
+        parts.append(QStringLiteral("%1").arg(part, 2, 10, QLatin1Char('0')));
+    return parts;
+}
+
+QVariantMap matchKeysOf(const MatchState &state)
+{
+    QVariantMap keys;
+    insert(keys, MatchKey::Set, state.format.sets);
+    insert(keys, MatchKey::noOfPoints, state.format.points);
+    insert(keys, MatchKey::CurrentSet, state.set);
+    insert(keys, MatchKey::toss, state.toss);
+    insert(keys, MatchKey::choiceSelected, state.choice);
+    insert(keys, MatchKey::Originalserve, state.firstServe);
+    insert(keys, MatchKey::rotation, state.lineups);
+    insert(keys, MatchKey::serve, state.rally.serve);
+    insert(keys, MatchKey::changingSet, state.setBegun ? 1 : 0);
+    insert(keys, MatchKey::donePointSelection, state.decidingSetChosen ? 1 : 0);
+    insertTeam(keys, state, Team::A);
+    insertTeam(keys, state, Team::B);
+    insertSets(keys, state);
+    return keys;
+}
