@@ -232,10 +232,10 @@ struct TechnicalTimeout
     bool operator==(const TechnicalTimeout &) const = default;
 };
 
-using Any = std::variant<Setup, SetStart, Point, TakeBack, Timeout, Correction, SetEnd, Undo,
-                         NextSet, DecidingSet, ServePick, MatchEnd, Resume, Abandon, Substitution,
-                         LiberoNamed, LiberoExchange, Sanction, ImproperRequest, ChangeEnds,
-                         TechnicalTimeout>;
+using Any =
+    std::variant<Setup, SetStart, Point, TakeBack, Timeout, Correction, SetEnd, Undo, NextSet,
+                 DecidingSet, ServePick, MatchEnd, Resume, Abandon, Substitution, LiberoNamed,
+                 LiberoExchange, Sanction, ImproperRequest, ChangeEnds, TechnicalTimeout>;
 
 // The kind the journal keeps the event under.
 QString kindOf(const Any &event);

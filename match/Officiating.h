@@ -36,6 +36,7 @@ struct MisconductSanction
     QString member; // "player", "coach" or "team"
     QString player; // the player's entry, for a player
     QString sanction;
+    bool operator==(const MisconductSanction &) const = default;
 };
 
 struct TeamOfficiating

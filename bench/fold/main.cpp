@@ -38,7 +38,8 @@ std::vector<JournalEntry> fiveSetJournal()
                           {"Q1", "Q2", "Q3", "Q4", "Q5", "Q6"},
                           1,
                           1,
-                          1});
+                          1,
+                          {}});
     for (int set = 1; set <= 5; ++set) {
         if (set > 1) {
             stamp = {set, 0, 0, set % 2 + 1, 0, stamp.time};
@@ -63,7 +64,8 @@ std::vector<JournalEntry> fiveSetJournal()
             if (rally == 20)
                 add(MatchEvent::Substitution{Team::A, "P3", "P7", false});
             if (rally == 25)
-                add(MatchEvent::Sanction{Team::B, SanctionKind::Warning, TeamMember::Coach, {}});
+                add(MatchEvent::Sanction{
+                    Team::B, SanctionKind::Warning, TeamMember::Coach, {}, {}});
         }
         add(MatchEvent::SetEnd{winner, "00 : 24 : 10"});
         if (set < 5)

@@ -8,7 +8,17 @@ const EventStamp stamp{2, 14, 12, 1, 61.5, QStringLiteral("2026-12-26T10:00:00.0
 
 // One event of every kind that has facts of its own, and two of those that have none.
 const MatchEvent::Any everyKind[] = {
-    MatchEvent::Setup{"EAGLES", "HAWKS", 5, 25, {"P1", "P2"}, {"Q1"}, 2, 3, 1},
+    MatchEvent::Setup{"EAGLES", "HAWKS", 5, 25, {"P1", "P2"}, {"Q1"}, 2, 3, 1, {}},
+    MatchEvent::Setup{"EAGLES",
+                      "HAWKS",
+                      3,
+                      25,
+                      {"7"},
+                      {"Q1"},
+                      1,
+                      1,
+                      1,
+                      {{"roster1", QVariantMap{{"id", 4}, {"name", "EAGLES"}}}}},
     MatchEvent::SetStart{},
     MatchEvent::Point{Team::B, {0, 3}},
     MatchEvent::TakeBack{Team::A, true},
@@ -19,7 +29,10 @@ const MatchEvent::Any everyKind[] = {
     MatchEvent::Substitution{Team::A, "P1", "7", true},
     MatchEvent::LiberoNamed{Team::B, "9"},
     MatchEvent::LiberoExchange{Team::A, "9", "P5", false, true},
-    MatchEvent::Sanction{Team::B, SanctionKind::Expulsion, TeamMember::Player, "Q4"},
+    MatchEvent::Sanction{Team::B, SanctionKind::Expulsion, TeamMember::Player, "Q4", {}},
+    MatchEvent::Sanction{Team::A, SanctionKind::Expulsion, TeamMember::Player, "P2",
+                         SanctionKind::Penalty},
+    MatchEvent::ImproperRequest{Team::B, "timeout", "Rule 15.11: no timeout is left."},
     MatchEvent::ChangeEnds{"deciding"},
     MatchEvent::TechnicalTimeout{},
 };
