@@ -39,8 +39,10 @@ protected:
 struct CloseCase
 {
     const char *name;
-    // The button that opens the panel, the field clicked into, the panel itself.
+    // The button that opens the panel, one that leads on to the field's view (or none), the field
+    // clicked into, the panel itself.
     const char *open;
+    const char *then;
     const char *field;
     const char *panel;
     // The panel's Close button, tapped, or else the key pressed to close it.
@@ -53,12 +55,12 @@ class FieldFocusTest : public PanelKeysTest, public ::testing::WithParamInterfac
 };
 
 const CloseCase closeCases[] = {
-    {"TheDeskByItsCloseButton", "openOfficiatingClick", "playerEntry",
+    {"TheDeskByItsCloseButton", "openOfficiatingClick", "", "playerEntry",
      "OfficiatingManager.officiatingPanel", "officiatingCloseClick", Qt::Key_unknown},
-    {"TheDeskByEscape", "openOfficiatingClick", "playerEntry",
+    {"TheDeskByEscape", "openOfficiatingClick", "", "playerEntry",
      "OfficiatingManager.officiatingPanel", "", Qt::Key_Escape},
-    {"TheLivePanelByItsCloseButton", "liveClick", "courtName", "livePanel", "liveCloseClick",
-     Qt::Key_unknown},
+    {"TheLivePanelByItsCloseButton", "liveClick", "boardSettingsClick", "courtName", "livePanel",
+     "liveCloseClick", Qt::Key_unknown},
 };
 
 } // namespace
@@ -68,6 +70,8 @@ TEST_P(FieldFocusTest, TheLetterKeysScoreAgainOnceThePanelWhoseFieldHadThemClose
     const CloseCase &panel = GetParam();
     open({});
     tapAndWait(panel.open, "0.6");
+    if (*panel.then)
+        tapAndWait(panel.then, "0.6");
     clickInto(panel.field);
     press(Qt::Key_L);
     // The desk upper-cases a short entry; the live panel's fields keep what was typed.
