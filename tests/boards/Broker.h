@@ -13,6 +13,9 @@ public:
     explicit Broker(const BrokerCertificate &tls = {});
     ~Broker();
 
+    // Before start: this broker also carries every court's topics of the broker on that loopback
+    // port, through a bridge of its own to it, as a second broker of a tournament would.
+    void bridgeFrom(quint16 port);
     bool start();
     void stop();
     quint16 port() const { return port_; }
