@@ -83,6 +83,8 @@ LiveServer::LiveServer(LiveLimits limits, QObject *parent)
     : QAbstractHttpServer(parent), connections_(new LiveConnections(limits, this))
 {
     keepAlive_.setInterval(limits.keepAlive);
+    // A coarse timer may fire up to 5 % early; the keep-alive never comes before its interval.
+    keepAlive_.setTimerType(Qt::PreciseTimer);
     connect(&keepAlive_, &QTimer::timeout, this, &LiveServer::keepViewersAlive);
 }
 

@@ -118,11 +118,6 @@ public:
     {
         return microsecondsOf([&] { driver_.execute(QStringLiteral("wait 0.3")); });
     }
-    int rally() const { return rally_; }
-    QString score()
-    {
-        return driver_.execute(QStringLiteral("get TeamAScore"))["value"].toVariant().toString();
-    }
 
 private:
     SceneDriver driver_;

@@ -102,6 +102,16 @@ Broker::~Broker()
     stop();
 }
 
+void Broker::bridgeFrom(quint16 port)
+{
+    QFile config(folder_.filePath("mosquitto.conf"));
+    if (config.open(QIODevice::Append))
+        config.write(QStringLiteral("connection courts\naddress 127.0.0.1:%1\n"
+                                    "topic rallymark/# in 1\nrestart_timeout 1\n")
+                         .arg(port)
+                         .toUtf8());
+}
+
 bool Broker::start()
 {
     process_.start(QStringLiteral(MOSQUITTO_PATH), {"-c", folder_.filePath("mosquitto.conf")});

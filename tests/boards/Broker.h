@@ -25,6 +25,9 @@ public:
     explicit Broker(const std::vector<CourtLogin> &courts);
     ~Broker();
 
+    // Before start: this broker also carries every court's topics of the broker on that loopback
+    // port, through a bridge of its own to it, as a second broker of a tournament would.
+    void bridgeFrom(quint16 port);
     bool start();
     void stop();
     // Where courts publish, and where viewers read (the same port without logins).
