@@ -1,6 +1,7 @@
 #include "scoresheet/Scoresheet.h"
 
 #include "match/MatchEvents.h"
+#include "match/Sanctions.h"
 
 #include <QDateTime>
 
@@ -24,38 +25,53 @@ std::optional<Team> servingTeam(const QVariantMap &body)
     return std::nullopt;
 }
 
-// A set as its events build it: the rallies keep only who won them and when, so that a withdrawn
-// rally leaves the scores and servers of the others to be counted afresh.
+// A set as its events build it. Each rally keeps the score its event carried, the one on the
+// board then, and is served by the winner of the latest rally standing at that moment; a take-back
+// marks the team's latest standing rally and leaves the others as they were played.
 struct OpenSet
 {
     SheetSet sheet;
     std::optional<Team> firstServer;
-    std::vector<SheetRally> rallies;
+    std::vector<SheetRally> played;
+    std::vector<std::optional<std::size_t>> servedAfter; // each rally's latest standing one then
+    std::vector<std::size_t> standing;
 
-    void withdrawLatestOf(Team team)
+    void score(const SheetRally &rally)
     {
-        const auto latest =
-            std::find_if(rallies.rbegin(), rallies.rend(),
-                         [team](const SheetRally &rally) { return rally.scorer == team; });
-        if (latest != rallies.rend())
-            rallies.erase(std::next(latest).base());
+        servedAfter.push_back(standing.empty() ? std::nullopt
+                                               : std::optional<std::size_t>(standing.back()));
+        standing.push_back(played.size());
+        played.push_back(rally);
+    }
+
+    // `after` is the score with the point already gone, as the withdrawing event carries it.
+    void withdrawLatestOf(Team team, SheetTakeBack after)
+    {
+        const auto latest = std::find_if(standing.rbegin(), standing.rend(),
+                                         [&](std::size_t at) { return played[at].scorer == team; });
+        if (latest == standing.rend())
+            return;
+        (team == Team::A ? after.scoreA : after.scoreB) += 1;
+        played[*latest].takenBack = std::move(after);
+        standing.erase(std::next(latest).base());
     }
 
     SheetSet finish()
     {
-        Team server = firstServer.value_or(Team::A);
         int scoreA = 0;
         int scoreB = 0;
-        for (SheetRally &rally : rallies) {
-            rally.server = server;
-            (rally.scorer == Team::A ? scoreA : scoreB) += 1;
-            rally.scoreA = scoreA;
-            rally.scoreB = scoreB;
-            server = rally.scorer;
+        for (std::size_t at = 0; at < played.size(); ++at) {
+            SheetRally &rally = played[at];
+            rally.server =
+                servedAfter[at] ? played[*servedAfter[at]].scorer : firstServer.value_or(Team::A);
+            if (!rally.takenBack) {
+                (rally.scorer == Team::A ? scoreA : scoreB) += 1;
+                sheet.rallies.push_back(rally);
+            }
         }
         sheet.scoreA = scoreA;
         sheet.scoreB = scoreB;
-        sheet.rallies = std::move(rallies);
+        sheet.played = std::move(played);
         return std::move(sheet);
     }
 };
@@ -68,6 +84,15 @@ template <typename Event> Event scoredEvent(const QVariantMap &body)
     event.clock = body.value(EventFact::clock).toDouble();
     event.time = body.value(EventFact::time).toString();
     return event;
+}
+
+std::optional<Team> penaltyPointWinner(const SheetDecision &decision)
+{
+    const std::optional<SanctionKind> sanction =
+        sanctionKindNamed(decision.facts.value(QStringLiteral("sanction")).toString());
+    if (decision.kind != MatchEvent::sanction || !sanction || !decision.team)
+        return std::nullopt;
+    return pointWinnerOf(*sanction, *decision.team);
 }
 
 void countFigures(Scoresheet &sheet)
@@ -102,6 +127,8 @@ Scoresheet scoresheetOf(const JournalMatch &match, const std::vector<JournalEntr
     sheet.match = match.id;
     sheet.state = match.state;
     std::optional<OpenSet> open;
+    // The point a penalty gives is journaled right after the sanction.
+    std::optional<Team> penaltyFor;
     const auto close = [&] {
         if (open)
             sheet.sets.push_back(open->finish());
@@ -142,11 +169,12 @@ Scoresheet scoresheetOf(const JournalMatch &match, const std::vector<JournalEntr
         } else if (event.kind == MatchEvent::point) {
             SheetRally rally = scoredEvent<SheetRally>(body);
             rally.scorer = teamIn(body);
-            open->rallies.push_back(rally);
+            rally.penalty = penaltyFor == rally.scorer;
+            open->score(rally);
         } else if (event.kind == MatchEvent::takeBack && body.value(EventFact::removed).toBool()) {
-            open->withdrawLatestOf(teamIn(body));
+            open->withdrawLatestOf(teamIn(body), scoredEvent<SheetTakeBack>(body));
         } else if (event.kind == MatchEvent::undo) {
-            open->withdrawLatestOf(teamIn(body));
+            open->withdrawLatestOf(teamIn(body), scoredEvent<SheetTakeBack>(body));
             open->sheet.winner.reset();
             open->sheet.end.clear();
             open->sheet.duration.clear();
@@ -167,8 +195,11 @@ Scoresheet scoresheetOf(const JournalMatch &match, const std::vector<JournalEntr
             correction.lineupB = body.value(lineupB).toStringList();
             open->sheet.corrections.push_back(correction);
         } else if (std::optional<SheetDecision> decision = decisionOf(event)) {
+            penaltyFor = penaltyPointWinner(*decision);
             open->sheet.decisions.push_back(std::move(*decision));
+            continue;
         }
+        penaltyFor.reset();
     }
     close();
     countFigures(sheet);

@@ -125,10 +125,9 @@ private:
     void setBlock(const SheetSet &set)
     {
         const int columns = std::max(1, static_cast<int>((width_ - dots(labelMm)) / dots(cellMm)));
-        const int rows =
-            std::max(1, static_cast<int>((set.rallies.size() + columns - 1) / columns));
-        const int notes =
-            static_cast<int>(set.timeouts.size() + set.corrections.size() + set.decisions.size());
+        const int rows = std::max(1, static_cast<int>((set.played.size() + columns - 1) / columns));
+        const int notes = static_cast<int>(set.timeouts.size() + set.corrections.size() +
+                                           set.decisions.size() + takeBackLines(set).size());
         makeRoom(dots(lineMm * (1 + notes) + rows * 2 * cellHeightMm + rows * 1.5 + 3));
 
         painter_.drawLine(0, y_, width_, y_);
@@ -140,7 +139,7 @@ private:
                      .arg(clockText(set.start, QStringLiteral("HH:mm")),
                           clockText(set.end, QStringLiteral("HH:mm")),
                           durationText(set.durationSeconds)));
-        text(0, QStringLiteral("■ served"), 0, Qt::AlignRight);
+        text(0, QStringLiteral("■ served   P penalty   ╱ taken back"), 0, Qt::AlignRight);
         nextLine();
 
         font(7);
@@ -149,9 +148,9 @@ private:
                 text(0, sheet_.team(team).name, labelMm - 2);
                 for (int column = 0; column < columns; ++column) {
                     const std::size_t index = static_cast<std::size_t>(row * columns + column);
-                    if (index >= set.rallies.size())
+                    if (index >= set.played.size())
                         break;
-                    pointCell(set.rallies[index], team, dots(labelMm) + column * dots(cellMm));
+                    pointCell(set.played[index], team, dots(labelMm) + column * dots(cellMm));
                 }
                 y_ += dots(cellHeightMm);
             }
@@ -163,6 +162,10 @@ private:
                         .arg(timeout.number)
                         .arg(isolated(sheet_.team(timeout.team).name),
                              scoreText(timeout.scoreA, timeout.scoreB)));
+            nextLine();
+        }
+        for (const QString &line : takeBackLines(set)) {
+            text(0, line);
             nextLine();
         }
         for (const SheetCorrection &correction : set.corrections) {
@@ -184,8 +187,34 @@ private:
         nextLine(3);
     }
 
+    // The points taken back in the set, a few to a line: the score each was scored at, its team,
+    // and the score and time at which it was taken back.
+    QStringList takeBackLines(const SheetSet &set) const
+    {
+        constexpr int perLine = 3;
+        QStringList lines;
+        QStringList points;
+        for (const SheetRally &rally : set.played) {
+            if (!rally.takenBack)
+                continue;
+            points.append(QStringLiteral("%1 of %2 at %3, %4")
+                              .arg(scoreText(rally.scoreA, rally.scoreB),
+                                   isolated(sheet_.team(rally.scorer).name),
+                                   scoreText(rally.takenBack->scoreA, rally.takenBack->scoreB),
+                                   clockText(rally.takenBack->time, QStringLiteral("HH:mm:ss"))));
+            if (points.size() == perLine) {
+                lines.append(QStringLiteral("Taken back: ") + points.join(QStringLiteral("; ")));
+                points.clear();
+            }
+        }
+        if (!points.isEmpty())
+            lines.append(QStringLiteral("Taken back: ") + points.join(QStringLiteral("; ")));
+        return lines;
+    }
+
     // A rally's cell in a team's row: the team's score after it when it won the rally, and a
-    // filled corner when it served.
+    // filled corner when it served; a penalty's point is marked P, a point taken back struck
+    // through as a scorer corrects the paper form.
     void pointCell(const SheetRally &rally, Team team, int x)
     {
         const QRect cell(x, y_, dots(cellMm), dots(cellHeightMm));
@@ -193,9 +222,21 @@ private:
         painter_.drawRect(cell);
         if (rally.server == team)
             painter_.fillRect(QRect(x, y_, dots(1.2), dots(1.2)), Qt::black);
-        if (rally.scorer == team)
-            painter_.drawText(cell, Qt::AlignCenter,
-                              QString::number(team == Team::A ? rally.scoreA : rally.scoreB));
+        if (rally.scorer != team)
+            return;
+        painter_.drawText(cell, Qt::AlignCenter,
+                          QString::number(team == Team::A ? rally.scoreA : rally.scoreB));
+        if (rally.penalty) {
+            const QFont shown = painter_.font();
+            font(4);
+            painter_.drawText(cell.adjusted(0, 0, -dots(0.3), 0), Qt::AlignRight | Qt::AlignBottom,
+                              QStringLiteral("P"));
+            painter_.setFont(shown);
+        }
+        if (rally.takenBack) {
+            painter_.setPen(QPen(Qt::black, dots(0.25)));
+            painter_.drawLine(cell.bottomLeft(), cell.topRight());
+        }
     }
 
     void figures()

@@ -26,6 +26,17 @@ QJsonArray csvRows(const QString &path)
     return QJsonDocument::fromJson(output("python3", {CSV_READER, path})).array();
 }
 
+QJsonArray rallyTable(const QJsonArray &rows)
+{
+    QJsonArray table;
+    for (const QJsonValue &row : rows) {
+        if (row.toArray().isEmpty())
+            break;
+        table.append(row);
+    }
+    return table;
+}
+
 QJsonObject jsonFile(const QString &path)
 {
     QFile file(path);

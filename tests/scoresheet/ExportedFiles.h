@@ -11,6 +11,8 @@
 // The exported files as other tools read them: the CSV through Python's csv module, the JSON
 // through Qt's parser, the PDF through poppler's pdftotext, pdfinfo, pdffonts and pdftoppm.
 QJsonArray csvRows(const QString &path);
+// The CSV's first table, the rallies: its header and rows, up to the empty row before the next.
+QJsonArray rallyTable(const QJsonArray &rows);
 QJsonObject jsonFile(const QString &path);
 QString pdfText(const QString &path);
 int pdfPages(const QString &path);
