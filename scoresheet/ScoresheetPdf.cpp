@@ -1,6 +1,7 @@
 #include "scoresheet/ScoresheetPdf.h"
 
 #include "scoresheet/Scoresheet.h"
+#include "scoresheet/ScoresheetFormPdf.h"
 #include "scoresheet/WellFormedText.h"
 
 #include <QBuffer>
@@ -45,8 +46,8 @@ QString oneLine(const QString &text)
 class SheetPainter
 {
 public:
-    SheetPainter(QPdfWriter &writer, const Scoresheet &sheet)
-        : writer_(writer), painter_(&writer), sheet_(sheet), width_(painter_.viewport().width()),
+    SheetPainter(QPdfWriter &writer, QPainter &painter, const Scoresheet &sheet)
+        : writer_(writer), painter_(painter), sheet_(sheet), width_(painter_.viewport().width()),
           bottom_(painter_.viewport().height())
     {
         painter_.setPen(Qt::black);
@@ -272,7 +273,7 @@ private:
     }
 
     QPdfWriter &writer_;
-    QPainter painter_;
+    QPainter &painter_;
     const Scoresheet &sheet_;
     int width_;
     int bottom_;
@@ -289,13 +290,22 @@ QByteArray scoresheetPdf(const Scoresheet &sheet)
         buffer.open(QIODevice::WriteOnly);
         QPdfWriter writer(&buffer);
         writer.setResolution(resolution);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                         QMarginsF(marginMm, marginMm, marginMm, marginMm),
-                                         QPageLayout::Millimeter));
+        writer.setPageLayout(scoresheetFormLayout());
         writer.setTitle(
             QStringLiteral("Scoresheet: %1 – %2").arg(sheet.teams[0].name, sheet.teams[1].name));
         writer.setCreator(QStringLiteral("Rallymark"));
-        SheetPainter(writer, sheet).paint();
+        QPainter painter(&writer);
+        paintScoresheetForm(writer, painter, sheet);
+        // The summary after the form, on a portrait page of its own.
+        const QPageLayout summary(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                  QMarginsF(marginMm, marginMm, marginMm, marginMm),
+                                  QPageLayout::Millimeter);
+        writer.setPageLayout(summary);
+        writer.newPage();
+        const QRect paper = summary.paintRectPixels(resolution);
+        painter.setViewport(0, 0, paper.width(), paper.height());
+        painter.setWindow(0, 0, paper.width(), paper.height());
+        SheetPainter(writer, painter, sheet).paint();
     }
     return pdf;
 }

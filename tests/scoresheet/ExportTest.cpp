@@ -153,7 +153,8 @@ TEST_P(ExportTest, APlayedMatchExportsTheJournalsRalliesSetsAndDurations)
     }
     EXPECT_EQ(row, rows.size()) << "one row a rally in the rallies' table";
 
-    EXPECT_EQ(pdfPages(path("sheet.pdf")), 1);
+    // The form's pages (three sets a page, then its tables), and the summary's one page last.
+    EXPECT_EQ(pdfPages(path("sheet.pdf")), (static_cast<int>(sets.size()) + 2) / 3 + 1 + 1);
     const QString text = pdfText(path("sheet.pdf"));
     for (const QString name : {"EAGLES", "HAWKS"})
         EXPECT_TRUE(text.contains(name)) << name.toStdString();
