@@ -23,19 +23,7 @@ constexpr int pointsPerColumn = 12;
 constexpr int formPoints = 48; // the form's columns of points; a longer set adds columns
 const std::array<QString, positions> roman{"I", "II", "III", "IV", "V", "VI"};
 
-// A text drawn inside its box and nowhere else: single line at the largest size up to `points`
-// that fits, else wrapped, else elided at the smallest size.
-constexpr double smallestPoints = 4.5;
-
-QString oneLine(const QString &text)
-{
-    QString line = wellFormed(text);
-    for (QChar &unit : line) {
-        if (unit.category() == QChar::Other_Control)
-            unit = u' ';
-    }
-    return line;
-}
+constexpr double smallestPoints = 4.5; // the least a text shrinks to before it is elided
 
 QString teamScore(Team team, int scoreA, int scoreB)
 {
@@ -199,6 +187,8 @@ private:
         painter_.drawRect(mm(x, y, width, height));
     }
 
+    // A text drawn inside its box and nowhere else: on one line at the largest size up to
+    // `points` that fits, else wrapped, else elided at the smallest size.
     void text(double x, double y, double width, double height, const QString &line,
               double points = 8, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter,
               bool bold = false)

@@ -31,18 +31,6 @@ QString scoreText(int scoreA, int scoreB)
     return QStringLiteral("%1:%2").arg(scoreA).arg(scoreB);
 }
 
-// Text as one printed line: a tab, a line break or a NUL inside a name would otherwise spill it
-// over the lines around it; a lone surrogate becomes U+FFFD, as in the other exports.
-QString oneLine(const QString &text)
-{
-    QString line = wellFormed(text);
-    for (QChar &unit : line) {
-        if (unit.category() == QChar::Other_Control)
-            unit = u' ';
-    }
-    return line;
-}
-
 class SheetPainter
 {
 public:

@@ -1,5 +1,11 @@
+#include "records/SheetView.h"
+#include "state/SceneNames.h"
 #include "tests/scoresheet/ExportedFiles.h"
-#include "tests/scoring/ScoringFixture.h"
+#include "tests/support/MatchSetUp.h"
+#include "tests/support/SetUpSteps.h"
+#include "tests/support/TestScenes.h"
+
+#include <gtest/gtest.h>
 
 #include <QTemporaryDir>
 
@@ -30,15 +36,19 @@ QStringList scoresOf(const QJsonArray &table)
 }
 
 // 3:2 after points for 1, 1, 2, 2 and 1; then team 2's point is taken back and scored again.
-TEST_F(ScoringTest, APointTakenBackStaysOnEverySheetWithTheScoreAtWhichItWentAndNoRallyIsInvented)
+TEST(CorrectionsTest, APointTakenBackStaysOnEverySheetWithTheScoreAtWhichItWentAndNoRallyIsInvented)
 {
-    open({});
-    for (const int team : {1, 1, 2, 2, 1})
-        pointFor(team);
-    takeBackFrom(2);
-    pointFor(2);
-    ASSERT_EQ(text("team1ScoreText"), "3");
-    ASSERT_EQ(text("team2ScoreText"), "2");
+    auto driver = driverOn(SceneName::Splash);
+    openMatch(*driver, MatchSetUp{});
+    const auto tapAndWait = [&driver](const QString &button) {
+        run(*driver, "frames 1");
+        ::tapAndWait(*driver, button, "0.4");
+    };
+    for (const QString button :
+         {"addTeam1", "addTeam1", "addTeam2", "addTeam2", "addTeam1", "lessTeam2", "addTeam2"})
+        tapAndWait(button);
+    ASSERT_EQ(run(*driver, "dump team1ScoreText")["text"].toString(), "3");
+    ASSERT_EQ(run(*driver, "dump team2ScoreText")["text"].toString(), "2");
 
     QTemporaryDir folder;
     for (const QString format : {"csv", "json", "pdf"})
@@ -79,6 +89,26 @@ TEST_F(ScoringTest, APointTakenBackStaysOnEverySheetWithTheScoreAtWhichItWentAnd
 
     const QString pdf = pdfText(folder.filePath("sheet.pdf"));
     EXPECT_TRUE(pdf.contains("Taken back: 2:2 of HAWKS at 3:2")) << pdf.toStdString();
+    EXPECT_TRUE(pdf.contains("Set 1: point 2:2 of HAWKS taken back at 3:2"))
+        << "the form's remarks";
+
+    // The scoresheet page, from the history.
+    for (const QString button : {"mainMenuBtn", "confirmationYesBtn"})
+        ::tapAndWait(*driver, button);
+    run(*driver, "wait 1");
+    for (const QString button : {"openHistoryClick", "historyRow0"})
+        ::tapAndWait(*driver, button);
+    const SheetView *view = controller<SheetView>(driver->stage());
+    ASSERT_TRUE(view);
+    QStringList lines;
+    for (const QVariant &block : view->blocks()) {
+        const QString line = block.toMap()["text"].toString();
+        if (line.contains("taken back"))
+            lines.append(QString(line).remove(QChar(0x2068)).remove(QChar(0x2069)));
+    }
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(lines[0].startsWith("Point 2 : 2 of HAWKS taken back at 3 : 2, "))
+        << lines[0].toStdString();
 }
 
 } // namespace
