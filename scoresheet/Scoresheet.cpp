@@ -6,6 +6,7 @@
 #include <QDateTime>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -135,6 +136,7 @@ Scoresheet scoresheetOf(const JournalMatch &match, const std::vector<JournalEntr
         open.reset();
     };
     for (const JournalEntry &event : events) {
+        const std::optional<Team> penaltyDue = std::exchange(penaltyFor, std::nullopt);
         const QVariantMap &body = event.body;
         const QString time = body.value(EventFact::time).toString();
         if (sheet.start.isEmpty())
@@ -169,7 +171,7 @@ Scoresheet scoresheetOf(const JournalMatch &match, const std::vector<JournalEntr
         } else if (event.kind == MatchEvent::point) {
             SheetRally rally = scoredEvent<SheetRally>(body);
             rally.scorer = teamIn(body);
-            rally.penalty = penaltyFor == rally.scorer;
+            rally.penalty = penaltyDue == rally.scorer;
             open->score(rally);
         } else if (event.kind == MatchEvent::takeBack && body.value(EventFact::removed).toBool()) {
             open->withdrawLatestOf(teamIn(body), scoredEvent<SheetTakeBack>(body));
@@ -197,9 +199,7 @@ Scoresheet scoresheetOf(const JournalMatch &match, const std::vector<JournalEntr
         } else if (std::optional<SheetDecision> decision = decisionOf(event)) {
             penaltyFor = penaltyPointWinner(*decision);
             open->sheet.decisions.push_back(std::move(*decision));
-            continue;
         }
-        penaltyFor.reset();
     }
     close();
     countFigures(sheet);

@@ -126,8 +126,9 @@ TEST(ScoresheetTest, APenaltysPointIsMarked)
     events.add(MatchEvent::sanction,
                {{EventFact::team, 2}, {"sanction", "delayPenalty"}, {"member", "team"}});
     events.points("A").points("A");
+    const Scoresheet sheet = sheetOf(events);
     std::string marks;
-    for (const SheetRally &rally : sheetOf(events).sets.front().rallies)
+    for (const SheetRally &rally : sheet.sets.front().rallies)
         marks += rally.penalty ? 'P' : '.';
     EXPECT_EQ(marks, ".P.P.");
 }
