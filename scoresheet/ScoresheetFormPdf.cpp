@@ -24,6 +24,7 @@ constexpr int formPoints = 48; // the form's columns of points; a longer set add
 const std::array<QString, positions> roman{"I", "II", "III", "IV", "V", "VI"};
 
 constexpr double smallestPoints = 4.5; // the least a text shrinks to before it is elided
+constexpr double smallestLineMm = 2.2; // a line of it, with its leading
 
 QString teamScore(Team team, int scoreA, int scoreB)
 {
@@ -225,6 +226,11 @@ private:
         if (texts.isEmpty())
             return;
         const double each = std::min(height / static_cast<double>(texts.size()), points * 0.45);
+        // Too many for a line each (a long set's service rounds): one paragraph, wrapped.
+        if (each < smallestLineMm) {
+            text(x, y, width, height, texts.join(u' '), points, Qt::AlignLeft | Qt::AlignTop);
+            return;
+        }
         for (qsizetype line = 0; line < texts.size(); ++line)
             text(x, y + each * static_cast<double>(line), width, each, texts[line], points);
     }

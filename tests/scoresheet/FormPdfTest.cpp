@@ -87,8 +87,8 @@ TEST(FormPdfTest, TheFormsPagesComeFirstInLandscapeAndTheSummaryLast)
         EXPECT_TRUE(embedded) << font.toStdString();
 }
 
-// Five sets, long names, a set to 45, 24 substitutions, 10 sanctions and timeouts: no two words of
-// a page of the form overlap, and every word is inked.
+// Five sets, long names, sets to 45 and to 99, 24 substitutions, 10 sanctions and timeouts: no two
+// words of a page of the form overlap, and every word is inked.
 TEST(FormPdfTest, AFullMatchLaysOutWithoutOverlap)
 {
     const QString longA = "SPORTVERENIGING ALGEMENE VOLLEYBALCLUB ROTTERDAM-ZUID DAMES";
@@ -123,8 +123,14 @@ TEST(FormPdfTest, AFullMatchLaysOutWithoutOverlap)
                 events.points("BA");
             }
         }
-        const std::string rallies = set == 3 ? std::string(44, 'A') + std::string(43, 'B') + "BA"
-                                             : "AABABBBAABAAABBAAAABABABAAABBBAA";
+        std::string rallies = "AABABBBAABAAABBAAAABABABAAABBBAA";
+        if (set == 3)
+            rallies = std::string(44, 'A') + std::string(43, 'B') + "BA";
+        if (set == 4) { // a set to 99, the serve changing at every rally
+            for (rallies.clear(); rallies.size() < 196;)
+                rallies += "AB";
+            rallies += "A";
+        }
         events.points(rallies.substr(0, rallies.size() / 2));
         events.add(MatchEvent::timeout, {{EventFact::team, 1}, {"timeout", 1}});
         events.add(MatchEvent::timeout, {{EventFact::team, 2}, {"timeout", 1}});
@@ -148,7 +154,7 @@ TEST(FormPdfTest, AFullMatchLaysOutWithoutOverlap)
         }
     }
     const QString text = pdfText(pdf);
-    EXPECT_TRUE(text.contains("45")) << "the long set's points beyond 48 rows";
+    EXPECT_TRUE(text.contains("99")) << "the long set's points beyond 48";
     EXPECT_TRUE(text.contains("15 5:5")) << "a substitute and the score at the change";
     EXPECT_TRUE(text.contains("P6 11:11")) << "the starter back";
 }
