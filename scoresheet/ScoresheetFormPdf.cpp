@@ -62,6 +62,7 @@ struct TeamColumns
     std::array<QStringList, positions> rounds;      // the team's score when each server lost
     QStringList timeouts;
     std::vector<int> timeoutPoints; // the team's own score at each timeout
+    std::vector<int> penaltyPoints; // the team's points that penalties gave it
     int substitutions = 0;
 };
 
@@ -110,6 +111,10 @@ TeamColumns columnsOf(const Scoresheet &sheet, const SheetSet &set, Team team)
         columns.substitutes[static_cast<std::size_t>(at)].append(
             QStringLiteral("%1 %2").arg(in, teamScore(team, decision.scoreA, decision.scoreB)));
         onCourt[at] = in;
+    }
+    for (const SheetRally &rally : set.rallies) {
+        if (rally.penalty && rally.scorer == team)
+            columns.penaltyPoints.push_back(ownScore(team, rally.scoreA, rally.scoreB));
     }
     for (const SheetTimeout &timeout : set.timeouts) {
         if (timeout.team != team)
@@ -314,7 +319,7 @@ private:
     }
 
     // The points 1 to 48 (more for a longer set) in columns of 12, each scored struck through, a
-    // T beside the team's score at each of its timeouts.
+    // T beside the team's score at each of its timeouts and a P beside a penalty's point.
     void pointsGrid(const SheetSet &set, Team team, const TeamColumns &columns, double left,
                     double top, double width)
     {
@@ -334,9 +339,14 @@ private:
                 painter_.drawLine(cell.bottomLeft(), cell.topRight());
                 painter_.setPen(QPen(Qt::black, 0));
             }
-            if (std::count(columns.timeoutPoints.begin(), columns.timeoutPoints.end(), point) > 0)
-                text(x + columnWidth * 0.62, y, columnWidth * 0.38, rowHeight, QStringLiteral("T"),
-                     6, Qt::AlignCenter, true);
+            const auto marked = [point](const std::vector<int> &points) {
+                return std::find(points.begin(), points.end(), point) != points.end();
+            };
+            const QString mark = QString(marked(columns.timeoutPoints) ? QStringLiteral("T") : "") +
+                                 (marked(columns.penaltyPoints) ? QStringLiteral("P") : "");
+            if (!mark.isEmpty())
+                text(x + columnWidth * 0.62, y, columnWidth * 0.38, rowHeight, mark, 6,
+                     Qt::AlignCenter, true);
         }
     }
 

@@ -7,6 +7,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -69,12 +72,27 @@ TEST(FormPdfTest, TheFormsPagesComeFirstInLandscapeAndTheSummaryLast)
     const QTemporaryDir folder;
     Events events = handChecked();
     events.add(MatchEvent::timeout, {{EventFact::team, 2}, {"timeout", 1}});
+    events.add(
+        MatchEvent::sanction,
+        {{EventFact::team, 2}, {EventFact::sanction, "penalty"}, {EventFact::member, "coach"}});
+    events.points("A");
     const QString pdf = writtenPdf(folder, sheetOf(events));
     ASSERT_EQ(pdfPages(pdf), 3) << "one page of sets, one of tables, the summary";
     const QString text = pdfText(pdf);
     for (const QString expected : {"SCORESHEET", "12 4:4", "T 4:4", "SANCTIONS", "RESULTS",
                                    "APPROVAL", "REMARKS", "1st referee", "Captain A"})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
+    // A's fifth point came from B's penalty: a P stands right beside the 5 of A's points.
+    const std::vector<PdfWord> words = pdfWords(pdf, 1);
+    const bool penaltyMarked = std::any_of(words.begin(), words.end(), [&](const PdfWord &five) {
+        return five.text == "5" &&
+               std::any_of(words.begin(), words.end(), [&](const PdfWord &mark) {
+                   const double gap = mark.box.left() - five.box.right();
+                   return mark.text == "P" && gap >= 0 && gap < 12 &&
+                          std::abs(mark.box.center().y() - five.box.center().y()) < 2;
+               });
+    });
+    EXPECT_TRUE(penaltyMarked);
     const QImage first = pdfPicture(pdf, 1);
     EXPECT_GT(first.width(), first.height()) << "landscape";
     const QImage last = pdfPicture(pdf, 3);
