@@ -40,7 +40,8 @@ QVariantMap points(const SheetSet &set)
         cells.append(
             QVariantMap{{QStringLiteral("a"), byA ? QString::number(rally.scoreA) : QString()},
                         {QStringLiteral("b"), byA ? QString() : QString::number(rally.scoreB)},
-                        {QStringLiteral("server"), teamNumber(rally.server)}});
+                        {QStringLiteral("server"), teamNumber(rally.server)},
+                        {QStringLiteral("penalty"), rally.penalty}});
     }
     QVariantMap row = block("points", QString());
     row.insert(QStringLiteral("cells"), cells);
@@ -63,6 +64,15 @@ void appendSet(QVariantList &blocks, const Scoresheet &sheet, const SheetSet &se
                                                  lineupText(namedEntries(team, team.lineup)))));
     }
     blocks.append(points(set));
+    for (const SheetRally &rally : set.played) {
+        if (rally.takenBack)
+            blocks.append(block(
+                "line",
+                QStringLiteral("Point %1 of %2 taken back at %3, %4")
+                    .arg(score(rally.scoreA, rally.scoreB), isolated(sheet.team(rally.scorer).name),
+                         score(rally.takenBack->scoreA, rally.takenBack->scoreB),
+                         clockText(rally.takenBack->time, QStringLiteral("HH:mm:ss")))));
+    }
     for (const SheetTimeout &timeout : set.timeouts)
         blocks.append(block("line", QStringLiteral("Timeout %1 of %2 at %3")
                                         .arg(timeout.number)

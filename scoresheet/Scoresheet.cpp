@@ -1,11 +1,13 @@
 #include "scoresheet/Scoresheet.h"
 
 #include "match/MatchEvents.h"
+#include "match/Sanctions.h"
 #include "teams/MatchRosters.h"
 
 #include <QDateTime>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -16,38 +18,53 @@ std::optional<Team> servingTeam(const EventStamp &stamp)
     return std::nullopt;
 }
 
-// A set as its events build it: the rallies keep only who won them and when, so that a withdrawn
-// rally leaves the scores and servers of the others to be counted afresh.
+// A set as its events build it. Each rally keeps the score its event carried, the one on the
+// board then, and is served by the winner of the latest rally standing at that moment; a take-back
+// marks the team's latest standing rally and leaves the others as they were played.
 struct OpenSet
 {
     SheetSet sheet;
     std::optional<Team> firstServer;
-    std::vector<SheetRally> rallies;
+    std::vector<SheetRally> played;
+    std::vector<std::optional<std::size_t>> servedAfter; // each rally's latest standing one then
+    std::vector<std::size_t> standing;
 
-    void withdrawLatestOf(Team team)
+    void score(const SheetRally &rally)
     {
-        const auto latest =
-            std::find_if(rallies.rbegin(), rallies.rend(),
-                         [team](const SheetRally &rally) { return rally.scorer == team; });
-        if (latest != rallies.rend())
-            rallies.erase(std::next(latest).base());
+        servedAfter.push_back(standing.empty() ? std::nullopt
+                                               : std::optional<std::size_t>(standing.back()));
+        standing.push_back(played.size());
+        played.push_back(rally);
+    }
+
+    // `after` is the score with the point already gone, as the withdrawing event carries it.
+    void withdrawLatestOf(Team team, SheetTakeBack after)
+    {
+        const auto latest = std::find_if(standing.rbegin(), standing.rend(),
+                                         [&](std::size_t at) { return played[at].scorer == team; });
+        if (latest == standing.rend())
+            return;
+        (team == Team::A ? after.scoreA : after.scoreB) += 1;
+        played[*latest].takenBack = std::move(after);
+        standing.erase(std::next(latest).base());
     }
 
     SheetSet finish()
     {
-        Team server = firstServer.value_or(Team::A);
         int scoreA = 0;
         int scoreB = 0;
-        for (SheetRally &rally : rallies) {
-            rally.server = server;
-            (rally.scorer == Team::A ? scoreA : scoreB) += 1;
-            rally.scoreA = scoreA;
-            rally.scoreB = scoreB;
-            server = rally.scorer;
+        for (std::size_t at = 0; at < played.size(); ++at) {
+            SheetRally &rally = played[at];
+            rally.server =
+                servedAfter[at] ? played[*servedAfter[at]].scorer : firstServer.value_or(Team::A);
+            if (!rally.takenBack) {
+                (rally.scorer == Team::A ? scoreA : scoreB) += 1;
+                sheet.rallies.push_back(rally);
+            }
         }
         sheet.scoreA = scoreA;
         sheet.scoreB = scoreB;
-        sheet.rallies = std::move(rallies);
+        sheet.played = std::move(played);
         return std::move(sheet);
     }
 };
@@ -60,6 +77,15 @@ template <typename Event> Event scoredEvent(const EventStamp &stamp)
     event.clock = stamp.clock;
     event.time = stamp.time;
     return event;
+}
+
+std::optional<Team> penaltyPointWinner(const SheetDecision &decision)
+{
+    const std::optional<SanctionKind> sanction =
+        sanctionKindNamed(decision.facts.value(QStringLiteral("sanction")).toString());
+    if (decision.kind != MatchEvent::sanction || !sanction || !decision.team)
+        return std::nullopt;
+    return pointWinnerOf(*sanction, *decision.team);
 }
 
 void countFigures(Scoresheet &sheet)
@@ -94,12 +120,15 @@ Scoresheet scoresheetOf(const JournalMatch &match, const std::vector<JournalEntr
     sheet.match = match.id;
     sheet.state = match.state;
     std::optional<OpenSet> open;
+    // The point a penalty gives is journaled right after the sanction.
+    std::optional<Team> penaltyFor;
     const auto close = [&] {
         if (open)
             sheet.sets.push_back(open->finish());
         open.reset();
     };
     for (const JournalEntry &entry : events) {
+        const std::optional<Team> penaltyDue = std::exchange(penaltyFor, std::nullopt);
         const EventStamp stamp = stampOf(entry.body);
         if (sheet.start.isEmpty())
             sheet.start = stamp.time;
@@ -143,12 +172,13 @@ Scoresheet scoresheetOf(const JournalMatch &match, const std::vector<JournalEntr
         } else if (const auto *point = std::get_if<MatchEvent::Point>(&*event)) {
             SheetRally rally = scoredEvent<SheetRally>(stamp);
             rally.scorer = point->team;
-            open->rallies.push_back(rally);
+            rally.penalty = penaltyDue == rally.scorer;
+            open->score(rally);
         } else if (const auto *takeBack = std::get_if<MatchEvent::TakeBack>(&*event)) {
             if (takeBack->removed)
-                open->withdrawLatestOf(takeBack->team);
+                open->withdrawLatestOf(takeBack->team, scoredEvent<SheetTakeBack>(stamp));
         } else if (const auto *undo = std::get_if<MatchEvent::Undo>(&*event)) {
-            open->withdrawLatestOf(undo->team);
+            open->withdrawLatestOf(undo->team, scoredEvent<SheetTakeBack>(stamp));
             open->sheet.winner.reset();
             open->sheet.end.clear();
             open->sheet.duration.clear();
@@ -169,6 +199,7 @@ Scoresheet scoresheetOf(const JournalMatch &match, const std::vector<JournalEntr
             sheetCorrection.lineupB = correction->lineupB;
             open->sheet.corrections.push_back(sheetCorrection);
         } else if (std::optional<SheetDecision> decision = decisionOf(entry)) {
+            penaltyFor = penaltyPointWinner(*decision);
             open->sheet.decisions.push_back(std::move(*decision));
         }
     }

@@ -11,18 +11,29 @@
 #include <optional>
 #include <vector>
 
-// A match's record as a printed scoresheet shows it, folded from its journal: every rally still
-// standing with its server, the timeouts, line-up corrections and officials' decisions with the
-// score at each, and the match's figures. A point taken back or withdrawn by the result panel's
-// undo is gone from it.
+// A match's record as a printed scoresheet shows it, folded from its journal: every rally with its
+// server and the score the scorer's board showed after it, the timeouts, line-up corrections and
+// officials' decisions with the score at each, and the match's figures. A point taken back or
+// withdrawn by the result panel's undo stays on the record as the paper form keeps a scorer's
+// correction: struck through, with the score and time of its withdrawal, counted nowhere.
+struct SheetTakeBack
+{
+    int scoreA = 0; // the score at which the point was taken back
+    int scoreB = 0;
+    double clock = 0;
+    QString time;
+};
+
 struct SheetRally
 {
     Team scorer = Team::A;
     Team server = Team::A;
     int scoreA = 0; // both scores after the rally
     int scoreB = 0;
-    double clock = 0; // set clock, seconds
-    QString time;     // wall clock, ISO 8601
+    double clock = 0;     // set clock, seconds
+    QString time;         // wall clock, ISO 8601
+    bool penalty = false; // the point of a penalty given to the other team
+    std::optional<SheetTakeBack> takenBack;
 };
 
 struct SheetTimeout
@@ -55,7 +66,8 @@ struct SheetSet
     QString end;
     QString duration; // as the scoring screen showed it
     int durationSeconds = 0;
-    std::vector<SheetRally> rallies;
+    std::vector<SheetRally> rallies; // the rallies standing, in order
+    std::vector<SheetRally> played;  // every rally scored, in order, those taken back marked
     std::vector<SheetTimeout> timeouts;
     std::vector<SheetCorrection> corrections;
     std::vector<SheetDecision> decisions; // the officials', in order

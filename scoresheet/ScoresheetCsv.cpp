@@ -4,6 +4,8 @@
 #include "scoresheet/WellFormedText.h"
 #include "teams/RosterRules.h"
 
+#include <algorithm>
+
 namespace {
 
 bool looksLikeFormula(const QString &text)
@@ -67,6 +69,67 @@ QString rosterRows(const Scoresheet &sheet)
     return text;
 }
 
+struct EventRow
+{
+    std::optional<Team> team;
+    int scoreA = 0;
+    int scoreB = 0;
+    QString what;
+    double clock = 0;
+    QString time;
+};
+
+// A set's timeouts, line-up corrections and points taken back, by the time they happened.
+std::vector<EventRow> eventsOf(const SheetSet &set)
+{
+    std::vector<EventRow> events;
+    for (const SheetTimeout &timeout : set.timeouts)
+        events.push_back({timeout.team, timeout.scoreA, timeout.scoreB,
+                          QStringLiteral("Timeout %1").arg(timeout.number), timeout.clock,
+                          timeout.time});
+    for (const SheetCorrection &correction : set.corrections)
+        events.push_back({std::nullopt, correction.scoreA, correction.scoreB,
+                          QStringLiteral("Line-ups corrected: %1 / %2")
+                              .arg(correction.lineupA.join(u' '), correction.lineupB.join(u' ')),
+                          correction.clock, correction.time});
+    for (const SheetRally &rally : set.played) {
+        if (rally.takenBack)
+            events.push_back({rally.scorer, rally.takenBack->scoreA, rally.takenBack->scoreB,
+                              QStringLiteral("Point %1:%2 (scored %3) taken back")
+                                  .arg(rally.scoreA)
+                                  .arg(rally.scoreB)
+                                  .arg(clockText(rally.time, QStringLiteral("HH:mm:ss"))),
+                              rally.takenBack->clock, rally.takenBack->time});
+    }
+    std::stable_sort(events.begin(), events.end(), [](const EventRow &one, const EventRow &other) {
+        return one.time < other.time;
+    });
+    return events;
+}
+
+// The timeouts, corrections and points taken back, as a third table after the decisions.
+QString eventRows(const Scoresheet &sheet)
+{
+    QString text;
+    const QString match = QString::number(sheet.match);
+    for (const SheetSet &set : sheet.sets) {
+        int number = 0;
+        for (const EventRow &event : eventsOf(set)) {
+            if (text.isEmpty())
+                text = QStringLiteral("\r\n") +
+                       csvRow({QStringLiteral("match"), QStringLiteral("set"),
+                               QStringLiteral("event"), QStringLiteral("team"), sheet.teams[0].name,
+                               sheet.teams[1].name, QStringLiteral("what"), QStringLiteral("clock"),
+                               QStringLiteral("time")});
+            text += csvRow({match, QString::number(set.number), QString::number(++number),
+                            event.team ? sheet.team(*event.team).name : QString(),
+                            QString::number(event.scoreA), QString::number(event.scoreB),
+                            event.what, QString::number(event.clock, 'f', 1), event.time});
+        }
+    }
+    return text;
+}
+
 } // namespace
 
 QString csvCell(const QString &text)
@@ -94,5 +157,5 @@ QByteArray scoresheetCsv(const Scoresheet &sheet)
                             QString::number(rally.clock, 'f', 1), rally.time});
         }
     }
-    return (text + decisionRows(sheet) + rosterRows(sheet)).toUtf8();
+    return (text + decisionRows(sheet) + eventRows(sheet) + rosterRows(sheet)).toUtf8();
 }

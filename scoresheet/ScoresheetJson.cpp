@@ -39,12 +39,26 @@ QJsonObject teamJson(const TeamFigures &team)
     return json;
 }
 
+QJsonObject rallyJson(const SheetRally &rally)
+{
+    return moment(rally, {{"scorer", teamNumber(rally.scorer)},
+                          {"server", teamNumber(rally.server)},
+                          {"penalty", rally.penalty}});
+}
+
 QJsonObject setJson(const SheetSet &set)
 {
     QJsonArray rallies;
     for (const SheetRally &rally : set.rallies)
-        rallies.append(moment(
-            rally, {{"scorer", teamNumber(rally.scorer)}, {"server", teamNumber(rally.server)}}));
+        rallies.append(rallyJson(rally));
+    QJsonArray takenBack;
+    for (const SheetRally &rally : set.played) {
+        if (rally.takenBack) {
+            QJsonObject point = rallyJson(rally);
+            point.insert("takenBack", moment(*rally.takenBack, {}));
+            takenBack.append(point);
+        }
+    }
     QJsonArray timeouts;
     for (const SheetTimeout &timeout : set.timeouts)
         timeouts.append(
@@ -69,6 +83,7 @@ QJsonObject setJson(const SheetSet &set)
             {"end", set.end},
             {"duration", set.durationSeconds},
             {"rallies", rallies},
+            {"takenBack", takenBack},
             {"timeouts", timeouts},
             {"corrections", corrections},
             {"decisions", decisions}};

@@ -2,6 +2,7 @@
 
 #include "scoresheet/PdfTextMap.h"
 #include "scoresheet/Scoresheet.h"
+#include "scoresheet/ScoresheetFormPdf.h"
 #include "scoresheet/WellFormedText.h"
 #include "teams/MatchRosters.h"
 
@@ -53,23 +54,11 @@ QString scoreText(int scoreA, int scoreB)
     return QStringLiteral("%1:%2").arg(scoreA).arg(scoreB);
 }
 
-// Text as one printed line: a tab, a line break or a NUL inside a name would otherwise spill it
-// over the lines around it; a lone surrogate becomes U+FFFD, as in the other exports.
-QString oneLine(const QString &text)
-{
-    QString line = wellFormed(text);
-    for (QChar &unit : line) {
-        if (unit.category() == QChar::Other_Control)
-            unit = u' ';
-    }
-    return line;
-}
-
 class SheetPainter
 {
 public:
-    SheetPainter(QPdfWriter &writer, const Scoresheet &sheet)
-        : writer_(writer), painter_(&writer), sheet_(sheet), width_(painter_.viewport().width()),
+    SheetPainter(QPdfWriter &writer, QPainter &painter, const Scoresheet &sheet)
+        : writer_(writer), painter_(painter), sheet_(sheet), width_(painter_.viewport().width()),
           bottom_(painter_.viewport().height())
     {
         painter_.setPen(Qt::black);
@@ -274,10 +263,9 @@ private:
     void setBlock(const SheetSet &set)
     {
         const int columns = std::max(1, static_cast<int>((width_ - dots(labelMm)) / dots(cellMm)));
-        const int rows =
-            std::max(1, static_cast<int>((set.rallies.size() + columns - 1) / columns));
-        const int notes =
-            static_cast<int>(set.timeouts.size() + set.corrections.size() + set.decisions.size());
+        const int rows = std::max(1, static_cast<int>((set.played.size() + columns - 1) / columns));
+        const int notes = static_cast<int>(set.timeouts.size() + set.corrections.size() +
+                                           set.decisions.size() + takeBackLines(set).size());
         makeRoom(dots(lineMm * (1 + notes) + rows * 2 * cellHeightMm + rows * 1.5 + 3));
 
         painter_.drawLine(0, y_, width_, y_);
@@ -289,7 +277,7 @@ private:
                      .arg(clockText(set.start, QStringLiteral("HH:mm")),
                           clockText(set.end, QStringLiteral("HH:mm")),
                           durationText(set.durationSeconds)));
-        text(0, QStringLiteral("■ served"), 0, Qt::AlignRight);
+        text(0, QStringLiteral("■ served   P penalty   ╱ taken back"), 0, Qt::AlignRight);
         nextLine();
 
         font(7);
@@ -300,9 +288,9 @@ private:
                     name(0, labels[team == Team::A ? 0 : 1], labelMm - 2) - dots(lineMm);
                 for (int column = 0; column < columns; ++column) {
                     const std::size_t index = static_cast<std::size_t>(row * columns + column);
-                    if (index >= set.rallies.size())
+                    if (index >= set.played.size())
                         break;
-                    pointCell(set.rallies[index], team, dots(labelMm) + column * dots(cellMm));
+                    pointCell(set.played[index], team, dots(labelMm) + column * dots(cellMm));
                 }
                 y_ += dots(cellHeightMm) + std::max(0, height);
             }
@@ -314,6 +302,10 @@ private:
                           .arg(timeout.number)
                           .arg(isolated(teamLabel(timeout.team)),
                                scoreText(timeout.scoreA, timeout.scoreB)));
+        }
+        for (const QString &line : takeBackLines(set)) {
+            text(0, line);
+            nextLine();
         }
         for (const SheetCorrection &correction : set.corrections) {
             paragraph(QStringLiteral("Line-ups corrected at %1: %2 / %3")
@@ -334,8 +326,34 @@ private:
         nextLine(3);
     }
 
+    // The points taken back in the set, a few to a line: the score each was scored at, its team,
+    // and the score and time at which it was taken back.
+    QStringList takeBackLines(const SheetSet &set) const
+    {
+        constexpr int perLine = 3;
+        QStringList lines;
+        QStringList points;
+        for (const SheetRally &rally : set.played) {
+            if (!rally.takenBack)
+                continue;
+            points.append(QStringLiteral("%1 of %2 at %3, %4")
+                              .arg(scoreText(rally.scoreA, rally.scoreB),
+                                   isolated(sheet_.team(rally.scorer).name),
+                                   scoreText(rally.takenBack->scoreA, rally.takenBack->scoreB),
+                                   clockText(rally.takenBack->time, QStringLiteral("HH:mm:ss"))));
+            if (points.size() == perLine) {
+                lines.append(QStringLiteral("Taken back: ") + points.join(QStringLiteral("; ")));
+                points.clear();
+            }
+        }
+        if (!points.isEmpty())
+            lines.append(QStringLiteral("Taken back: ") + points.join(QStringLiteral("; ")));
+        return lines;
+    }
+
     // A rally's cell in a team's row: the team's score after it when it won the rally, and a
-    // filled corner when it served.
+    // filled corner when it served; a penalty's point is marked P, a point taken back struck
+    // through as a scorer corrects the paper form.
     void pointCell(const SheetRally &rally, Team team, int x)
     {
         const QRect cell(x, y_, dots(cellMm), dots(cellHeightMm));
@@ -343,9 +361,21 @@ private:
         painter_.drawRect(cell);
         if (rally.server == team)
             painter_.fillRect(QRect(x, y_, dots(1.2), dots(1.2)), Qt::black);
-        if (rally.scorer == team)
-            painter_.drawText(cell, Qt::AlignCenter,
-                              QString::number(team == Team::A ? rally.scoreA : rally.scoreB));
+        if (rally.scorer != team)
+            return;
+        painter_.drawText(cell, Qt::AlignCenter,
+                          QString::number(team == Team::A ? rally.scoreA : rally.scoreB));
+        if (rally.penalty) {
+            const QFont shown = painter_.font();
+            font(4);
+            painter_.drawText(cell.adjusted(0, 0, -dots(0.3), 0), Qt::AlignRight | Qt::AlignBottom,
+                              QStringLiteral("P"));
+            painter_.setFont(shown);
+        }
+        if (rally.takenBack) {
+            painter_.setPen(QPen(Qt::black, dots(0.25)));
+            painter_.drawLine(cell.bottomLeft(), cell.topRight());
+        }
     }
 
     void figures()
@@ -383,7 +413,7 @@ private:
     }
 
     QPdfWriter &writer_;
-    QPainter painter_;
+    QPainter &painter_;
     const Scoresheet &sheet_;
     int width_;
     int bottom_;
@@ -402,15 +432,24 @@ QByteArray scoresheetPdf(const Scoresheet &sheet)
         buffer.open(QIODevice::WriteOnly);
         QPdfWriter writer(&buffer);
         writer.setResolution(resolution);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                         QMarginsF(marginMm, marginMm, marginMm, marginMm),
-                                         QPageLayout::Millimeter));
+        writer.setPageLayout(scoresheetFormLayout());
         writer.setTitle(
             QStringLiteral("Scoresheet: %1 – %2").arg(sheet.teams[0].name, sheet.teams[1].name));
         writer.setCreator(QStringLiteral("Rallymark"));
-        SheetPainter painter(writer, sheet);
-        painter.paint();
-        wide = painter.wideCharacters();
+        QPainter painter(&writer);
+        paintScoresheetForm(writer, painter, sheet);
+        // The summary after the form, on a portrait page of its own.
+        const QPageLayout summary(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                  QMarginsF(marginMm, marginMm, marginMm, marginMm),
+                                  QPageLayout::Millimeter);
+        writer.setPageLayout(summary);
+        writer.newPage();
+        const QRect paper = summary.paintRectPixels(resolution);
+        painter.setViewport(0, 0, paper.width(), paper.height());
+        painter.setWindow(0, 0, paper.width(), paper.height());
+        SheetPainter summaryPainter(writer, painter, sheet);
+        summaryPainter.paint();
+        wide = summaryPainter.wideCharacters();
     }
     return withTextOfWideCharacters(pdf, wide, sheetFamilies);
 }

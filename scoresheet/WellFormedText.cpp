@@ -17,6 +17,16 @@ QString wellFormed(const QString &text)
     return sound;
 }
 
+QString oneLine(const QString &text)
+{
+    QString line = wellFormed(text);
+    for (QChar &unit : line) {
+        if (unit.category() == QChar::Other_Control)
+            unit = u' ';
+    }
+    return line;
+}
+
 QString isolated(const QString &text)
 {
     return QChar(0x2068) + text + QChar(0x2069);

@@ -8,6 +8,10 @@
 // that the CSV and the JSON read back the same.
 QString wellFormed(const QString &text);
 
+// Text as one printed line, well-formed: a tab, a line break or a NUL inside a name would
+// otherwise spill it over the lines around it.
+QString oneLine(const QString &text);
+
 // A name or a line-up entry inside a composed line, kept in its own direction: a right-to-left
 // override in one name flips none of the text around it.
 QString isolated(const QString &text);

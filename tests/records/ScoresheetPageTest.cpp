@@ -117,7 +117,7 @@ TEST_P(ScoresheetPageTest, TheSummarysScoresheetShowsAndExportsWhatTheJournalHol
     const QDir folder(driver->device().documents);
     EXPECT_EQ(contents(folder.filePath(files[0])), contents(path("driver.csv")));
     EXPECT_EQ(contents(folder.filePath(files[1])), contents(path("driver.json")));
-    EXPECT_EQ(csvRows(folder.filePath(files[0])).size(), jsonRallies(sheet).size() + 1);
+    EXPECT_EQ(rallyTable(csvRows(folder.filePath(files[0]))).size(), jsonRallies(sheet).size() + 1);
     const QJsonArray shared = run(*driver, "log")["events"].toArray();
     EXPECT_EQ(countEvents(shared, {{"type", "share"}}, "file", driver->device().documents), 2);
 
@@ -308,7 +308,7 @@ TEST_P(ScoresheetFromHistoryTest, AHistoryRowShowsItsMatchAndBackReturnsToTheHis
     const QStringList files = documents(*driver);
     ASSERT_EQ(files.size(), 2);
     const QDir folder(driver->device().documents);
-    EXPECT_EQ(csvRallies(csvRows(folder.filePath(files[0]))), rallies);
+    EXPECT_EQ(csvRallies(rallyTable(csvRows(folder.filePath(files[0])))), rallies);
     const QJsonObject sheet = jsonFile(folder.filePath(files[1]));
     EXPECT_EQ(jsonRallies(sheet), rallies);
     EXPECT_EQ(sheet["state"].toString(), match.state);

@@ -7,9 +7,9 @@
 
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSet>
 #include <QTemporaryDir>
 
+#include <array>
 #include <map>
 
 namespace {
@@ -34,17 +34,21 @@ std::map<int, SetRecord> setRecords(const QJsonArray &events)
     return records;
 }
 
-// Every point the journal holds, withdrawn or not, by set, team and wall-clock time.
-QSet<QString> pointsOf(const QJsonArray &events)
+// Every point the journal holds, withdrawn or not, by set, team and set clock: the score the board
+// showed after it and the team serving before it (the serve of the event before).
+std::map<QString, std::array<int, 3>> pointsOf(const QJsonArray &events)
 {
-    QSet<QString> points;
+    std::map<QString, std::array<int, 3>> points;
+    int serve = 0;
     for (const QJsonValue &value : events) {
         const QJsonObject event = value.toObject();
         if (event["kind"] == "point")
-            points.insert(QStringLiteral("%1|%2|%3")
-                              .arg(event["set"].toInt())
-                              .arg(event["team"].toInt())
-                              .arg(event["time"].toString()));
+            points[QStringLiteral("%1|%2|%3")
+                       .arg(event["set"].toInt())
+                       .arg(event["team"].toInt())
+                       .arg(event["clock"].toDouble(), 0, 'f', 3)] = {
+                event["scoreA"].toInt(), event["scoreB"].toInt(), serve};
+        serve = event["serve"].toInt();
     }
     return points;
 }
@@ -101,12 +105,12 @@ TEST_P(ExportTest, APlayedMatchExportsTheJournalsRalliesSetsAndDurations)
         exported(*driver, format);
     const QJsonArray events = run(*driver, "journal")["events"].toArray();
     const std::map<int, SetRecord> records = setRecords(events);
-    const QSet<QString> points = pointsOf(events);
+    const std::map<QString, std::array<int, 3>> points = pointsOf(events);
     ASSERT_EQ(static_cast<int>(records.size()),
               run(*driver, "matches")["matches"][0]["setsA"].toInt() +
                   run(*driver, "matches")["matches"][0]["setsB"].toInt());
 
-    const QJsonArray rows = csvRows(path("sheet.csv"));
+    const QJsonArray rows = rallyTable(csvRows(path("sheet.csv")));
     ASSERT_FALSE(rows.isEmpty());
     EXPECT_EQ(rows[0].toArray(), (QJsonArray{"match", "set", "rally", "scorer", "EAGLES", "HAWKS",
                                              "server", "clock", "time"}));
@@ -125,14 +129,17 @@ TEST_P(ExportTest, APlayedMatchExportsTheJournalsRalliesSetsAndDurations)
         EXPECT_EQ(set["duration"].toInt(), durationSeconds(record.duration));
         const QJsonArray rallies = set["rallies"].toArray();
         ASSERT_EQ(rallies.size(), record.scoreA + record.scoreB) << "set " << number;
-        int scoreA = 0;
-        int scoreB = 0;
-        int server = rallies[0]["server"].toInt();
         for (qsizetype rally = 0; rally < rallies.size(); ++rally, ++row) {
             const QJsonObject inJson = rallies[rally].toObject();
             const QJsonArray cells = rows[row].toArray();
             const int scorer = cells[3].toString() == "EAGLES" ? 1 : 2;
-            (scorer == 1 ? scoreA : scoreB) += 1;
+            const auto point = points.find(QStringLiteral("%1|%2|%3")
+                                               .arg(number)
+                                               .arg(scorer)
+                                               .arg(inJson["clock"].toDouble(), 0, 'f', 3));
+            ASSERT_NE(point, points.end())
+                << "a point of the journal, set " << number << " rally " << rally + 1;
+            const auto [scoreA, scoreB, server] = point->second;
             EXPECT_EQ(cells,
                       (QJsonArray{json["match"].toVariant().toString(), QString::number(number),
                                   QString::number(rally + 1), cells[3], QString::number(scoreA),
@@ -142,15 +149,12 @@ TEST_P(ExportTest, APlayedMatchExportsTheJournalsRalliesSetsAndDurations)
             EXPECT_EQ(inJson["server"].toInt(), server);
             EXPECT_EQ(inJson["scorer"].toInt(), scorer);
             EXPECT_NEAR(cells[7].toString().toDouble(), inJson["clock"].toDouble(), 0.051);
-            EXPECT_TRUE(points.contains(
-                QStringLiteral("%1|%2|%3").arg(number).arg(scorer).arg(inJson["time"].toString())))
-                << "a point of the journal, set " << number << " rally " << rally + 1;
-            server = scorer;
         }
     }
-    EXPECT_EQ(row, rows.size()) << "one row a rally";
+    EXPECT_EQ(row, rows.size()) << "one row a rally in the rallies' table";
 
-    EXPECT_EQ(pdfPages(path("sheet.pdf")), 1);
+    // The form's pages (three sets a page, then its tables), and the summary's one page last.
+    EXPECT_EQ(pdfPages(path("sheet.pdf")), (static_cast<int>(sets.size()) + 2) / 3 + 1 + 1);
     const QString text = pdfText(path("sheet.pdf"));
     for (const QString name : {"EAGLES", "HAWKS"})
         EXPECT_TRUE(text.contains(name)) << name.toStdString();

@@ -26,6 +26,17 @@ QJsonArray csvRows(const QString &path)
     return QJsonDocument::fromJson(output("python3", {CSV_READER, path})).array();
 }
 
+QJsonArray rallyTable(const QJsonArray &rows)
+{
+    QJsonArray table;
+    for (const QJsonValue &row : rows) {
+        if (row.toArray().isEmpty())
+            break;
+        table.append(row);
+    }
+    return table;
+}
+
 QJsonObject jsonFile(const QString &path)
 {
     QFile file(path);
@@ -48,13 +59,15 @@ int pdfPages(const QString &path)
     return pages.hasMatch() ? pages.captured(1).toInt() : 0;
 }
 
-std::vector<PdfWord> pdfWords(const QString &path)
+std::vector<PdfWord> pdfWords(const QString &path, int page)
 {
     static const QRegularExpression word(
         R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
-    const QString page = QString::fromUtf8(output("pdftotext", {"-bbox", "-l", "1", path, "-"}));
+    const QString number = QString::number(page);
+    const QString xml =
+        QString::fromUtf8(output("pdftotext", {"-bbox", "-f", number, "-l", number, path, "-"}));
     std::vector<PdfWord> words;
-    for (const QRegularExpressionMatch &found : word.globalMatch(page)) {
+    for (const QRegularExpressionMatch &found : word.globalMatch(xml)) {
         QString text = found.captured(5);
         text.replace("&lt;", "<")
             .replace("&gt;", ">")
@@ -83,8 +96,9 @@ std::vector<std::pair<QString, bool>> pdfFonts(const QString &path)
     return fonts;
 }
 
-QImage pdfPicture(const QString &path)
+QImage pdfPicture(const QString &path, int page)
 {
-    return QImage::fromData(
-        output("pdftoppm", {"-png", "-gray", "-r", "72", "-singlefile", "-f", "1", path}));
+    const QString number = QString::number(page);
+    return QImage::fromData(output("pdftoppm", {"-png", "-gray", "-r", "72", "-singlefile", "-f",
+                                                number, "-l", number, path}));
 }

@@ -1,71 +1,13 @@
 #include "scoresheet/Scoresheet.h"
 #include "match/MatchEvents.h"
 #include "scoresheet/ScoresheetCsv.h"
+#include "tests/scoresheet/SheetEvents.h"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 namespace {
-
-// A small journal written by hand: each event carries the facts every event does.
-class Events
-{
-public:
-    Events &add(const QString &kind, QVariantMap facts = {})
-    {
-        facts.insert(EventFact::set, set_);
-        facts.insert(EventFact::scoreA, scoreA_);
-        facts.insert(EventFact::scoreB, scoreB_);
-        facts.insert(EventFact::clock, 10.0 * seq_);
-        facts.insert(EventFact::time,
-                     QStringLiteral("2026-05-01T10:%1:00.000").arg(seq_, 2, 10, QChar(u'0')));
-        entries_.push_back({1, seq_++, kind, facts});
-        return *this;
-    }
-    Events &setup(int serve)
-    {
-        return add(MatchEvent::setup, {{"team1", "EAGLES"},
-                                       {"team2", "HAWKS"},
-                                       {"sets", 3},
-                                       {"points", 25},
-                                       {"lineupA", QStringList{"P1", "P2", "P3", "P4", "P5", "P6"}},
-                                       {"lineupB", QStringList{"Q1", "Q2", "Q3", "Q4", "Q5", "Q6"}},
-                                       {EventFact::serve, serve}});
-    }
-    // Rallies as a string of winners: "AAB" is two to A, then one to B.
-    Events &points(const std::string &winners)
-    {
-        for (const char winner : winners) {
-            (winner == 'A' ? scoreA_ : scoreB_) += 1;
-            add(MatchEvent::point, {{EventFact::team, winner == 'A' ? 1 : 2}});
-        }
-        return *this;
-    }
-    Events &takeBack(int team, bool removed = true)
-    {
-        if (removed)
-            (team == 1 ? scoreA_ : scoreB_) -= 1;
-        return add(MatchEvent::takeBack, {{EventFact::team, team}, {EventFact::removed, removed}});
-    }
-    Events &setEnd(int team, const QString &duration)
-    {
-        return add(MatchEvent::setEnd, {{EventFact::team, team}, {"duration", duration}});
-    }
-    Events &nextSet(int serve)
-    {
-        add(MatchEvent::nextSet);
-        ++set_;
-        scoreA_ = scoreB_ = 0;
-        return add(MatchEvent::setStart, {{EventFact::serve, serve}});
-    }
-    const std::vector<JournalEntry> &entries() const { return entries_; }
-
-private:
-    std::vector<JournalEntry> entries_;
-    int seq_ = 1;
-    int set_ = 1;
-    int scoreA_ = 0;
-    int scoreB_ = 0;
-};
 
 Scoresheet sheetOf(const Events &events)
 {
@@ -106,18 +48,110 @@ TEST(ScoresheetTest, EachRallyHasItsServerAndTheScoresAfterIt)
     EXPECT_EQ(sheet.team(Team::B).lineup.front(), "Q1");
 }
 
-TEST(ScoresheetTest, APointTakenBackIsGoneAndTheLaterRalliesAreCountedAfresh)
+TEST(ScoresheetTest, APointTakenBackIsMarkedAndTheOthersKeepTheScoreTheyWerePlayedAt)
 {
     Events events;
-    // A's second point is taken back after B scored: B's rally keeps its place, its score drops.
+    // A's second point is taken back after B scored: B's rally keeps the score it was played at.
     events.setup(1).points("AAB").takeBack(1).takeBack(1, false).points("B");
     const SheetSet set = sheetOf(events).sets.front();
     EXPECT_EQ(scorersOf(set), "ABB");
     EXPECT_EQ(serversOf(set), "AAB");
-    EXPECT_EQ(set.rallies[1].scoreA, 1);
+    EXPECT_EQ(set.rallies[1].scoreA, 2);
     EXPECT_EQ(set.rallies[1].scoreB, 1);
     EXPECT_EQ(set.scoreA, 1);
     EXPECT_EQ(set.scoreB, 2);
+    ASSERT_EQ(set.played.size(), 4u);
+    ASSERT_TRUE(set.played[1].takenBack);
+    EXPECT_EQ(set.played[1].takenBack->scoreA, 2);
+    EXPECT_EQ(set.played[1].takenBack->scoreB, 1);
+    EXPECT_EQ(set.played[1].takenBack->time, "2026-05-01T10:05:00.000");
+}
+
+// Rallies as winners ("A", "B") and take-backs ("a", "b"); each standing rally as "score server",
+// each taken back as "score it was scored at>score it was taken back at".
+TEST(ScoresheetTest, TakeBacksKeepEveryRallyAsPlayed)
+{
+    const struct
+    {
+        std::string play;
+        QStringList standing;
+        QStringList takenBack;
+    } cases[] = {
+        {"AABBAbB", {"1:0 A", "2:0 A", "2:1 A", "3:2 B", "3:2 A"}, {"2:2>3:2"}},
+        {"ABaA", {"1:1 A", "1:1 B"}, {"1:0>1:1"}},
+        {"AAaaB", {"0:1 A"}, {"1:0>1:0", "2:0>2:0"}},
+        {"ABBAbA", {"1:0 A", "1:1 A", "2:2 B", "3:1 A"}, {"1:2>2:2"}},
+        {"BA", {"0:1 A", "1:1 B"}, {}},
+    };
+    for (const auto &[play, standing, takenBack] : cases) {
+        Events events;
+        events.setup(1);
+        for (const char step : play) {
+            if (std::isupper(step))
+                events.points(std::string(1, step));
+            else
+                events.takeBack(step == 'a' ? 1 : 2);
+        }
+        const SheetSet set = sheetOf(events).sets.front();
+        QStringList rallies;
+        for (const SheetRally &rally : set.rallies)
+            rallies.append(QStringLiteral("%1:%2 %3")
+                               .arg(rally.scoreA)
+                               .arg(rally.scoreB)
+                               .arg(rally.server == Team::A ? "A" : "B"));
+        QStringList struck;
+        for (const SheetRally &rally : set.played)
+            if (rally.takenBack)
+                struck.append(QStringLiteral("%1:%2>%3:%4")
+                                  .arg(rally.scoreA)
+                                  .arg(rally.scoreB)
+                                  .arg(rally.takenBack->scoreA)
+                                  .arg(rally.takenBack->scoreB));
+        EXPECT_EQ(rallies, standing) << play;
+        EXPECT_EQ(struck, takenBack) << play;
+        EXPECT_EQ(set.played.size(), set.rallies.size() + takenBack.size()) << play;
+    }
+}
+
+TEST(ScoresheetTest, APenaltysPointIsMarked)
+{
+    Events events;
+    events.setup(1).points("A");
+    events.add(MatchEvent::sanction,
+               {{EventFact::team, 1}, {"sanction", "penalty"}, {"member", "coach"}});
+    events.points("B");
+    events.add(MatchEvent::sanction,
+               {{EventFact::team, 1}, {"sanction", "warning"}, {"member", "coach"}});
+    events.points("B");
+    events.add(MatchEvent::sanction,
+               {{EventFact::team, 2}, {"sanction", "delayPenalty"}, {"member", "team"}});
+    events.points("A").points("A");
+    const Scoresheet sheet = sheetOf(events);
+    std::string marks;
+    for (const SheetRally &rally : sheet.sets.front().rallies)
+        marks += rally.penalty ? 'P' : '.';
+    EXPECT_EQ(marks, ".P.P.");
+}
+
+TEST(ScoresheetCsvTest, TimeoutsCorrectionsAndTakeBacksAreRowsOfTheirOwnTable)
+{
+    Events events;
+    events.setup(1).points("AB");
+    events.add(MatchEvent::timeout, {{EventFact::team, 2}, {"timeout", 1}});
+    events.takeBack(1).points("A");
+    events.add(MatchEvent::correction,
+               {{"lineupA", QStringList{"P2", "P1"}}, {"lineupB", QStringList{"Q1", "Q2"}}});
+    const QStringList rows =
+        QString::fromUtf8(scoresheetCsv(sheetOf(events))).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(rows.size(), 1 + 2 + 1 + 1 + 3 + 1);
+    EXPECT_EQ(rows[3], "");
+    EXPECT_EQ(rows[4], "match,set,event,team,EAGLES,HAWKS,what,clock,time");
+    EXPECT_EQ(rows[5], "1,1,1,HAWKS,1,1,Timeout 1,40.0,2026-05-01T10:04:00.000");
+    EXPECT_EQ(
+        rows[6],
+        "1,1,2,EAGLES,1,1,Point 1:0 (scored 10:02:00) taken back,50.0,2026-05-01T10:05:00.000");
+    EXPECT_EQ(rows[7], "1,1,3,,1,1,Line-ups corrected: P2 P1 / Q1 Q2,70.0,2026-05-01T10:07:00.000");
+    EXPECT_EQ(rows[8], "");
 }
 
 TEST(ScoresheetTest, TheResultPanelsUndoWithdrawsTheRallyAndTheSetsRecord)
@@ -127,6 +161,9 @@ TEST(ScoresheetTest, TheResultPanelsUndoWithdrawsTheRallyAndTheSetsRecord)
     events.add(MatchEvent::undo, {{EventFact::team, 1}}).points("B");
     const SheetSet set = sheetOf(events).sets.front();
     EXPECT_EQ(scorersOf(set), "AAB");
+    ASSERT_EQ(set.played.size(), 4u);
+    ASSERT_TRUE(set.played[2].takenBack) << "the undo is a correction on the sheet too";
+    EXPECT_EQ(set.played[2].takenBack->time, "2026-05-01T10:06:00.000");
     EXPECT_FALSE(set.winner);
     EXPECT_TRUE(set.end.isEmpty());
     EXPECT_EQ(set.durationSeconds, 0);
