@@ -285,6 +285,30 @@
         <source>Publish over TLS</source>
         <translation>Über TLS senden</translation>
     </message>
+    <message>
+        <source>Tournament board…</source>
+        <translation>Turnier-Board…</translation>
+    </message>
+    <message>
+        <source>Tournament board settings</source>
+        <translation>Einstellungen des Turnier-Boards</translation>
+    </message>
+    <message>
+        <source>Tournament board</source>
+        <translation>Turnier-Board</translation>
+    </message>
+    <message>
+        <source>The broker the boards read this court from.</source>
+        <translation>Der Broker, von dem die Boards dieses Feld lesen.</translation>
+    </message>
+    <message>
+        <source>Live page</source>
+        <translation>Live-Seite</translation>
+    </message>
+    <message>
+        <source>Back to the live page&apos;s code</source>
+        <translation>Zurück zum Code der Live-Seite</translation>
+    </message>
 </context>
 <context>
     <name>MainMenu</name>
@@ -429,6 +453,17 @@ kann bis 15 gespielt werden.</translation>
     <message>
         <source>The unfinished match is kept in the history as abandoned.</source>
         <translation>Das unbeendete Spiel bleibt im Verlauf als abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>MemberRow</name>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
     </message>
 </context>
 <context>
@@ -588,6 +623,10 @@ kann bis 15 gespielt werden.</translation>
         <source>DONE</source>
         <translation>FERTIG</translation>
     </message>
+    <message>
+        <source>Saved teams</source>
+        <translation>Gespeicherte Teams</translation>
+    </message>
 </context>
 <context>
     <name>ScoresheetPage</name>
@@ -610,14 +649,6 @@ kann bis 15 gespielt werden.</translation>
 <context>
     <name>ShareDialog</name>
     <message>
-        <source>Picture saved</source>
-        <translation>Bild gespeichert</translation>
-    </message>
-    <message>
-        <source>Copy picture</source>
-        <translation>Bild kopieren</translation>
-    </message>
-    <message>
         <source>Copy text</source>
         <translation>Text kopieren</translation>
     </message>
@@ -628,6 +659,18 @@ kann bis 15 gespielt werden.</translation>
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Picture saved</source>
+        <translation>Bild gespeichert</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Bild kopieren</translation>
+    </message>
+    <message>
+        <source>Copy file</source>
+        <translation>Datei kopieren</translation>
     </message>
 </context>
 <context>
@@ -652,6 +695,88 @@ Lade die App im Play Store.</translation>
     <message>
         <source>Volleyball scoring at the side of the court</source>
         <translation>Volleyball-Anschreiben am Spielfeldrand</translation>
+    </message>
+</context>
+<context>
+    <name>TeamRow</name>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>TeamsPanel</name>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>TEAMS</source>
+        <translation>TEAMS</translation>
+    </message>
+    <message>
+        <source>Add a team</source>
+        <translation>Team hinzufügen</translation>
+    </message>
+    <message>
+        <source>No team saved yet.</source>
+        <translation>Noch kein Team gespeichert.</translation>
+    </message>
+    <message>
+        <source>Import from CSV</source>
+        <translation>Aus CSV importieren</translation>
+    </message>
+    <message>
+        <source>IMPORT</source>
+        <translation>IMPORT</translation>
+    </message>
+    <message>
+        <source>TEAM</source>
+        <translation>TEAM</translation>
+    </message>
+    <message>
+        <source>Export as CSV</source>
+        <translation>Als CSV exportieren</translation>
+    </message>
+    <message>
+        <source>Team name</source>
+        <translation>Teamname</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Kürzel</translation>
+    </message>
+    <message>
+        <source>Player or staff: </source>
+        <translation>Spieler oder Betreuer: </translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Captain</source>
+        <translation>Kapitän</translation>
+    </message>
+    <message>
+        <source>Libero</source>
+        <translation>Libero</translation>
+    </message>
+    <message>
+        <source>Delete team?</source>
+        <translation>Team löschen?</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>JA</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NEIN</translation>
     </message>
 </context>
 </TS>

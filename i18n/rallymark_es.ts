@@ -285,6 +285,30 @@
         <source>Publish over TLS</source>
         <translation>Publicar mediante TLS</translation>
     </message>
+    <message>
+        <source>Tournament board…</source>
+        <translation>Tablero del torneo…</translation>
+    </message>
+    <message>
+        <source>Tournament board settings</source>
+        <translation>Ajustes del tablero del torneo</translation>
+    </message>
+    <message>
+        <source>Tournament board</source>
+        <translation>Tablero del torneo</translation>
+    </message>
+    <message>
+        <source>The broker the boards read this court from.</source>
+        <translation>El bróker del que los tableros leen esta cancha.</translation>
+    </message>
+    <message>
+        <source>Live page</source>
+        <translation>Página en vivo</translation>
+    </message>
+    <message>
+        <source>Back to the live page&apos;s code</source>
+        <translation>Volver al código de la página en vivo</translation>
+    </message>
 </context>
 <context>
     <name>MainMenu</name>
@@ -429,6 +453,17 @@ puede jugarse a 15.</translation>
     <message>
         <source>The unfinished match is kept in the history as abandoned.</source>
         <translation>El partido sin terminar se guarda en el historial como abandonado.</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferencias</translation>
+    </message>
+</context>
+<context>
+    <name>MemberRow</name>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
     </message>
 </context>
 <context>
@@ -588,6 +623,10 @@ puede jugarse a 15.</translation>
         <source>DONE</source>
         <translation>LISTO</translation>
     </message>
+    <message>
+        <source>Saved teams</source>
+        <translation>Equipos guardados</translation>
+    </message>
 </context>
 <context>
     <name>ScoresheetPage</name>
@@ -610,14 +649,6 @@ puede jugarse a 15.</translation>
 <context>
     <name>ShareDialog</name>
     <message>
-        <source>Picture saved</source>
-        <translation>Imagen guardada</translation>
-    </message>
-    <message>
-        <source>Copy picture</source>
-        <translation>Copiar imagen</translation>
-    </message>
-    <message>
         <source>Copy text</source>
         <translation>Copiar texto</translation>
     </message>
@@ -628,6 +659,18 @@ puede jugarse a 15.</translation>
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Picture saved</source>
+        <translation>Imagen guardada</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Copiar imagen</translation>
+    </message>
+    <message>
+        <source>Copy file</source>
+        <translation>Copiar archivo</translation>
     </message>
 </context>
 <context>
@@ -652,6 +695,88 @@ Descarga la app en Play Store.</translation>
     <message>
         <source>Volleyball scoring at the side of the court</source>
         <translation>El marcador de voleibol a pie de cancha</translation>
+    </message>
+</context>
+<context>
+    <name>TeamRow</name>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
+    <name>TeamsPanel</name>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>TEAMS</source>
+        <translation>EQUIPOS</translation>
+    </message>
+    <message>
+        <source>Add a team</source>
+        <translation>Añadir un equipo</translation>
+    </message>
+    <message>
+        <source>No team saved yet.</source>
+        <translation>Aún no hay equipos guardados.</translation>
+    </message>
+    <message>
+        <source>Import from CSV</source>
+        <translation>Importar desde CSV</translation>
+    </message>
+    <message>
+        <source>IMPORT</source>
+        <translation>IMPORTAR</translation>
+    </message>
+    <message>
+        <source>TEAM</source>
+        <translation>EQUIPO</translation>
+    </message>
+    <message>
+        <source>Export as CSV</source>
+        <translation>Exportar como CSV</translation>
+    </message>
+    <message>
+        <source>Team name</source>
+        <translation>Nombre del equipo</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Player or staff: </source>
+        <translation>Jugador o cuerpo técnico: </translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Captain</source>
+        <translation>Capitán</translation>
+    </message>
+    <message>
+        <source>Libero</source>
+        <translation>Líbero</translation>
+    </message>
+    <message>
+        <source>Delete team?</source>
+        <translation>¿Eliminar el equipo?</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>SÍ</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NO</translation>
     </message>
 </context>
 </TS>

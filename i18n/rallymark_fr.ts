@@ -285,6 +285,30 @@
         <source>Publish over TLS</source>
         <translation>Publier via TLS</translation>
     </message>
+    <message>
+        <source>Tournament board…</source>
+        <translation>Tableau du tournoi…</translation>
+    </message>
+    <message>
+        <source>Tournament board settings</source>
+        <translation>Réglages du tableau du tournoi</translation>
+    </message>
+    <message>
+        <source>Tournament board</source>
+        <translation>Tableau du tournoi</translation>
+    </message>
+    <message>
+        <source>The broker the boards read this court from.</source>
+        <translation>Le broker d&apos;où les tableaux lisent ce terrain.</translation>
+    </message>
+    <message>
+        <source>Live page</source>
+        <translation>Page en direct</translation>
+    </message>
+    <message>
+        <source>Back to the live page&apos;s code</source>
+        <translation>Retour au code de la page en direct</translation>
+    </message>
 </context>
 <context>
     <name>MainMenu</name>
@@ -429,6 +453,17 @@ peut se jouer en 15 points.</translation>
     <message>
         <source>The unfinished match is kept in the history as abandoned.</source>
         <translation>Le match inachevé est conservé dans l&apos;historique comme abandonné.</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Préférences</translation>
+    </message>
+</context>
+<context>
+    <name>MemberRow</name>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
     </message>
 </context>
 <context>
@@ -588,6 +623,10 @@ peut se jouer en 15 points.</translation>
         <source>DONE</source>
         <translation>TERMINÉ</translation>
     </message>
+    <message>
+        <source>Saved teams</source>
+        <translation>Équipes enregistrées</translation>
+    </message>
 </context>
 <context>
     <name>ScoresheetPage</name>
@@ -610,14 +649,6 @@ peut se jouer en 15 points.</translation>
 <context>
     <name>ShareDialog</name>
     <message>
-        <source>Picture saved</source>
-        <translation>Image enregistrée</translation>
-    </message>
-    <message>
-        <source>Copy picture</source>
-        <translation>Copier l&apos;image</translation>
-    </message>
-    <message>
         <source>Copy text</source>
         <translation>Copier le texte</translation>
     </message>
@@ -628,6 +659,18 @@ peut se jouer en 15 points.</translation>
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Picture saved</source>
+        <translation>Image enregistrée</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Copier l&apos;image</translation>
+    </message>
+    <message>
+        <source>Copy file</source>
+        <translation>Copier le fichier</translation>
     </message>
 </context>
 <context>
@@ -652,6 +695,88 @@ Téléchargez l&apos;appli sur le Play Store.</translation>
     <message>
         <source>Volleyball scoring at the side of the court</source>
         <translation>Le score du volley au bord du terrain</translation>
+    </message>
+</context>
+<context>
+    <name>TeamRow</name>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>TeamsPanel</name>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>TEAMS</source>
+        <translation>ÉQUIPES</translation>
+    </message>
+    <message>
+        <source>Add a team</source>
+        <translation>Ajouter une équipe</translation>
+    </message>
+    <message>
+        <source>No team saved yet.</source>
+        <translation>Aucune équipe enregistrée pour l&apos;instant.</translation>
+    </message>
+    <message>
+        <source>Import from CSV</source>
+        <translation>Importer depuis un CSV</translation>
+    </message>
+    <message>
+        <source>IMPORT</source>
+        <translation>IMPORTER</translation>
+    </message>
+    <message>
+        <source>TEAM</source>
+        <translation>ÉQUIPE</translation>
+    </message>
+    <message>
+        <source>Export as CSV</source>
+        <translation>Exporter en CSV</translation>
+    </message>
+    <message>
+        <source>Team name</source>
+        <translation>Nom de l&apos;équipe</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Player or staff: </source>
+        <translation>Joueur ou encadrement : </translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Captain</source>
+        <translation>Capitaine</translation>
+    </message>
+    <message>
+        <source>Libero</source>
+        <translation>Libéro</translation>
+    </message>
+    <message>
+        <source>Delete team?</source>
+        <translation>Supprimer l&apos;équipe ?</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>OUI</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NON</translation>
     </message>
 </context>
 </TS>

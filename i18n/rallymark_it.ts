@@ -285,6 +285,30 @@
         <source>Publish over TLS</source>
         <translation>Pubblica tramite TLS</translation>
     </message>
+    <message>
+        <source>Tournament board…</source>
+        <translation>Tabellone del torneo…</translation>
+    </message>
+    <message>
+        <source>Tournament board settings</source>
+        <translation>Impostazioni del tabellone del torneo</translation>
+    </message>
+    <message>
+        <source>Tournament board</source>
+        <translation>Tabellone del torneo</translation>
+    </message>
+    <message>
+        <source>The broker the boards read this court from.</source>
+        <translation>Il broker da cui i tabelloni leggono questo campo.</translation>
+    </message>
+    <message>
+        <source>Live page</source>
+        <translation>Pagina live</translation>
+    </message>
+    <message>
+        <source>Back to the live page&apos;s code</source>
+        <translation>Torna al codice della pagina live</translation>
+    </message>
 </context>
 <context>
     <name>MainMenu</name>
@@ -429,6 +453,17 @@ può essere giocato ai 15.</translation>
     <message>
         <source>The unfinished match is kept in the history as abandoned.</source>
         <translation>La partita non conclusa resta nella cronologia come abbandonata.</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferenze</translation>
+    </message>
+</context>
+<context>
+    <name>MemberRow</name>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
     </message>
 </context>
 <context>
@@ -588,6 +623,10 @@ può essere giocato ai 15.</translation>
         <source>DONE</source>
         <translation>FATTO</translation>
     </message>
+    <message>
+        <source>Saved teams</source>
+        <translation>Squadre salvate</translation>
+    </message>
 </context>
 <context>
     <name>ScoresheetPage</name>
@@ -610,14 +649,6 @@ può essere giocato ai 15.</translation>
 <context>
     <name>ShareDialog</name>
     <message>
-        <source>Picture saved</source>
-        <translation>Immagine salvata</translation>
-    </message>
-    <message>
-        <source>Copy picture</source>
-        <translation>Copia immagine</translation>
-    </message>
-    <message>
         <source>Copy text</source>
         <translation>Copia testo</translation>
     </message>
@@ -628,6 +659,18 @@ può essere giocato ai 15.</translation>
     <message>
         <source>Close</source>
         <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Picture saved</source>
+        <translation>Immagine salvata</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Copia immagine</translation>
+    </message>
+    <message>
+        <source>Copy file</source>
+        <translation>Copia file</translation>
     </message>
 </context>
 <context>
@@ -652,6 +695,88 @@ Scarica l&apos;app dal Play Store.</translation>
     <message>
         <source>Volleyball scoring at the side of the court</source>
         <translation>Il punteggio della pallavolo a bordo campo</translation>
+    </message>
+</context>
+<context>
+    <name>TeamRow</name>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+</context>
+<context>
+    <name>TeamsPanel</name>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>TEAMS</source>
+        <translation>SQUADRE</translation>
+    </message>
+    <message>
+        <source>Add a team</source>
+        <translation>Aggiungi una squadra</translation>
+    </message>
+    <message>
+        <source>No team saved yet.</source>
+        <translation>Nessuna squadra salvata.</translation>
+    </message>
+    <message>
+        <source>Import from CSV</source>
+        <translation>Importa da CSV</translation>
+    </message>
+    <message>
+        <source>IMPORT</source>
+        <translation>IMPORTA</translation>
+    </message>
+    <message>
+        <source>TEAM</source>
+        <translation>SQUADRA</translation>
+    </message>
+    <message>
+        <source>Export as CSV</source>
+        <translation>Esporta come CSV</translation>
+    </message>
+    <message>
+        <source>Team name</source>
+        <translation>Nome della squadra</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Sigla</translation>
+    </message>
+    <message>
+        <source>Player or staff: </source>
+        <translation>Giocatore o staff: </translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Captain</source>
+        <translation>Capitano</translation>
+    </message>
+    <message>
+        <source>Libero</source>
+        <translation>Libero</translation>
+    </message>
+    <message>
+        <source>Delete team?</source>
+        <translation>Eliminare la squadra?</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>SÌ</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NO</translation>
     </message>
 </context>
 </TS>

@@ -285,6 +285,30 @@
         <source>Publish over TLS</source>
         <translation>TLSで配信</translation>
     </message>
+    <message>
+        <source>Tournament board…</source>
+        <translation>大会ボード…</translation>
+    </message>
+    <message>
+        <source>Tournament board settings</source>
+        <translation>大会ボードの設定</translation>
+    </message>
+    <message>
+        <source>Tournament board</source>
+        <translation>大会ボード</translation>
+    </message>
+    <message>
+        <source>The broker the boards read this court from.</source>
+        <translation>ボードがこのコートを読み取るブローカー。</translation>
+    </message>
+    <message>
+        <source>Live page</source>
+        <translation>ライブページ</translation>
+    </message>
+    <message>
+        <source>Back to the live page&apos;s code</source>
+        <translation>ライブページのコードに戻る</translation>
+    </message>
 </context>
 <context>
     <name>MainMenu</name>
@@ -428,6 +452,17 @@ can be played to 15.</source>
     <message>
         <source>The unfinished match is kept in the history as abandoned.</source>
         <translation>終わっていない試合は中断として履歴に残ります。</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>MemberRow</name>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
     </message>
 </context>
 <context>
@@ -587,6 +622,10 @@ can be played to 15.</source>
         <source>DONE</source>
         <translation>完了</translation>
     </message>
+    <message>
+        <source>Saved teams</source>
+        <translation>保存したチーム</translation>
+    </message>
 </context>
 <context>
     <name>ScoresheetPage</name>
@@ -609,14 +648,6 @@ can be played to 15.</source>
 <context>
     <name>ShareDialog</name>
     <message>
-        <source>Picture saved</source>
-        <translation>画像を保存しました</translation>
-    </message>
-    <message>
-        <source>Copy picture</source>
-        <translation>画像をコピー</translation>
-    </message>
-    <message>
         <source>Copy text</source>
         <translation>テキストをコピー</translation>
     </message>
@@ -627,6 +658,18 @@ can be played to 15.</source>
     <message>
         <source>Close</source>
         <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Picture saved</source>
+        <translation>画像を保存しました</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>画像をコピー</translation>
+    </message>
+    <message>
+        <source>Copy file</source>
+        <translation>ファイルをコピー</translation>
     </message>
 </context>
 <context>
@@ -651,6 +694,88 @@ Playストアでアプリを入手。</translation>
     <message>
         <source>Volleyball scoring at the side of the court</source>
         <translation>コートサイドのバレーボール記録</translation>
+    </message>
+</context>
+<context>
+    <name>TeamRow</name>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+</context>
+<context>
+    <name>TeamsPanel</name>
+    <message>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>TEAMS</source>
+        <translation>チーム</translation>
+    </message>
+    <message>
+        <source>Add a team</source>
+        <translation>チームを追加</translation>
+    </message>
+    <message>
+        <source>No team saved yet.</source>
+        <translation>保存したチームはまだありません。</translation>
+    </message>
+    <message>
+        <source>Import from CSV</source>
+        <translation>CSVから読み込む</translation>
+    </message>
+    <message>
+        <source>IMPORT</source>
+        <translation>読み込み</translation>
+    </message>
+    <message>
+        <source>TEAM</source>
+        <translation>チーム</translation>
+    </message>
+    <message>
+        <source>Export as CSV</source>
+        <translation>CSVで書き出す</translation>
+    </message>
+    <message>
+        <source>Team name</source>
+        <translation>チーム名</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>略称</translation>
+    </message>
+    <message>
+        <source>Player or staff: </source>
+        <translation>選手またはスタッフ：</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>背番号</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Captain</source>
+        <translation>キャプテン</translation>
+    </message>
+    <message>
+        <source>Libero</source>
+        <translation>リベロ</translation>
+    </message>
+    <message>
+        <source>Delete team?</source>
+        <translation>チームを削除しますか？</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>いいえ</translation>
     </message>
 </context>
 </TS>

@@ -285,6 +285,30 @@
         <source>Publish over TLS</source>
         <translation>Publiceren via TLS</translation>
     </message>
+    <message>
+        <source>Tournament board…</source>
+        <translation>Toernooibord…</translation>
+    </message>
+    <message>
+        <source>Tournament board settings</source>
+        <translation>Instellingen van het toernooibord</translation>
+    </message>
+    <message>
+        <source>Tournament board</source>
+        <translation>Toernooibord</translation>
+    </message>
+    <message>
+        <source>The broker the boards read this court from.</source>
+        <translation>De broker waarvan de borden dit veld lezen.</translation>
+    </message>
+    <message>
+        <source>Live page</source>
+        <translation>Live-pagina</translation>
+    </message>
+    <message>
+        <source>Back to the live page&apos;s code</source>
+        <translation>Terug naar de code van de live-pagina</translation>
+    </message>
 </context>
 <context>
     <name>MainMenu</name>
@@ -429,6 +453,17 @@ kan tot 15 gespeeld worden.</translation>
     <message>
         <source>The unfinished match is kept in the history as abandoned.</source>
         <translation>De onafgemaakte wedstrijd blijft in de geschiedenis als gestaakt.</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Voorkeuren</translation>
+    </message>
+</context>
+<context>
+    <name>MemberRow</name>
+    <message>
+        <source>Remove</source>
+        <translation>Verwijderen</translation>
     </message>
 </context>
 <context>
@@ -588,6 +623,10 @@ kan tot 15 gespeeld worden.</translation>
         <source>DONE</source>
         <translation>KLAAR</translation>
     </message>
+    <message>
+        <source>Saved teams</source>
+        <translation>Bewaarde teams</translation>
+    </message>
 </context>
 <context>
     <name>ScoresheetPage</name>
@@ -610,14 +649,6 @@ kan tot 15 gespeeld worden.</translation>
 <context>
     <name>ShareDialog</name>
     <message>
-        <source>Picture saved</source>
-        <translation>Afbeelding bewaard</translation>
-    </message>
-    <message>
-        <source>Copy picture</source>
-        <translation>Afbeelding kopiëren</translation>
-    </message>
-    <message>
         <source>Copy text</source>
         <translation>Tekst kopiëren</translation>
     </message>
@@ -628,6 +659,18 @@ kan tot 15 gespeeld worden.</translation>
     <message>
         <source>Close</source>
         <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Picture saved</source>
+        <translation>Afbeelding bewaard</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Afbeelding kopiëren</translation>
+    </message>
+    <message>
+        <source>Copy file</source>
+        <translation>Bestand kopiëren</translation>
     </message>
 </context>
 <context>
@@ -652,6 +695,88 @@ Download de app in de Play Store.</translation>
     <message>
         <source>Volleyball scoring at the side of the court</source>
         <translation>Volleybal tellen langs het veld</translation>
+    </message>
+</context>
+<context>
+    <name>TeamRow</name>
+    <message>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+</context>
+<context>
+    <name>TeamsPanel</name>
+    <message>
+        <source>Back</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>TEAMS</source>
+        <translation>TEAMS</translation>
+    </message>
+    <message>
+        <source>Add a team</source>
+        <translation>Team toevoegen</translation>
+    </message>
+    <message>
+        <source>No team saved yet.</source>
+        <translation>Nog geen team bewaard.</translation>
+    </message>
+    <message>
+        <source>Import from CSV</source>
+        <translation>Importeren uit CSV</translation>
+    </message>
+    <message>
+        <source>IMPORT</source>
+        <translation>IMPORTEREN</translation>
+    </message>
+    <message>
+        <source>TEAM</source>
+        <translation>TEAM</translation>
+    </message>
+    <message>
+        <source>Export as CSV</source>
+        <translation>Exporteren als CSV</translation>
+    </message>
+    <message>
+        <source>Team name</source>
+        <translation>Teamnaam</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Player or staff: </source>
+        <translation>Speler of staf: </translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Captain</source>
+        <translation>Aanvoerder</translation>
+    </message>
+    <message>
+        <source>Libero</source>
+        <translation>Libero</translation>
+    </message>
+    <message>
+        <source>Delete team?</source>
+        <translation>Team verwijderen?</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>JA</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NEE</translation>
     </message>
 </context>
 </TS>

@@ -285,6 +285,30 @@
         <source>Publish over TLS</source>
         <translation>Publikuj przez TLS</translation>
     </message>
+    <message>
+        <source>Tournament board…</source>
+        <translation>Tablica turnieju…</translation>
+    </message>
+    <message>
+        <source>Tournament board settings</source>
+        <translation>Ustawienia tablicy turnieju</translation>
+    </message>
+    <message>
+        <source>Tournament board</source>
+        <translation>Tablica turnieju</translation>
+    </message>
+    <message>
+        <source>The broker the boards read this court from.</source>
+        <translation>Broker, z którego tablice czytają to boisko.</translation>
+    </message>
+    <message>
+        <source>Live page</source>
+        <translation>Strona na żywo</translation>
+    </message>
+    <message>
+        <source>Back to the live page&apos;s code</source>
+        <translation>Wróć do kodu strony na żywo</translation>
+    </message>
 </context>
 <context>
     <name>MainMenu</name>
@@ -429,6 +453,17 @@ można grać do 15.</translation>
     <message>
         <source>The unfinished match is kept in the history as abandoned.</source>
         <translation>Niedokończony mecz zostanie w historii jako przerwany.</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Ustawienia</translation>
+    </message>
+</context>
+<context>
+    <name>MemberRow</name>
+    <message>
+        <source>Remove</source>
+        <translation>Usuń</translation>
     </message>
 </context>
 <context>
@@ -588,6 +623,10 @@ można grać do 15.</translation>
         <source>DONE</source>
         <translation>GOTOWE</translation>
     </message>
+    <message>
+        <source>Saved teams</source>
+        <translation>Zapisane drużyny</translation>
+    </message>
 </context>
 <context>
     <name>ScoresheetPage</name>
@@ -610,14 +649,6 @@ można grać do 15.</translation>
 <context>
     <name>ShareDialog</name>
     <message>
-        <source>Picture saved</source>
-        <translation>Obraz zapisany</translation>
-    </message>
-    <message>
-        <source>Copy picture</source>
-        <translation>Kopiuj obraz</translation>
-    </message>
-    <message>
         <source>Copy text</source>
         <translation>Kopiuj tekst</translation>
     </message>
@@ -628,6 +659,18 @@ można grać do 15.</translation>
     <message>
         <source>Close</source>
         <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Picture saved</source>
+        <translation>Obraz zapisany</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Kopiuj obraz</translation>
+    </message>
+    <message>
+        <source>Copy file</source>
+        <translation>Kopiuj plik</translation>
     </message>
 </context>
 <context>
@@ -652,6 +695,88 @@ Pobierz aplikację ze Sklepu Play.</translation>
     <message>
         <source>Volleyball scoring at the side of the court</source>
         <translation>Wynik siatkówki przy boisku</translation>
+    </message>
+</context>
+<context>
+    <name>TeamRow</name>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+</context>
+<context>
+    <name>TeamsPanel</name>
+    <message>
+        <source>Back</source>
+        <translation>Wstecz</translation>
+    </message>
+    <message>
+        <source>TEAMS</source>
+        <translation>DRUŻYNY</translation>
+    </message>
+    <message>
+        <source>Add a team</source>
+        <translation>Dodaj drużynę</translation>
+    </message>
+    <message>
+        <source>No team saved yet.</source>
+        <translation>Brak zapisanych drużyn.</translation>
+    </message>
+    <message>
+        <source>Import from CSV</source>
+        <translation>Importuj z CSV</translation>
+    </message>
+    <message>
+        <source>IMPORT</source>
+        <translation>IMPORT</translation>
+    </message>
+    <message>
+        <source>TEAM</source>
+        <translation>DRUŻYNA</translation>
+    </message>
+    <message>
+        <source>Export as CSV</source>
+        <translation>Eksportuj jako CSV</translation>
+    </message>
+    <message>
+        <source>Team name</source>
+        <translation>Nazwa drużyny</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Skrót</translation>
+    </message>
+    <message>
+        <source>Player or staff: </source>
+        <translation>Zawodnik lub sztab: </translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Imię i nazwisko</translation>
+    </message>
+    <message>
+        <source>Captain</source>
+        <translation>Kapitan</translation>
+    </message>
+    <message>
+        <source>Libero</source>
+        <translation>Libero</translation>
+    </message>
+    <message>
+        <source>Delete team?</source>
+        <translation>Usunąć drużynę?</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>TAK</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NIE</translation>
     </message>
 </context>
 </TS>

@@ -285,6 +285,30 @@
         <source>Publish over TLS</source>
         <translation>Publicar por TLS</translation>
     </message>
+    <message>
+        <source>Tournament board…</source>
+        <translation>Quadro do torneio…</translation>
+    </message>
+    <message>
+        <source>Tournament board settings</source>
+        <translation>Definições do quadro do torneio</translation>
+    </message>
+    <message>
+        <source>Tournament board</source>
+        <translation>Quadro do torneio</translation>
+    </message>
+    <message>
+        <source>The broker the boards read this court from.</source>
+        <translation>O broker de onde os quadros leem este campo.</translation>
+    </message>
+    <message>
+        <source>Live page</source>
+        <translation>Página em direto</translation>
+    </message>
+    <message>
+        <source>Back to the live page&apos;s code</source>
+        <translation>Voltar ao código da página em direto</translation>
+    </message>
 </context>
 <context>
     <name>MainMenu</name>
@@ -429,6 +453,17 @@ pode ser jogado até 15.</translation>
     <message>
         <source>The unfinished match is kept in the history as abandoned.</source>
         <translation>O jogo por terminar fica no histórico como abandonado.</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferências</translation>
+    </message>
+</context>
+<context>
+    <name>MemberRow</name>
+    <message>
+        <source>Remove</source>
+        <translation>Remover</translation>
     </message>
 </context>
 <context>
@@ -588,6 +623,10 @@ pode ser jogado até 15.</translation>
         <source>DONE</source>
         <translation>CONCLUÍDO</translation>
     </message>
+    <message>
+        <source>Saved teams</source>
+        <translation>Equipas guardadas</translation>
+    </message>
 </context>
 <context>
     <name>ScoresheetPage</name>
@@ -610,14 +649,6 @@ pode ser jogado até 15.</translation>
 <context>
     <name>ShareDialog</name>
     <message>
-        <source>Picture saved</source>
-        <translation>Imagem guardada</translation>
-    </message>
-    <message>
-        <source>Copy picture</source>
-        <translation>Copiar imagem</translation>
-    </message>
-    <message>
         <source>Copy text</source>
         <translation>Copiar texto</translation>
     </message>
@@ -628,6 +659,18 @@ pode ser jogado até 15.</translation>
     <message>
         <source>Close</source>
         <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Picture saved</source>
+        <translation>Imagem guardada</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Copiar imagem</translation>
+    </message>
+    <message>
+        <source>Copy file</source>
+        <translation>Copiar ficheiro</translation>
     </message>
 </context>
 <context>
@@ -652,6 +695,88 @@ Descarregue a app na Play Store.</translation>
     <message>
         <source>Volleyball scoring at the side of the court</source>
         <translation>O marcador de voleibol à beira do campo</translation>
+    </message>
+</context>
+<context>
+    <name>TeamRow</name>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
+    <name>TeamsPanel</name>
+    <message>
+        <source>Back</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>TEAMS</source>
+        <translation>EQUIPAS</translation>
+    </message>
+    <message>
+        <source>Add a team</source>
+        <translation>Adicionar uma equipa</translation>
+    </message>
+    <message>
+        <source>No team saved yet.</source>
+        <translation>Ainda não há equipas guardadas.</translation>
+    </message>
+    <message>
+        <source>Import from CSV</source>
+        <translation>Importar de CSV</translation>
+    </message>
+    <message>
+        <source>IMPORT</source>
+        <translation>IMPORTAR</translation>
+    </message>
+    <message>
+        <source>TEAM</source>
+        <translation>EQUIPA</translation>
+    </message>
+    <message>
+        <source>Export as CSV</source>
+        <translation>Exportar como CSV</translation>
+    </message>
+    <message>
+        <source>Team name</source>
+        <translation>Nome da equipa</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Player or staff: </source>
+        <translation>Jogador ou equipa técnica: </translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Captain</source>
+        <translation>Capitão</translation>
+    </message>
+    <message>
+        <source>Libero</source>
+        <translation>Líbero</translation>
+    </message>
+    <message>
+        <source>Delete team?</source>
+        <translation>Eliminar a equipa?</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>SIM</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NÃO</translation>
     </message>
 </context>
 </TS>

@@ -285,6 +285,30 @@
         <source>Publish over TLS</source>
         <translation>Публиковать через TLS</translation>
     </message>
+    <message>
+        <source>Tournament board…</source>
+        <translation>Табло турнира…</translation>
+    </message>
+    <message>
+        <source>Tournament board settings</source>
+        <translation>Настройки табло турнира</translation>
+    </message>
+    <message>
+        <source>Tournament board</source>
+        <translation>Табло турнира</translation>
+    </message>
+    <message>
+        <source>The broker the boards read this court from.</source>
+        <translation>Брокер, от которого табло получают эту площадку.</translation>
+    </message>
+    <message>
+        <source>Live page</source>
+        <translation>Онлайн-страница</translation>
+    </message>
+    <message>
+        <source>Back to the live page&apos;s code</source>
+        <translation>Назад к коду онлайн-страницы</translation>
+    </message>
 </context>
 <context>
     <name>MainMenu</name>
@@ -429,6 +453,17 @@ can be played to 15.</source>
     <message>
         <source>The unfinished match is kept in the history as abandoned.</source>
         <translation>Незавершённый матч останется в истории как прерванный.</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Настройки</translation>
+    </message>
+</context>
+<context>
+    <name>MemberRow</name>
+    <message>
+        <source>Remove</source>
+        <translation>Убрать</translation>
     </message>
 </context>
 <context>
@@ -588,6 +623,10 @@ can be played to 15.</source>
         <source>DONE</source>
         <translation>ГОТОВО</translation>
     </message>
+    <message>
+        <source>Saved teams</source>
+        <translation>Сохранённые команды</translation>
+    </message>
 </context>
 <context>
     <name>ScoresheetPage</name>
@@ -610,14 +649,6 @@ can be played to 15.</source>
 <context>
     <name>ShareDialog</name>
     <message>
-        <source>Picture saved</source>
-        <translation>Изображение сохранено</translation>
-    </message>
-    <message>
-        <source>Copy picture</source>
-        <translation>Копировать изображение</translation>
-    </message>
-    <message>
         <source>Copy text</source>
         <translation>Копировать текст</translation>
     </message>
@@ -628,6 +659,18 @@ can be played to 15.</source>
     <message>
         <source>Close</source>
         <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Picture saved</source>
+        <translation>Изображение сохранено</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Копировать изображение</translation>
+    </message>
+    <message>
+        <source>Copy file</source>
+        <translation>Копировать файл</translation>
     </message>
 </context>
 <context>
@@ -652,6 +695,88 @@ Download the app on the Play Store.</source>
     <message>
         <source>Volleyball scoring at the side of the court</source>
         <translation>Счёт волейбола у площадки</translation>
+    </message>
+</context>
+<context>
+    <name>TeamRow</name>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+</context>
+<context>
+    <name>TeamsPanel</name>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>TEAMS</source>
+        <translation>КОМАНДЫ</translation>
+    </message>
+    <message>
+        <source>Add a team</source>
+        <translation>Добавить команду</translation>
+    </message>
+    <message>
+        <source>No team saved yet.</source>
+        <translation>Сохранённых команд пока нет.</translation>
+    </message>
+    <message>
+        <source>Import from CSV</source>
+        <translation>Импорт из CSV</translation>
+    </message>
+    <message>
+        <source>IMPORT</source>
+        <translation>ИМПОРТ</translation>
+    </message>
+    <message>
+        <source>TEAM</source>
+        <translation>КОМАНДА</translation>
+    </message>
+    <message>
+        <source>Export as CSV</source>
+        <translation>Экспорт в CSV</translation>
+    </message>
+    <message>
+        <source>Team name</source>
+        <translation>Название команды</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Код</translation>
+    </message>
+    <message>
+        <source>Player or staff: </source>
+        <translation>Игрок или штаб: </translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Captain</source>
+        <translation>Капитан</translation>
+    </message>
+    <message>
+        <source>Libero</source>
+        <translation>Либеро</translation>
+    </message>
+    <message>
+        <source>Delete team?</source>
+        <translation>Удалить команду?</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>ДА</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>НЕТ</translation>
     </message>
 </context>
 </TS>

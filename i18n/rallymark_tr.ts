@@ -285,6 +285,30 @@
         <source>Publish over TLS</source>
         <translation>TLS üzerinden yayınla</translation>
     </message>
+    <message>
+        <source>Tournament board…</source>
+        <translation>Turnuva panosu…</translation>
+    </message>
+    <message>
+        <source>Tournament board settings</source>
+        <translation>Turnuva panosu ayarları</translation>
+    </message>
+    <message>
+        <source>Tournament board</source>
+        <translation>Turnuva panosu</translation>
+    </message>
+    <message>
+        <source>The broker the boards read this court from.</source>
+        <translation>Panoların bu sahayı okuduğu aracı.</translation>
+    </message>
+    <message>
+        <source>Live page</source>
+        <translation>Canlı sayfa</translation>
+    </message>
+    <message>
+        <source>Back to the live page&apos;s code</source>
+        <translation>Canlı sayfanın koduna dön</translation>
+    </message>
 </context>
 <context>
     <name>MainMenu</name>
@@ -429,6 +453,17 @@ can be played to 15.</source>
     <message>
         <source>The unfinished match is kept in the history as abandoned.</source>
         <translation>Bitmemiş maç geçmişte yarıda kalmış olarak saklanır.</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Tercihler</translation>
+    </message>
+</context>
+<context>
+    <name>MemberRow</name>
+    <message>
+        <source>Remove</source>
+        <translation>Kaldır</translation>
     </message>
 </context>
 <context>
@@ -588,6 +623,10 @@ can be played to 15.</source>
         <source>DONE</source>
         <translation>TAMAM</translation>
     </message>
+    <message>
+        <source>Saved teams</source>
+        <translation>Kayıtlı takımlar</translation>
+    </message>
 </context>
 <context>
     <name>ScoresheetPage</name>
@@ -610,14 +649,6 @@ can be played to 15.</source>
 <context>
     <name>ShareDialog</name>
     <message>
-        <source>Picture saved</source>
-        <translation>Resim kaydedildi</translation>
-    </message>
-    <message>
-        <source>Copy picture</source>
-        <translation>Resmi kopyala</translation>
-    </message>
-    <message>
         <source>Copy text</source>
         <translation>Metni kopyala</translation>
     </message>
@@ -628,6 +659,18 @@ can be played to 15.</source>
     <message>
         <source>Close</source>
         <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>Picture saved</source>
+        <translation>Resim kaydedildi</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Resmi kopyala</translation>
+    </message>
+    <message>
+        <source>Copy file</source>
+        <translation>Dosyayı kopyala</translation>
     </message>
 </context>
 <context>
@@ -652,6 +695,88 @@ Uygulamayı Play Store&apos;dan indirin.</translation>
     <message>
         <source>Volleyball scoring at the side of the court</source>
         <translation>Saha kenarında voleybol skoru</translation>
+    </message>
+</context>
+<context>
+    <name>TeamRow</name>
+    <message>
+        <source>Delete</source>
+        <translation>Sil</translation>
+    </message>
+</context>
+<context>
+    <name>TeamsPanel</name>
+    <message>
+        <source>Back</source>
+        <translation>Geri</translation>
+    </message>
+    <message>
+        <source>TEAMS</source>
+        <translation>TAKIMLAR</translation>
+    </message>
+    <message>
+        <source>Add a team</source>
+        <translation>Takım ekle</translation>
+    </message>
+    <message>
+        <source>No team saved yet.</source>
+        <translation>Henüz kayıtlı takım yok.</translation>
+    </message>
+    <message>
+        <source>Import from CSV</source>
+        <translation>CSV&apos;den içe aktar</translation>
+    </message>
+    <message>
+        <source>IMPORT</source>
+        <translation>İÇE AKTAR</translation>
+    </message>
+    <message>
+        <source>TEAM</source>
+        <translation>TAKIM</translation>
+    </message>
+    <message>
+        <source>Export as CSV</source>
+        <translation>CSV olarak dışa aktar</translation>
+    </message>
+    <message>
+        <source>Team name</source>
+        <translation>Takım adı</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Kod</translation>
+    </message>
+    <message>
+        <source>Player or staff: </source>
+        <translation>Oyuncu veya teknik ekip: </translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Captain</source>
+        <translation>Kaptan</translation>
+    </message>
+    <message>
+        <source>Libero</source>
+        <translation>Libero</translation>
+    </message>
+    <message>
+        <source>Delete team?</source>
+        <translation>Takım silinsin mi?</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>EVET</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>HAYIR</translation>
     </message>
 </context>
 </TS>

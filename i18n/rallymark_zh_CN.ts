@@ -285,6 +285,30 @@
         <source>Publish over TLS</source>
         <translation>通过 TLS 发布</translation>
     </message>
+    <message>
+        <source>Tournament board…</source>
+        <translation>赛事看板…</translation>
+    </message>
+    <message>
+        <source>Tournament board settings</source>
+        <translation>赛事看板设置</translation>
+    </message>
+    <message>
+        <source>Tournament board</source>
+        <translation>赛事看板</translation>
+    </message>
+    <message>
+        <source>The broker the boards read this court from.</source>
+        <translation>看板读取本场地数据的代理服务器。</translation>
+    </message>
+    <message>
+        <source>Live page</source>
+        <translation>直播页面</translation>
+    </message>
+    <message>
+        <source>Back to the live page&apos;s code</source>
+        <translation>返回直播页面的二维码</translation>
+    </message>
 </context>
 <context>
     <name>MainMenu</name>
@@ -428,6 +452,17 @@ can be played to 15.</source>
     <message>
         <source>The unfinished match is kept in the history as abandoned.</source>
         <translation>未完成的比赛将作为已放弃保留在历史中。</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>偏好设置</translation>
+    </message>
+</context>
+<context>
+    <name>MemberRow</name>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
     </message>
 </context>
 <context>
@@ -587,6 +622,10 @@ can be played to 15.</source>
         <source>DONE</source>
         <translation>完成</translation>
     </message>
+    <message>
+        <source>Saved teams</source>
+        <translation>已保存的队伍</translation>
+    </message>
 </context>
 <context>
     <name>ScoresheetPage</name>
@@ -609,14 +648,6 @@ can be played to 15.</source>
 <context>
     <name>ShareDialog</name>
     <message>
-        <source>Picture saved</source>
-        <translation>图片已保存</translation>
-    </message>
-    <message>
-        <source>Copy picture</source>
-        <translation>复制图片</translation>
-    </message>
-    <message>
         <source>Copy text</source>
         <translation>复制文字</translation>
     </message>
@@ -627,6 +658,18 @@ can be played to 15.</source>
     <message>
         <source>Close</source>
         <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Picture saved</source>
+        <translation>图片已保存</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>复制图片</translation>
+    </message>
+    <message>
+        <source>Copy file</source>
+        <translation>复制文件</translation>
     </message>
 </context>
 <context>
@@ -651,6 +694,88 @@ Download the app on the Play Store.</source>
     <message>
         <source>Volleyball scoring at the side of the court</source>
         <translation>场边的排球记分</translation>
+    </message>
+</context>
+<context>
+    <name>TeamRow</name>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+</context>
+<context>
+    <name>TeamsPanel</name>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>TEAMS</source>
+        <translation>队伍</translation>
+    </message>
+    <message>
+        <source>Add a team</source>
+        <translation>添加队伍</translation>
+    </message>
+    <message>
+        <source>No team saved yet.</source>
+        <translation>尚无保存的队伍。</translation>
+    </message>
+    <message>
+        <source>Import from CSV</source>
+        <translation>从 CSV 导入</translation>
+    </message>
+    <message>
+        <source>IMPORT</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>TEAM</source>
+        <translation>队伍</translation>
+    </message>
+    <message>
+        <source>Export as CSV</source>
+        <translation>导出为 CSV</translation>
+    </message>
+    <message>
+        <source>Team name</source>
+        <translation>队名</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>代码</translation>
+    </message>
+    <message>
+        <source>Player or staff: </source>
+        <translation>球员或教练组：</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>号码</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <source>Captain</source>
+        <translation>队长</translation>
+    </message>
+    <message>
+        <source>Libero</source>
+        <translation>自由人</translation>
+    </message>
+    <message>
+        <source>Delete team?</source>
+        <translation>删除队伍？</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>否</translation>
     </message>
 </context>
 </TS>

@@ -206,8 +206,8 @@ Widget {
     PushButton { id: team2Add; x: 756; y: 810; width: 300; height: 180; caption: "+1"; Accessible.name: qsTr("Point for team 2"); pixelSize: Theme.pointCaptionSize; fill: Theme.teamTwoPointFill; target: manager; handler: "addTeam2"; shortcuts: ["L", "Right"] }
 
     // Timeouts and their countdowns.
-    PushButton { id: tOut1Team1; x: 24; y: 1014; width: 150; height: 140; caption: "T/O 1"; Accessible.name: "First timeout of team 1"; pixelSize: Theme.smallCaptionSize; target: manager; handler: "timeOut1team1"; shortcuts: ["Q"] }
-    PushButton { id: tOut2Team1; x: 198; y: 1014; width: 150; height: 140; caption: "T/O 2"; Accessible.name: "Second timeout of team 1"; pixelSize: Theme.smallCaptionSize; target: manager; handler: "timeOut2team1"; shortcuts: ["W"] }
+    PushButton { id: tOut1Team1; x: 24; y: 1014; width: 150; height: 140; caption: qsTr("T/O 1", "A team's first timeout, short for time-out"); Accessible.name: qsTr("First timeout of team 1"); pixelSize: Theme.smallCaptionSize; target: manager; handler: "timeOut1team1"; shortcuts: ["Q"] }
+    PushButton { id: tOut2Team1; x: 198; y: 1014; width: 150; height: 140; caption: qsTr("T/O 2", "A team's second timeout, short for time-out"); Accessible.name: qsTr("Second timeout of team 1"); pixelSize: Theme.smallCaptionSize; target: manager; handler: "timeOut2team1"; shortcuts: ["W"] }
     // A running timeout's countdown, in the place it shares with the other team's, the technical
     // one's and the change of ends' notice, beside the desk's button: the number in its team's
     // colour with a bar of that colour beside it, so that whose it is reads at a glance.
@@ -223,14 +223,14 @@ Widget {
         pixelSize: Theme.countdownSize; bold: true; color: Theme.teamTwo
         Rectangle { objectName: "countdownBar2"; x: parent.width - 16; y: 20; width: 16; height: parent.height - 40; radius: 8; color: Theme.teamTwo; visible: parent.text !== "" }
     }
-    PushButton { id: tOut1Team2; x: 732; y: 1014; width: 150; height: 140; caption: "T/O 1"; Accessible.name: "First timeout of team 2"; pixelSize: Theme.smallCaptionSize; target: manager; handler: "timeOut1team2"; shortcuts: ["O"] }
-    PushButton { id: tOut2Team2; x: 906; y: 1014; width: 150; height: 140; caption: "T/O 2"; Accessible.name: "Second timeout of team 2"; pixelSize: Theme.smallCaptionSize; target: manager; handler: "timeOut2team2"; shortcuts: ["P"] }
+    PushButton { id: tOut1Team2; x: 732; y: 1014; width: 150; height: 140; caption: qsTr("T/O 1", "A team's first timeout, short for time-out"); Accessible.name: qsTr("First timeout of team 2"); pixelSize: Theme.smallCaptionSize; target: manager; handler: "timeOut1team2"; shortcuts: ["O"] }
+    PushButton { id: tOut2Team2; x: 906; y: 1014; width: 150; height: 140; caption: qsTr("T/O 2", "A team's second timeout, short for time-out"); Accessible.name: qsTr("Second timeout of team 2"); pixelSize: Theme.smallCaptionSize; target: manager; handler: "timeOut2team2"; shortcuts: ["P"] }
     // The officials' desk, between the teams' timeouts and beside the countdowns' place, so that
     // it stays at hand during a timeout and while the ends wait to change; every panel covers it.
     // The change of ends' notice stands in the countdowns' place until the scorer confirms it,
     // and play goes on meanwhile.
-    PushButton { id: openOfficiating; x: 568; y: 1014; width: 140; height: 140; caption: "Ref"; Accessible.name: "Substitutions, liberos and sanctions"; pixelSize: Theme.smallCaptionSize; target: officiating.desk; handler: "openOfficiatingClick" }
-    PushButton { id: changeEndsNotice; x: 372; y: 1014; width: 172; height: 140; caption: "Change ends"; shown: false; pixelSize: Theme.compactCaptionSize; wrapMode: Text.WordWrap; fill: Theme.primaryFill; target: officiating.desk; handler: "changeEndsOkClick" }
+    PushButton { id: openOfficiating; x: 568; y: 1014; width: 140; height: 140; caption: qsTr("Ref", "Short for referee: opens the officials' desk"); Accessible.name: qsTr("Substitutions, liberos and sanctions"); pixelSize: Theme.smallCaptionSize; target: officiating.desk; handler: "openOfficiatingClick" }
+    PushButton { id: changeEndsNotice; x: 372; y: 1014; width: 172; height: 140; caption: qsTr("Change ends"); shown: false; pixelSize: Theme.compactCaptionSize; wrapMode: Text.WordWrap; fill: Theme.primaryFill; target: officiating.desk; handler: "changeEndsOkClick" }
     // A technical timeout's countdown takes the same place: it belongs to neither team. Its three
     // lines take a few pixels more than the row, clear of the buttons above and below.
     WrappedLabel { id: technicalTimeoutTxt; x: 372; y: 1010; width: 172; height: 148; shown: false; pixelSize: Theme.smallestSize; bold: false; color: Theme.accent }

@@ -240,7 +240,7 @@ Widget {
             x: 916; y: 144; width: 140; height: 140
             shown: !resumeMatch.shown
             caption: "\u2699"
-            Accessible.name: "Preferences"
+            Accessible.name: qsTr("Preferences")
             pixelSize: Theme.gearCaptionSize
             target: preferencesScreen.page; handler: "openPreferencesClick"
         }
@@ -798,7 +798,7 @@ Widget {
         PushButton {
             id: noticeOk
             x: 280; y: 380; width: 340; height: 140
-            caption: "OK"
+            caption: qsTr("OK")
             shortcuts: ["Return", "Enter"]
             pixelSize: Theme.captionSize
             target: storeNoticeKeeper; handler: "noticeOkClick"

@@ -29,16 +29,16 @@ Panel {
         id: spectators
         anchors.fill: parent
         shown: !boardPanel.shown
-        TextLabel { x: 40; y: 170; width: 1000; height: 100; text: "Live score"; pixelSize: Theme.titleSize; bold: true }
-        TextLabel { x: 40; y: 280; width: 1000; height: 70; text: "Scan the code to follow the match."; color: Theme.mutedText }
+        TextLabel { x: 40; y: 170; width: 1000; height: 100; text: qsTr("Live score"); pixelSize: Theme.titleSize; bold: true }
+        TextLabel { x: 40; y: 280; width: 1000; height: 70; text: qsTr("Scan the code to follow the match."); color: Theme.mutedText }
         QrCode { id: liveQr; x: 250; y: 370; width: 580; height: 580 }
         TextLabel { id: liveAddress; x: 40; y: 966; width: 1000; height: 80; color: Theme.accent }
         // The scorer's business, not the spectators': the court's broker, one tap further.
         PushButton {
             id: boardSettings
             x: 190; y: 1420; width: 700; height: 140
-            caption: "Tournament board…"
-            Accessible.name: "Tournament board settings"
+            caption: qsTr("Tournament board…")
+            Accessible.name: qsTr("Tournament board settings")
             pixelSize: Theme.compactCaptionSize
             target: root.liveSwitch; handler: "boardSettingsClick"
         }
@@ -50,19 +50,19 @@ Panel {
         objectName: "boardPanel"
         anchors.fill: parent
         shown: false
-        TextLabel { x: 40; y: 170; width: 1000; height: 100; text: "Tournament board"; pixelSize: Theme.titleSize; bold: true }
-        TextLabel { x: 40; y: 280; width: 1000; height: 70; text: "The broker the boards read this court from."; color: Theme.mutedText }
-        TextEntry { id: brokerHost; x: 40; y: 400; width: 700; hint: "Board broker"; maxLength: 253 }
-        TextEntry { id: brokerPort; x: 764; y: 400; width: 276; hint: "Port"; maxLength: 5 }
-        TextEntry { id: courtName; x: 40; y: 564; width: 488; hint: "Court"; maxLength: 25 }
-        TextEntry { id: brokerUser; x: 552; y: 564; width: 488; hint: "User (optional)"; maxLength: 64 }
-        TextEntry { id: brokerPassword; x: 40; y: 728; width: 488; hint: "Password"; secret: true; maxLength: 128 }
+        TextLabel { x: 40; y: 170; width: 1000; height: 100; text: qsTr("Tournament board"); pixelSize: Theme.titleSize; bold: true }
+        TextLabel { x: 40; y: 280; width: 1000; height: 70; text: qsTr("The broker the boards read this court from."); color: Theme.mutedText }
+        TextEntry { id: brokerHost; x: 40; y: 400; width: 700; hint: qsTr("Board broker"); maxLength: 253 }
+        TextEntry { id: brokerPort; x: 764; y: 400; width: 276; hint: qsTr("Port"); maxLength: 5 }
+        TextEntry { id: courtName; x: 40; y: 564; width: 488; hint: qsTr("Court"); maxLength: 25 }
+        TextEntry { id: brokerUser; x: 552; y: 564; width: 488; hint: qsTr("User (optional)"); maxLength: 64 }
+        TextEntry { id: brokerPassword; x: 40; y: 728; width: 488; hint: qsTr("Password"); secret: true; maxLength: 128 }
         // Beside the password, under the port it usually goes with (8883): ticked, the court
         // publishes only over TLS.
         PushButton {
             id: boardTls
             x: 854; y: 728; width: 186; height: 140
-            Accessible.name: "Publish over TLS"
+            Accessible.name: qsTr("Publish over TLS")
             Accessible.checkable: true
             Accessible.checked: boardTlsMark.switchedOn
             target: root.boardSwitch; handler: "boardTlsClick"
@@ -71,19 +71,19 @@ Panel {
             Rectangle { x: 114; y: 42; width: 56; height: 56; radius: 28; color: "transparent"; border.color: Theme.mutedText; border.width: 4 }
             Mark { id: boardTlsMark; x: 114; y: 42; width: 56; height: 56; switchedOn: false }
         }
-        PushButton { id: boardOn; x: 80; y: 920; width: 420; height: 140; caption: "Publish"; pixelSize: Theme.compactCaptionSize; target: root.boardSwitch; handler: "boardClick" }
-        PushButton { id: boardOff; x: 580; y: 920; width: 420; height: 140; caption: "Stop"; pixelSize: Theme.compactCaptionSize; target: root.boardSwitch; handler: "boardStopClick" }
+        PushButton { id: boardOn; x: 80; y: 920; width: 420; height: 140; caption: qsTr("Publish"); pixelSize: Theme.compactCaptionSize; target: root.boardSwitch; handler: "boardClick" }
+        PushButton { id: boardOff; x: 580; y: 920; width: 420; height: 140; caption: qsTr("Stop"); pixelSize: Theme.compactCaptionSize; target: root.boardSwitch; handler: "boardStopClick" }
         TextLabel { id: boardStatus; x: 40; y: 1090; width: 1000; height: 80; color: Theme.mutedText }
         PushButton {
             id: boardSettingsDone
             x: 190; y: 1420; width: 700; height: 140
-            caption: "Live page"
-            Accessible.name: "Back to the live page's code"
+            caption: qsTr("Live page")
+            Accessible.name: qsTr("Back to the live page's code")
             pixelSize: Theme.compactCaptionSize
             target: root.liveSwitch; handler: "boardSettingsDoneClick"
         }
     }
 
-    PushButton { id: liveStop; x: 80; y: 1700; width: 420; height: 150; caption: "Stop live"; target: root.liveSwitch; handler: "liveStopClick" }
-    PushButton { id: liveClose; x: 580; y: 1700; width: 420; height: 150; caption: "Close"; target: root.liveSwitch; handler: "liveCloseClick" }
+    PushButton { id: liveStop; x: 80; y: 1700; width: 420; height: 150; caption: qsTr("Stop live"); target: root.liveSwitch; handler: "liveStopClick" }
+    PushButton { id: liveClose; x: 580; y: 1700; width: 420; height: 150; caption: qsTr("Close"); target: root.liveSwitch; handler: "liveCloseClick" }
 }

@@ -98,7 +98,7 @@ Panel {
         id: openTeams
         objectName: "openTeams"
         x: 552; y: 1394; width: 468; height: 160
-        caption: "Saved teams"
+        caption: qsTr("Saved teams")
         target: root.teams; handler: "openTeamsClick"
     }
     PushButton {

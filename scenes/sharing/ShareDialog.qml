@@ -7,7 +7,7 @@ Rectangle {
     id: root
     objectName: "shareDialog"
     property string filePath
-    property string title: "Picture saved"
+    property string title: qsTr("Picture saved")
     // A picture is copied as one; any other file as a file.
     property bool picture: true
     signal copyPicture()
@@ -105,11 +105,11 @@ Rectangle {
         DialogButton {
             objectName: root.picture ? "copyPicture" : "copyFile"
             x: 40; y: 420
-            caption: root.picture ? "Copy picture" : "Copy file"
+            caption: root.picture ? qsTr("Copy picture") : qsTr("Copy file")
             onPressed: root.picture ? root.copyPicture() : root.copyFile()
         }
-        DialogButton { objectName: "copyText"; x: 500; y: 420; caption: "Copy text"; onPressed: root.copyText() }
-        DialogButton { objectName: "openFolder"; x: 40; y: 604; caption: "Open folder"; onPressed: root.openFolder() }
-        DialogButton { objectName: "close"; x: 500; y: 604; caption: "Close"; color: Theme.primaryFill; onPressed: root.closed() }
+        DialogButton { objectName: "copyText"; x: 500; y: 420; caption: qsTr("Copy text"); onPressed: root.copyText() }
+        DialogButton { objectName: "openFolder"; x: 40; y: 604; caption: qsTr("Open folder"); onPressed: root.openFolder() }
+        DialogButton { objectName: "close"; x: 500; y: 604; caption: qsTr("Close"); color: Theme.primaryFill; onPressed: root.closed() }
     }
 }

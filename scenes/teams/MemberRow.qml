@@ -30,7 +30,7 @@ Widget {
         objectName: "memberRemove" + row.index
         x: 892; width: 140; height: row.height
         caption: "\u2715"
-        Accessible.name: "Remove"
+        Accessible.name: qsTr("Remove")
         onTapped: row.modelData.controller.memberRemoveClick(row.index)
     }
 }

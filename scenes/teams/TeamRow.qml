@@ -35,7 +35,7 @@ Widget {
     PushButton {
         objectName: "teamDelete" + row.index
         x: 856; width: 176; height: row.height
-        caption: "Delete"
+        caption: qsTr("Delete")
         pixelSize: Theme.smallCaptionSize
         onTapped: row.modelData.controller.teamDeleteClick(row.index)
     }

@@ -39,13 +39,13 @@ Widget {
         PushButton {
             id: teamsBack
             x: 24; y: 144; width: 140; height: 140
-            caption: "Back"
+            caption: qsTr("Back")
             pixelSize: Theme.smallCaptionSize
             target: teams; handler: "teamsBackClick"
         }
         TextLabel {
             x: 188; y: 144; width: 704; height: 140
-            text: "TEAMS"
+            text: qsTr("TEAMS")
             pixelSize: Theme.titleSize
             bold: true
         }
@@ -53,14 +53,14 @@ Widget {
             id: addTeam
             x: 916; y: 144; width: 140; height: 140
             caption: "+"
-            Accessible.name: "Add a team"
+            Accessible.name: qsTr("Add a team")
             pixelSize: Theme.gearCaptionSize
             target: teams; handler: "addTeamClick"
         }
         TextLabel {
             x: 60; y: 420; width: 960; height: 100
             shown: teamList.count === 0
-            text: "No team saved yet."
+            text: qsTr("No team saved yet.")
             color: Theme.mutedText
         }
         ListView {
@@ -80,7 +80,7 @@ Widget {
         PushButton {
             id: openImport
             x: 24; y: 1676; width: 1032; height: 160
-            caption: "Import from CSV"
+            caption: qsTr("Import from CSV")
             target: teams; handler: "openImportClick"
         }
     }
@@ -94,13 +94,13 @@ Widget {
         PushButton {
             id: importBack
             x: 24; y: 144; width: 140; height: 140
-            caption: "Back"
+            caption: qsTr("Back")
             pixelSize: Theme.smallCaptionSize
             target: teams; handler: "importBackClick"
         }
         TextLabel {
             x: 188; y: 144; width: 704; height: 140
-            text: "IMPORT"
+            text: qsTr("IMPORT")
             pixelSize: Theme.titleSize
             bold: true
         }
@@ -138,13 +138,13 @@ Widget {
         PushButton {
             id: editorBack
             x: 24; y: 144; width: 140; height: 140
-            caption: "Back"
+            caption: qsTr("Back")
             pixelSize: Theme.smallCaptionSize
             target: teams; handler: "editorBackClick"
         }
         TextLabel {
             x: 188; y: 144; width: 704; height: 140
-            text: "TEAM"
+            text: qsTr("TEAM")
             pixelSize: Theme.titleSize
             bold: true
         }
@@ -153,21 +153,21 @@ Widget {
             id: exportTeam
             x: 916; y: 144; width: 140; height: 140
             caption: "CSV"
-            Accessible.name: "Export as CSV"
+            Accessible.name: qsTr("Export as CSV")
             pixelSize: Theme.smallCaptionSize
             target: teams; handler: "exportTeamClick"
         }
         TextEntry {
             id: teamName
             x: 24; y: 308; width: 1032; height: 140
-            hint: "Team name"
+            hint: qsTr("Team name")
             maxLength: 25
             target: teams; handler: "teamNameEdit"
         }
         TextEntry {
             id: teamCode
             x: 24; y: 472; width: 240; height: 140
-            hint: "Code"
+            hint: qsTr("Code")
             maxLength: 3
             target: teams; handler: "teamCodeEdit"
         }
@@ -209,19 +209,19 @@ Widget {
             id: memberKind
             x: 24; y: 800; width: 1032; height: 140
             caption: teams.kindCaption
-            Accessible.name: "Player or staff: " + teams.kindCaption
+            Accessible.name: qsTr("Player or staff: ") + teams.kindCaption
             target: teams; handler: "memberKindClick"
         }
         TextEntry {
             id: memberNumber
             x: 24; y: 964; width: 200; height: 140
-            hint: "No."
+            hint: qsTr("No.")
             maxLength: 2
         }
         TextEntry {
             id: memberName
             x: 248; y: 964; width: 560; height: 140
-            hint: "Name"
+            hint: qsTr("Name")
             maxLength: 30
         }
         PushButton {
@@ -234,13 +234,13 @@ Widget {
         MarkToggle {
             id: captainToggle
             x: 24; y: 1128; width: 504
-            caption: "Captain"
+            caption: qsTr("Captain")
             target: teams; handler: "captainClick"
         }
         MarkToggle {
             id: liberoToggle
             x: 552; y: 1128; width: 504
-            caption: "Libero"
+            caption: qsTr("Libero")
             target: teams; handler: "liberoClick"
         }
         ListView {
@@ -265,7 +265,7 @@ Widget {
 
         TextLabel {
             x: 40; y: 70; width: 820; height: 120
-            text: "Delete team?"
+            text: qsTr("Delete team?")
             pixelSize: Theme.titleSize
             bold: true
         }
@@ -282,14 +282,14 @@ Widget {
             PushButton {
                 id: deleteTeamYes
                 width: 390; height: 180
-                caption: "YES"
+                caption: qsTr("YES")
                 pixelSize: Theme.captionSize
                 target: teams; handler: "deleteTeamYesClick"
             }
             PushButton {
                 id: deleteTeamNo
                 width: 390; height: 180
-                caption: "NO"
+                caption: qsTr("NO")
                 pixelSize: Theme.captionSize
                 target: teams; handler: "deleteTeamNoClick"
             }
