@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/store/MemorySettings.h"
-#include "platform/store/SqliteBoardQueue.h"
 #include "platform/store/SavedTeams.h"
+#include "platform/store/SqliteBoardQueue.h"
 #include "platform/store/SqliteJournal.h"
 #include "platform/store/SqlitePreferences.h"
 
