@@ -74,8 +74,9 @@ Outcome play(double onDemandSpeed)
 TEST(OnDemandLoop, PlaysAMatchToTheSameKeysLabelsAndEventsAsVirtualFrames)
 {
     const Outcome virtualFrames = play(0);
-    // The app's time four times faster than the wall clock keeps the run short.
-    const Outcome onDemand = play(4);
+    // The app's time twice as fast as the wall clock keeps the run short, with room for a slow
+    // frame (a sanitized build on a busy machine) before a delayed action would land late.
+    const Outcome onDemand = play(2);
 
     ASSERT_EQ(virtualFrames.keys["TeamAScore"], 16) << "the set did not go as scripted";
     EXPECT_EQ(onDemand.keys, virtualFrames.keys);

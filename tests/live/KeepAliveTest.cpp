@@ -50,8 +50,7 @@ TEST_F(KeepAliveTest,
        AQuietViewerHearsOnlyThatTheScorerIsThereAfterTheIntervalAndAnUpdateStartsItAgain)
 {
     ASSERT_TRUE(waitFor([&] { return received().contains("\n\n"); }, 5s));
-    // A coarse timer, as an idle one should be, may fire up to 5 % early.
-    EXPECT_GE(sinceAsked.elapsed(), 380) << "a keep-alive came before the interval";
+    EXPECT_GE(sinceAsked.elapsed(), 400) << "a keep-alive came before the interval";
     EXPECT_EQ(received(), alive);
 
     received_.clear();
@@ -59,7 +58,7 @@ TEST_F(KeepAliveTest,
     QElapsedTimer quiet;
     quiet.start();
     ASSERT_TRUE(waitFor([&] { return received().contains(alive); }, 5s));
-    EXPECT_GE(quiet.elapsed(), 380) << "the update did not start the interval again";
+    EXPECT_GE(quiet.elapsed(), 400) << "the update did not start the interval again";
     EXPECT_EQ(received(), "data: {\"score\":2}\n\n" + alive);
     EXPECT_EQ(viewer.state(), QAbstractSocket::ConnectedState);
 }
