@@ -1,11 +1,8 @@
 #include "platform/services/fakes/RecordingLog.h"
 #include "platform/store/SqliteSettings.h"
-#include "state/SceneNames.h"
-#include "tests/journal/MatchPlayer.h"
-#include "tests/support/SceneTest.h"
+#include "tests/journal/StoppedMatchTest.h"
 
 #include <QJsonArray>
-#include <QTemporaryDir>
 
 #include <limits>
 
@@ -54,21 +51,8 @@ void PrintTo(const Damage &damage, std::ostream *out)
     *out << damage.name;
 }
 
-// A match begun on a store file, then the app started again on it.
-class SoundValuesTest : public SceneTest
+class SoundValuesTest : public StoppedMatchTest
 {
-protected:
-    void SetUp() override { beginMatchOn(options.storePath, {"addTeam1", "addTeam2", "addTeam2"}); }
-    void restart()
-    {
-        driver = std::make_unique<SceneDriver>(options);
-        run(*driver, "start");
-        run(*driver, "wait 6.2");
-    }
-
-    QTemporaryDir folder;
-    const SceneDriver::Options options{testScenes(), SceneName::Splash,
-                                       folder.filePath("store.sqlite")};
 };
 
 // The same, spoilt before the restart.

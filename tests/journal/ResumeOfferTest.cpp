@@ -1,27 +1,15 @@
-#include "tests/journal/MatchPlayer.h"
-#include "tests/support/SceneTest.h"
-
-#include "state/SceneNames.h"
+#include "tests/journal/StoppedMatchTest.h"
 
 #include <QFile>
 #include <QJsonArray>
-#include <QTemporaryDir>
 
 #include <sqlite3.h>
 
 namespace {
 
-// A match begun on a store file, then the app started again on it.
-class ResumeOfferTest : public SceneTest
+class ResumeOfferTest : public StoppedMatchTest
 {
 protected:
-    void SetUp() override { beginMatchOn(options.storePath, {"addTeam1", "addTeam2", "addTeam2"}); }
-    void restart()
-    {
-        driver = std::make_unique<SceneDriver>(options);
-        run(*driver, "start");
-        run(*driver, "wait 6.2");
-    }
     // As a damaged sector would leave it: the picture's bytes no longer read.
     void spoilPicture()
     {
@@ -33,10 +21,6 @@ protected:
     }
 
     QJsonArray matches() { return run(*driver, "matches")["matches"].toArray(); }
-
-    QTemporaryDir folder;
-    const SceneDriver::Options options{testScenes(), SceneName::Splash,
-                                       folder.filePath("store.sqlite")};
 };
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "live/LiveServer.h"
-#include "live/LiveService.h"
 #include "tests/live/LiveClient.h"
-#include "tests/scoring/ScoringFixture.h"
+#include "tests/live/ServedScoring.h"
 
 #include <QThread>
 #include <QUrl>
@@ -25,16 +24,14 @@ LiveLimits testLimits()
 
 // The scoring screen served by a page with tight limits, and one viewer that must keep getting
 // every point whatever the other clients do.
-class HostileRequestTest : public ScoringTest
+class HostileRequestTest : public ServedScoringTest
 {
 protected:
+    HostileRequestTest() : ServedScoringTest(testLimits()) {}
+
     void SetUp() override
     {
-        ScoringTest::SetUp();
-        open({});
-        live.watch(driver->stage());
-        ASSERT_FALSE(live.start().isEmpty());
-        port = quint16(QUrl(live.address()).port());
+        ServedScoringTest::SetUp();
         viewer = std::make_unique<Viewer>(port);
         ASSERT_TRUE(waitFor([&] { return !viewer->latest().isEmpty(); }));
     }
@@ -48,8 +45,6 @@ protected:
             << "the viewer missed a point";
     }
 
-    LiveService live{LiveService::Reach::Loopback, testLimits()};
-    quint16 port = 0;
     std::unique_ptr<Viewer> viewer;
 };
 

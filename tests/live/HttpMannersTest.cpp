@@ -1,8 +1,5 @@
-#include "live/LiveService.h"
 #include "tests/live/LiveClient.h"
-#include "tests/scoring/ScoringFixture.h"
-
-#include <QUrl>
+#include "tests/live/ServedScoring.h"
 
 using namespace std::chrono_literals;
 
@@ -10,20 +7,8 @@ namespace {
 
 // The page of a match in play, served on loopback with its usual limits: an idle connection stays
 // open for 30 s, so one that closes within a test's wait was closed on purpose.
-class HttpMannersTest : public ScoringTest
+class HttpMannersTest : public ServedScoringTest
 {
-protected:
-    void SetUp() override
-    {
-        ScoringTest::SetUp();
-        open({});
-        live.watch(driver->stage());
-        ASSERT_FALSE(live.start().isEmpty());
-        port = quint16(QUrl(live.address()).port());
-    }
-
-    LiveService live{LiveService::Reach::Loopback};
-    quint16 port = 0;
 };
 
 struct MannerCase
