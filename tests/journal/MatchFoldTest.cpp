@@ -97,7 +97,12 @@ TEST(MatchFold, TheFoldOfTheJournalGivesTheKeysTheScreenWroteAtEveryStepAndAcros
     bool seedGiven = false;
     const auto givenSeed =
         static_cast<std::uint32_t>(qEnvironmentVariableIntValue("RALLYMARK_FOLD_SEED", &seedGiven));
-    const std::uint32_t first = seedGiven ? givenSeed : QRandomGenerator::global()->generate();
+    // The suite plays the same sequences every run, so that a run fails only for a change; a
+    // longer run asked for (RALLYMARK_FOLD_SEQUENCES) explores from a random seed.
+    const bool exploring = qEnvironmentVariableIsSet("RALLYMARK_FOLD_SEQUENCES");
+    const std::uint32_t first = seedGiven   ? givenSeed
+                                : exploring ? QRandomGenerator::global()->generate()
+                                            : 20261226u;
     for (int sequence = 0; sequence < (seedGiven ? 1 : sequenceCount()); ++sequence) {
         const std::uint32_t seed = first + static_cast<std::uint32_t>(sequence);
         SCOPED_TRACE("seed " + std::to_string(seed) + " (RALLYMARK_FOLD_SEED plays it again)");
