@@ -24,6 +24,7 @@
 #include "platform/store/Journal.h"
 #include "platform/store/SqliteSettings.h"
 #include "preferences/LanguageChoice.h"
+#include "state/MatchInPlay.h"
 #include "state/MatchPicture.h"
 
 #include <QGuiApplication>
@@ -72,6 +73,7 @@ int main(int argc, char *argv[])
     board.keepQueueIn(settings.boardQueue());
     DesktopKeyring keyring;
     DesktopKeepAwake keepAwake(log);
+    MatchInPlay match(journal, settings);
 
     Stage stage({settings,
                  journal,
@@ -92,7 +94,8 @@ int main(int argc, char *argv[])
                  board,
                  keyring,
                  keepAwake,
-                 settings.teams()},
+                 settings.teams(),
+                 match},
                 appScenes(), QSize(450, 800));
     stage.translations().choose(LanguageChoice::startingLanguage(settings.preferences()));
     ads.drawOn(stage.overlayLayer(), &stage.engine());

@@ -4,6 +4,7 @@
 #include "boards/MosquittoClient.h"
 #include "live/CurrentSnapshot.h"
 #include "platform/engine/Stage.h"
+#include "state/MatchInPlay.h"
 
 #include <QDateTime>
 #include <QHostInfo>
@@ -48,7 +49,7 @@ BoardService::~BoardService()
 
 void BoardService::watch(Stage &stage)
 {
-    stage_ = &stage;
+    match_ = &stage.services().match;
     connect(&stage, &Stage::frameFinished, this, &BoardService::publishIfChanged);
 }
 
@@ -189,9 +190,9 @@ BoardAddress BoardService::savedAddress() const
 // Also while the broker's name is not found yet: what happens meanwhile waits like any outage's.
 void BoardService::publishIfChanged()
 {
-    if (!publishing_ || !stage_)
+    if (!publishing_ || !match_)
         return;
-    const QByteArray snapshot = currentSnapshot(*stage_);
+    const QByteArray snapshot = currentSnapshot(*match_);
     if (snapshot == published_)
         return;
     published_ = snapshot;

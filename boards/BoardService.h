@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <memory>
 
+class MatchSource;
 class MosquittoClient;
 class QHostInfo;
 class Stage;
@@ -37,6 +38,7 @@ public:
     BoardService(Reach reach, QString preferencesPath, QObject *parent = nullptr);
     ~BoardService() override;
 
+    // Whose frames it publishes at the end of, and whose match source it shows.
     void watch(Stage &stage);
     // Where the waiting events are kept; by default, in memory.
     void keepQueueIn(BoardQueue &queue) { queue_ = &queue; }
@@ -78,7 +80,7 @@ private:
     // Where the broker was found: its address, or over TLS its name.
     QString brokerAt_;
     int lookup_ = -1;
-    Stage *stage_ = nullptr;
+    const MatchSource *match_ = nullptr;
     std::unique_ptr<MosquittoClient> client_;
     QByteArray stateTopic_;
     QByteArray eventsTopic_;

@@ -2,7 +2,7 @@
 
 #include "lineups/LineupPanel.h"
 #include "platform/widgets/Label.h"
-#include "scoring/gamePlayManager.h"
+#include "screens/ScoringScreen.h"
 
 #include <array>
 
@@ -28,7 +28,7 @@ class rotationGamePlay : public LineupPanel
     Q_PROPERTY(Label *TeamB4Saved MEMBER TeamB4Saved)
     Q_PROPERTY(Label *TeamB5Saved MEMBER TeamB5Saved)
     Q_PROPERTY(Label *TeamB6Saved MEMBER TeamB6Saved)
-    Q_PROPERTY(gamePlayManager *gameManager MEMBER gameManager)
+    Q_PROPERTY(ScoringScreen *gameManager MEMBER gameManager)
 
 public:
     using LineupPanel::LineupPanel;
@@ -64,5 +64,5 @@ private:
     Label *TeamB4Saved = nullptr;
     Label *TeamB5Saved = nullptr;
     Label *TeamB6Saved = nullptr;
-    gamePlayManager *gameManager = nullptr;
+    ScoringScreen *gameManager = nullptr;
 };

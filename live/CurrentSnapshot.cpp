@@ -1,26 +1,11 @@
 #include "live/CurrentSnapshot.h"
 
-#include "platform/engine/Stage.h"
-#include "scoring/gamePlayManager.h"
+#include "live/LiveSnapshot.h"
 
 #include <QJsonDocument>
 
-std::optional<RunningTimeout> shownTimeout(const Stage &stage)
+QByteArray currentSnapshot(const MatchSource &match)
 {
-    for (Behaviour *behaviour : stage.behaviours()) {
-        const auto *scoring = qobject_cast<gamePlayManager *>(behaviour);
-        if (!scoring)
-            continue;
-        for (const Team team : {Team::A, Team::B}) {
-            if (const QString shown = scoring->countdownShown(team); !shown.isEmpty())
-                return RunningTimeout{teamNumber(team), shown.toInt()};
-        }
-    }
-    return std::nullopt;
-}
-
-QByteArray currentSnapshot(Stage &stage)
-{
-    return QJsonDocument(liveSnapshot(stage.services().settings, shownTimeout(stage)))
+    return QJsonDocument(liveSnapshot(match.matchState(), match.runningTimeout()))
         .toJson(QJsonDocument::Compact);
 }

@@ -1,10 +1,8 @@
 #pragma once
 
-#include "live/LiveSnapshot.h"
+#include <QByteArray>
 
-class Stage;
+class MatchSource;
 
-// What the scoring screen shows beyond the store: the countdown of a running timeout.
-std::optional<RunningTimeout> shownTimeout(const Stage &stage);
-// The match snapshot as the stage's store and screen have it now, as compact JSON text.
-QByteArray currentSnapshot(Stage &stage);
+// The snapshot of the match in play that the source gives now, as compact JSON text.
+QByteArray currentSnapshot(const MatchSource &match);

@@ -4,6 +4,7 @@
 #include "live/LiveServer.h"
 #include "platform/engine/Stage.h"
 #include "platform/store/Preferences.h"
+#include "state/MatchInPlay.h"
 
 #include <QNetworkInformation>
 #include <QNetworkInterface>
@@ -61,7 +62,7 @@ LiveService::~LiveService() = default;
 
 void LiveService::watch(Stage &stage)
 {
-    stage_ = &stage;
+    match_ = &stage.services().match;
     preferences_ = &stage.services().preferences;
     connect(&stage, &Stage::frameFinished, this, &LiveService::publishIfChanged);
 }
@@ -142,9 +143,9 @@ void LiveService::remember(quint16 port)
 
 void LiveService::publishIfChanged()
 {
-    if (!server_ || !stage_)
+    if (!server_ || !match_)
         return;
-    const QByteArray snapshot = currentSnapshot(*stage_);
+    const QByteArray snapshot = currentSnapshot(*match_);
     if (snapshot == published_)
         return;
     published_ = snapshot;

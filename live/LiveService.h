@@ -10,6 +10,7 @@
 #include <memory>
 
 class LiveServer;
+class MatchSource;
 class Preferences;
 class Stage;
 
@@ -31,8 +32,9 @@ public:
     LiveService(AddressSource shownAddress, LiveLimits limits, QObject *parent = nullptr);
     ~LiveService() override;
 
-    // Where the snapshots come from, and the preferences it is remembered in; before this the
-    // page serves an empty match and is remembered nowhere.
+    // Whose frames it publishes at the end of; the match it shows (the stage's match source) and
+    // the preferences it is remembered in are the stage's. Before this the page serves an empty
+    // match and is remembered nowhere.
     void watch(Stage &stage);
 
     QString start() override;
@@ -54,7 +56,7 @@ private:
 
     AddressSource shownAddress_;
     LiveLimits limits_;
-    Stage *stage_ = nullptr;
+    const MatchSource *match_ = nullptr;
     Preferences *preferences_ = nullptr;
     std::unique_ptr<LiveServer> server_;
     QHostAddress served_;

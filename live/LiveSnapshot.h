@@ -1,18 +1,15 @@
 #pragma once
 
+#include "match/MatchSource.h"
+
 #include <QJsonObject>
 
 #include <optional>
 
 class Settings;
 
-// A timeout as the scoring screen shows it: whose it is and the whole seconds left.
-struct RunningTimeout
-{
-    int team = 0;
-    int secondsLeft = 0;
-};
-
 // The match as the live page shows it, in the documented JSON of docs/LIVE-JSON.md: built from the
-// stored match keys and what the scoring screen shows beyond them.
+// match's state and the timeout the scoring screen counts down.
+QJsonObject liveSnapshot(const MatchState &match, std::optional<RunningTimeout> timeout);
+// The same of the match that the keys alone hold, for a store played without a journal.
 QJsonObject liveSnapshot(const Settings &settings, std::optional<RunningTimeout> timeout);

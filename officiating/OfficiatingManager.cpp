@@ -5,7 +5,7 @@
 #include "platform/store/Journal.h"
 #include "platform/store/Settings.h"
 #include "state/ButtonWaits.h"
-#include "state/MatchKeys.h"
+#include "state/MatchInPlay.h"
 
 #include <QQuickItem>
 
@@ -166,14 +166,19 @@ void OfficiatingManager::barredStarterOkClick()
               barredStarterPanel);
 }
 
+const MatchState &OfficiatingManager::match() const
+{
+    return services().match.matchState();
+}
+
 OfficiatingRecord OfficiatingManager::record() const
 {
-    return officiatingOf(services().journal.events());
+    return match().officiating;
 }
 
 Lineup OfficiatingManager::lineupOf(Team team) const
 {
-    return readLineup(services().settings, team);
+    return match().rally.lineups[static_cast<std::size_t>(teamNumber(team) - 1)];
 }
 
 QString OfficiatingManager::pickedPlayer() const
@@ -241,10 +246,9 @@ void OfficiatingManager::upperCaseEntry()
 
 void OfficiatingManager::showPanel()
 {
-    const Settings &settings = services().settings;
     const OfficiatingRecord now = record();
-    officiatingTeam1Name->setText(settings.getString(MatchKey::Team1Name));
-    officiatingTeam2Name->setText(settings.getString(MatchKey::Team2Name));
+    officiatingTeam1Name->setText(match().team(Team::A).name);
+    officiatingTeam2Name->setText(match().team(Team::B).name);
     officiatingTeam1->setInteractable(team_ != Team::A);
     officiatingTeam2->setInteractable(team_ != Team::B);
     subsTeam1->setText(substitutionCount(now.team(Team::A)));
@@ -392,10 +396,8 @@ void OfficiatingManager::timeoutTapped(Team team, const Button *button)
 {
     if (button->acceptsTaps() || !openButtonDue() || officiatingPanel->isShown())
         return;
-    const Settings &settings = services().settings;
-    const int taken = settings.getInt(MatchKey::timeoutKey(team, 1)) +
-                      settings.getInt(MatchKey::timeoutKey(team, 2));
-    const QString refusal = timeoutRequestRefusal(taken);
+    const std::array<bool, 2> &used = match().team(team).timeouts;
+    const QString refusal = timeoutRequestRefusal(int(used[0]) + int(used[1]));
     if (refusal.isEmpty())
         return;
     openPanel();
@@ -559,10 +561,9 @@ void OfficiatingManager::update(double deltaSeconds)
         placeLiberoMarks(now);
         showForcedExit(now);
         findBarredStarter(now);
-        const Settings &settings = services().settings;
-        pendingEnds_ = changeOfEndsDue(
-            now, settings.getInt(MatchKey::CurrentSet), settings.getInt(MatchKey::Set),
-            settings.getInt(MatchKey::TeamAScore), settings.getInt(MatchKey::TeamBScore));
+        const MatchState &state = match();
+        pendingEnds_ = changeOfEndsDue(now, state.set, state.format.sets, state.rally.scores[0],
+                                       state.rally.scores[1]);
     }
     if (marksOutOfPlace())
         followMarkedSlots();

@@ -4,6 +4,7 @@
 #include "match/ChangeOfEnds.h"
 #include "match/ImproperRequests.h"
 #include "match/Liberos.h"
+#include "match/MatchState.h"
 #include "match/Sanctions.h"
 #include "match/Substitutions.h"
 #include "platform/engine/Behaviour.h"
@@ -11,7 +12,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sound.h"
 #include "platform/widgets/TextField.h"
-#include "scoring/gamePlayManager.h"
+#include "screens/ScoringScreen.h"
 
 #include <QPointer>
 
@@ -28,11 +29,10 @@ class OfficiatingManager : public Behaviour
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_MOC_INCLUDE("scoring/gamePlayManager.h")
     Q_MOC_INCLUDE("lineups/rotationGamePlay.h")
 
     Q_PROPERTY(Sound *btnClickSound MEMBER btnClickSound)
-    Q_PROPERTY(gamePlayManager *gameManager MEMBER gameManager)
+    Q_PROPERTY(ScoringScreen *gameManager MEMBER gameManager)
     Q_PROPERTY(Button *openOfficiating MEMBER openOfficiating)
     Q_PROPERTY(Widget *officiatingPanel MEMBER officiatingPanel)
     Q_PROPERTY(Button *officiatingTeam1 MEMBER officiatingTeam1)
@@ -137,7 +137,8 @@ private:
     void findBarredStarter(const OfficiatingRecord &record);
     bool barredNoticeDue() const;
 
-    // The officials' record and the team's line-up as they stand now.
+    // The match in play, the officials' record and the team's line-up as they stand now.
+    const MatchState &match() const;
     OfficiatingRecord record() const;
     Lineup lineupOf(Team team) const;
     QString pickedPlayer() const;
@@ -159,7 +160,7 @@ private:
     void followMarkedSlots();
 
     Sound *btnClickSound = nullptr;
-    gamePlayManager *gameManager = nullptr;
+    ScoringScreen *gameManager = nullptr;
     Button *openOfficiating = nullptr;
     Widget *officiatingPanel = nullptr;
     Button *officiatingTeam1 = nullptr;

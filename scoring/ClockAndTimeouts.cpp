@@ -41,10 +41,12 @@ void gamePlayManager::countDownTimeout(double deltaSeconds)
     timeOutTeam2Txt->setText(QString());
 }
 
-QString gamePlayManager::countdownShown(Team team) const
+std::optional<RunningTimeout> gamePlayManager::runningTimeout() const
 {
-    const Label *countdown = team == Team::A ? timeOutTeam1Txt : timeOutTeam2Txt;
-    return countdown ? countdown->text() : QString();
+    if (!TimeOut || technicalTimeout_ || !(team1 || team2))
+        return std::nullopt;
+    return RunningTimeout{teamNumber(team1 ? Team::A : Team::B),
+                          static_cast<int>(std::trunc(timeOutTime))};
 }
 
 void gamePlayManager::runClock(double deltaSeconds)

@@ -8,6 +8,7 @@
 #include "platform/store/Settings.h"
 #include "scoring/ScoreTexts.h"
 #include "scoring/SetOrdinals.h"
+#include "state/MatchInPlay.h"
 #include "state/MatchKeys.h"
 
 namespace {
@@ -42,12 +43,16 @@ void gamePlayManager::enabled()
     else
         openInJournal();
     journal_->setSnapshotSource(this, [this](bool always) { return pictureIfChanged(always); });
+    matchInPlay_ = &services().match;
+    matchInPlay_->setCountdown(this, [this] { return runningTimeout(); });
 }
 
 gamePlayManager::~gamePlayManager()
 {
     if (journal_)
         journal_->clearSnapshotSource(this);
+    if (matchInPlay_)
+        matchInPlay_->clearCountdown(this);
 }
 
 // What the screen shows of the match state at its entry.

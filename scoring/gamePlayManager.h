@@ -1,13 +1,13 @@
 #pragma once
 
 #include "ads/facebookAds.h"
-#include "match/Lineup.h"
-#include "match/MatchEvents.h"
+#include "match/MatchSource.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/ImageWidget.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sound.h"
+#include "screens/ScoringScreen.h"
 #include "state/Team.h"
 
 #include <QVariantMap>
@@ -17,13 +17,14 @@
 #include <vector>
 
 class Journal;
+class MatchInPlay;
 class rotationGamePlay;
 struct RallyRemoval;
 
 // The scoring screen, loaded afresh for every set: the point buttons with the serve, the serve
 // runs and the side-out rotation, the running score, the end of the set and of the match, the
 // screen's entry, its panels and ways back to the menu, the match clock and the timeouts.
-class gamePlayManager : public Behaviour
+class gamePlayManager : public ScoringScreen
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(GamePlayManager)
@@ -126,7 +127,7 @@ class gamePlayManager : public Behaviour
     Q_PROPERTY(Label *technicalTimeoutTxt MEMBER technicalTimeoutTxt)
 
 public:
-    using Behaviour::Behaviour;
+    using ScoringScreen::ScoringScreen;
     ~gamePlayManager() override;
 
     // Point buttons.
@@ -152,7 +153,7 @@ public:
     Q_INVOKABLE void confirmationNoBtn();
     Q_INVOKABLE void mainMenuFinalBtn();
     Q_INVOKABLE void shareBtn();
-    Q_INVOKABLE void gameManagerCallIt();
+    Q_INVOKABLE void gameManagerCallIt() override;
     // Timeouts.
     Q_INVOKABLE void timeOut1team1();
     Q_INVOKABLE void timeOut2team1();
@@ -161,20 +162,12 @@ public:
     Q_INVOKABLE void timeOutCommonfalse();
     Q_INVOKABLE void timeOutCommontrue();
 
-    // Appends an event of this match to the journal, with the set, the scores, the serve, the set
-    // clock and the time of day.
-    void journalEvent(const MatchEvent::Any &event);
-    // A rally won by `team`, as its point button scores it: the officials' penalties are points.
-    void pointFor(Team team);
-    // The court's slots of `team` show the line-up.
-    void showLineup(Team team, const Lineup &lineup);
-    // The court's six slots of `team`, in slot order.
-    std::array<Label *, 6> courtSlots(Team team) const { return side(team).lineup; }
-    bool timeoutRuns() const { return TimeOut; }
-    // The countdown that `team`'s running timeout shows; empty while it has none.
-    QString countdownShown(Team team) const;
-    // The set's result is up, over the scoring screen.
-    bool resultShows() const { return resultDisplay->isShown(); }
+    void journalEvent(const MatchEvent::Any &event) override;
+    void pointFor(Team team) override;
+    void showLineup(Team team, const Lineup &lineup) override;
+    std::array<Label *, 6> courtSlots(Team team) const override { return side(team).lineup; }
+    bool timeoutRuns() const override { return TimeOut; }
+    bool resultShows() const override { return resultDisplay->isShown(); }
 
 protected:
     // The screen's entry: once per load of the scene.
@@ -229,6 +222,8 @@ private:
     void runClock(double deltaSeconds);
     void startTimeout(Team team, int timeout);
     void startTechnicalTimeoutIfDue();
+    // The team's timeout counting down now, in the whole seconds its countdown shows.
+    std::optional<RunningTimeout> runningTimeout() const;
     std::array<Button *, 4> timeoutButtons() const;
     std::array<Button *, 4> pointButtons() const;
 
@@ -377,6 +372,8 @@ private:
     bool technicalTimeout_ = false;
     bool setRecorded_ = false;
     Journal *journal_ = nullptr;
+    // Told how the timeouts count down while the screen is shown.
+    MatchInPlay *matchInPlay_ = nullptr;
     // What the last picture was taken at: every change of the match is journaled, and the clock
     // and the countdown move on their own, so the picture is taken again only when one of these
     // has moved.

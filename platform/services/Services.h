@@ -12,6 +12,7 @@ class Keyring;
 class LivePage;
 class KeepAwake;
 class Log;
+class MatchInPlay;
 class Network;
 class Preferences;
 class SavedTeams;
@@ -45,4 +46,6 @@ struct Services
     Keyring &keyring;
     KeepAwake &keepAwake;
     SavedTeams &teams;
+    // The match in play as the screens' parts read it (state/MatchInPlay.h, in the model).
+    MatchInPlay &match;
 };

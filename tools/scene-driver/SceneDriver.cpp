@@ -94,6 +94,7 @@ SceneDriver::SceneDriver(Options options) : options_(std::move(options))
     }
     settings_ = options_.settings ? options_.settings : ownSettings_.get();
     journal_ = std::make_unique<Journal>(*journalBackend);
+    match_ = std::make_unique<MatchInPlay>(*journal_, *settings_);
     journal_->tellScorer(settings_->openingNotice());
     Picture::keepKeysOfStoppedMatch(*journal_, *settings_);
     stage_ = std::make_unique<Stage>(
@@ -103,7 +104,7 @@ SceneDriver::SceneDriver(Options options) : options_(std::move(options))
                  calendar_,  textCase_, options_.shareSheet ? *options_.shareSheet : shareSheet_,
                  android_,   ads_,      options_.screenshots ? *options_.screenshots : screenshots_,
                  live_,      board_,    keyring_,
-                 keepAwake_, *teams_},
+                 keepAwake_, *teams_,   *match_},
         options_.scenes, options_.windowSize);
     live_.watch(*stage_);
     board_.watch(*stage_);

@@ -23,6 +23,7 @@
 #include "platform/store/MemoryJournal.h"
 #include "platform/store/MemoryPreferences.h"
 #include "platform/store/SavedTeams.h"
+#include "state/MatchInPlay.h"
 
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -114,6 +115,7 @@ private:
     MemorySavedTeams memoryTeams_;
     SavedTeams *teams_ = nullptr;
     std::unique_ptr<Journal> journal_;
+    std::unique_ptr<MatchInPlay> match_;
     FakeAudio audio_{recorder_};
     FakeAppControl app_{recorder_};
     FakeNetwork network_;

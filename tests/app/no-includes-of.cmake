@@ -1,0 +1,22 @@
+# Fails when a source file under one of FOLDERS includes a header of the folder UPPER (by
+# #include or by Q_MOC_INCLUDE), so that the layers under a controller cannot reach it.
+# Usage: cmake -DROOT=<source root> -DFOLDERS=<a;b> -DUPPER=<folder> -P no-includes-of.cmake
+set(pattern "(#[ \t]*include|Q_MOC_INCLUDE[ \t]*\\()[ \t]*[\"<]${UPPER}/")
+set(found)
+foreach(folder IN LISTS FOLDERS)
+    file(GLOB_RECURSE sources "${ROOT}/${folder}/*.h" "${ROOT}/${folder}/*.cpp")
+    if(NOT sources)
+        message(FATAL_ERROR "no sources under ${ROOT}/${folder}")
+    endif()
+    foreach(source IN LISTS sources)
+        file(STRINGS "${source}" lines REGEX "${pattern}")
+        foreach(line IN LISTS lines)
+            file(RELATIVE_PATH name "${ROOT}" "${source}")
+            list(APPEND found "${name}: ${line}")
+        endforeach()
+    endforeach()
+endforeach()
+if(found)
+    list(JOIN found "\n" found)
+    message(FATAL_ERROR "reaches ${UPPER}/:\n${found}")
+endif()
