@@ -2,9 +2,8 @@
 
 #include "platform/services/Board.h"
 #include "platform/services/Keyring.h"
-#include "platform/store/Settings.h"
 #include "state/ButtonWaits.h"
-#include "state/MatchKeys.h"
+#include "state/MatchInPlay.h"
 
 #include <QStringList>
 
@@ -94,7 +93,7 @@ bool BoardSwitch::offlineMarkShown() const
     const Board::State state = services().board.state();
     return (state == Board::State::Offline || state == Board::State::Untrusted ||
             state == Board::State::Refused || state == Board::State::Denied) &&
-           services().settings.getInt(MatchKey::Set) != 5;
+           services().match.matchState().format.sets != 5;
 }
 
 void BoardSwitch::update(double)

@@ -3,9 +3,8 @@
 #include "match/MatchEvents.h"
 #include "platform/services/LivePage.h"
 #include "platform/store/Journal.h"
-#include "platform/store/Settings.h"
 #include "state/ButtonWaits.h"
-#include "state/MatchKeys.h"
+#include "state/MatchInPlay.h"
 
 namespace {
 
@@ -17,7 +16,7 @@ void LiveSwitch::created()
 {
     // The five set rows of a five-set match fill the place the scoring screen's switch stands in.
     if (liveButton)
-        liveButton->setShown(services().settings.getInt(MatchKey::Set) != 5);
+        liveButton->setShown(services().match.matchState().format.sets != 5);
     // Viewers of a match the app was stopped in reconnect by themselves to the same address.
     const std::vector<JournalEntry> &events = services().journal.events();
     if (!events.empty() && events.back().kind == MatchEvent::resume)
