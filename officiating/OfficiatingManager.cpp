@@ -2,6 +2,7 @@
 
 #include "lineups/ShortEntry.h"
 #include "match/MatchEvents.h"
+#include "match/ShownSentence.h"
 #include "platform/store/Journal.h"
 #include "platform/store/Settings.h"
 #include "state/ButtonWaits.h"
@@ -220,7 +221,7 @@ void OfficiatingManager::pickPlayer(int slot)
     pickedSlot_ = slot;
     if (const QString scale = sanctionScaleNotice(record().team(team_), member_, pickedPlayer());
         !scale.isEmpty())
-        officiatingMessage->setText(scale);
+        officiatingMessage->setText(shownSentence(scale));
     showPanel();
 }
 
@@ -230,7 +231,7 @@ void OfficiatingManager::pickMember(TeamMember member)
     const QString player = pickedSlot_ != 0 ? pickedPlayer() : typedPlayer();
     if (const QString scale = sanctionScaleNotice(record().team(team_), member_, player);
         !scale.isEmpty())
-        officiatingMessage->setText(scale);
+        officiatingMessage->setText(shownSentence(scale));
     showPanel();
 }
 
@@ -247,8 +248,8 @@ void OfficiatingManager::showPanel()
     officiatingTeam2Name->setText(settings.getString(MatchKey::Team2Name));
     officiatingTeam1->setInteractable(team_ != Team::A);
     officiatingTeam2->setInteractable(team_ != Team::B);
-    subsTeam1->setText(substitutionCount(now.team(Team::A)));
-    subsTeam2->setText(substitutionCount(now.team(Team::B)));
+    subsTeam1->setText(shownSentence(substitutionCount(now.team(Team::A))));
+    subsTeam2->setText(shownSentence(substitutionCount(now.team(Team::B))));
     const Lineup lineup = lineupOf(team_);
     const std::array<Button *, 6> players = courtPlayers();
     const std::array<Label *, 6> names = courtPlayerNames();
@@ -271,7 +272,7 @@ void OfficiatingManager::putLineup(Team team, const Lineup &lineup)
 // court as it now stands.
 void OfficiatingManager::afterAction(const QString &message)
 {
-    officiatingMessage->setText(message);
+    officiatingMessage->setText(shownSentence(message));
     pickedSlot_ = 0;
     playerEntry->setText(QString());
     showPanel();
@@ -287,7 +288,7 @@ void OfficiatingManager::substitute(SubstitutionKind kind)
         if (const QString improper = substitutionRequestRefusal(refusal); !improper.isEmpty())
             recordImproperRequest(team_, RequestKind::Substitution, improper);
         else
-            officiatingMessage->setText(refusal);
+            officiatingMessage->setText(shownSentence(refusal));
         return;
     }
     putLineup(team_, substituted(lineup, out, in));
@@ -310,7 +311,7 @@ void OfficiatingManager::exchangeLibero()
     const LiberoVerdict verdict =
         liberoExchangeFor(record().team(team_), lineupOf(team_), pickedPlayer(), typedPlayer());
     if (!verdict.exchange) {
-        officiatingMessage->setText(verdict.refusal);
+        officiatingMessage->setText(shownSentence(verdict.refusal));
         return;
     }
     journalExchange(team_, *verdict.exchange);
@@ -326,7 +327,7 @@ void OfficiatingManager::nameLibero()
     const QString libero = typedPlayer();
     if (const QString refusal = liberoNamingRefusal(record().team(team_), lineupOf(team_), libero);
         !refusal.isEmpty()) {
-        officiatingMessage->setText(refusal);
+        officiatingMessage->setText(shownSentence(refusal));
         return;
     }
     gameManager->journalEvent(MatchEvent::LiberoNamed{team_, libero});
@@ -346,7 +347,7 @@ void OfficiatingManager::sanction(SanctionKind kind)
                                                         : typedPlayer();
     if (const QString refusal = sanctionRefusal(record().team(team_), kind, member, player);
         !refusal.isEmpty()) {
-        officiatingMessage->setText(refusal);
+        officiatingMessage->setText(shownSentence(refusal));
         return;
     }
     std::optional<SanctionKind> before = heaviestSanction(record().team(team_), member, player);
@@ -384,7 +385,7 @@ void OfficiatingManager::recordImproperRequest(Team team, RequestKind kind, cons
 {
     const QString notice = improperRequestNotice(record().team(team), refusal);
     gameManager->journalEvent(MatchEvent::ImproperRequest{team, requestKindName(kind), refusal});
-    officiatingMessage->setText(notice);
+    officiatingMessage->setText(shownSentence(notice));
 }
 
 // The desk opens on the team with what was refused, where the scorer may give the delay.
@@ -408,7 +409,7 @@ void OfficiatingManager::openLineupCorrection()
 {
     lineupPanel->show();
     lineupEditor->callIt();
-    barredStarterMessage->setText(barredStarter_);
+    barredStarterMessage->setText(shownSentence(barredStarter_));
     barredStarterPanel->show();
 }
 
@@ -470,7 +471,7 @@ void OfficiatingManager::showForcedExit(const OfficiatingRecord &now)
         if (const std::optional<LiberoExchange> exit =
                 forcedLiberoExit(now.team(team), lineupOf(team))) {
             pendingExit_.emplace(team, *exit);
-            liberoExitMessage->setText(forcedExitNotice(*exit));
+            liberoExitMessage->setText(shownSentence(forcedExitNotice(*exit)));
             liberoExitPanel->show();
             return;
         }

@@ -10,11 +10,14 @@
 #include "scoring/SetOrdinals.h"
 #include "state/MatchKeys.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 QString currentSetText(int set)
 {
-    return SetOrdinals::of(set) + QStringLiteral(" Set.");
+    return QCoreApplication::translate("ScoreText", "%1 Set.", "the set in play: 1st Set.")
+        .arg(SetOrdinals::of(set));
 }
 
 QString storedDuration(const Settings &settings, int sets, int place)
