@@ -125,7 +125,7 @@
     <message>
         <source>SERVE</source>
         <comment>The team that serves (volleyball service)</comment>
-        <translation>AUFSCHLAG</translation>
+        <translation>ANGABE</translation>
     </message>
     <message>
         <source>T/O 1</source>
@@ -947,6 +947,28 @@ kann bis 15 gespielt werden.</translation>
         <source>%1 Set.</source>
         <comment>the set in play: 1st Set.</comment>
         <translation>%1 Satz.</translation>
+    </message>
+    <message>
+        <source>3rd Set will be of 15 points.</source>
+        <translation>Der 3. Satz geht bis 15 Punkte.</translation>
+    </message>
+    <message>
+        <source>5th Set will be of 15 points.</source>
+        <translation>Der 5. Satz geht bis 15 Punkte.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Set of %1 points.</source>
+        <translation>
+            <numerusform>%n Satz bis %1 Punkte.</numerusform>
+            <numerusform>%n Satz bis %1 Punkte.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Sets of %1 points.</source>
+        <translation>
+            <numerusform>%n Satz bis %1 Punkte.</numerusform>
+            <numerusform>%n Sätze bis %1 Punkte.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

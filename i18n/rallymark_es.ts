@@ -948,6 +948,28 @@ puede jugarse a 15.</translation>
         <comment>the set in play: 1st Set.</comment>
         <translation>%1 set.</translation>
     </message>
+    <message>
+        <source>3rd Set will be of 15 points.</source>
+        <translation>El 3.º set será a 15 puntos.</translation>
+    </message>
+    <message>
+        <source>5th Set will be of 15 points.</source>
+        <translation>El 5.º set será a 15 puntos.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Set of %1 points.</source>
+        <translation>
+            <numerusform>%n set de %1 puntos.</numerusform>
+            <numerusform>%n set de %1 puntos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Sets of %1 points.</source>
+        <translation>
+            <numerusform>%n set de %1 puntos.</numerusform>
+            <numerusform>%n sets de %1 puntos.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Scoresheet</name>

@@ -948,6 +948,28 @@ peut se jouer en 15 points.</translation>
         <comment>the set in play: 1st Set.</comment>
         <translation>%1 set.</translation>
     </message>
+    <message>
+        <source>3rd Set will be of 15 points.</source>
+        <translation>Le 3e set se joue en 15 points.</translation>
+    </message>
+    <message>
+        <source>5th Set will be of 15 points.</source>
+        <translation>Le 5e set se joue en 15 points.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Set of %1 points.</source>
+        <translation>
+            <numerusform>%n set de %1 points.</numerusform>
+            <numerusform>%n set de %1 points.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Sets of %1 points.</source>
+        <translation>
+            <numerusform>%n set de %1 points.</numerusform>
+            <numerusform>%n sets de %1 points.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Scoresheet</name>

@@ -948,6 +948,28 @@ può essere giocato ai 15.</translation>
         <comment>the set in play: 1st Set.</comment>
         <translation>%1 set.</translation>
     </message>
+    <message>
+        <source>3rd Set will be of 15 points.</source>
+        <translation>Il 3° set sarà a 15 punti.</translation>
+    </message>
+    <message>
+        <source>5th Set will be of 15 points.</source>
+        <translation>Il 5° set sarà a 15 punti.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Set of %1 points.</source>
+        <translation>
+            <numerusform>%n set da %1 punti.</numerusform>
+            <numerusform>%n set da %1 punti.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Sets of %1 points.</source>
+        <translation>
+            <numerusform>%n set da %1 punti.</numerusform>
+            <numerusform>%n set da %1 punti.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Scoresheet</name>

@@ -947,6 +947,26 @@ can be played to 15.</source>
         <comment>the set in play: 1st Set.</comment>
         <translation>%1セット</translation>
     </message>
+    <message>
+        <source>3rd Set will be of 15 points.</source>
+        <translation>第3セットは15点制です。</translation>
+    </message>
+    <message>
+        <source>5th Set will be of 15 points.</source>
+        <translation>第5セットは15点制です。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Set of %1 points.</source>
+        <translation>
+            <numerusform>%nセット、%1点制。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Sets of %1 points.</source>
+        <translation>
+            <numerusform>%nセット、%1点制。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Scoresheet</name>

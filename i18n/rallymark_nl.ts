@@ -948,6 +948,28 @@ kan tot 15 gespeeld worden.</translation>
         <comment>the set in play: 1st Set.</comment>
         <translation>%1 set.</translation>
     </message>
+    <message>
+        <source>3rd Set will be of 15 points.</source>
+        <translation>De 3e set gaat tot 15 punten.</translation>
+    </message>
+    <message>
+        <source>5th Set will be of 15 points.</source>
+        <translation>De 5e set gaat tot 15 punten.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Set of %1 points.</source>
+        <translation>
+            <numerusform>%n set van %1 punten.</numerusform>
+            <numerusform>%n set van %1 punten.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Sets of %1 points.</source>
+        <translation>
+            <numerusform>%n set van %1 punten.</numerusform>
+            <numerusform>%n sets van %1 punten.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Scoresheet</name>

@@ -125,7 +125,7 @@
     <message>
         <source>SERVE</source>
         <comment>The team that serves (volleyball service)</comment>
-        <translation>ZAGRYWKA</translation>
+        <translation>SERWIS</translation>
     </message>
     <message>
         <source>T/O 1</source>
@@ -947,6 +947,30 @@ można grać do 15.</translation>
         <source>%1 Set.</source>
         <comment>the set in play: 1st Set.</comment>
         <translation>%1 set.</translation>
+    </message>
+    <message>
+        <source>3rd Set will be of 15 points.</source>
+        <translation>3. set będzie do 15 punktów.</translation>
+    </message>
+    <message>
+        <source>5th Set will be of 15 points.</source>
+        <translation>5. set będzie do 15 punktów.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Set of %1 points.</source>
+        <translation>
+            <numerusform>%n set do %1 punktów.</numerusform>
+            <numerusform>%n set do %1 punktów.</numerusform>
+            <numerusform>%n set do %1 punktów.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Sets of %1 points.</source>
+        <translation>
+            <numerusform>%n set do %1 punktów.</numerusform>
+            <numerusform>%n sety do %1 punktów.</numerusform>
+            <numerusform>%n setów do %1 punktów.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

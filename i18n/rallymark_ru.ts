@@ -948,6 +948,30 @@ can be played to 15.</source>
         <comment>the set in play: 1st Set.</comment>
         <translation>%1 партия.</translation>
     </message>
+    <message>
+        <source>3rd Set will be of 15 points.</source>
+        <translation>3-я партия будет до 15 очков.</translation>
+    </message>
+    <message>
+        <source>5th Set will be of 15 points.</source>
+        <translation>5-я партия будет до 15 очков.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Set of %1 points.</source>
+        <translation>
+            <numerusform>%n партия до %1 очков.</numerusform>
+            <numerusform>%n партия до %1 очков.</numerusform>
+            <numerusform>%n партия до %1 очков.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Sets of %1 points.</source>
+        <translation>
+            <numerusform>%n партия до %1 очков.</numerusform>
+            <numerusform>%n партии до %1 очков.</numerusform>
+            <numerusform>%n партий до %1 очков.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Scoresheet</name>

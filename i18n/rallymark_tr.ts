@@ -948,6 +948,26 @@ can be played to 15.</source>
         <comment>the set in play: 1st Set.</comment>
         <translation>%1 set.</translation>
     </message>
+    <message>
+        <source>3rd Set will be of 15 points.</source>
+        <translation>3. set 15 sayı olacak.</translation>
+    </message>
+    <message>
+        <source>5th Set will be of 15 points.</source>
+        <translation>5. set 15 sayı olacak.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Set of %1 points.</source>
+        <translation>
+            <numerusform>%n set, %1 sayı.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Sets of %1 points.</source>
+        <translation>
+            <numerusform>%n set, %1 sayı.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Scoresheet</name>

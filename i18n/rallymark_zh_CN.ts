@@ -947,6 +947,26 @@ can be played to 15.</source>
         <comment>the set in play: 1st Set.</comment>
         <translation>%1局</translation>
     </message>
+    <message>
+        <source>3rd Set will be of 15 points.</source>
+        <translation>第3局为15分制。</translation>
+    </message>
+    <message>
+        <source>5th Set will be of 15 points.</source>
+        <translation>第5局为15分制。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Set of %1 points.</source>
+        <translation>
+            <numerusform>%n局，每局%1分。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Sets of %1 points.</source>
+        <translation>
+            <numerusform>%n局，每局%1分。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Scoresheet</name>

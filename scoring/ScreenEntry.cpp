@@ -109,8 +109,9 @@ void gamePlayManager::offerDecidingSetPoints()
     if (!isDecidingSet(sets, settings.getInt(MatchKey::CurrentSet)))
         return;
     pointsSelection->show();
-    pointSelectionMsg->setText(sets == 3 ? QStringLiteral("3rd Set will be of 15 points.")
-                                         : QStringLiteral("5th Set will be of 15 points."));
+    pointSelectionMsg->setText(
+        sets == 3 ? QCoreApplication::translate("ScoreText", "3rd Set will be of 15 points.")
+                  : QCoreApplication::translate("ScoreText", "5th Set will be of 15 points."));
 }
 
 void gamePlayManager::coverLineups()
@@ -152,8 +153,12 @@ void gamePlayManager::showSetRows()
         durationLabel(row.place)->setText(
             mayBeUnneeded && !played ? QString() : storedDuration(settings, sets, row.place));
     }
-    description->setText(QString::number(sets) +
-                         (sets == 1 ? QStringLiteral(" Set of ") : QStringLiteral(" Sets of ")) +
-                         QString::number(settings.getInt(MatchKey::noOfPoints)) +
-                         QStringLiteral(" points."));
+    // Two texts, as English (the source) has one form for each; a language with more forms of
+    // the plural gives them in the second.
+    const int points = settings.getInt(MatchKey::noOfPoints);
+    description->setText(
+        (sets == 1
+             ? QCoreApplication::translate("ScoreText", "%n Set of %1 points.", nullptr, sets)
+             : QCoreApplication::translate("ScoreText", "%n Sets of %1 points.", nullptr, sets))
+            .arg(points));
 }
