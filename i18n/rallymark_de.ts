@@ -912,6 +912,32 @@ kann bis 15 gespielt werden.</translation>
     </message>
 </context>
 <context>
+    <name>SavingNotice</name>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>Nicht gespeichert: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SavingProblem</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Speicher ist voll</translation>
+    </message>
+    <message>
+        <source>the settings file cannot be used</source>
+        <translation>die Einstellungsdatei ist nicht nutzbar</translation>
+    </message>
+    <message>
+        <source>the settings file is gone</source>
+        <translation>die Einstellungsdatei fehlt</translation>
+    </message>
+    <message>
+        <source>the settings file is read-only</source>
+        <translation>die Einstellungsdatei ist schreibgeschützt</translation>
+    </message>
+</context>
+<context>
     <name>ScoreText</name>
     <message>
         <source> team has own the set.</source>

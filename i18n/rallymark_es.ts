@@ -912,6 +912,32 @@ puede jugarse a 15.</translation>
     </message>
 </context>
 <context>
+    <name>SavingNotice</name>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>No guardado: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SavingProblem</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>the settings file cannot be used</source>
+        <translation>el archivo de ajustes no se puede usar</translation>
+    </message>
+    <message>
+        <source>the settings file is gone</source>
+        <translation>el archivo de ajustes ha desaparecido</translation>
+    </message>
+    <message>
+        <source>the settings file is read-only</source>
+        <translation>el archivo de ajustes es de solo lectura</translation>
+    </message>
+</context>
+<context>
     <name>ScoreText</name>
     <message>
         <source> team has own the set.</source>

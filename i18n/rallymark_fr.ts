@@ -912,6 +912,32 @@ peut se jouer en 15 points.</translation>
     </message>
 </context>
 <context>
+    <name>SavingNotice</name>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>Non enregistré : %1</translation>
+    </message>
+</context>
+<context>
+    <name>SavingProblem</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>the settings file cannot be used</source>
+        <translation>le fichier des réglages est inutilisable</translation>
+    </message>
+    <message>
+        <source>the settings file is gone</source>
+        <translation>le fichier des réglages a disparu</translation>
+    </message>
+    <message>
+        <source>the settings file is read-only</source>
+        <translation>le fichier des réglages est en lecture seule</translation>
+    </message>
+</context>
+<context>
     <name>ScoreText</name>
     <message>
         <source> team has own the set.</source>

@@ -912,6 +912,32 @@ può essere giocato ai 15.</translation>
     </message>
 </context>
 <context>
+    <name>SavingNotice</name>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>Non salvato: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SavingProblem</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>il disco è pieno</translation>
+    </message>
+    <message>
+        <source>the settings file cannot be used</source>
+        <translation>il file delle impostazioni non è utilizzabile</translation>
+    </message>
+    <message>
+        <source>the settings file is gone</source>
+        <translation>il file delle impostazioni è sparito</translation>
+    </message>
+    <message>
+        <source>the settings file is read-only</source>
+        <translation>il file delle impostazioni è di sola lettura</translation>
+    </message>
+</context>
+<context>
     <name>ScoreText</name>
     <message>
         <source> team has own the set.</source>

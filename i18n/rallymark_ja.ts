@@ -911,6 +911,32 @@ can be played to 15.</source>
     </message>
 </context>
 <context>
+    <name>SavingNotice</name>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>保存できません：%1</translation>
+    </message>
+</context>
+<context>
+    <name>SavingProblem</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>ディスクがいっぱいです</translation>
+    </message>
+    <message>
+        <source>the settings file cannot be used</source>
+        <translation>設定ファイルを使えません</translation>
+    </message>
+    <message>
+        <source>the settings file is gone</source>
+        <translation>設定ファイルがありません</translation>
+    </message>
+    <message>
+        <source>the settings file is read-only</source>
+        <translation>設定ファイルは読み取り専用です</translation>
+    </message>
+</context>
+<context>
     <name>ScoreText</name>
     <message>
         <source> team has own the set.</source>

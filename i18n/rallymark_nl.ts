@@ -912,6 +912,32 @@ kan tot 15 gespeeld worden.</translation>
     </message>
 </context>
 <context>
+    <name>SavingNotice</name>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>Niet opgeslagen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SavingProblem</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>de schijf is vol</translation>
+    </message>
+    <message>
+        <source>the settings file cannot be used</source>
+        <translation>het instellingenbestand is onbruikbaar</translation>
+    </message>
+    <message>
+        <source>the settings file is gone</source>
+        <translation>het instellingenbestand is weg</translation>
+    </message>
+    <message>
+        <source>the settings file is read-only</source>
+        <translation>het instellingenbestand is alleen-lezen</translation>
+    </message>
+</context>
+<context>
     <name>ScoreText</name>
     <message>
         <source> team has own the set.</source>

@@ -912,6 +912,32 @@ można grać do 15.</translation>
     </message>
 </context>
 <context>
+    <name>SavingNotice</name>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>Nie zapisano: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SavingProblem</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>dysk jest pełny</translation>
+    </message>
+    <message>
+        <source>the settings file cannot be used</source>
+        <translation>pliku ustawień nie da się użyć</translation>
+    </message>
+    <message>
+        <source>the settings file is gone</source>
+        <translation>pliku ustawień nie ma</translation>
+    </message>
+    <message>
+        <source>the settings file is read-only</source>
+        <translation>plik ustawień jest tylko do odczytu</translation>
+    </message>
+</context>
+<context>
     <name>ScoreText</name>
     <message>
         <source> team has own the set.</source>

@@ -912,6 +912,32 @@ pode ser jogado até 15.</translation>
     </message>
 </context>
 <context>
+    <name>SavingNotice</name>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>Não salvo: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SavingProblem</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>o disco está cheio</translation>
+    </message>
+    <message>
+        <source>the settings file cannot be used</source>
+        <translation>o arquivo de configurações não pode ser usado</translation>
+    </message>
+    <message>
+        <source>the settings file is gone</source>
+        <translation>o arquivo de configurações sumiu</translation>
+    </message>
+    <message>
+        <source>the settings file is read-only</source>
+        <translation>o arquivo de configurações é somente leitura</translation>
+    </message>
+</context>
+<context>
     <name>ScoreText</name>
     <message>
         <source> team has own the set.</source>

@@ -912,6 +912,32 @@ pode ser jogado até 15.</translation>
     </message>
 </context>
 <context>
+    <name>SavingNotice</name>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>Não guardado: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SavingProblem</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>o disco está cheio</translation>
+    </message>
+    <message>
+        <source>the settings file cannot be used</source>
+        <translation>o ficheiro de definições não pode ser usado</translation>
+    </message>
+    <message>
+        <source>the settings file is gone</source>
+        <translation>o ficheiro de definições desapareceu</translation>
+    </message>
+    <message>
+        <source>the settings file is read-only</source>
+        <translation>o ficheiro de definições é só de leitura</translation>
+    </message>
+</context>
+<context>
     <name>ScoreText</name>
     <message>
         <source> team has own the set.</source>

@@ -912,6 +912,32 @@ can be played to 15.</source>
     </message>
 </context>
 <context>
+    <name>SavingNotice</name>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>Не сохранено: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SavingProblem</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>диск заполнен</translation>
+    </message>
+    <message>
+        <source>the settings file cannot be used</source>
+        <translation>файл настроек нельзя использовать</translation>
+    </message>
+    <message>
+        <source>the settings file is gone</source>
+        <translation>файл настроек пропал</translation>
+    </message>
+    <message>
+        <source>the settings file is read-only</source>
+        <translation>файл настроек только для чтения</translation>
+    </message>
+</context>
+<context>
     <name>ScoreText</name>
     <message>
         <source> team has own the set.</source>

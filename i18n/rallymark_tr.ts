@@ -912,6 +912,32 @@ can be played to 15.</source>
     </message>
 </context>
 <context>
+    <name>SavingNotice</name>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>Kaydedilmedi: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SavingProblem</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>disk dolu</translation>
+    </message>
+    <message>
+        <source>the settings file cannot be used</source>
+        <translation>ayar dosyası kullanılamıyor</translation>
+    </message>
+    <message>
+        <source>the settings file is gone</source>
+        <translation>ayar dosyası yok</translation>
+    </message>
+    <message>
+        <source>the settings file is read-only</source>
+        <translation>ayar dosyası salt okunur</translation>
+    </message>
+</context>
+<context>
     <name>ScoreText</name>
     <message>
         <source> team has own the set.</source>

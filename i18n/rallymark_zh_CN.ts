@@ -911,6 +911,32 @@ can be played to 15.</source>
     </message>
 </context>
 <context>
+    <name>SavingNotice</name>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>未保存：%1</translation>
+    </message>
+</context>
+<context>
+    <name>SavingProblem</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>磁盘已满</translation>
+    </message>
+    <message>
+        <source>the settings file cannot be used</source>
+        <translation>无法使用设置文件</translation>
+    </message>
+    <message>
+        <source>the settings file is gone</source>
+        <translation>设置文件已丢失</translation>
+    </message>
+    <message>
+        <source>the settings file is read-only</source>
+        <translation>设置文件为只读</translation>
+    </message>
+</context>
+<context>
     <name>ScoreText</name>
     <message>
         <source> team has own the set.</source>

@@ -2,6 +2,7 @@
 // desk's refusals and the scoresheet page; what the journal keeps stays English in every one.
 #include "match/ShownSentence.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/SavingNotice.h"
 #include "records/SheetView.h"
 #include "tests/scoring/ScoringFixture.h"
 #include "tests/support/CaseName.h"
@@ -187,3 +188,16 @@ INSTANTIATE_TEST_SUITE_P(
         SentenceCase{"BrokenIsolateStaysAsWritten", "\u2068A\u2069B\u2069 is not on court.",
                      "\u2068A\u2069B\u2069 is not on court."}),
     [](const auto &info) { return caseName(info.param.name); });
+
+TEST(SavingNoticeLanguage, SaysTheStoresReasonInTheScorersLanguageAndSQLitesAsItCame)
+{
+    auto driver = driverOn("GamePlay");
+    run(*driver, "language de");
+    auto *notice = qobject_cast<SavingNotice *>(
+        std::get<Widget *>(findWidget(driver->stage(), "savingNotice")));
+    ASSERT_TRUE(notice);
+    notice->showProblem("the disk is full");
+    EXPECT_EQ(notice->text(), "Nicht gespeichert: der Speicher ist voll");
+    notice->showProblem("disk I/O error");
+    EXPECT_EQ(notice->text(), "Nicht gespeichert: disk I/O error");
+}
