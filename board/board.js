@@ -2,6 +2,7 @@
 // court, live, laid out to fill the screen.
 "use strict";
 
+pageTexts.translatePage();
 const courts = new Map();
 const list = document.getElementById("courts");
 const timeOfDay = new Intl.DateTimeFormat([], { hour: "2-digit", minute: "2-digit" });
@@ -11,7 +12,7 @@ const cardAspect = 2.2;
 const smallestCardHeight = 150;
 
 function teamName(match, index) {
-  return match.teams[index].name || "Team " + (index + 1);
+  return match.teams[index].name || pageTexts.text("Team {number}", { number: index + 1 });
 }
 
 function cardFor(level) {
@@ -76,7 +77,9 @@ function showPresence(card) {
   card.classList.toggle("offline", offline);
   const seen = card.dataset.seen ? new Date(card.dataset.seen) : null;
   card.querySelector(".presence").textContent =
-    offline ? (seen && !isNaN(seen) ? "Offline · last seen " + timeOfDay.format(seen) : "Offline") : "";
+    offline ? (seen && !isNaN(seen) ? pageTexts.text("Offline · last seen {time}", { time: timeOfDay.format(seen) })
+                                    : pageTexts.text("Offline"))
+            : "";
 }
 
 function render(level, match) {
@@ -95,8 +98,9 @@ function render(level, match) {
     row.querySelector(".serve").hidden = match.finished || match.serve !== index + 1;
   });
   card.querySelector(".state").textContent = match.finished
-    ? teamName(match, match.winner - 1) + " won the match"
-    : match.timeout ? "Timeout " + teamName(match, match.timeout.team - 1) : "Set " + match.set;
+    ? pageTexts.text("{team} won the match", { team: teamName(match, match.winner - 1) })
+    : match.timeout ? pageTexts.text("Timeout {team}", { team: teamName(match, match.timeout.team - 1) })
+    : pageTexts.text("Set {set}", { set: match.set });
   card.dataset.score = match.teams[0].score + "-" + match.teams[1].score;
   card.dataset.seen = match.at ?? new Date().toISOString();
   showPresence(card);
@@ -118,10 +122,10 @@ const givenBroker = new URLSearchParams(location.search).get("broker");
 const brokerUrl = givenBroker && /^wss?:\/\//.test(givenBroker) ? givenBroker : "ws://" + location.host + "/";
 const client = mqtt.connect(brokerUrl, { reconnectPeriod: 2000 });
 client.on("connect", () => {
-  connection.textContent = "Live";
+  connection.textContent = pageTexts.text("Live");
   client.subscribe(["rallymark/+/state", "rallymark/+/status"]);
 });
-client.on("close", () => { connection.textContent = "Reconnecting…"; });
+client.on("close", () => { connection.textContent = pageTexts.text("Reconnecting…"); });
 client.on("message", (topic, payload) => {
   const [, level, leaf] = topic.split("/");
   try {

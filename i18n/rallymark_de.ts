@@ -125,7 +125,7 @@
     <message>
         <source>SERVE</source>
         <comment>The team that serves (volleyball service)</comment>
-        <translation>AUFSCHLAG</translation>
+        <translation>ANGABE</translation>
     </message>
     <message>
         <source>T/O 1</source>
@@ -629,6 +629,645 @@ kann bis 15 gespielt werden.</translation>
     </message>
 </context>
 <context>
+    <name>RuleSentence</name>
+    <message>
+        <source>number %1</source>
+        <translation>Nummer %1</translation>
+    </message>
+    <message>
+        <source>Number %1</source>
+        <translation>Nummer %1</translation>
+    </message>
+    <message>
+        <source>the coach</source>
+        <translation>Trainer</translation>
+    </message>
+    <message>
+        <source>The coach</source>
+        <translation>Trainer</translation>
+    </message>
+    <message>
+        <source>the team</source>
+        <translation>Team</translation>
+    </message>
+    <message>
+        <source>The team</source>
+        <translation>Team</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Verwarnung</translation>
+    </message>
+    <message>
+        <source>Penalty</source>
+        <translation>Bestrafung</translation>
+    </message>
+    <message>
+        <source>Expulsion</source>
+        <translation>Hinausstellung</translation>
+    </message>
+    <message>
+        <source>Disqualification</source>
+        <translation>Disqualifikation</translation>
+    </message>
+    <message>
+        <source>Delay warning</source>
+        <translation>Verzögerungsverwarnung</translation>
+    </message>
+    <message>
+        <source>Delay penalty</source>
+        <translation>Verzögerungsstrafe</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>Verwarnung</translation>
+    </message>
+    <message>
+        <source>penalty</source>
+        <translation>Bestrafung</translation>
+    </message>
+    <message>
+        <source>expulsion</source>
+        <translation>Hinausstellung</translation>
+    </message>
+    <message>
+        <source>coach</source>
+        <translation>Trainer</translation>
+    </message>
+    <message>
+        <source>team</source>
+        <translation>Team</translation>
+    </message>
+    <message>
+        <source>a warning</source>
+        <translation>eine Verwarnung</translation>
+    </message>
+    <message>
+        <source>a penalty</source>
+        <translation>eine Bestrafung</translation>
+    </message>
+    <message>
+        <source>an expulsion</source>
+        <translation>eine Hinausstellung</translation>
+    </message>
+    <message>
+        <source>a disqualification</source>
+        <translation>eine Disqualifikation</translation>
+    </message>
+    <message>
+        <source>an expulsion or a disqualification</source>
+        <translation>eine Hinausstellung oder eine Disqualifikation</translation>
+    </message>
+    <message>
+        <source>Pick the player leaving.</source>
+        <translation>Wähle den Spieler, der das Feld verlässt.</translation>
+    </message>
+    <message>
+        <source>Type the player entering.</source>
+        <translation>Gib den Spieler ein, der hereinkommt.</translation>
+    </message>
+    <message>
+        <source>%1 is not on court.</source>
+        <translation>%1 ist nicht auf dem Feld.</translation>
+    </message>
+    <message>
+        <source>%1 is already on court.</source>
+        <translation>%1 ist schon auf dem Feld.</translation>
+    </message>
+    <message>
+        <source>%1 is a libero: use the libero exchange.</source>
+        <translation>%1 ist Libero: nutze den Libero-Austausch.</translation>
+    </message>
+    <message>
+        <source>%1 may not play again in this match.</source>
+        <translation>%1 darf in diesem Spiel nicht mehr spielen.</translation>
+    </message>
+    <message>
+        <source>%1 may not play again in this set.</source>
+        <translation>%1 darf in diesem Satz nicht mehr spielen.</translation>
+    </message>
+    <message>
+        <source>%1 has already come back in this set.</source>
+        <translation>%1 ist in diesem Satz schon zurückgekehrt.</translation>
+    </message>
+    <message>
+        <source>%1 may come back only in place of %2.</source>
+        <translation>%1 darf nur für %2 zurückkommen.</translation>
+    </message>
+    <message>
+        <source>%1 may be replaced only by %2.</source>
+        <translation>%1 darf nur durch %2 ersetzt werden.</translation>
+    </message>
+    <message>
+        <source>%1 has already played in this set.</source>
+        <translation>%1 hat in diesem Satz schon gespielt.</translation>
+    </message>
+    <message>
+        <source>Rule 15.7: %1 may replace %2 legally, so an exceptional substitution is not allowed.</source>
+        <translation>Regel 15.7: %1 darf %2 regulär ersetzen, ein Ausnahmewechsel ist daher nicht erlaubt.</translation>
+    </message>
+    <message>
+        <source>The team has made its %1 substitutions in this set.</source>
+        <translation>Das Team hat in diesem Satz seine %1 Wechsel gemacht.</translation>
+    </message>
+    <message>
+        <source>Subs %1/%2</source>
+        <translation>Wechsel %1/%2</translation>
+    </message>
+    <message>
+        <source>%1 in for %2, exceptional.</source>
+        <translation>%1 für %2, Ausnahmewechsel.</translation>
+    </message>
+    <message>
+        <source>%1 in for %2.</source>
+        <translation>%1 für %2.</translation>
+    </message>
+    <message>
+        <source>Type the libero&apos;s entry.</source>
+        <translation>Gib den Libero ein.</translation>
+    </message>
+    <message>
+        <source>%1 is already a libero.</source>
+        <translation>%1 ist schon Libero.</translation>
+    </message>
+    <message>
+        <source>A team names at most 2 liberos.</source>
+        <translation>Ein Team benennt höchstens 2 Liberos.</translation>
+    </message>
+    <message>
+        <source>%1 has played: a libero is named before playing.</source>
+        <translation>%1 hat schon gespielt: ein Libero wird vor dem Spielen benannt.</translation>
+    </message>
+    <message>
+        <source>No libero was named for this team.</source>
+        <translation>Für dieses Team wurde kein Libero benannt.</translation>
+    </message>
+    <message>
+        <source>Pick the player on court.</source>
+        <translation>Wähle den Spieler auf dem Feld.</translation>
+    </message>
+    <message>
+        <source>A rally must be completed between two libero exchanges.</source>
+        <translation>Zwischen zwei Libero-Austauschen muss ein Spielzug beendet sein.</translation>
+    </message>
+    <message>
+        <source>%1 is on court: one libero plays at a time.</source>
+        <translation>%1 ist auf dem Feld: es spielt immer nur ein Libero.</translation>
+    </message>
+    <message>
+        <source>%1 is in the front row: a libero replaces only a back-row player.</source>
+        <translation>%1 steht vorne: ein Libero ersetzt nur einen Hinterspieler.</translation>
+    </message>
+    <message>
+        <source>Rule 19.3.1.3: %1 is to serve, and a libero may not serve.</source>
+        <translation>Regel 19.3.1.3: %1 schlägt als Nächstes auf, und ein Libero darf nicht aufschlagen.</translation>
+    </message>
+    <message>
+        <source>No libero of this team may play now.</source>
+        <translation>Kein Libero dieses Teams darf jetzt spielen.</translation>
+    </message>
+    <message>
+        <source>%1 is not a libero of this team.</source>
+        <translation>%1 ist kein Libero dieses Teams.</translation>
+    </message>
+    <message>
+        <source>%1 (libero) must leave: %2 comes back.</source>
+        <translation>%1 (Libero) muss raus: %2 kommt zurück.</translation>
+    </message>
+    <message>
+        <source>%1 (libero) in for %2.</source>
+        <translation>%1 (Libero) für %2.</translation>
+    </message>
+    <message>
+        <source>%1 back for %2 (libero).</source>
+        <translation>%1 zurück für %2 (Libero).</translation>
+    </message>
+    <message>
+        <source>%1 is a libero.</source>
+        <translation>%1 ist Libero.</translation>
+    </message>
+    <message>
+        <source>Pick or type the player sanctioned.</source>
+        <translation>Wähle oder gib den bestraften Spieler ein.</translation>
+    </message>
+    <message>
+        <source>Only a player or a coach can be sent off.</source>
+        <translation>Nur ein Spieler oder ein Trainer kann hinausgestellt werden.</translation>
+    </message>
+    <message>
+        <source>Rule 21.3.3: %1 is disqualified: no further sanction in this match.</source>
+        <translation>Regel 21.3.3: %1 ist disqualifiziert: keine weitere Sanktion in diesem Spiel.</translation>
+    </message>
+    <message>
+        <source>Rule 21.3.2.3: %1 has a penalty: a second rude conduct in the match is an expulsion.</source>
+        <translation>Regel 21.3.2.3: %1 hat eine Bestrafung: ein zweites rohes Verhalten im Spiel ist eine Hinausstellung.</translation>
+    </message>
+    <message>
+        <source>Rule 21.3.3: %1 has an expulsion: a further misconduct in the match is a disqualification.</source>
+        <translation>Regel 21.3.3: %1 hat eine Hinausstellung: ein weiteres Fehlverhalten im Spiel ist eine Disqualifikation.</translation>
+    </message>
+    <message>
+        <source>%1 is disqualified (Rule 21.3.3).</source>
+        <translation>%1 ist disqualifiziert (Regel 21.3.3).</translation>
+    </message>
+    <message>
+        <source>%1 has %2: the scale allows %3 (Rule 21.3).</source>
+        <translation>%1 hat %2: die Skala lässt %3 zu (Regel 21.3).</translation>
+    </message>
+    <message>
+        <source>Rule 21.3.3: %1 is disqualified and may not play in this match: correct the line-up before the first serve.</source>
+        <translation>Regel 21.3.3: %1 ist disqualifiziert und darf in diesem Spiel nicht spielen: korrigiere die Aufstellung vor dem ersten Aufschlag.</translation>
+    </message>
+    <message>
+        <source>Rule 15.7: %1 left by an exceptional substitution and may not play in this match: correct the line-up before the first serve.</source>
+        <translation>Regel 15.7: %1 ging durch einen Ausnahmewechsel und darf in diesem Spiel nicht spielen: korrigiere die Aufstellung vor dem ersten Aufschlag.</translation>
+    </message>
+    <message>
+        <source>%1 for %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 A point and the serve to the other team.</source>
+        <translation>%1 Punkt und Aufschlag für das andere Team.</translation>
+    </message>
+    <message>
+        <source>%1 %2 must be substituted.</source>
+        <translation>%1 %2 muss ausgewechselt werden.</translation>
+    </message>
+    <message>
+        <source>Rule 15.11.1.4: the team has made its %1 substitutions in this set.</source>
+        <translation>Regel 15.11.1.4: das Team hat in diesem Satz seine %1 Wechsel gemacht.</translation>
+    </message>
+    <message>
+        <source>Rule 15.11.1.4: the team has taken its %1 timeouts in this set.</source>
+        <translation>Regel 15.11.1.4: das Team hat in diesem Satz seine %1 Auszeiten genommen.</translation>
+    </message>
+    <message>
+        <source>%1 A further improper request is a delay (Rule 15.11.3): tap Delay to sanction it.</source>
+        <translation>%1 Jeder weitere unzulässige Antrag ist eine Verzögerung (Regel 15.11.3): tippe auf Verzögerung, um sie zu bestrafen.</translation>
+    </message>
+    <message>
+        <source>%1 Improper request recorded (Rule 15.11.2).</source>
+        <translation>%1 Unzulässiger Antrag festgehalten (Regel 15.11.2).</translation>
+    </message>
+</context>
+<context>
+    <name>SavingNotice</name>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>Nicht gespeichert: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SavingProblem</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Speicher ist voll</translation>
+    </message>
+    <message>
+        <source>the settings file cannot be used</source>
+        <translation>die Einstellungsdatei ist nicht nutzbar</translation>
+    </message>
+    <message>
+        <source>the settings file is gone</source>
+        <translation>die Einstellungsdatei fehlt</translation>
+    </message>
+    <message>
+        <source>the settings file is read-only</source>
+        <translation>die Einstellungsdatei ist schreibgeschützt</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreText</name>
+    <message>
+        <source> team has own the set.</source>
+        <comment>after a team&apos;s name</comment>
+        <translation> gewinnt den Satz.</translation>
+    </message>
+    <message>
+        <source> team has own the match.</source>
+        <comment>after a team&apos;s name</comment>
+        <translation> gewinnt das Spiel.</translation>
+    </message>
+    <message>
+        <source> had own the toss and selected to serve.</source>
+        <comment>after a team&apos;s name</comment>
+        <translation> gewann die Wahl und wählte den Aufschlag.</translation>
+    </message>
+    <message>
+        <source> had own the toss and selected to receive.</source>
+        <comment>after a team&apos;s name</comment>
+        <translation> gewann die Wahl und wählte die Annahme.</translation>
+    </message>
+    <message>
+        <source> had own the toss and selected the court.</source>
+        <comment>after a team&apos;s name</comment>
+        <translation> gewann die Wahl und wählte die Spielfeldseite.</translation>
+    </message>
+    <message>
+        <source> v/s </source>
+        <comment>between the two teams&apos; names</comment>
+        <translation> gegen </translation>
+    </message>
+    <message>
+        <source>%1 Set.</source>
+        <comment>the set in play: 1st Set.</comment>
+        <translation>%1 Satz.</translation>
+    </message>
+    <message>
+        <source>3rd Set will be of 15 points.</source>
+        <translation>Der 3. Satz geht bis 15 Punkte.</translation>
+    </message>
+    <message>
+        <source>5th Set will be of 15 points.</source>
+        <translation>Der 5. Satz geht bis 15 Punkte.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Set of %1 points.</source>
+        <translation>
+            <numerusform>%n Satz bis %1 Punkte.</numerusform>
+            <numerusform>%n Satz bis %1 Punkte.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Sets of %1 points.</source>
+        <translation>
+            <numerusform>%n Satz bis %1 Punkte.</numerusform>
+            <numerusform>%n Sätze bis %1 Punkte.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Scoresheet</name>
+    <message>
+        <source>Set %1   %2</source>
+        <translation>Satz %1   %2</translation>
+    </message>
+    <message>
+        <source>Start %1   End %2   Duration %3</source>
+        <translation>Beginn %1   Ende %2   Dauer %3</translation>
+    </message>
+    <message>
+        <source>Line-up %1: %2</source>
+        <translation>Aufstellung %1: %2</translation>
+    </message>
+    <message>
+        <source>Point %1 of %2 taken back at %3, %4</source>
+        <translation>Punkt %1 von %2 bei %3 zurückgenommen, %4</translation>
+    </message>
+    <message>
+        <source>Timeout %1 of %2 at %3</source>
+        <translation>Auszeit %1 von %2 bei %3</translation>
+    </message>
+    <message>
+        <source>Line-ups corrected at %1: %2 / %3</source>
+        <translation>Aufstellungen bei %1 korrigiert: %2 / %3</translation>
+    </message>
+    <message>
+        <source>%1 of %2 at %3</source>
+        <translation>%1 von %2 bei %3</translation>
+    </message>
+    <message>
+        <source>Match</source>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <source>Result %1 %2 %3 (%4)</source>
+        <translation>Ergebnis %1 %2 %3 (%4)</translation>
+    </message>
+    <message>
+        <source>Total duration %1</source>
+        <translation>Gesamtdauer %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n points won, longest serve run %2, side-out %3 % (%4 of %5)</source>
+        <translation>
+            <numerusform>%1: %n Punkt gewonnen, längste Aufschlagserie %2, Side-out %3 % (%4 von %5)</numerusform>
+            <numerusform>%1: %n Punkte gewonnen, längste Aufschlagserie %2, Side-out %3 % (%4 von %5)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1   Best of %2 sets to %3 points</source>
+        <translation>%1   %2 Gewinnsätze-Format bis %3 Punkte</translation>
+    </message>
+    <message>
+        <source>Roster %1: %2</source>
+        <translation>Kader %1: %2</translation>
+    </message>
+    <message>
+        <source>Saving %1</source>
+        <translation>Speichere %1</translation>
+    </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>Nicht gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>Saved in Documents as %1</source>
+        <translation>In Dokumente gespeichert als %1</translation>
+    </message>
+    <message>
+        <source>Scoresheet: %1 – %2</source>
+        <translation>Spielbericht: %1 – %2</translation>
+    </message>
+    <message>
+        <source>The scoresheet of the match, kept with Rallymark.</source>
+        <translation>Der Spielbericht des Spiels, geführt mit Rallymark.</translation>
+    </message>
+    <message>
+        <source>match</source>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <source>set</source>
+        <translation>Satz</translation>
+    </message>
+    <message>
+        <source>decision</source>
+        <translation>Entscheidung</translation>
+    </message>
+    <message>
+        <source>team</source>
+        <translation>Team</translation>
+    </message>
+    <message>
+        <source>what</source>
+        <translation>Was</translation>
+    </message>
+    <message>
+        <source>clock</source>
+        <translation>Satzuhr</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>captain</source>
+        <translation>Kapitän</translation>
+    </message>
+    <message>
+        <source>libero</source>
+        <translation>Libero</translation>
+    </message>
+    <message>
+        <source>Timeout %1</source>
+        <translation>Auszeit %1</translation>
+    </message>
+    <message>
+        <source>Line-ups corrected: %1 / %2</source>
+        <translation>Aufstellungen korrigiert: %1 / %2</translation>
+    </message>
+    <message>
+        <source>Point %1:%2 (scored %3) taken back</source>
+        <translation>Punkt %1:%2 (erzielt %3) zurückgenommen</translation>
+    </message>
+    <message>
+        <source>event</source>
+        <translation>Ereignis</translation>
+    </message>
+    <message>
+        <source>rally</source>
+        <translation>Spielzug</translation>
+    </message>
+    <message>
+        <source>scorer</source>
+        <translation>Punkt für</translation>
+    </message>
+    <message>
+        <source>server</source>
+        <translation>Aufschlag</translation>
+    </message>
+    <message>
+        <source>Team A</source>
+        <translation>Team A</translation>
+    </message>
+    <message>
+        <source>Team B</source>
+        <translation>Team B</translation>
+    </message>
+    <message>
+        <source>Team A  </source>
+        <translation>Team A  </translation>
+    </message>
+    <message>
+        <source>Team B  </source>
+        <translation>Team B  </translation>
+    </message>
+    <message>
+        <source>Best of %1 sets to %2 points · %3 · total %4</source>
+        <translation>%1 Sätze bis %2 Punkte · %3 · gesamt %4</translation>
+    </message>
+    <message>
+        <source>  Starting line-up: </source>
+        <translation>  Startaufstellung: </translation>
+    </message>
+    <message>
+        <source>Set %1</source>
+        <translation>Satz %1</translation>
+    </message>
+    <message>
+        <source>start %1   end %2   duration %3</source>
+        <translation>Beginn %1   Ende %2   Dauer %3</translation>
+    </message>
+    <message>
+        <source>■ served   P penalty   ╱ taken back</source>
+        <translation>■ Aufschlag   P Bestrafung   ╱ zurückgenommen</translation>
+    </message>
+    <message>
+        <source>%1 (%2at %3)</source>
+        <translation>%1 (%2bei %3)</translation>
+    </message>
+    <message>
+        <source>%1 of %2 at %3, %4</source>
+        <translation>%1 von %2 bei %3, %4</translation>
+    </message>
+    <message>
+        <source>Taken back: </source>
+        <translation>Zurückgenommen: </translation>
+    </message>
+    <message>
+        <source>Points won</source>
+        <translation>Gewonnene Punkte</translation>
+    </message>
+    <message>
+        <source>Longest serve run</source>
+        <translation>Längste Aufschlagserie</translation>
+    </message>
+    <message>
+        <source>Side-out</source>
+        <translation>Side-out</translation>
+    </message>
+    <message>
+        <source>%1 % (%2 of %3)</source>
+        <translation>%1 % (%2 von %3)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Sanction</source>
+        <translation>Sanktion</translation>
+    </message>
+    <message>
+        <source>, after %1</source>
+        <translation>, nach %1</translation>
+    </message>
+    <message>
+        <source>Substitution: %1 for %2%3</source>
+        <translation>Wechsel: %1 für %2%3</translation>
+    </message>
+    <message>
+        <source>, exceptional</source>
+        <translation>, Ausnahmewechsel</translation>
+    </message>
+    <message>
+        <source>Libero named: %1</source>
+        <translation>Libero benannt: %1</translation>
+    </message>
+    <message>
+        <source>Libero %1 in for %2</source>
+        <translation>Libero %1 für %2</translation>
+    </message>
+    <message>
+        <source>Libero %1 out, %2 back</source>
+        <translation>Libero %1 raus, %2 zurück</translation>
+    </message>
+    <message>
+        <source>, forced by the rotation</source>
+        <translation>, durch die Rotation erzwungen</translation>
+    </message>
+    <message>
+        <source>Technical timeout</source>
+        <translation>Technische Auszeit</translation>
+    </message>
+    <message>
+        <source>Improper request: timeout</source>
+        <translation>Unzulässiger Antrag: Auszeit</translation>
+    </message>
+    <message>
+        <source>Improper request: substitution</source>
+        <translation>Unzulässiger Antrag: Wechsel</translation>
+    </message>
+    <message>
+        <source>Change of ends at %1</source>
+        <translation>Seitenwechsel bei %1</translation>
+    </message>
+    <message>
+        <source>Change of ends</source>
+        <translation>Seitenwechsel</translation>
+    </message>
+</context>
+<context>
     <name>ScoresheetPage</name>
     <message>
         <source>Back</source>
@@ -637,6 +1276,33 @@ kann bis 15 gespielt werden.</translation>
     <message>
         <source>SCORESHEET</source>
         <translation>SPIELBERICHT</translation>
+    </message>
+</context>
+<context>
+    <name>SetOrdinals</name>
+    <message>
+        <source>1st</source>
+        <translation>1.</translation>
+    </message>
+    <message>
+        <source>2nd</source>
+        <translation>2.</translation>
+    </message>
+    <message>
+        <source>3rd</source>
+        <translation>3.</translation>
+    </message>
+    <message>
+        <source>4th</source>
+        <translation>4.</translation>
+    </message>
+    <message>
+        <source>5th</source>
+        <translation>5.</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <translation>%1.</translation>
     </message>
 </context>
 <context>

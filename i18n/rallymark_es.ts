@@ -629,6 +629,645 @@ puede jugarse a 15.</translation>
     </message>
 </context>
 <context>
+    <name>RuleSentence</name>
+    <message>
+        <source>number %1</source>
+        <translation>el número %1</translation>
+    </message>
+    <message>
+        <source>Number %1</source>
+        <translation>El número %1</translation>
+    </message>
+    <message>
+        <source>the coach</source>
+        <translation>el entrenador</translation>
+    </message>
+    <message>
+        <source>The coach</source>
+        <translation>El entrenador</translation>
+    </message>
+    <message>
+        <source>the team</source>
+        <translation>el equipo</translation>
+    </message>
+    <message>
+        <source>The team</source>
+        <translation>El equipo</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Amonestación</translation>
+    </message>
+    <message>
+        <source>Penalty</source>
+        <translation>Castigo</translation>
+    </message>
+    <message>
+        <source>Expulsion</source>
+        <translation>Expulsión</translation>
+    </message>
+    <message>
+        <source>Disqualification</source>
+        <translation>Descalificación</translation>
+    </message>
+    <message>
+        <source>Delay warning</source>
+        <translation>Amonestación por demora</translation>
+    </message>
+    <message>
+        <source>Delay penalty</source>
+        <translation>Castigo por demora</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>amonestación</translation>
+    </message>
+    <message>
+        <source>penalty</source>
+        <translation>castigo</translation>
+    </message>
+    <message>
+        <source>expulsion</source>
+        <translation>expulsión</translation>
+    </message>
+    <message>
+        <source>coach</source>
+        <translation>entrenador</translation>
+    </message>
+    <message>
+        <source>team</source>
+        <translation>equipo</translation>
+    </message>
+    <message>
+        <source>a warning</source>
+        <translation>una amonestación</translation>
+    </message>
+    <message>
+        <source>a penalty</source>
+        <translation>un castigo</translation>
+    </message>
+    <message>
+        <source>an expulsion</source>
+        <translation>una expulsión</translation>
+    </message>
+    <message>
+        <source>a disqualification</source>
+        <translation>una descalificación</translation>
+    </message>
+    <message>
+        <source>an expulsion or a disqualification</source>
+        <translation>una expulsión o una descalificación</translation>
+    </message>
+    <message>
+        <source>Pick the player leaving.</source>
+        <translation>Elige al jugador que sale.</translation>
+    </message>
+    <message>
+        <source>Type the player entering.</source>
+        <translation>Escribe el jugador que entra.</translation>
+    </message>
+    <message>
+        <source>%1 is not on court.</source>
+        <translation>%1 no está en la cancha.</translation>
+    </message>
+    <message>
+        <source>%1 is already on court.</source>
+        <translation>%1 ya está en la cancha.</translation>
+    </message>
+    <message>
+        <source>%1 is a libero: use the libero exchange.</source>
+        <translation>%1 es líbero: usa el reemplazo del líbero.</translation>
+    </message>
+    <message>
+        <source>%1 may not play again in this match.</source>
+        <translation>%1 no puede volver a jugar en este partido.</translation>
+    </message>
+    <message>
+        <source>%1 may not play again in this set.</source>
+        <translation>%1 no puede volver a jugar en este set.</translation>
+    </message>
+    <message>
+        <source>%1 has already come back in this set.</source>
+        <translation>%1 ya ha vuelto en este set.</translation>
+    </message>
+    <message>
+        <source>%1 may come back only in place of %2.</source>
+        <translation>%1 solo puede volver en lugar de %2.</translation>
+    </message>
+    <message>
+        <source>%1 may be replaced only by %2.</source>
+        <translation>%1 solo puede ser sustituido por %2.</translation>
+    </message>
+    <message>
+        <source>%1 has already played in this set.</source>
+        <translation>%1 ya ha jugado en este set.</translation>
+    </message>
+    <message>
+        <source>Rule 15.7: %1 may replace %2 legally, so an exceptional substitution is not allowed.</source>
+        <translation>Regla 15.7: %1 puede sustituir a %2 legalmente, así que no se permite una sustitución excepcional.</translation>
+    </message>
+    <message>
+        <source>The team has made its %1 substitutions in this set.</source>
+        <translation>El equipo ha hecho sus %1 sustituciones en este set.</translation>
+    </message>
+    <message>
+        <source>Subs %1/%2</source>
+        <translation>Sust. %1/%2</translation>
+    </message>
+    <message>
+        <source>%1 in for %2, exceptional.</source>
+        <translation>%1 entra por %2, excepcional.</translation>
+    </message>
+    <message>
+        <source>%1 in for %2.</source>
+        <translation>%1 entra por %2.</translation>
+    </message>
+    <message>
+        <source>Type the libero&apos;s entry.</source>
+        <translation>Escribe el líbero.</translation>
+    </message>
+    <message>
+        <source>%1 is already a libero.</source>
+        <translation>%1 ya es líbero.</translation>
+    </message>
+    <message>
+        <source>A team names at most 2 liberos.</source>
+        <translation>Un equipo nombra como máximo 2 líberos.</translation>
+    </message>
+    <message>
+        <source>%1 has played: a libero is named before playing.</source>
+        <translation>%1 ya ha jugado: un líbero se nombra antes de jugar.</translation>
+    </message>
+    <message>
+        <source>No libero was named for this team.</source>
+        <translation>No se nombró ningún líbero para este equipo.</translation>
+    </message>
+    <message>
+        <source>Pick the player on court.</source>
+        <translation>Elige al jugador en la cancha.</translation>
+    </message>
+    <message>
+        <source>A rally must be completed between two libero exchanges.</source>
+        <translation>Debe completarse una jugada entre dos reemplazos del líbero.</translation>
+    </message>
+    <message>
+        <source>%1 is on court: one libero plays at a time.</source>
+        <translation>%1 está en la cancha: juega un líbero a la vez.</translation>
+    </message>
+    <message>
+        <source>%1 is in the front row: a libero replaces only a back-row player.</source>
+        <translation>%1 está en la zona de ataque: el líbero solo reemplaza a un zaguero.</translation>
+    </message>
+    <message>
+        <source>Rule 19.3.1.3: %1 is to serve, and a libero may not serve.</source>
+        <translation>Regla 19.3.1.3: %1 va a sacar y un líbero no puede sacar.</translation>
+    </message>
+    <message>
+        <source>No libero of this team may play now.</source>
+        <translation>Ningún líbero de este equipo puede jugar ahora.</translation>
+    </message>
+    <message>
+        <source>%1 is not a libero of this team.</source>
+        <translation>%1 no es líbero de este equipo.</translation>
+    </message>
+    <message>
+        <source>%1 (libero) must leave: %2 comes back.</source>
+        <translation>%1 (líbero) debe salir: vuelve %2.</translation>
+    </message>
+    <message>
+        <source>%1 (libero) in for %2.</source>
+        <translation>%1 (líbero) entra por %2.</translation>
+    </message>
+    <message>
+        <source>%1 back for %2 (libero).</source>
+        <translation>%1 vuelve por %2 (líbero).</translation>
+    </message>
+    <message>
+        <source>%1 is a libero.</source>
+        <translation>%1 es líbero.</translation>
+    </message>
+    <message>
+        <source>Pick or type the player sanctioned.</source>
+        <translation>Elige o escribe el jugador sancionado.</translation>
+    </message>
+    <message>
+        <source>Only a player or a coach can be sent off.</source>
+        <translation>Solo un jugador o un entrenador puede ser expulsado.</translation>
+    </message>
+    <message>
+        <source>Rule 21.3.3: %1 is disqualified: no further sanction in this match.</source>
+        <translation>Regla 21.3.3: %1 está descalificado: ninguna otra sanción en este partido.</translation>
+    </message>
+    <message>
+        <source>Rule 21.3.2.3: %1 has a penalty: a second rude conduct in the match is an expulsion.</source>
+        <translation>Regla 21.3.2.3: %1 tiene un castigo: una segunda conducta grosera en el partido es una expulsión.</translation>
+    </message>
+    <message>
+        <source>Rule 21.3.3: %1 has an expulsion: a further misconduct in the match is a disqualification.</source>
+        <translation>Regla 21.3.3: %1 tiene una expulsión: otra mala conducta en el partido es una descalificación.</translation>
+    </message>
+    <message>
+        <source>%1 is disqualified (Rule 21.3.3).</source>
+        <translation>%1 está descalificado (regla 21.3.3).</translation>
+    </message>
+    <message>
+        <source>%1 has %2: the scale allows %3 (Rule 21.3).</source>
+        <translation>%1 tiene %2: la escala permite %3 (regla 21.3).</translation>
+    </message>
+    <message>
+        <source>Rule 21.3.3: %1 is disqualified and may not play in this match: correct the line-up before the first serve.</source>
+        <translation>Regla 21.3.3: %1 está descalificado y no puede jugar este partido: corrige la alineación antes del primer saque.</translation>
+    </message>
+    <message>
+        <source>Rule 15.7: %1 left by an exceptional substitution and may not play in this match: correct the line-up before the first serve.</source>
+        <translation>Regla 15.7: %1 salió por una sustitución excepcional y no puede jugar este partido: corrige la alineación antes del primer saque.</translation>
+    </message>
+    <message>
+        <source>%1 for %2.</source>
+        <translation>%1 para %2.</translation>
+    </message>
+    <message>
+        <source>%1 A point and the serve to the other team.</source>
+        <translation>%1 Un punto y el saque para el otro equipo.</translation>
+    </message>
+    <message>
+        <source>%1 %2 must be substituted.</source>
+        <translation>%1 %2 debe ser sustituido.</translation>
+    </message>
+    <message>
+        <source>Rule 15.11.1.4: the team has made its %1 substitutions in this set.</source>
+        <translation>Regla 15.11.1.4: el equipo ha hecho sus %1 sustituciones en este set.</translation>
+    </message>
+    <message>
+        <source>Rule 15.11.1.4: the team has taken its %1 timeouts in this set.</source>
+        <translation>Regla 15.11.1.4: el equipo ha pedido sus %1 tiempos muertos en este set.</translation>
+    </message>
+    <message>
+        <source>%1 A further improper request is a delay (Rule 15.11.3): tap Delay to sanction it.</source>
+        <translation>%1 Otra petición improcedente es una demora (regla 15.11.3): toca Demora para sancionarla.</translation>
+    </message>
+    <message>
+        <source>%1 Improper request recorded (Rule 15.11.2).</source>
+        <translation>%1 Petición improcedente registrada (regla 15.11.2).</translation>
+    </message>
+</context>
+<context>
+    <name>SavingNotice</name>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>No guardado: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SavingProblem</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>the settings file cannot be used</source>
+        <translation>el archivo de ajustes no se puede usar</translation>
+    </message>
+    <message>
+        <source>the settings file is gone</source>
+        <translation>el archivo de ajustes ha desaparecido</translation>
+    </message>
+    <message>
+        <source>the settings file is read-only</source>
+        <translation>el archivo de ajustes es de solo lectura</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreText</name>
+    <message>
+        <source> team has own the set.</source>
+        <comment>after a team&apos;s name</comment>
+        <translation> gana el set.</translation>
+    </message>
+    <message>
+        <source> team has own the match.</source>
+        <comment>after a team&apos;s name</comment>
+        <translation> gana el partido.</translation>
+    </message>
+    <message>
+        <source> had own the toss and selected to serve.</source>
+        <comment>after a team&apos;s name</comment>
+        <translation> ganó el sorteo y eligió sacar.</translation>
+    </message>
+    <message>
+        <source> had own the toss and selected to receive.</source>
+        <comment>after a team&apos;s name</comment>
+        <translation> ganó el sorteo y eligió recibir.</translation>
+    </message>
+    <message>
+        <source> had own the toss and selected the court.</source>
+        <comment>after a team&apos;s name</comment>
+        <translation> ganó el sorteo y eligió el campo.</translation>
+    </message>
+    <message>
+        <source> v/s </source>
+        <comment>between the two teams&apos; names</comment>
+        <translation> contra </translation>
+    </message>
+    <message>
+        <source>%1 Set.</source>
+        <comment>the set in play: 1st Set.</comment>
+        <translation>%1 set.</translation>
+    </message>
+    <message>
+        <source>3rd Set will be of 15 points.</source>
+        <translation>El 3.º set será a 15 puntos.</translation>
+    </message>
+    <message>
+        <source>5th Set will be of 15 points.</source>
+        <translation>El 5.º set será a 15 puntos.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Set of %1 points.</source>
+        <translation>
+            <numerusform>%n set de %1 puntos.</numerusform>
+            <numerusform>%n set de %1 puntos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Sets of %1 points.</source>
+        <translation>
+            <numerusform>%n set de %1 puntos.</numerusform>
+            <numerusform>%n sets de %1 puntos.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Scoresheet</name>
+    <message>
+        <source>Set %1   %2</source>
+        <translation>Set %1   %2</translation>
+    </message>
+    <message>
+        <source>Start %1   End %2   Duration %3</source>
+        <translation>Inicio %1   Fin %2   Duración %3</translation>
+    </message>
+    <message>
+        <source>Line-up %1: %2</source>
+        <translation>Alineación %1: %2</translation>
+    </message>
+    <message>
+        <source>Point %1 of %2 taken back at %3, %4</source>
+        <translation>Punto %1 de %2 anulado con %3, %4</translation>
+    </message>
+    <message>
+        <source>Timeout %1 of %2 at %3</source>
+        <translation>Tiempo muerto %1 de %2 con %3</translation>
+    </message>
+    <message>
+        <source>Line-ups corrected at %1: %2 / %3</source>
+        <translation>Alineaciones corregidas con %1: %2 / %3</translation>
+    </message>
+    <message>
+        <source>%1 of %2 at %3</source>
+        <translation>%1 de %2 con %3</translation>
+    </message>
+    <message>
+        <source>Match</source>
+        <translation>Partido</translation>
+    </message>
+    <message>
+        <source>Result %1 %2 %3 (%4)</source>
+        <translation>Resultado %1 %2 %3 (%4)</translation>
+    </message>
+    <message>
+        <source>Total duration %1</source>
+        <translation>Duración total %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n points won, longest serve run %2, side-out %3 % (%4 of %5)</source>
+        <translation>
+            <numerusform>%1: %n punto ganado, racha de saque más larga %2, side-out %3 % (%4 de %5)</numerusform>
+            <numerusform>%1: %n puntos ganados, racha de saque más larga %2, side-out %3 % (%4 de %5)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1   Best of %2 sets to %3 points</source>
+        <translation>%1   Al mejor de %2 sets a %3 puntos</translation>
+    </message>
+    <message>
+        <source>Roster %1: %2</source>
+        <translation>Plantilla %1: %2</translation>
+    </message>
+    <message>
+        <source>Saving %1</source>
+        <translation>Guardando %1</translation>
+    </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>No guardado: %1</translation>
+    </message>
+    <message>
+        <source>Saved in Documents as %1</source>
+        <translation>Guardado en Documentos como %1</translation>
+    </message>
+    <message>
+        <source>Scoresheet: %1 – %2</source>
+        <translation>Acta: %1 – %2</translation>
+    </message>
+    <message>
+        <source>The scoresheet of the match, kept with Rallymark.</source>
+        <translation>El acta del partido, llevada con Rallymark.</translation>
+    </message>
+    <message>
+        <source>match</source>
+        <translation>partido</translation>
+    </message>
+    <message>
+        <source>set</source>
+        <translation>set</translation>
+    </message>
+    <message>
+        <source>decision</source>
+        <translation>decisión</translation>
+    </message>
+    <message>
+        <source>team</source>
+        <translation>equipo</translation>
+    </message>
+    <message>
+        <source>what</source>
+        <translation>qué</translation>
+    </message>
+    <message>
+        <source>clock</source>
+        <translation>reloj</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>hora</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation>número</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>nombre</translation>
+    </message>
+    <message>
+        <source>captain</source>
+        <translation>capitán</translation>
+    </message>
+    <message>
+        <source>libero</source>
+        <translation>líbero</translation>
+    </message>
+    <message>
+        <source>Timeout %1</source>
+        <translation>Tiempo muerto %1</translation>
+    </message>
+    <message>
+        <source>Line-ups corrected: %1 / %2</source>
+        <translation>Alineaciones corregidas: %1 / %2</translation>
+    </message>
+    <message>
+        <source>Point %1:%2 (scored %3) taken back</source>
+        <translation>Punto %1:%2 (anotado %3) anulado</translation>
+    </message>
+    <message>
+        <source>event</source>
+        <translation>evento</translation>
+    </message>
+    <message>
+        <source>rally</source>
+        <translation>jugada</translation>
+    </message>
+    <message>
+        <source>scorer</source>
+        <translation>punto para</translation>
+    </message>
+    <message>
+        <source>server</source>
+        <translation>saque</translation>
+    </message>
+    <message>
+        <source>Team A</source>
+        <translation>Equipo A</translation>
+    </message>
+    <message>
+        <source>Team B</source>
+        <translation>Equipo B</translation>
+    </message>
+    <message>
+        <source>Team A  </source>
+        <translation>Equipo A  </translation>
+    </message>
+    <message>
+        <source>Team B  </source>
+        <translation>Equipo B  </translation>
+    </message>
+    <message>
+        <source>Best of %1 sets to %2 points · %3 · total %4</source>
+        <translation>Al mejor de %1 sets a %2 puntos · %3 · total %4</translation>
+    </message>
+    <message>
+        <source>  Starting line-up: </source>
+        <translation>  Alineación inicial: </translation>
+    </message>
+    <message>
+        <source>Set %1</source>
+        <translation>Set %1</translation>
+    </message>
+    <message>
+        <source>start %1   end %2   duration %3</source>
+        <translation>inicio %1   fin %2   duración %3</translation>
+    </message>
+    <message>
+        <source>■ served   P penalty   ╱ taken back</source>
+        <translation>■ saque   P castigo   ╱ anulado</translation>
+    </message>
+    <message>
+        <source>%1 (%2at %3)</source>
+        <translation>%1 (%2con %3)</translation>
+    </message>
+    <message>
+        <source>%1 of %2 at %3, %4</source>
+        <translation>%1 de %2 con %3, %4</translation>
+    </message>
+    <message>
+        <source>Taken back: </source>
+        <translation>Anulados: </translation>
+    </message>
+    <message>
+        <source>Points won</source>
+        <translation>Puntos ganados</translation>
+    </message>
+    <message>
+        <source>Longest serve run</source>
+        <translation>Racha de saque más larga</translation>
+    </message>
+    <message>
+        <source>Side-out</source>
+        <translation>Side-out</translation>
+    </message>
+    <message>
+        <source>%1 % (%2 of %3)</source>
+        <translation>%1 % (%2 de %3)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Sanction</source>
+        <translation>Sanción</translation>
+    </message>
+    <message>
+        <source>, after %1</source>
+        <translation>, tras %1</translation>
+    </message>
+    <message>
+        <source>Substitution: %1 for %2%3</source>
+        <translation>Sustitución: %1 por %2%3</translation>
+    </message>
+    <message>
+        <source>, exceptional</source>
+        <translation>, excepcional</translation>
+    </message>
+    <message>
+        <source>Libero named: %1</source>
+        <translation>Líbero nombrado: %1</translation>
+    </message>
+    <message>
+        <source>Libero %1 in for %2</source>
+        <translation>Líbero %1 entra por %2</translation>
+    </message>
+    <message>
+        <source>Libero %1 out, %2 back</source>
+        <translation>Líbero %1 sale, vuelve %2</translation>
+    </message>
+    <message>
+        <source>, forced by the rotation</source>
+        <translation>, forzado por la rotación</translation>
+    </message>
+    <message>
+        <source>Technical timeout</source>
+        <translation>Tiempo técnico</translation>
+    </message>
+    <message>
+        <source>Improper request: timeout</source>
+        <translation>Petición improcedente: tiempo muerto</translation>
+    </message>
+    <message>
+        <source>Improper request: substitution</source>
+        <translation>Petición improcedente: sustitución</translation>
+    </message>
+    <message>
+        <source>Change of ends at %1</source>
+        <translation>Cambio de campo a %1</translation>
+    </message>
+    <message>
+        <source>Change of ends</source>
+        <translation>Cambio de campo</translation>
+    </message>
+</context>
+<context>
     <name>ScoresheetPage</name>
     <message>
         <source>Back</source>
@@ -637,6 +1276,33 @@ puede jugarse a 15.</translation>
     <message>
         <source>SCORESHEET</source>
         <translation>ACTA</translation>
+    </message>
+</context>
+<context>
+    <name>SetOrdinals</name>
+    <message>
+        <source>1st</source>
+        <translation>1.º</translation>
+    </message>
+    <message>
+        <source>2nd</source>
+        <translation>2.º</translation>
+    </message>
+    <message>
+        <source>3rd</source>
+        <translation>3.º</translation>
+    </message>
+    <message>
+        <source>4th</source>
+        <translation>4.º</translation>
+    </message>
+    <message>
+        <source>5th</source>
+        <translation>5.º</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <translation>%1.º</translation>
     </message>
 </context>
 <context>

@@ -629,6 +629,645 @@ peut se jouer en 15 points.</translation>
     </message>
 </context>
 <context>
+    <name>RuleSentence</name>
+    <message>
+        <source>number %1</source>
+        <translation>le numéro %1</translation>
+    </message>
+    <message>
+        <source>Number %1</source>
+        <translation>Le numéro %1</translation>
+    </message>
+    <message>
+        <source>the coach</source>
+        <translation>l&apos;entraîneur</translation>
+    </message>
+    <message>
+        <source>The coach</source>
+        <translation>L&apos;entraîneur</translation>
+    </message>
+    <message>
+        <source>the team</source>
+        <translation>l&apos;équipe</translation>
+    </message>
+    <message>
+        <source>The team</source>
+        <translation>L&apos;équipe</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Penalty</source>
+        <translation>Pénalité</translation>
+    </message>
+    <message>
+        <source>Expulsion</source>
+        <translation>Expulsion</translation>
+    </message>
+    <message>
+        <source>Disqualification</source>
+        <translation>Disqualification</translation>
+    </message>
+    <message>
+        <source>Delay warning</source>
+        <translation>Avertissement pour retard</translation>
+    </message>
+    <message>
+        <source>Delay penalty</source>
+        <translation>Pénalité pour retard</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>avertissement</translation>
+    </message>
+    <message>
+        <source>penalty</source>
+        <translation>pénalité</translation>
+    </message>
+    <message>
+        <source>expulsion</source>
+        <translation>expulsion</translation>
+    </message>
+    <message>
+        <source>coach</source>
+        <translation>entraîneur</translation>
+    </message>
+    <message>
+        <source>team</source>
+        <translation>équipe</translation>
+    </message>
+    <message>
+        <source>a warning</source>
+        <translation>un avertissement</translation>
+    </message>
+    <message>
+        <source>a penalty</source>
+        <translation>une pénalité</translation>
+    </message>
+    <message>
+        <source>an expulsion</source>
+        <translation>une expulsion</translation>
+    </message>
+    <message>
+        <source>a disqualification</source>
+        <translation>une disqualification</translation>
+    </message>
+    <message>
+        <source>an expulsion or a disqualification</source>
+        <translation>une expulsion ou une disqualification</translation>
+    </message>
+    <message>
+        <source>Pick the player leaving.</source>
+        <translation>Choisissez le joueur qui sort.</translation>
+    </message>
+    <message>
+        <source>Type the player entering.</source>
+        <translation>Saisissez le joueur qui entre.</translation>
+    </message>
+    <message>
+        <source>%1 is not on court.</source>
+        <translation>%1 n&apos;est pas sur le terrain.</translation>
+    </message>
+    <message>
+        <source>%1 is already on court.</source>
+        <translation>%1 est déjà sur le terrain.</translation>
+    </message>
+    <message>
+        <source>%1 is a libero: use the libero exchange.</source>
+        <translation>%1 est libéro : utilisez le remplacement du libéro.</translation>
+    </message>
+    <message>
+        <source>%1 may not play again in this match.</source>
+        <translation>%1 ne peut plus jouer dans ce match.</translation>
+    </message>
+    <message>
+        <source>%1 may not play again in this set.</source>
+        <translation>%1 ne peut plus jouer dans ce set.</translation>
+    </message>
+    <message>
+        <source>%1 has already come back in this set.</source>
+        <translation>%1 est déjà revenu dans ce set.</translation>
+    </message>
+    <message>
+        <source>%1 may come back only in place of %2.</source>
+        <translation>%1 ne peut revenir qu&apos;à la place de %2.</translation>
+    </message>
+    <message>
+        <source>%1 may be replaced only by %2.</source>
+        <translation>%1 ne peut être remplacé que par %2.</translation>
+    </message>
+    <message>
+        <source>%1 has already played in this set.</source>
+        <translation>%1 a déjà joué dans ce set.</translation>
+    </message>
+    <message>
+        <source>Rule 15.7: %1 may replace %2 legally, so an exceptional substitution is not allowed.</source>
+        <translation>Règle 15.7 : %1 peut remplacer %2 régulièrement, un remplacement exceptionnel n&apos;est donc pas permis.</translation>
+    </message>
+    <message>
+        <source>The team has made its %1 substitutions in this set.</source>
+        <translation>L&apos;équipe a fait ses %1 remplacements dans ce set.</translation>
+    </message>
+    <message>
+        <source>Subs %1/%2</source>
+        <translation>Rempl. %1/%2</translation>
+    </message>
+    <message>
+        <source>%1 in for %2, exceptional.</source>
+        <translation>%1 entre pour %2, exceptionnel.</translation>
+    </message>
+    <message>
+        <source>%1 in for %2.</source>
+        <translation>%1 entre pour %2.</translation>
+    </message>
+    <message>
+        <source>Type the libero&apos;s entry.</source>
+        <translation>Saisissez le libéro.</translation>
+    </message>
+    <message>
+        <source>%1 is already a libero.</source>
+        <translation>%1 est déjà libéro.</translation>
+    </message>
+    <message>
+        <source>A team names at most 2 liberos.</source>
+        <translation>Une équipe nomme au plus 2 libéros.</translation>
+    </message>
+    <message>
+        <source>%1 has played: a libero is named before playing.</source>
+        <translation>%1 a joué : un libéro est nommé avant de jouer.</translation>
+    </message>
+    <message>
+        <source>No libero was named for this team.</source>
+        <translation>Aucun libéro n&apos;a été nommé pour cette équipe.</translation>
+    </message>
+    <message>
+        <source>Pick the player on court.</source>
+        <translation>Choisissez le joueur sur le terrain.</translation>
+    </message>
+    <message>
+        <source>A rally must be completed between two libero exchanges.</source>
+        <translation>Un échange doit être joué entre deux remplacements du libéro.</translation>
+    </message>
+    <message>
+        <source>%1 is on court: one libero plays at a time.</source>
+        <translation>%1 est sur le terrain : un seul libéro joue à la fois.</translation>
+    </message>
+    <message>
+        <source>%1 is in the front row: a libero replaces only a back-row player.</source>
+        <translation>%1 est à l&apos;avant : un libéro ne remplace qu&apos;un arrière.</translation>
+    </message>
+    <message>
+        <source>Rule 19.3.1.3: %1 is to serve, and a libero may not serve.</source>
+        <translation>Règle 19.3.1.3 : %1 doit servir, et un libéro ne peut pas servir.</translation>
+    </message>
+    <message>
+        <source>No libero of this team may play now.</source>
+        <translation>Aucun libéro de cette équipe ne peut jouer maintenant.</translation>
+    </message>
+    <message>
+        <source>%1 is not a libero of this team.</source>
+        <translation>%1 n&apos;est pas un libéro de cette équipe.</translation>
+    </message>
+    <message>
+        <source>%1 (libero) must leave: %2 comes back.</source>
+        <translation>%1 (libéro) doit sortir : %2 revient.</translation>
+    </message>
+    <message>
+        <source>%1 (libero) in for %2.</source>
+        <translation>%1 (libéro) entre pour %2.</translation>
+    </message>
+    <message>
+        <source>%1 back for %2 (libero).</source>
+        <translation>%1 revient pour %2 (libéro).</translation>
+    </message>
+    <message>
+        <source>%1 is a libero.</source>
+        <translation>%1 est libéro.</translation>
+    </message>
+    <message>
+        <source>Pick or type the player sanctioned.</source>
+        <translation>Choisissez ou saisissez le joueur sanctionné.</translation>
+    </message>
+    <message>
+        <source>Only a player or a coach can be sent off.</source>
+        <translation>Seul un joueur ou un entraîneur peut être exclu.</translation>
+    </message>
+    <message>
+        <source>Rule 21.3.3: %1 is disqualified: no further sanction in this match.</source>
+        <translation>Règle 21.3.3 : %1 est disqualifié : plus aucune sanction dans ce match.</translation>
+    </message>
+    <message>
+        <source>Rule 21.3.2.3: %1 has a penalty: a second rude conduct in the match is an expulsion.</source>
+        <translation>Règle 21.3.2.3 : %1 a une pénalité : une seconde conduite grossière dans le match est une expulsion.</translation>
+    </message>
+    <message>
+        <source>Rule 21.3.3: %1 has an expulsion: a further misconduct in the match is a disqualification.</source>
+        <translation>Règle 21.3.3 : %1 a une expulsion : une nouvelle inconduite dans le match est une disqualification.</translation>
+    </message>
+    <message>
+        <source>%1 is disqualified (Rule 21.3.3).</source>
+        <translation>%1 est disqualifié (règle 21.3.3).</translation>
+    </message>
+    <message>
+        <source>%1 has %2: the scale allows %3 (Rule 21.3).</source>
+        <translation>%1 a %2 : l&apos;échelle permet %3 (règle 21.3).</translation>
+    </message>
+    <message>
+        <source>Rule 21.3.3: %1 is disqualified and may not play in this match: correct the line-up before the first serve.</source>
+        <translation>Règle 21.3.3 : %1 est disqualifié et ne peut pas jouer ce match : corrigez la formation avant le premier service.</translation>
+    </message>
+    <message>
+        <source>Rule 15.7: %1 left by an exceptional substitution and may not play in this match: correct the line-up before the first serve.</source>
+        <translation>Règle 15.7 : %1 est sorti par un remplacement exceptionnel et ne peut pas jouer ce match : corrigez la formation avant le premier service.</translation>
+    </message>
+    <message>
+        <source>%1 for %2.</source>
+        <translation>%1 pour %2.</translation>
+    </message>
+    <message>
+        <source>%1 A point and the serve to the other team.</source>
+        <translation>%1 Un point et le service à l&apos;autre équipe.</translation>
+    </message>
+    <message>
+        <source>%1 %2 must be substituted.</source>
+        <translation>%1 %2 doit être remplacé.</translation>
+    </message>
+    <message>
+        <source>Rule 15.11.1.4: the team has made its %1 substitutions in this set.</source>
+        <translation>Règle 15.11.1.4 : l&apos;équipe a fait ses %1 remplacements dans ce set.</translation>
+    </message>
+    <message>
+        <source>Rule 15.11.1.4: the team has taken its %1 timeouts in this set.</source>
+        <translation>Règle 15.11.1.4 : l&apos;équipe a pris ses %1 temps morts dans ce set.</translation>
+    </message>
+    <message>
+        <source>%1 A further improper request is a delay (Rule 15.11.3): tap Delay to sanction it.</source>
+        <translation>%1 Toute nouvelle demande irrégulière est un retard (règle 15.11.3) : touchez Retard pour la sanctionner.</translation>
+    </message>
+    <message>
+        <source>%1 Improper request recorded (Rule 15.11.2).</source>
+        <translation>%1 Demande irrégulière enregistrée (règle 15.11.2).</translation>
+    </message>
+</context>
+<context>
+    <name>SavingNotice</name>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>Non enregistré : %1</translation>
+    </message>
+</context>
+<context>
+    <name>SavingProblem</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>the settings file cannot be used</source>
+        <translation>le fichier des réglages est inutilisable</translation>
+    </message>
+    <message>
+        <source>the settings file is gone</source>
+        <translation>le fichier des réglages a disparu</translation>
+    </message>
+    <message>
+        <source>the settings file is read-only</source>
+        <translation>le fichier des réglages est en lecture seule</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreText</name>
+    <message>
+        <source> team has own the set.</source>
+        <comment>after a team&apos;s name</comment>
+        <translation> remporte le set.</translation>
+    </message>
+    <message>
+        <source> team has own the match.</source>
+        <comment>after a team&apos;s name</comment>
+        <translation> remporte le match.</translation>
+    </message>
+    <message>
+        <source> had own the toss and selected to serve.</source>
+        <comment>after a team&apos;s name</comment>
+        <translation> a gagné le tirage au sort et choisi de servir.</translation>
+    </message>
+    <message>
+        <source> had own the toss and selected to receive.</source>
+        <comment>after a team&apos;s name</comment>
+        <translation> a gagné le tirage au sort et choisi de recevoir.</translation>
+    </message>
+    <message>
+        <source> had own the toss and selected the court.</source>
+        <comment>after a team&apos;s name</comment>
+        <translation> a gagné le tirage au sort et choisi le côté.</translation>
+    </message>
+    <message>
+        <source> v/s </source>
+        <comment>between the two teams&apos; names</comment>
+        <translation> contre </translation>
+    </message>
+    <message>
+        <source>%1 Set.</source>
+        <comment>the set in play: 1st Set.</comment>
+        <translation>%1 set.</translation>
+    </message>
+    <message>
+        <source>3rd Set will be of 15 points.</source>
+        <translation>Le 3e set se joue en 15 points.</translation>
+    </message>
+    <message>
+        <source>5th Set will be of 15 points.</source>
+        <translation>Le 5e set se joue en 15 points.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Set of %1 points.</source>
+        <translation>
+            <numerusform>%n set de %1 points.</numerusform>
+            <numerusform>%n set de %1 points.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Sets of %1 points.</source>
+        <translation>
+            <numerusform>%n set de %1 points.</numerusform>
+            <numerusform>%n sets de %1 points.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Scoresheet</name>
+    <message>
+        <source>Set %1   %2</source>
+        <translation>Set %1   %2</translation>
+    </message>
+    <message>
+        <source>Start %1   End %2   Duration %3</source>
+        <translation>Début %1   Fin %2   Durée %3</translation>
+    </message>
+    <message>
+        <source>Line-up %1: %2</source>
+        <translation>Formation %1 : %2</translation>
+    </message>
+    <message>
+        <source>Point %1 of %2 taken back at %3, %4</source>
+        <translation>Point %1 de %2 annulé à %3, %4</translation>
+    </message>
+    <message>
+        <source>Timeout %1 of %2 at %3</source>
+        <translation>Temps mort %1 de %2 à %3</translation>
+    </message>
+    <message>
+        <source>Line-ups corrected at %1: %2 / %3</source>
+        <translation>Formations corrigées à %1 : %2 / %3</translation>
+    </message>
+    <message>
+        <source>%1 of %2 at %3</source>
+        <translation>%1 de %2 à %3</translation>
+    </message>
+    <message>
+        <source>Match</source>
+        <translation>Match</translation>
+    </message>
+    <message>
+        <source>Result %1 %2 %3 (%4)</source>
+        <translation>Résultat %1 %2 %3 (%4)</translation>
+    </message>
+    <message>
+        <source>Total duration %1</source>
+        <translation>Durée totale %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n points won, longest serve run %2, side-out %3 % (%4 of %5)</source>
+        <translation>
+            <numerusform>%1 : %n point gagné, plus longue série au service %2, side-out %3 % (%4 sur %5)</numerusform>
+            <numerusform>%1 : %n points gagnés, plus longue série au service %2, side-out %3 % (%4 sur %5)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1   Best of %2 sets to %3 points</source>
+        <translation>%1   Au meilleur des %2 sets en %3 points</translation>
+    </message>
+    <message>
+        <source>Roster %1: %2</source>
+        <translation>Effectif %1 : %2</translation>
+    </message>
+    <message>
+        <source>Saving %1</source>
+        <translation>Enregistrement de %1</translation>
+    </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>Non enregistré : %1</translation>
+    </message>
+    <message>
+        <source>Saved in Documents as %1</source>
+        <translation>Enregistré dans Documents sous %1</translation>
+    </message>
+    <message>
+        <source>Scoresheet: %1 – %2</source>
+        <translation>Feuille de match : %1 – %2</translation>
+    </message>
+    <message>
+        <source>The scoresheet of the match, kept with Rallymark.</source>
+        <translation>La feuille de match, tenue avec Rallymark.</translation>
+    </message>
+    <message>
+        <source>match</source>
+        <translation>match</translation>
+    </message>
+    <message>
+        <source>set</source>
+        <translation>set</translation>
+    </message>
+    <message>
+        <source>decision</source>
+        <translation>décision</translation>
+    </message>
+    <message>
+        <source>team</source>
+        <translation>équipe</translation>
+    </message>
+    <message>
+        <source>what</source>
+        <translation>quoi</translation>
+    </message>
+    <message>
+        <source>clock</source>
+        <translation>chrono</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>heure</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation>numéro</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>nom</translation>
+    </message>
+    <message>
+        <source>captain</source>
+        <translation>capitaine</translation>
+    </message>
+    <message>
+        <source>libero</source>
+        <translation>libéro</translation>
+    </message>
+    <message>
+        <source>Timeout %1</source>
+        <translation>Temps mort %1</translation>
+    </message>
+    <message>
+        <source>Line-ups corrected: %1 / %2</source>
+        <translation>Formations corrigées : %1 / %2</translation>
+    </message>
+    <message>
+        <source>Point %1:%2 (scored %3) taken back</source>
+        <translation>Point %1:%2 (marqué %3) annulé</translation>
+    </message>
+    <message>
+        <source>event</source>
+        <translation>événement</translation>
+    </message>
+    <message>
+        <source>rally</source>
+        <translation>échange</translation>
+    </message>
+    <message>
+        <source>scorer</source>
+        <translation>marqueur</translation>
+    </message>
+    <message>
+        <source>server</source>
+        <translation>serveur</translation>
+    </message>
+    <message>
+        <source>Team A</source>
+        <translation>Équipe A</translation>
+    </message>
+    <message>
+        <source>Team B</source>
+        <translation>Équipe B</translation>
+    </message>
+    <message>
+        <source>Team A  </source>
+        <translation>Équipe A  </translation>
+    </message>
+    <message>
+        <source>Team B  </source>
+        <translation>Équipe B  </translation>
+    </message>
+    <message>
+        <source>Best of %1 sets to %2 points · %3 · total %4</source>
+        <translation>Au meilleur des %1 sets en %2 points · %3 · total %4</translation>
+    </message>
+    <message>
+        <source>  Starting line-up: </source>
+        <translation>  Formation de départ : </translation>
+    </message>
+    <message>
+        <source>Set %1</source>
+        <translation>Set %1</translation>
+    </message>
+    <message>
+        <source>start %1   end %2   duration %3</source>
+        <translation>début %1   fin %2   durée %3</translation>
+    </message>
+    <message>
+        <source>■ served   P penalty   ╱ taken back</source>
+        <translation>■ service   P pénalité   ╱ annulé</translation>
+    </message>
+    <message>
+        <source>%1 (%2at %3)</source>
+        <translation>%1 (%2à %3)</translation>
+    </message>
+    <message>
+        <source>%1 of %2 at %3, %4</source>
+        <translation>%1 de %2 à %3, %4</translation>
+    </message>
+    <message>
+        <source>Taken back: </source>
+        <translation>Annulés : </translation>
+    </message>
+    <message>
+        <source>Points won</source>
+        <translation>Points gagnés</translation>
+    </message>
+    <message>
+        <source>Longest serve run</source>
+        <translation>Plus longue série au service</translation>
+    </message>
+    <message>
+        <source>Side-out</source>
+        <translation>Side-out</translation>
+    </message>
+    <message>
+        <source>%1 % (%2 of %3)</source>
+        <translation>%1 % (%2 sur %3)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Sanction</source>
+        <translation>Sanction</translation>
+    </message>
+    <message>
+        <source>, after %1</source>
+        <translation>, après %1</translation>
+    </message>
+    <message>
+        <source>Substitution: %1 for %2%3</source>
+        <translation>Remplacement : %1 pour %2%3</translation>
+    </message>
+    <message>
+        <source>, exceptional</source>
+        <translation>, exceptionnel</translation>
+    </message>
+    <message>
+        <source>Libero named: %1</source>
+        <translation>Libéro nommé : %1</translation>
+    </message>
+    <message>
+        <source>Libero %1 in for %2</source>
+        <translation>Libéro %1 entre pour %2</translation>
+    </message>
+    <message>
+        <source>Libero %1 out, %2 back</source>
+        <translation>Libéro %1 sort, %2 revient</translation>
+    </message>
+    <message>
+        <source>, forced by the rotation</source>
+        <translation>, imposé par la rotation</translation>
+    </message>
+    <message>
+        <source>Technical timeout</source>
+        <translation>Temps mort technique</translation>
+    </message>
+    <message>
+        <source>Improper request: timeout</source>
+        <translation>Demande irrégulière : temps mort</translation>
+    </message>
+    <message>
+        <source>Improper request: substitution</source>
+        <translation>Demande irrégulière : remplacement</translation>
+    </message>
+    <message>
+        <source>Change of ends at %1</source>
+        <translation>Changement de côté à %1</translation>
+    </message>
+    <message>
+        <source>Change of ends</source>
+        <translation>Changement de côté</translation>
+    </message>
+</context>
+<context>
     <name>ScoresheetPage</name>
     <message>
         <source>Back</source>
@@ -637,6 +1276,33 @@ peut se jouer en 15 points.</translation>
     <message>
         <source>SCORESHEET</source>
         <translation>FEUILLE DE MATCH</translation>
+    </message>
+</context>
+<context>
+    <name>SetOrdinals</name>
+    <message>
+        <source>1st</source>
+        <translation>1er</translation>
+    </message>
+    <message>
+        <source>2nd</source>
+        <translation>2e</translation>
+    </message>
+    <message>
+        <source>3rd</source>
+        <translation>3e</translation>
+    </message>
+    <message>
+        <source>4th</source>
+        <translation>4e</translation>
+    </message>
+    <message>
+        <source>5th</source>
+        <translation>5e</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <translation>%1e</translation>
     </message>
 </context>
 <context>

@@ -629,6 +629,645 @@ può essere giocato ai 15.</translation>
     </message>
 </context>
 <context>
+    <name>RuleSentence</name>
+    <message>
+        <source>number %1</source>
+        <translation>il numero %1</translation>
+    </message>
+    <message>
+        <source>Number %1</source>
+        <translation>Il numero %1</translation>
+    </message>
+    <message>
+        <source>the coach</source>
+        <translation>l&apos;allenatore</translation>
+    </message>
+    <message>
+        <source>The coach</source>
+        <translation>L&apos;allenatore</translation>
+    </message>
+    <message>
+        <source>the team</source>
+        <translation>la squadra</translation>
+    </message>
+    <message>
+        <source>The team</source>
+        <translation>La squadra</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Ammonizione</translation>
+    </message>
+    <message>
+        <source>Penalty</source>
+        <translation>Penalizzazione</translation>
+    </message>
+    <message>
+        <source>Expulsion</source>
+        <translation>Espulsione</translation>
+    </message>
+    <message>
+        <source>Disqualification</source>
+        <translation>Squalifica</translation>
+    </message>
+    <message>
+        <source>Delay warning</source>
+        <translation>Ammonizione per ritardo</translation>
+    </message>
+    <message>
+        <source>Delay penalty</source>
+        <translation>Penalizzazione per ritardo</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>ammonizione</translation>
+    </message>
+    <message>
+        <source>penalty</source>
+        <translation>penalizzazione</translation>
+    </message>
+    <message>
+        <source>expulsion</source>
+        <translation>espulsione</translation>
+    </message>
+    <message>
+        <source>coach</source>
+        <translation>allenatore</translation>
+    </message>
+    <message>
+        <source>team</source>
+        <translation>squadra</translation>
+    </message>
+    <message>
+        <source>a warning</source>
+        <translation>un&apos;ammonizione</translation>
+    </message>
+    <message>
+        <source>a penalty</source>
+        <translation>una penalizzazione</translation>
+    </message>
+    <message>
+        <source>an expulsion</source>
+        <translation>un&apos;espulsione</translation>
+    </message>
+    <message>
+        <source>a disqualification</source>
+        <translation>una squalifica</translation>
+    </message>
+    <message>
+        <source>an expulsion or a disqualification</source>
+        <translation>un&apos;espulsione o una squalifica</translation>
+    </message>
+    <message>
+        <source>Pick the player leaving.</source>
+        <translation>Scegli il giocatore che esce.</translation>
+    </message>
+    <message>
+        <source>Type the player entering.</source>
+        <translation>Scrivi il giocatore che entra.</translation>
+    </message>
+    <message>
+        <source>%1 is not on court.</source>
+        <translation>%1 non è in campo.</translation>
+    </message>
+    <message>
+        <source>%1 is already on court.</source>
+        <translation>%1 è già in campo.</translation>
+    </message>
+    <message>
+        <source>%1 is a libero: use the libero exchange.</source>
+        <translation>%1 è un libero: usa il cambio del libero.</translation>
+    </message>
+    <message>
+        <source>%1 may not play again in this match.</source>
+        <translation>%1 non può più giocare in questa partita.</translation>
+    </message>
+    <message>
+        <source>%1 may not play again in this set.</source>
+        <translation>%1 non può più giocare in questo set.</translation>
+    </message>
+    <message>
+        <source>%1 has already come back in this set.</source>
+        <translation>%1 è già rientrato in questo set.</translation>
+    </message>
+    <message>
+        <source>%1 may come back only in place of %2.</source>
+        <translation>%1 può rientrare solo al posto di %2.</translation>
+    </message>
+    <message>
+        <source>%1 may be replaced only by %2.</source>
+        <translation>%1 può essere sostituito solo da %2.</translation>
+    </message>
+    <message>
+        <source>%1 has already played in this set.</source>
+        <translation>%1 ha già giocato in questo set.</translation>
+    </message>
+    <message>
+        <source>Rule 15.7: %1 may replace %2 legally, so an exceptional substitution is not allowed.</source>
+        <translation>Regola 15.7: %1 può sostituire %2 regolarmente, quindi una sostituzione eccezionale non è ammessa.</translation>
+    </message>
+    <message>
+        <source>The team has made its %1 substitutions in this set.</source>
+        <translation>La squadra ha fatto le sue %1 sostituzioni in questo set.</translation>
+    </message>
+    <message>
+        <source>Subs %1/%2</source>
+        <translation>Sost. %1/%2</translation>
+    </message>
+    <message>
+        <source>%1 in for %2, exceptional.</source>
+        <translation>%1 entra per %2, eccezionale.</translation>
+    </message>
+    <message>
+        <source>%1 in for %2.</source>
+        <translation>%1 entra per %2.</translation>
+    </message>
+    <message>
+        <source>Type the libero&apos;s entry.</source>
+        <translation>Scrivi il libero.</translation>
+    </message>
+    <message>
+        <source>%1 is already a libero.</source>
+        <translation>%1 è già un libero.</translation>
+    </message>
+    <message>
+        <source>A team names at most 2 liberos.</source>
+        <translation>Una squadra nomina al massimo 2 liberi.</translation>
+    </message>
+    <message>
+        <source>%1 has played: a libero is named before playing.</source>
+        <translation>%1 ha giocato: un libero si nomina prima di giocare.</translation>
+    </message>
+    <message>
+        <source>No libero was named for this team.</source>
+        <translation>Nessun libero è stato nominato per questa squadra.</translation>
+    </message>
+    <message>
+        <source>Pick the player on court.</source>
+        <translation>Scegli il giocatore in campo.</translation>
+    </message>
+    <message>
+        <source>A rally must be completed between two libero exchanges.</source>
+        <translation>Tra due cambi del libero deve essere giocata un&apos;azione.</translation>
+    </message>
+    <message>
+        <source>%1 is on court: one libero plays at a time.</source>
+        <translation>%1 è in campo: gioca un solo libero alla volta.</translation>
+    </message>
+    <message>
+        <source>%1 is in the front row: a libero replaces only a back-row player.</source>
+        <translation>%1 è in prima linea: il libero sostituisce solo un giocatore di seconda linea.</translation>
+    </message>
+    <message>
+        <source>Rule 19.3.1.3: %1 is to serve, and a libero may not serve.</source>
+        <translation>Regola 19.3.1.3: %1 deve battere, e il libero non può battere.</translation>
+    </message>
+    <message>
+        <source>No libero of this team may play now.</source>
+        <translation>Nessun libero di questa squadra può giocare ora.</translation>
+    </message>
+    <message>
+        <source>%1 is not a libero of this team.</source>
+        <translation>%1 non è un libero di questa squadra.</translation>
+    </message>
+    <message>
+        <source>%1 (libero) must leave: %2 comes back.</source>
+        <translation>%1 (libero) deve uscire: rientra %2.</translation>
+    </message>
+    <message>
+        <source>%1 (libero) in for %2.</source>
+        <translation>%1 (libero) entra per %2.</translation>
+    </message>
+    <message>
+        <source>%1 back for %2 (libero).</source>
+        <translation>%1 rientra per %2 (libero).</translation>
+    </message>
+    <message>
+        <source>%1 is a libero.</source>
+        <translation>%1 è un libero.</translation>
+    </message>
+    <message>
+        <source>Pick or type the player sanctioned.</source>
+        <translation>Scegli o scrivi il giocatore sanzionato.</translation>
+    </message>
+    <message>
+        <source>Only a player or a coach can be sent off.</source>
+        <translation>Solo un giocatore o un allenatore può essere allontanato.</translation>
+    </message>
+    <message>
+        <source>Rule 21.3.3: %1 is disqualified: no further sanction in this match.</source>
+        <translation>Regola 21.3.3: %1 è squalificato: nessuna altra sanzione in questa partita.</translation>
+    </message>
+    <message>
+        <source>Rule 21.3.2.3: %1 has a penalty: a second rude conduct in the match is an expulsion.</source>
+        <translation>Regola 21.3.2.3: %1 ha una penalizzazione: una seconda condotta scorretta nella partita è un&apos;espulsione.</translation>
+    </message>
+    <message>
+        <source>Rule 21.3.3: %1 has an expulsion: a further misconduct in the match is a disqualification.</source>
+        <translation>Regola 21.3.3: %1 ha un&apos;espulsione: un&apos;altra scorrettezza nella partita è una squalifica.</translation>
+    </message>
+    <message>
+        <source>%1 is disqualified (Rule 21.3.3).</source>
+        <translation>%1 è squalificato (regola 21.3.3).</translation>
+    </message>
+    <message>
+        <source>%1 has %2: the scale allows %3 (Rule 21.3).</source>
+        <translation>%1 ha %2: la scala consente %3 (regola 21.3).</translation>
+    </message>
+    <message>
+        <source>Rule 21.3.3: %1 is disqualified and may not play in this match: correct the line-up before the first serve.</source>
+        <translation>Regola 21.3.3: %1 è squalificato e non può giocare questa partita: correggi la formazione prima della prima battuta.</translation>
+    </message>
+    <message>
+        <source>Rule 15.7: %1 left by an exceptional substitution and may not play in this match: correct the line-up before the first serve.</source>
+        <translation>Regola 15.7: %1 è uscito per una sostituzione eccezionale e non può giocare questa partita: correggi la formazione prima della prima battuta.</translation>
+    </message>
+    <message>
+        <source>%1 for %2.</source>
+        <translation>%1 a %2.</translation>
+    </message>
+    <message>
+        <source>%1 A point and the serve to the other team.</source>
+        <translation>%1 Un punto e la battuta all&apos;altra squadra.</translation>
+    </message>
+    <message>
+        <source>%1 %2 must be substituted.</source>
+        <translation>%1 %2 deve essere sostituito.</translation>
+    </message>
+    <message>
+        <source>Rule 15.11.1.4: the team has made its %1 substitutions in this set.</source>
+        <translation>Regola 15.11.1.4: la squadra ha fatto le sue %1 sostituzioni in questo set.</translation>
+    </message>
+    <message>
+        <source>Rule 15.11.1.4: the team has taken its %1 timeouts in this set.</source>
+        <translation>Regola 15.11.1.4: la squadra ha chiesto i suoi %1 tempi di riposo in questo set.</translation>
+    </message>
+    <message>
+        <source>%1 A further improper request is a delay (Rule 15.11.3): tap Delay to sanction it.</source>
+        <translation>%1 Un&apos;altra richiesta impropria è un ritardo (regola 15.11.3): tocca Ritardo per sanzionarla.</translation>
+    </message>
+    <message>
+        <source>%1 Improper request recorded (Rule 15.11.2).</source>
+        <translation>%1 Richiesta impropria registrata (regola 15.11.2).</translation>
+    </message>
+</context>
+<context>
+    <name>SavingNotice</name>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>Non salvato: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SavingProblem</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>il disco è pieno</translation>
+    </message>
+    <message>
+        <source>the settings file cannot be used</source>
+        <translation>il file delle impostazioni non è utilizzabile</translation>
+    </message>
+    <message>
+        <source>the settings file is gone</source>
+        <translation>il file delle impostazioni è sparito</translation>
+    </message>
+    <message>
+        <source>the settings file is read-only</source>
+        <translation>il file delle impostazioni è di sola lettura</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreText</name>
+    <message>
+        <source> team has own the set.</source>
+        <comment>after a team&apos;s name</comment>
+        <translation> vince il set.</translation>
+    </message>
+    <message>
+        <source> team has own the match.</source>
+        <comment>after a team&apos;s name</comment>
+        <translation> vince la partita.</translation>
+    </message>
+    <message>
+        <source> had own the toss and selected to serve.</source>
+        <comment>after a team&apos;s name</comment>
+        <translation> ha vinto il sorteggio e scelto la battuta.</translation>
+    </message>
+    <message>
+        <source> had own the toss and selected to receive.</source>
+        <comment>after a team&apos;s name</comment>
+        <translation> ha vinto il sorteggio e scelto la ricezione.</translation>
+    </message>
+    <message>
+        <source> had own the toss and selected the court.</source>
+        <comment>after a team&apos;s name</comment>
+        <translation> ha vinto il sorteggio e scelto il campo.</translation>
+    </message>
+    <message>
+        <source> v/s </source>
+        <comment>between the two teams&apos; names</comment>
+        <translation> contro </translation>
+    </message>
+    <message>
+        <source>%1 Set.</source>
+        <comment>the set in play: 1st Set.</comment>
+        <translation>%1 set.</translation>
+    </message>
+    <message>
+        <source>3rd Set will be of 15 points.</source>
+        <translation>Il 3° set sarà a 15 punti.</translation>
+    </message>
+    <message>
+        <source>5th Set will be of 15 points.</source>
+        <translation>Il 5° set sarà a 15 punti.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Set of %1 points.</source>
+        <translation>
+            <numerusform>%n set da %1 punti.</numerusform>
+            <numerusform>%n set da %1 punti.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Sets of %1 points.</source>
+        <translation>
+            <numerusform>%n set da %1 punti.</numerusform>
+            <numerusform>%n set da %1 punti.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Scoresheet</name>
+    <message>
+        <source>Set %1   %2</source>
+        <translation>Set %1   %2</translation>
+    </message>
+    <message>
+        <source>Start %1   End %2   Duration %3</source>
+        <translation>Inizio %1   Fine %2   Durata %3</translation>
+    </message>
+    <message>
+        <source>Line-up %1: %2</source>
+        <translation>Formazione %1: %2</translation>
+    </message>
+    <message>
+        <source>Point %1 of %2 taken back at %3, %4</source>
+        <translation>Punto %1 di %2 annullato sul %3, %4</translation>
+    </message>
+    <message>
+        <source>Timeout %1 of %2 at %3</source>
+        <translation>Tempo di riposo %1 di %2 sul %3</translation>
+    </message>
+    <message>
+        <source>Line-ups corrected at %1: %2 / %3</source>
+        <translation>Formazioni corrette sul %1: %2 / %3</translation>
+    </message>
+    <message>
+        <source>%1 of %2 at %3</source>
+        <translation>%1 di %2 sul %3</translation>
+    </message>
+    <message>
+        <source>Match</source>
+        <translation>Partita</translation>
+    </message>
+    <message>
+        <source>Result %1 %2 %3 (%4)</source>
+        <translation>Risultato %1 %2 %3 (%4)</translation>
+    </message>
+    <message>
+        <source>Total duration %1</source>
+        <translation>Durata totale %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n points won, longest serve run %2, side-out %3 % (%4 of %5)</source>
+        <translation>
+            <numerusform>%1: %n punto vinto, serie di battute più lunga %2, cambio palla %3 % (%4 su %5)</numerusform>
+            <numerusform>%1: %n punti vinti, serie di battute più lunga %2, cambio palla %3 % (%4 su %5)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1   Best of %2 sets to %3 points</source>
+        <translation>%1   Al meglio dei %2 set a %3 punti</translation>
+    </message>
+    <message>
+        <source>Roster %1: %2</source>
+        <translation>Rosa %1: %2</translation>
+    </message>
+    <message>
+        <source>Saving %1</source>
+        <translation>Salvataggio di %1</translation>
+    </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>Non salvato: %1</translation>
+    </message>
+    <message>
+        <source>Saved in Documents as %1</source>
+        <translation>Salvato in Documenti come %1</translation>
+    </message>
+    <message>
+        <source>Scoresheet: %1 – %2</source>
+        <translation>Referto: %1 – %2</translation>
+    </message>
+    <message>
+        <source>The scoresheet of the match, kept with Rallymark.</source>
+        <translation>Il referto della partita, compilato con Rallymark.</translation>
+    </message>
+    <message>
+        <source>match</source>
+        <translation>partita</translation>
+    </message>
+    <message>
+        <source>set</source>
+        <translation>set</translation>
+    </message>
+    <message>
+        <source>decision</source>
+        <translation>decisione</translation>
+    </message>
+    <message>
+        <source>team</source>
+        <translation>squadra</translation>
+    </message>
+    <message>
+        <source>what</source>
+        <translation>cosa</translation>
+    </message>
+    <message>
+        <source>clock</source>
+        <translation>cronometro</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>ora</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation>numero</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>nome</translation>
+    </message>
+    <message>
+        <source>captain</source>
+        <translation>capitano</translation>
+    </message>
+    <message>
+        <source>libero</source>
+        <translation>libero</translation>
+    </message>
+    <message>
+        <source>Timeout %1</source>
+        <translation>Tempo di riposo %1</translation>
+    </message>
+    <message>
+        <source>Line-ups corrected: %1 / %2</source>
+        <translation>Formazioni corrette: %1 / %2</translation>
+    </message>
+    <message>
+        <source>Point %1:%2 (scored %3) taken back</source>
+        <translation>Punto %1:%2 (segnato %3) annullato</translation>
+    </message>
+    <message>
+        <source>event</source>
+        <translation>evento</translation>
+    </message>
+    <message>
+        <source>rally</source>
+        <translation>azione</translation>
+    </message>
+    <message>
+        <source>scorer</source>
+        <translation>punto a</translation>
+    </message>
+    <message>
+        <source>server</source>
+        <translation>battitore</translation>
+    </message>
+    <message>
+        <source>Team A</source>
+        <translation>Squadra A</translation>
+    </message>
+    <message>
+        <source>Team B</source>
+        <translation>Squadra B</translation>
+    </message>
+    <message>
+        <source>Team A  </source>
+        <translation>Squadra A  </translation>
+    </message>
+    <message>
+        <source>Team B  </source>
+        <translation>Squadra B  </translation>
+    </message>
+    <message>
+        <source>Best of %1 sets to %2 points · %3 · total %4</source>
+        <translation>Al meglio dei %1 set a %2 punti · %3 · totale %4</translation>
+    </message>
+    <message>
+        <source>  Starting line-up: </source>
+        <translation>  Formazione iniziale: </translation>
+    </message>
+    <message>
+        <source>Set %1</source>
+        <translation>Set %1</translation>
+    </message>
+    <message>
+        <source>start %1   end %2   duration %3</source>
+        <translation>inizio %1   fine %2   durata %3</translation>
+    </message>
+    <message>
+        <source>■ served   P penalty   ╱ taken back</source>
+        <translation>■ battuta   P penalizzazione   ╱ annullato</translation>
+    </message>
+    <message>
+        <source>%1 (%2at %3)</source>
+        <translation>%1 (%2sul %3)</translation>
+    </message>
+    <message>
+        <source>%1 of %2 at %3, %4</source>
+        <translation>%1 di %2 sul %3, %4</translation>
+    </message>
+    <message>
+        <source>Taken back: </source>
+        <translation>Annullati: </translation>
+    </message>
+    <message>
+        <source>Points won</source>
+        <translation>Punti vinti</translation>
+    </message>
+    <message>
+        <source>Longest serve run</source>
+        <translation>Serie di battute più lunga</translation>
+    </message>
+    <message>
+        <source>Side-out</source>
+        <translation>Cambio palla</translation>
+    </message>
+    <message>
+        <source>%1 % (%2 of %3)</source>
+        <translation>%1 % (%2 su %3)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Sanction</source>
+        <translation>Sanzione</translation>
+    </message>
+    <message>
+        <source>, after %1</source>
+        <translation>, dopo %1</translation>
+    </message>
+    <message>
+        <source>Substitution: %1 for %2%3</source>
+        <translation>Sostituzione: %1 per %2%3</translation>
+    </message>
+    <message>
+        <source>, exceptional</source>
+        <translation>, eccezionale</translation>
+    </message>
+    <message>
+        <source>Libero named: %1</source>
+        <translation>Libero nominato: %1</translation>
+    </message>
+    <message>
+        <source>Libero %1 in for %2</source>
+        <translation>Libero %1 entra per %2</translation>
+    </message>
+    <message>
+        <source>Libero %1 out, %2 back</source>
+        <translation>Libero %1 esce, rientra %2</translation>
+    </message>
+    <message>
+        <source>, forced by the rotation</source>
+        <translation>, imposto dalla rotazione</translation>
+    </message>
+    <message>
+        <source>Technical timeout</source>
+        <translation>Tempo tecnico</translation>
+    </message>
+    <message>
+        <source>Improper request: timeout</source>
+        <translation>Richiesta impropria: tempo di riposo</translation>
+    </message>
+    <message>
+        <source>Improper request: substitution</source>
+        <translation>Richiesta impropria: sostituzione</translation>
+    </message>
+    <message>
+        <source>Change of ends at %1</source>
+        <translation>Cambio di campo a %1</translation>
+    </message>
+    <message>
+        <source>Change of ends</source>
+        <translation>Cambio di campo</translation>
+    </message>
+</context>
+<context>
     <name>ScoresheetPage</name>
     <message>
         <source>Back</source>
@@ -637,6 +1276,33 @@ può essere giocato ai 15.</translation>
     <message>
         <source>SCORESHEET</source>
         <translation>REFERTO</translation>
+    </message>
+</context>
+<context>
+    <name>SetOrdinals</name>
+    <message>
+        <source>1st</source>
+        <translation>1°</translation>
+    </message>
+    <message>
+        <source>2nd</source>
+        <translation>2°</translation>
+    </message>
+    <message>
+        <source>3rd</source>
+        <translation>3°</translation>
+    </message>
+    <message>
+        <source>4th</source>
+        <translation>4°</translation>
+    </message>
+    <message>
+        <source>5th</source>
+        <translation>5°</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <translation>%1°</translation>
     </message>
 </context>
 <context>

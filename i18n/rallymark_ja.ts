@@ -628,6 +628,642 @@ can be played to 15.</source>
     </message>
 </context>
 <context>
+    <name>RuleSentence</name>
+    <message>
+        <source>number %1</source>
+        <translation>%1番</translation>
+    </message>
+    <message>
+        <source>Number %1</source>
+        <translation>%1番</translation>
+    </message>
+    <message>
+        <source>the coach</source>
+        <translation>監督</translation>
+    </message>
+    <message>
+        <source>The coach</source>
+        <translation>監督</translation>
+    </message>
+    <message>
+        <source>the team</source>
+        <translation>チーム</translation>
+    </message>
+    <message>
+        <source>The team</source>
+        <translation>チーム</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Penalty</source>
+        <translation>反則</translation>
+    </message>
+    <message>
+        <source>Expulsion</source>
+        <translation>退場</translation>
+    </message>
+    <message>
+        <source>Disqualification</source>
+        <translation>失格</translation>
+    </message>
+    <message>
+        <source>Delay warning</source>
+        <translation>遅延警告</translation>
+    </message>
+    <message>
+        <source>Delay penalty</source>
+        <translation>遅延反則</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>penalty</source>
+        <translation>反則</translation>
+    </message>
+    <message>
+        <source>expulsion</source>
+        <translation>退場</translation>
+    </message>
+    <message>
+        <source>coach</source>
+        <translation>監督</translation>
+    </message>
+    <message>
+        <source>team</source>
+        <translation>チーム</translation>
+    </message>
+    <message>
+        <source>a warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>a penalty</source>
+        <translation>反則</translation>
+    </message>
+    <message>
+        <source>an expulsion</source>
+        <translation>退場</translation>
+    </message>
+    <message>
+        <source>a disqualification</source>
+        <translation>失格</translation>
+    </message>
+    <message>
+        <source>an expulsion or a disqualification</source>
+        <translation>退場または失格</translation>
+    </message>
+    <message>
+        <source>Pick the player leaving.</source>
+        <translation>退く選手を選んでください。</translation>
+    </message>
+    <message>
+        <source>Type the player entering.</source>
+        <translation>入る選手を入力してください。</translation>
+    </message>
+    <message>
+        <source>%1 is not on court.</source>
+        <translation>%1はコートにいません。</translation>
+    </message>
+    <message>
+        <source>%1 is already on court.</source>
+        <translation>%1はすでにコートにいます。</translation>
+    </message>
+    <message>
+        <source>%1 is a libero: use the libero exchange.</source>
+        <translation>%1はリベロです。リベロの交代を使ってください。</translation>
+    </message>
+    <message>
+        <source>%1 may not play again in this match.</source>
+        <translation>%1はこの試合でもう出場できません。</translation>
+    </message>
+    <message>
+        <source>%1 may not play again in this set.</source>
+        <translation>%1はこのセットでもう出場できません。</translation>
+    </message>
+    <message>
+        <source>%1 has already come back in this set.</source>
+        <translation>%1はこのセットですでに戻りました。</translation>
+    </message>
+    <message>
+        <source>%1 may come back only in place of %2.</source>
+        <translation>%1は%2と交代でのみ戻れます。</translation>
+    </message>
+    <message>
+        <source>%1 may be replaced only by %2.</source>
+        <translation>%1は%2としか交代できません。</translation>
+    </message>
+    <message>
+        <source>%1 has already played in this set.</source>
+        <translation>%1はこのセットですでに出場しました。</translation>
+    </message>
+    <message>
+        <source>Rule 15.7: %1 may replace %2 legally, so an exceptional substitution is not allowed.</source>
+        <translation>ルール15.7：%1は%2と正規に交代できるため、例外的交代はできません。</translation>
+    </message>
+    <message>
+        <source>The team has made its %1 substitutions in this set.</source>
+        <translation>このチームはこのセットで%1回の交代を終えています。</translation>
+    </message>
+    <message>
+        <source>Subs %1/%2</source>
+        <translation>交代 %1/%2</translation>
+    </message>
+    <message>
+        <source>%1 in for %2, exceptional.</source>
+        <translation>%1が%2と交代（例外）。</translation>
+    </message>
+    <message>
+        <source>%1 in for %2.</source>
+        <translation>%1が%2と交代。</translation>
+    </message>
+    <message>
+        <source>Type the libero&apos;s entry.</source>
+        <translation>リベロを入力してください。</translation>
+    </message>
+    <message>
+        <source>%1 is already a libero.</source>
+        <translation>%1はすでにリベロです。</translation>
+    </message>
+    <message>
+        <source>A team names at most 2 liberos.</source>
+        <translation>リベロは1チーム2人までです。</translation>
+    </message>
+    <message>
+        <source>%1 has played: a libero is named before playing.</source>
+        <translation>%1は出場済みです。リベロは出場前に登録します。</translation>
+    </message>
+    <message>
+        <source>No libero was named for this team.</source>
+        <translation>このチームのリベロは登録されていません。</translation>
+    </message>
+    <message>
+        <source>Pick the player on court.</source>
+        <translation>コート上の選手を選んでください。</translation>
+    </message>
+    <message>
+        <source>A rally must be completed between two libero exchanges.</source>
+        <translation>リベロの交代の間にはラリーが1本必要です。</translation>
+    </message>
+    <message>
+        <source>%1 is on court: one libero plays at a time.</source>
+        <translation>%1がコートにいます。リベロは同時に1人です。</translation>
+    </message>
+    <message>
+        <source>%1 is in the front row: a libero replaces only a back-row player.</source>
+        <translation>%1は前衛です。リベロは後衛選手とのみ交代します。</translation>
+    </message>
+    <message>
+        <source>Rule 19.3.1.3: %1 is to serve, and a libero may not serve.</source>
+        <translation>ルール19.3.1.3：%1がサーブ順で、リベロはサーブできません。</translation>
+    </message>
+    <message>
+        <source>No libero of this team may play now.</source>
+        <translation>このチームのリベロは今出場できません。</translation>
+    </message>
+    <message>
+        <source>%1 is not a libero of this team.</source>
+        <translation>%1はこのチームのリベロではありません。</translation>
+    </message>
+    <message>
+        <source>%1 (libero) must leave: %2 comes back.</source>
+        <translation>%1（リベロ）は退く必要があります。%2が戻ります。</translation>
+    </message>
+    <message>
+        <source>%1 (libero) in for %2.</source>
+        <translation>%1（リベロ）が%2と交代。</translation>
+    </message>
+    <message>
+        <source>%1 back for %2 (libero).</source>
+        <translation>%1が%2（リベロ）と交代で戻りました。</translation>
+    </message>
+    <message>
+        <source>%1 is a libero.</source>
+        <translation>%1はリベロです。</translation>
+    </message>
+    <message>
+        <source>Pick or type the player sanctioned.</source>
+        <translation>罰を受ける選手を選ぶか入力してください。</translation>
+    </message>
+    <message>
+        <source>Only a player or a coach can be sent off.</source>
+        <translation>退場させられるのは選手か監督だけです。</translation>
+    </message>
+    <message>
+        <source>Rule 21.3.3: %1 is disqualified: no further sanction in this match.</source>
+        <translation>ルール21.3.3：%1は失格です。この試合でこれ以上の罰則はありません。</translation>
+    </message>
+    <message>
+        <source>Rule 21.3.2.3: %1 has a penalty: a second rude conduct in the match is an expulsion.</source>
+        <translation>ルール21.3.2.3：%1は反則を受けています。試合中2度目の無礼な行為は退場です。</translation>
+    </message>
+    <message>
+        <source>Rule 21.3.3: %1 has an expulsion: a further misconduct in the match is a disqualification.</source>
+        <translation>ルール21.3.3：%1は退場を受けています。試合中さらなる不法行為は失格です。</translation>
+    </message>
+    <message>
+        <source>%1 is disqualified (Rule 21.3.3).</source>
+        <translation>%1は失格です（ルール21.3.3）。</translation>
+    </message>
+    <message>
+        <source>%1 has %2: the scale allows %3 (Rule 21.3).</source>
+        <translation>%1は%2を受けています。次は%3です（ルール21.3）。</translation>
+    </message>
+    <message>
+        <source>Rule 21.3.3: %1 is disqualified and may not play in this match: correct the line-up before the first serve.</source>
+        <translation>ルール21.3.3：%1は失格でこの試合に出場できません。最初のサーブ前にラインアップを直してください。</translation>
+    </message>
+    <message>
+        <source>Rule 15.7: %1 left by an exceptional substitution and may not play in this match: correct the line-up before the first serve.</source>
+        <translation>ルール15.7：%1は例外的交代で退いたためこの試合に出場できません。最初のサーブ前にラインアップを直してください。</translation>
+    </message>
+    <message>
+        <source>%1 for %2.</source>
+        <translation>%1：%2。</translation>
+    </message>
+    <message>
+        <source>%1 A point and the serve to the other team.</source>
+        <translation>%1 相手チームに1点とサーブ権。</translation>
+    </message>
+    <message>
+        <source>%1 %2 must be substituted.</source>
+        <translation>%1 %2は交代が必要です。</translation>
+    </message>
+    <message>
+        <source>Rule 15.11.1.4: the team has made its %1 substitutions in this set.</source>
+        <translation>ルール15.11.1.4：このチームはこのセットで%1回の交代を終えています。</translation>
+    </message>
+    <message>
+        <source>Rule 15.11.1.4: the team has taken its %1 timeouts in this set.</source>
+        <translation>ルール15.11.1.4：このチームはこのセットで%1回のタイムアウトを取っています。</translation>
+    </message>
+    <message>
+        <source>%1 A further improper request is a delay (Rule 15.11.3): tap Delay to sanction it.</source>
+        <translation>%1 次の不当な要求は遅延です（ルール15.11.3）。罰するには「遅延」をタップ。</translation>
+    </message>
+    <message>
+        <source>%1 Improper request recorded (Rule 15.11.2).</source>
+        <translation>%1 不当な要求を記録しました（ルール15.11.2）。</translation>
+    </message>
+</context>
+<context>
+    <name>SavingNotice</name>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>保存できません：%1</translation>
+    </message>
+</context>
+<context>
+    <name>SavingProblem</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>ディスクがいっぱいです</translation>
+    </message>
+    <message>
+        <source>the settings file cannot be used</source>
+        <translation>設定ファイルを使えません</translation>
+    </message>
+    <message>
+        <source>the settings file is gone</source>
+        <translation>設定ファイルがありません</translation>
+    </message>
+    <message>
+        <source>the settings file is read-only</source>
+        <translation>設定ファイルは読み取り専用です</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreText</name>
+    <message>
+        <source> team has own the set.</source>
+        <comment>after a team&apos;s name</comment>
+        <translation> がセットを獲得。</translation>
+    </message>
+    <message>
+        <source> team has own the match.</source>
+        <comment>after a team&apos;s name</comment>
+        <translation> が試合に勝利。</translation>
+    </message>
+    <message>
+        <source> had own the toss and selected to serve.</source>
+        <comment>after a team&apos;s name</comment>
+        <translation> がトスに勝ち、サーブを選択。</translation>
+    </message>
+    <message>
+        <source> had own the toss and selected to receive.</source>
+        <comment>after a team&apos;s name</comment>
+        <translation> がトスに勝ち、レシーブを選択。</translation>
+    </message>
+    <message>
+        <source> had own the toss and selected the court.</source>
+        <comment>after a team&apos;s name</comment>
+        <translation> がトスに勝ち、コートを選択。</translation>
+    </message>
+    <message>
+        <source> v/s </source>
+        <comment>between the two teams&apos; names</comment>
+        <translation> 対 </translation>
+    </message>
+    <message>
+        <source>%1 Set.</source>
+        <comment>the set in play: 1st Set.</comment>
+        <translation>%1セット</translation>
+    </message>
+    <message>
+        <source>3rd Set will be of 15 points.</source>
+        <translation>第3セットは15点制です。</translation>
+    </message>
+    <message>
+        <source>5th Set will be of 15 points.</source>
+        <translation>第5セットは15点制です。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Set of %1 points.</source>
+        <translation>
+            <numerusform>%nセット、%1点制。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Sets of %1 points.</source>
+        <translation>
+            <numerusform>%nセット、%1点制。</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Scoresheet</name>
+    <message>
+        <source>Set %1   %2</source>
+        <translation>第%1セット   %2</translation>
+    </message>
+    <message>
+        <source>Start %1   End %2   Duration %3</source>
+        <translation>開始 %1   終了 %2   時間 %3</translation>
+    </message>
+    <message>
+        <source>Line-up %1: %2</source>
+        <translation>ラインアップ %1：%2</translation>
+    </message>
+    <message>
+        <source>Point %1 of %2 taken back at %3, %4</source>
+        <translation>%2の得点%1を%3で取り消し、%4</translation>
+    </message>
+    <message>
+        <source>Timeout %1 of %2 at %3</source>
+        <translation>%2のタイムアウト%1（%3）</translation>
+    </message>
+    <message>
+        <source>Line-ups corrected at %1: %2 / %3</source>
+        <translation>ラインアップ修正（%1）：%2 / %3</translation>
+    </message>
+    <message>
+        <source>%1 of %2 at %3</source>
+        <translation>%2：%1（%3）</translation>
+    </message>
+    <message>
+        <source>Match</source>
+        <translation>試合</translation>
+    </message>
+    <message>
+        <source>Result %1 %2 %3 (%4)</source>
+        <translation>結果 %1 %2 %3（%4）</translation>
+    </message>
+    <message>
+        <source>Total duration %1</source>
+        <translation>合計時間 %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n points won, longest serve run %2, side-out %3 % (%4 of %5)</source>
+        <translation>
+            <numerusform>%1：得点%n、最長連続サーブ%2、サイドアウト%3 %（%5中%4）</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1   Best of %2 sets to %3 points</source>
+        <translation>%1   %2セットマッチ、%3点制</translation>
+    </message>
+    <message>
+        <source>Roster %1: %2</source>
+        <translation>登録メンバー %1：%2</translation>
+    </message>
+    <message>
+        <source>Saving %1</source>
+        <translation>%1を保存中</translation>
+    </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>保存できません：%1</translation>
+    </message>
+    <message>
+        <source>Saved in Documents as %1</source>
+        <translation>書類に%1として保存</translation>
+    </message>
+    <message>
+        <source>Scoresheet: %1 – %2</source>
+        <translation>スコアシート：%1 – %2</translation>
+    </message>
+    <message>
+        <source>The scoresheet of the match, kept with Rallymark.</source>
+        <translation>Rallymarkで記録した試合のスコアシートです。</translation>
+    </message>
+    <message>
+        <source>match</source>
+        <translation>試合</translation>
+    </message>
+    <message>
+        <source>set</source>
+        <translation>セット</translation>
+    </message>
+    <message>
+        <source>decision</source>
+        <translation>判定</translation>
+    </message>
+    <message>
+        <source>team</source>
+        <translation>チーム</translation>
+    </message>
+    <message>
+        <source>what</source>
+        <translation>内容</translation>
+    </message>
+    <message>
+        <source>clock</source>
+        <translation>経過</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>時刻</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation>背番号</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>captain</source>
+        <translation>キャプテン</translation>
+    </message>
+    <message>
+        <source>libero</source>
+        <translation>リベロ</translation>
+    </message>
+    <message>
+        <source>Timeout %1</source>
+        <translation>タイムアウト%1</translation>
+    </message>
+    <message>
+        <source>Line-ups corrected: %1 / %2</source>
+        <translation>ラインアップ修正：%1 / %2</translation>
+    </message>
+    <message>
+        <source>Point %1:%2 (scored %3) taken back</source>
+        <translation>得点 %1:%2（%3）を取り消し</translation>
+    </message>
+    <message>
+        <source>event</source>
+        <translation>出来事</translation>
+    </message>
+    <message>
+        <source>rally</source>
+        <translation>ラリー</translation>
+    </message>
+    <message>
+        <source>scorer</source>
+        <translation>得点</translation>
+    </message>
+    <message>
+        <source>server</source>
+        <translation>サーブ</translation>
+    </message>
+    <message>
+        <source>Team A</source>
+        <translation>チームA</translation>
+    </message>
+    <message>
+        <source>Team B</source>
+        <translation>チームB</translation>
+    </message>
+    <message>
+        <source>Team A  </source>
+        <translation>チームA  </translation>
+    </message>
+    <message>
+        <source>Team B  </source>
+        <translation>チームB  </translation>
+    </message>
+    <message>
+        <source>Best of %1 sets to %2 points · %3 · total %4</source>
+        <translation>%1セットマッチ、%2点制 · %3 · 合計 %4</translation>
+    </message>
+    <message>
+        <source>  Starting line-up: </source>
+        <translation>  スタートラインアップ：</translation>
+    </message>
+    <message>
+        <source>Set %1</source>
+        <translation>第%1セット</translation>
+    </message>
+    <message>
+        <source>start %1   end %2   duration %3</source>
+        <translation>開始 %1   終了 %2   時間 %3</translation>
+    </message>
+    <message>
+        <source>■ served   P penalty   ╱ taken back</source>
+        <translation>■ サーブ   P 反則   ╱ 取り消し</translation>
+    </message>
+    <message>
+        <source>%1 (%2at %3)</source>
+        <translation>%1（%2%3）</translation>
+    </message>
+    <message>
+        <source>%1 of %2 at %3, %4</source>
+        <translation>%2：%1（%3、%4）</translation>
+    </message>
+    <message>
+        <source>Taken back: </source>
+        <translation>取り消し：</translation>
+    </message>
+    <message>
+        <source>Points won</source>
+        <translation>得点</translation>
+    </message>
+    <message>
+        <source>Longest serve run</source>
+        <translation>最長連続サーブ</translation>
+    </message>
+    <message>
+        <source>Side-out</source>
+        <translation>サイドアウト</translation>
+    </message>
+    <message>
+        <source>%1 % (%2 of %3)</source>
+        <translation>%1 %（%3中%2）</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>Sanction</source>
+        <translation>罰則</translation>
+    </message>
+    <message>
+        <source>, after %1</source>
+        <translation>（%1の後）</translation>
+    </message>
+    <message>
+        <source>Substitution: %1 for %2%3</source>
+        <translation>交代：%1 ← %2%3</translation>
+    </message>
+    <message>
+        <source>, exceptional</source>
+        <translation>（例外）</translation>
+    </message>
+    <message>
+        <source>Libero named: %1</source>
+        <translation>リベロ登録：%1</translation>
+    </message>
+    <message>
+        <source>Libero %1 in for %2</source>
+        <translation>リベロ%1が%2と交代</translation>
+    </message>
+    <message>
+        <source>Libero %1 out, %2 back</source>
+        <translation>リベロ%1が退き、%2が戻る</translation>
+    </message>
+    <message>
+        <source>, forced by the rotation</source>
+        <translation>（ローテーションによる）</translation>
+    </message>
+    <message>
+        <source>Technical timeout</source>
+        <translation>テクニカルタイムアウト</translation>
+    </message>
+    <message>
+        <source>Improper request: timeout</source>
+        <translation>不当な要求：タイムアウト</translation>
+    </message>
+    <message>
+        <source>Improper request: substitution</source>
+        <translation>不当な要求：交代</translation>
+    </message>
+    <message>
+        <source>Change of ends at %1</source>
+        <translation>%1点でコートチェンジ</translation>
+    </message>
+    <message>
+        <source>Change of ends</source>
+        <translation>コートチェンジ</translation>
+    </message>
+</context>
+<context>
     <name>ScoresheetPage</name>
     <message>
         <source>Back</source>
@@ -636,6 +1272,33 @@ can be played to 15.</source>
     <message>
         <source>SCORESHEET</source>
         <translation>スコアシート</translation>
+    </message>
+</context>
+<context>
+    <name>SetOrdinals</name>
+    <message>
+        <source>1st</source>
+        <translation>第1</translation>
+    </message>
+    <message>
+        <source>2nd</source>
+        <translation>第2</translation>
+    </message>
+    <message>
+        <source>3rd</source>
+        <translation>第3</translation>
+    </message>
+    <message>
+        <source>4th</source>
+        <translation>第4</translation>
+    </message>
+    <message>
+        <source>5th</source>
+        <translation>第5</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <translation>第%1</translation>
     </message>
 </context>
 <context>

@@ -629,6 +629,645 @@ kan tot 15 gespeeld worden.</translation>
     </message>
 </context>
 <context>
+    <name>RuleSentence</name>
+    <message>
+        <source>number %1</source>
+        <translation>nummer %1</translation>
+    </message>
+    <message>
+        <source>Number %1</source>
+        <translation>Nummer %1</translation>
+    </message>
+    <message>
+        <source>the coach</source>
+        <translation>de coach</translation>
+    </message>
+    <message>
+        <source>The coach</source>
+        <translation>De coach</translation>
+    </message>
+    <message>
+        <source>the team</source>
+        <translation>het team</translation>
+    </message>
+    <message>
+        <source>The team</source>
+        <translation>Het team</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Waarschuwing</translation>
+    </message>
+    <message>
+        <source>Penalty</source>
+        <translation>Straf</translation>
+    </message>
+    <message>
+        <source>Expulsion</source>
+        <translation>Verwijdering</translation>
+    </message>
+    <message>
+        <source>Disqualification</source>
+        <translation>Diskwalificatie</translation>
+    </message>
+    <message>
+        <source>Delay warning</source>
+        <translation>Waarschuwing voor vertraging</translation>
+    </message>
+    <message>
+        <source>Delay penalty</source>
+        <translation>Straf voor vertraging</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>waarschuwing</translation>
+    </message>
+    <message>
+        <source>penalty</source>
+        <translation>straf</translation>
+    </message>
+    <message>
+        <source>expulsion</source>
+        <translation>verwijdering</translation>
+    </message>
+    <message>
+        <source>coach</source>
+        <translation>coach</translation>
+    </message>
+    <message>
+        <source>team</source>
+        <translation>team</translation>
+    </message>
+    <message>
+        <source>a warning</source>
+        <translation>een waarschuwing</translation>
+    </message>
+    <message>
+        <source>a penalty</source>
+        <translation>een straf</translation>
+    </message>
+    <message>
+        <source>an expulsion</source>
+        <translation>een verwijdering</translation>
+    </message>
+    <message>
+        <source>a disqualification</source>
+        <translation>een diskwalificatie</translation>
+    </message>
+    <message>
+        <source>an expulsion or a disqualification</source>
+        <translation>een verwijdering of een diskwalificatie</translation>
+    </message>
+    <message>
+        <source>Pick the player leaving.</source>
+        <translation>Kies de speler die eruit gaat.</translation>
+    </message>
+    <message>
+        <source>Type the player entering.</source>
+        <translation>Typ de speler die erin komt.</translation>
+    </message>
+    <message>
+        <source>%1 is not on court.</source>
+        <translation>%1 staat niet in het veld.</translation>
+    </message>
+    <message>
+        <source>%1 is already on court.</source>
+        <translation>%1 staat al in het veld.</translation>
+    </message>
+    <message>
+        <source>%1 is a libero: use the libero exchange.</source>
+        <translation>%1 is libero: gebruik de liberowissel.</translation>
+    </message>
+    <message>
+        <source>%1 may not play again in this match.</source>
+        <translation>%1 mag in deze wedstrijd niet meer spelen.</translation>
+    </message>
+    <message>
+        <source>%1 may not play again in this set.</source>
+        <translation>%1 mag in deze set niet meer spelen.</translation>
+    </message>
+    <message>
+        <source>%1 has already come back in this set.</source>
+        <translation>%1 is in deze set al teruggekomen.</translation>
+    </message>
+    <message>
+        <source>%1 may come back only in place of %2.</source>
+        <translation>%1 mag alleen terugkomen voor %2.</translation>
+    </message>
+    <message>
+        <source>%1 may be replaced only by %2.</source>
+        <translation>%1 mag alleen door %2 worden vervangen.</translation>
+    </message>
+    <message>
+        <source>%1 has already played in this set.</source>
+        <translation>%1 heeft in deze set al gespeeld.</translation>
+    </message>
+    <message>
+        <source>Rule 15.7: %1 may replace %2 legally, so an exceptional substitution is not allowed.</source>
+        <translation>Regel 15.7: %1 mag %2 regulier vervangen, dus een uitzonderingswissel is niet toegestaan.</translation>
+    </message>
+    <message>
+        <source>The team has made its %1 substitutions in this set.</source>
+        <translation>Het team heeft zijn %1 wissels in deze set gedaan.</translation>
+    </message>
+    <message>
+        <source>Subs %1/%2</source>
+        <translation>Wissels %1/%2</translation>
+    </message>
+    <message>
+        <source>%1 in for %2, exceptional.</source>
+        <translation>%1 erin voor %2, uitzondering.</translation>
+    </message>
+    <message>
+        <source>%1 in for %2.</source>
+        <translation>%1 erin voor %2.</translation>
+    </message>
+    <message>
+        <source>Type the libero&apos;s entry.</source>
+        <translation>Typ de libero.</translation>
+    </message>
+    <message>
+        <source>%1 is already a libero.</source>
+        <translation>%1 is al libero.</translation>
+    </message>
+    <message>
+        <source>A team names at most 2 liberos.</source>
+        <translation>Een team wijst hoogstens 2 libero&apos;s aan.</translation>
+    </message>
+    <message>
+        <source>%1 has played: a libero is named before playing.</source>
+        <translation>%1 heeft gespeeld: een libero wordt vóór het spelen aangewezen.</translation>
+    </message>
+    <message>
+        <source>No libero was named for this team.</source>
+        <translation>Voor dit team is geen libero aangewezen.</translation>
+    </message>
+    <message>
+        <source>Pick the player on court.</source>
+        <translation>Kies de speler in het veld.</translation>
+    </message>
+    <message>
+        <source>A rally must be completed between two libero exchanges.</source>
+        <translation>Tussen twee liberowissels moet een rally zijn gespeeld.</translation>
+    </message>
+    <message>
+        <source>%1 is on court: one libero plays at a time.</source>
+        <translation>%1 staat in het veld: er speelt één libero tegelijk.</translation>
+    </message>
+    <message>
+        <source>%1 is in the front row: a libero replaces only a back-row player.</source>
+        <translation>%1 staat voorin: een libero vervangt alleen een achterspeler.</translation>
+    </message>
+    <message>
+        <source>Rule 19.3.1.3: %1 is to serve, and a libero may not serve.</source>
+        <translation>Regel 19.3.1.3: %1 moet opslaan, en een libero mag niet opslaan.</translation>
+    </message>
+    <message>
+        <source>No libero of this team may play now.</source>
+        <translation>Geen libero van dit team mag nu spelen.</translation>
+    </message>
+    <message>
+        <source>%1 is not a libero of this team.</source>
+        <translation>%1 is geen libero van dit team.</translation>
+    </message>
+    <message>
+        <source>%1 (libero) must leave: %2 comes back.</source>
+        <translation>%1 (libero) moet eruit: %2 komt terug.</translation>
+    </message>
+    <message>
+        <source>%1 (libero) in for %2.</source>
+        <translation>%1 (libero) erin voor %2.</translation>
+    </message>
+    <message>
+        <source>%1 back for %2 (libero).</source>
+        <translation>%1 terug voor %2 (libero).</translation>
+    </message>
+    <message>
+        <source>%1 is a libero.</source>
+        <translation>%1 is libero.</translation>
+    </message>
+    <message>
+        <source>Pick or type the player sanctioned.</source>
+        <translation>Kies of typ de bestrafte speler.</translation>
+    </message>
+    <message>
+        <source>Only a player or a coach can be sent off.</source>
+        <translation>Alleen een speler of een coach kan worden verwijderd.</translation>
+    </message>
+    <message>
+        <source>Rule 21.3.3: %1 is disqualified: no further sanction in this match.</source>
+        <translation>Regel 21.3.3: %1 is gediskwalificeerd: geen verdere sanctie in deze wedstrijd.</translation>
+    </message>
+    <message>
+        <source>Rule 21.3.2.3: %1 has a penalty: a second rude conduct in the match is an expulsion.</source>
+        <translation>Regel 21.3.2.3: %1 heeft een straf: een tweede onbehoorlijk gedrag in de wedstrijd is een verwijdering.</translation>
+    </message>
+    <message>
+        <source>Rule 21.3.3: %1 has an expulsion: a further misconduct in the match is a disqualification.</source>
+        <translation>Regel 21.3.3: %1 heeft een verwijdering: verder wangedrag in de wedstrijd is een diskwalificatie.</translation>
+    </message>
+    <message>
+        <source>%1 is disqualified (Rule 21.3.3).</source>
+        <translation>%1 is gediskwalificeerd (regel 21.3.3).</translation>
+    </message>
+    <message>
+        <source>%1 has %2: the scale allows %3 (Rule 21.3).</source>
+        <translation>%1 heeft %2: de schaal staat %3 toe (regel 21.3).</translation>
+    </message>
+    <message>
+        <source>Rule 21.3.3: %1 is disqualified and may not play in this match: correct the line-up before the first serve.</source>
+        <translation>Regel 21.3.3: %1 is gediskwalificeerd en mag deze wedstrijd niet spelen: verbeter de opstelling vóór de eerste opslag.</translation>
+    </message>
+    <message>
+        <source>Rule 15.7: %1 left by an exceptional substitution and may not play in this match: correct the line-up before the first serve.</source>
+        <translation>Regel 15.7: %1 ging eruit met een uitzonderingswissel en mag deze wedstrijd niet spelen: verbeter de opstelling vóór de eerste opslag.</translation>
+    </message>
+    <message>
+        <source>%1 for %2.</source>
+        <translation>%1 voor %2.</translation>
+    </message>
+    <message>
+        <source>%1 A point and the serve to the other team.</source>
+        <translation>%1 Een punt en de opslag voor het andere team.</translation>
+    </message>
+    <message>
+        <source>%1 %2 must be substituted.</source>
+        <translation>%1 %2 moet worden gewisseld.</translation>
+    </message>
+    <message>
+        <source>Rule 15.11.1.4: the team has made its %1 substitutions in this set.</source>
+        <translation>Regel 15.11.1.4: het team heeft zijn %1 wissels in deze set gedaan.</translation>
+    </message>
+    <message>
+        <source>Rule 15.11.1.4: the team has taken its %1 timeouts in this set.</source>
+        <translation>Regel 15.11.1.4: het team heeft zijn %1 time-outs in deze set genomen.</translation>
+    </message>
+    <message>
+        <source>%1 A further improper request is a delay (Rule 15.11.3): tap Delay to sanction it.</source>
+        <translation>%1 Een volgend onjuist verzoek is vertraging (regel 15.11.3): tik op Vertraging om die te bestraffen.</translation>
+    </message>
+    <message>
+        <source>%1 Improper request recorded (Rule 15.11.2).</source>
+        <translation>%1 Onjuist verzoek genoteerd (regel 15.11.2).</translation>
+    </message>
+</context>
+<context>
+    <name>SavingNotice</name>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>Niet opgeslagen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SavingProblem</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>de schijf is vol</translation>
+    </message>
+    <message>
+        <source>the settings file cannot be used</source>
+        <translation>het instellingenbestand is onbruikbaar</translation>
+    </message>
+    <message>
+        <source>the settings file is gone</source>
+        <translation>het instellingenbestand is weg</translation>
+    </message>
+    <message>
+        <source>the settings file is read-only</source>
+        <translation>het instellingenbestand is alleen-lezen</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreText</name>
+    <message>
+        <source> team has own the set.</source>
+        <comment>after a team&apos;s name</comment>
+        <translation> wint de set.</translation>
+    </message>
+    <message>
+        <source> team has own the match.</source>
+        <comment>after a team&apos;s name</comment>
+        <translation> wint de wedstrijd.</translation>
+    </message>
+    <message>
+        <source> had own the toss and selected to serve.</source>
+        <comment>after a team&apos;s name</comment>
+        <translation> won de toss en koos de opslag.</translation>
+    </message>
+    <message>
+        <source> had own the toss and selected to receive.</source>
+        <comment>after a team&apos;s name</comment>
+        <translation> won de toss en koos de ontvangst.</translation>
+    </message>
+    <message>
+        <source> had own the toss and selected the court.</source>
+        <comment>after a team&apos;s name</comment>
+        <translation> won de toss en koos de speelhelft.</translation>
+    </message>
+    <message>
+        <source> v/s </source>
+        <comment>between the two teams&apos; names</comment>
+        <translation> tegen </translation>
+    </message>
+    <message>
+        <source>%1 Set.</source>
+        <comment>the set in play: 1st Set.</comment>
+        <translation>%1 set.</translation>
+    </message>
+    <message>
+        <source>3rd Set will be of 15 points.</source>
+        <translation>De 3e set gaat tot 15 punten.</translation>
+    </message>
+    <message>
+        <source>5th Set will be of 15 points.</source>
+        <translation>De 5e set gaat tot 15 punten.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Set of %1 points.</source>
+        <translation>
+            <numerusform>%n set van %1 punten.</numerusform>
+            <numerusform>%n set van %1 punten.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Sets of %1 points.</source>
+        <translation>
+            <numerusform>%n set van %1 punten.</numerusform>
+            <numerusform>%n sets van %1 punten.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Scoresheet</name>
+    <message>
+        <source>Set %1   %2</source>
+        <translation>Set %1   %2</translation>
+    </message>
+    <message>
+        <source>Start %1   End %2   Duration %3</source>
+        <translation>Begin %1   Einde %2   Duur %3</translation>
+    </message>
+    <message>
+        <source>Line-up %1: %2</source>
+        <translation>Opstelling %1: %2</translation>
+    </message>
+    <message>
+        <source>Point %1 of %2 taken back at %3, %4</source>
+        <translation>Punt %1 van %2 teruggenomen bij %3, %4</translation>
+    </message>
+    <message>
+        <source>Timeout %1 of %2 at %3</source>
+        <translation>Time-out %1 van %2 bij %3</translation>
+    </message>
+    <message>
+        <source>Line-ups corrected at %1: %2 / %3</source>
+        <translation>Opstellingen verbeterd bij %1: %2 / %3</translation>
+    </message>
+    <message>
+        <source>%1 of %2 at %3</source>
+        <translation>%1 van %2 bij %3</translation>
+    </message>
+    <message>
+        <source>Match</source>
+        <translation>Wedstrijd</translation>
+    </message>
+    <message>
+        <source>Result %1 %2 %3 (%4)</source>
+        <translation>Uitslag %1 %2 %3 (%4)</translation>
+    </message>
+    <message>
+        <source>Total duration %1</source>
+        <translation>Totale duur %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n points won, longest serve run %2, side-out %3 % (%4 of %5)</source>
+        <translation>
+            <numerusform>%1: %n punt gewonnen, langste opslagreeks %2, side-out %3 % (%4 van %5)</numerusform>
+            <numerusform>%1: %n punten gewonnen, langste opslagreeks %2, side-out %3 % (%4 van %5)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1   Best of %2 sets to %3 points</source>
+        <translation>%1   Best of %2 sets tot %3 punten</translation>
+    </message>
+    <message>
+        <source>Roster %1: %2</source>
+        <translation>Selectie %1: %2</translation>
+    </message>
+    <message>
+        <source>Saving %1</source>
+        <translation>%1 opslaan</translation>
+    </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>Niet opgeslagen: %1</translation>
+    </message>
+    <message>
+        <source>Saved in Documents as %1</source>
+        <translation>Opgeslagen in Documenten als %1</translation>
+    </message>
+    <message>
+        <source>Scoresheet: %1 – %2</source>
+        <translation>Wedstrijdformulier: %1 – %2</translation>
+    </message>
+    <message>
+        <source>The scoresheet of the match, kept with Rallymark.</source>
+        <translation>Het wedstrijdformulier, bijgehouden met Rallymark.</translation>
+    </message>
+    <message>
+        <source>match</source>
+        <translation>wedstrijd</translation>
+    </message>
+    <message>
+        <source>set</source>
+        <translation>set</translation>
+    </message>
+    <message>
+        <source>decision</source>
+        <translation>beslissing</translation>
+    </message>
+    <message>
+        <source>team</source>
+        <translation>team</translation>
+    </message>
+    <message>
+        <source>what</source>
+        <translation>wat</translation>
+    </message>
+    <message>
+        <source>clock</source>
+        <translation>klok</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>tijd</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation>nummer</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>naam</translation>
+    </message>
+    <message>
+        <source>captain</source>
+        <translation>aanvoerder</translation>
+    </message>
+    <message>
+        <source>libero</source>
+        <translation>libero</translation>
+    </message>
+    <message>
+        <source>Timeout %1</source>
+        <translation>Time-out %1</translation>
+    </message>
+    <message>
+        <source>Line-ups corrected: %1 / %2</source>
+        <translation>Opstellingen verbeterd: %1 / %2</translation>
+    </message>
+    <message>
+        <source>Point %1:%2 (scored %3) taken back</source>
+        <translation>Punt %1:%2 (gescoord %3) teruggenomen</translation>
+    </message>
+    <message>
+        <source>event</source>
+        <translation>gebeurtenis</translation>
+    </message>
+    <message>
+        <source>rally</source>
+        <translation>rally</translation>
+    </message>
+    <message>
+        <source>scorer</source>
+        <translation>punt voor</translation>
+    </message>
+    <message>
+        <source>server</source>
+        <translation>opslag</translation>
+    </message>
+    <message>
+        <source>Team A</source>
+        <translation>Team A</translation>
+    </message>
+    <message>
+        <source>Team B</source>
+        <translation>Team B</translation>
+    </message>
+    <message>
+        <source>Team A  </source>
+        <translation>Team A  </translation>
+    </message>
+    <message>
+        <source>Team B  </source>
+        <translation>Team B  </translation>
+    </message>
+    <message>
+        <source>Best of %1 sets to %2 points · %3 · total %4</source>
+        <translation>Best of %1 sets tot %2 punten · %3 · totaal %4</translation>
+    </message>
+    <message>
+        <source>  Starting line-up: </source>
+        <translation>  Beginopstelling: </translation>
+    </message>
+    <message>
+        <source>Set %1</source>
+        <translation>Set %1</translation>
+    </message>
+    <message>
+        <source>start %1   end %2   duration %3</source>
+        <translation>begin %1   einde %2   duur %3</translation>
+    </message>
+    <message>
+        <source>■ served   P penalty   ╱ taken back</source>
+        <translation>■ opslag   P straf   ╱ teruggenomen</translation>
+    </message>
+    <message>
+        <source>%1 (%2at %3)</source>
+        <translation>%1 (%2bij %3)</translation>
+    </message>
+    <message>
+        <source>%1 of %2 at %3, %4</source>
+        <translation>%1 van %2 bij %3, %4</translation>
+    </message>
+    <message>
+        <source>Taken back: </source>
+        <translation>Teruggenomen: </translation>
+    </message>
+    <message>
+        <source>Points won</source>
+        <translation>Gewonnen punten</translation>
+    </message>
+    <message>
+        <source>Longest serve run</source>
+        <translation>Langste opslagreeks</translation>
+    </message>
+    <message>
+        <source>Side-out</source>
+        <translation>Side-out</translation>
+    </message>
+    <message>
+        <source>%1 % (%2 of %3)</source>
+        <translation>%1 % (%2 van %3)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Sanction</source>
+        <translation>Sanctie</translation>
+    </message>
+    <message>
+        <source>, after %1</source>
+        <translation>, na %1</translation>
+    </message>
+    <message>
+        <source>Substitution: %1 for %2%3</source>
+        <translation>Wissel: %1 voor %2%3</translation>
+    </message>
+    <message>
+        <source>, exceptional</source>
+        <translation>, uitzondering</translation>
+    </message>
+    <message>
+        <source>Libero named: %1</source>
+        <translation>Libero aangewezen: %1</translation>
+    </message>
+    <message>
+        <source>Libero %1 in for %2</source>
+        <translation>Libero %1 erin voor %2</translation>
+    </message>
+    <message>
+        <source>Libero %1 out, %2 back</source>
+        <translation>Libero %1 eruit, %2 terug</translation>
+    </message>
+    <message>
+        <source>, forced by the rotation</source>
+        <translation>, door de rotatie</translation>
+    </message>
+    <message>
+        <source>Technical timeout</source>
+        <translation>Technische time-out</translation>
+    </message>
+    <message>
+        <source>Improper request: timeout</source>
+        <translation>Onjuist verzoek: time-out</translation>
+    </message>
+    <message>
+        <source>Improper request: substitution</source>
+        <translation>Onjuist verzoek: wissel</translation>
+    </message>
+    <message>
+        <source>Change of ends at %1</source>
+        <translation>Wisseling van speelhelft bij %1</translation>
+    </message>
+    <message>
+        <source>Change of ends</source>
+        <translation>Wisseling van speelhelft</translation>
+    </message>
+</context>
+<context>
     <name>ScoresheetPage</name>
     <message>
         <source>Back</source>
@@ -637,6 +1276,33 @@ kan tot 15 gespeeld worden.</translation>
     <message>
         <source>SCORESHEET</source>
         <translation>WEDSTRIJDFORMULIER</translation>
+    </message>
+</context>
+<context>
+    <name>SetOrdinals</name>
+    <message>
+        <source>1st</source>
+        <translation>1e</translation>
+    </message>
+    <message>
+        <source>2nd</source>
+        <translation>2e</translation>
+    </message>
+    <message>
+        <source>3rd</source>
+        <translation>3e</translation>
+    </message>
+    <message>
+        <source>4th</source>
+        <translation>4e</translation>
+    </message>
+    <message>
+        <source>5th</source>
+        <translation>5e</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <translation>%1e</translation>
     </message>
 </context>
 <context>

@@ -125,7 +125,7 @@
     <message>
         <source>SERVE</source>
         <comment>The team that serves (volleyball service)</comment>
-        <translation>ZAGRYWKA</translation>
+        <translation>SERWIS</translation>
     </message>
     <message>
         <source>T/O 1</source>
@@ -629,6 +629,648 @@ można grać do 15.</translation>
     </message>
 </context>
 <context>
+    <name>RuleSentence</name>
+    <message>
+        <source>number %1</source>
+        <translation>numer %1</translation>
+    </message>
+    <message>
+        <source>Number %1</source>
+        <translation>Numer %1</translation>
+    </message>
+    <message>
+        <source>the coach</source>
+        <translation>trener</translation>
+    </message>
+    <message>
+        <source>The coach</source>
+        <translation>Trener</translation>
+    </message>
+    <message>
+        <source>the team</source>
+        <translation>drużyna</translation>
+    </message>
+    <message>
+        <source>The team</source>
+        <translation>Drużyna</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Ostrzeżenie</translation>
+    </message>
+    <message>
+        <source>Penalty</source>
+        <translation>Kara</translation>
+    </message>
+    <message>
+        <source>Expulsion</source>
+        <translation>Wydalenie</translation>
+    </message>
+    <message>
+        <source>Disqualification</source>
+        <translation>Dyskwalifikacja</translation>
+    </message>
+    <message>
+        <source>Delay warning</source>
+        <translation>Ostrzeżenie za opóźnianie</translation>
+    </message>
+    <message>
+        <source>Delay penalty</source>
+        <translation>Kara za opóźnianie</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>ostrzeżeniu</translation>
+    </message>
+    <message>
+        <source>penalty</source>
+        <translation>karze</translation>
+    </message>
+    <message>
+        <source>expulsion</source>
+        <translation>wydaleniu</translation>
+    </message>
+    <message>
+        <source>coach</source>
+        <translation>trener</translation>
+    </message>
+    <message>
+        <source>team</source>
+        <translation>drużyna</translation>
+    </message>
+    <message>
+        <source>a warning</source>
+        <translation>ostrzeżenie</translation>
+    </message>
+    <message>
+        <source>a penalty</source>
+        <translation>karę</translation>
+    </message>
+    <message>
+        <source>an expulsion</source>
+        <translation>wydalenie</translation>
+    </message>
+    <message>
+        <source>a disqualification</source>
+        <translation>dyskwalifikację</translation>
+    </message>
+    <message>
+        <source>an expulsion or a disqualification</source>
+        <translation>wydalenie lub dyskwalifikację</translation>
+    </message>
+    <message>
+        <source>Pick the player leaving.</source>
+        <translation>Wybierz schodzącego zawodnika.</translation>
+    </message>
+    <message>
+        <source>Type the player entering.</source>
+        <translation>Wpisz wchodzącego zawodnika.</translation>
+    </message>
+    <message>
+        <source>%1 is not on court.</source>
+        <translation>%1 nie jest na boisku.</translation>
+    </message>
+    <message>
+        <source>%1 is already on court.</source>
+        <translation>%1 jest już na boisku.</translation>
+    </message>
+    <message>
+        <source>%1 is a libero: use the libero exchange.</source>
+        <translation>%1 jest libero: użyj zmiany libero.</translation>
+    </message>
+    <message>
+        <source>%1 may not play again in this match.</source>
+        <translation>%1 nie może już grać w tym meczu.</translation>
+    </message>
+    <message>
+        <source>%1 may not play again in this set.</source>
+        <translation>%1 nie może już grać w tym secie.</translation>
+    </message>
+    <message>
+        <source>%1 has already come back in this set.</source>
+        <translation>%1 już wrócił w tym secie.</translation>
+    </message>
+    <message>
+        <source>%1 may come back only in place of %2.</source>
+        <translation>%1 może wrócić tylko za %2.</translation>
+    </message>
+    <message>
+        <source>%1 may be replaced only by %2.</source>
+        <translation>%1 może być zmieniony tylko przez %2.</translation>
+    </message>
+    <message>
+        <source>%1 has already played in this set.</source>
+        <translation>%1 już grał w tym secie.</translation>
+    </message>
+    <message>
+        <source>Rule 15.7: %1 may replace %2 legally, so an exceptional substitution is not allowed.</source>
+        <translation>Przepis 15.7: %1 może legalnie zmienić %2, więc zmiana wyjątkowa jest niedozwolona.</translation>
+    </message>
+    <message>
+        <source>The team has made its %1 substitutions in this set.</source>
+        <translation>Drużyna wykorzystała %1 zmian w tym secie.</translation>
+    </message>
+    <message>
+        <source>Subs %1/%2</source>
+        <translation>Zmiany %1/%2</translation>
+    </message>
+    <message>
+        <source>%1 in for %2, exceptional.</source>
+        <translation>%1 za %2, wyjątkowa.</translation>
+    </message>
+    <message>
+        <source>%1 in for %2.</source>
+        <translation>%1 za %2.</translation>
+    </message>
+    <message>
+        <source>Type the libero&apos;s entry.</source>
+        <translation>Wpisz libero.</translation>
+    </message>
+    <message>
+        <source>%1 is already a libero.</source>
+        <translation>%1 jest już libero.</translation>
+    </message>
+    <message>
+        <source>A team names at most 2 liberos.</source>
+        <translation>Drużyna wskazuje najwyżej 2 libero.</translation>
+    </message>
+    <message>
+        <source>%1 has played: a libero is named before playing.</source>
+        <translation>%1 już grał: libero wskazuje się przed grą.</translation>
+    </message>
+    <message>
+        <source>No libero was named for this team.</source>
+        <translation>Ta drużyna nie wskazała libero.</translation>
+    </message>
+    <message>
+        <source>Pick the player on court.</source>
+        <translation>Wybierz zawodnika na boisku.</translation>
+    </message>
+    <message>
+        <source>A rally must be completed between two libero exchanges.</source>
+        <translation>Między dwiema zmianami libero musi być rozegrana akcja.</translation>
+    </message>
+    <message>
+        <source>%1 is on court: one libero plays at a time.</source>
+        <translation>%1 jest na boisku: gra tylko jeden libero naraz.</translation>
+    </message>
+    <message>
+        <source>%1 is in the front row: a libero replaces only a back-row player.</source>
+        <translation>%1 jest w pierwszej linii: libero zmienia tylko zawodnika z drugiej linii.</translation>
+    </message>
+    <message>
+        <source>Rule 19.3.1.3: %1 is to serve, and a libero may not serve.</source>
+        <translation>Przepis 19.3.1.3: %1 ma zagrywać, a libero nie może zagrywać.</translation>
+    </message>
+    <message>
+        <source>No libero of this team may play now.</source>
+        <translation>Żaden libero tej drużyny nie może teraz grać.</translation>
+    </message>
+    <message>
+        <source>%1 is not a libero of this team.</source>
+        <translation>%1 nie jest libero tej drużyny.</translation>
+    </message>
+    <message>
+        <source>%1 (libero) must leave: %2 comes back.</source>
+        <translation>%1 (libero) musi zejść: wraca %2.</translation>
+    </message>
+    <message>
+        <source>%1 (libero) in for %2.</source>
+        <translation>%1 (libero) za %2.</translation>
+    </message>
+    <message>
+        <source>%1 back for %2 (libero).</source>
+        <translation>%1 wraca za %2 (libero).</translation>
+    </message>
+    <message>
+        <source>%1 is a libero.</source>
+        <translation>%1 jest libero.</translation>
+    </message>
+    <message>
+        <source>Pick or type the player sanctioned.</source>
+        <translation>Wybierz lub wpisz ukaranego zawodnika.</translation>
+    </message>
+    <message>
+        <source>Only a player or a coach can be sent off.</source>
+        <translation>Tylko zawodnik lub trener może zostać wydalony.</translation>
+    </message>
+    <message>
+        <source>Rule 21.3.3: %1 is disqualified: no further sanction in this match.</source>
+        <translation>Przepis 21.3.3: %1 — dyskwalifikacja: żadnej dalszej kary w tym meczu.</translation>
+    </message>
+    <message>
+        <source>Rule 21.3.2.3: %1 has a penalty: a second rude conduct in the match is an expulsion.</source>
+        <translation>Przepis 21.3.2.3: %1 ma karę: drugie niegrzeczne zachowanie w meczu to wydalenie.</translation>
+    </message>
+    <message>
+        <source>Rule 21.3.3: %1 has an expulsion: a further misconduct in the match is a disqualification.</source>
+        <translation>Przepis 21.3.3: %1 ma wydalenie: kolejne niewłaściwe zachowanie w meczu to dyskwalifikacja.</translation>
+    </message>
+    <message>
+        <source>%1 is disqualified (Rule 21.3.3).</source>
+        <translation>%1 — dyskwalifikacja (przepis 21.3.3).</translation>
+    </message>
+    <message>
+        <source>%1 has %2: the scale allows %3 (Rule 21.3).</source>
+        <translation>%1 ma %2: skala dopuszcza %3 (przepis 21.3).</translation>
+    </message>
+    <message>
+        <source>Rule 21.3.3: %1 is disqualified and may not play in this match: correct the line-up before the first serve.</source>
+        <translation>Przepis 21.3.3: %1 jest zdyskwalifikowany i nie może grać w tym meczu: popraw ustawienie przed pierwszą zagrywką.</translation>
+    </message>
+    <message>
+        <source>Rule 15.7: %1 left by an exceptional substitution and may not play in this match: correct the line-up before the first serve.</source>
+        <translation>Przepis 15.7: %1 zszedł po zmianie wyjątkowej i nie może grać w tym meczu: popraw ustawienie przed pierwszą zagrywką.</translation>
+    </message>
+    <message>
+        <source>%1 for %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 A point and the serve to the other team.</source>
+        <translation>%1 Punkt i zagrywka dla drugiej drużyny.</translation>
+    </message>
+    <message>
+        <source>%1 %2 must be substituted.</source>
+        <translation>%1 %2 musi zostać zmieniony.</translation>
+    </message>
+    <message>
+        <source>Rule 15.11.1.4: the team has made its %1 substitutions in this set.</source>
+        <translation>Przepis 15.11.1.4: drużyna wykorzystała %1 zmian w tym secie.</translation>
+    </message>
+    <message>
+        <source>Rule 15.11.1.4: the team has taken its %1 timeouts in this set.</source>
+        <translation>Przepis 15.11.1.4: drużyna wykorzystała %1 przerwy w tym secie.</translation>
+    </message>
+    <message>
+        <source>%1 A further improper request is a delay (Rule 15.11.3): tap Delay to sanction it.</source>
+        <translation>%1 Kolejna niewłaściwa prośba to opóźnianie (przepis 15.11.3): dotknij Opóźnienie, by ukarać.</translation>
+    </message>
+    <message>
+        <source>%1 Improper request recorded (Rule 15.11.2).</source>
+        <translation>%1 Niewłaściwa prośba zapisana (przepis 15.11.2).</translation>
+    </message>
+</context>
+<context>
+    <name>SavingNotice</name>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>Nie zapisano: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SavingProblem</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>dysk jest pełny</translation>
+    </message>
+    <message>
+        <source>the settings file cannot be used</source>
+        <translation>pliku ustawień nie da się użyć</translation>
+    </message>
+    <message>
+        <source>the settings file is gone</source>
+        <translation>pliku ustawień nie ma</translation>
+    </message>
+    <message>
+        <source>the settings file is read-only</source>
+        <translation>plik ustawień jest tylko do odczytu</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreText</name>
+    <message>
+        <source> team has own the set.</source>
+        <comment>after a team&apos;s name</comment>
+        <translation> wygrywa seta.</translation>
+    </message>
+    <message>
+        <source> team has own the match.</source>
+        <comment>after a team&apos;s name</comment>
+        <translation> wygrywa mecz.</translation>
+    </message>
+    <message>
+        <source> had own the toss and selected to serve.</source>
+        <comment>after a team&apos;s name</comment>
+        <translation> wygrywa losowanie i wybiera zagrywkę.</translation>
+    </message>
+    <message>
+        <source> had own the toss and selected to receive.</source>
+        <comment>after a team&apos;s name</comment>
+        <translation> wygrywa losowanie i wybiera odbiór.</translation>
+    </message>
+    <message>
+        <source> had own the toss and selected the court.</source>
+        <comment>after a team&apos;s name</comment>
+        <translation> wygrywa losowanie i wybiera stronę boiska.</translation>
+    </message>
+    <message>
+        <source> v/s </source>
+        <comment>between the two teams&apos; names</comment>
+        <translation> – </translation>
+    </message>
+    <message>
+        <source>%1 Set.</source>
+        <comment>the set in play: 1st Set.</comment>
+        <translation>%1 set.</translation>
+    </message>
+    <message>
+        <source>3rd Set will be of 15 points.</source>
+        <translation>3. set będzie do 15 punktów.</translation>
+    </message>
+    <message>
+        <source>5th Set will be of 15 points.</source>
+        <translation>5. set będzie do 15 punktów.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Set of %1 points.</source>
+        <translation>
+            <numerusform>%n set do %1 punktów.</numerusform>
+            <numerusform>%n set do %1 punktów.</numerusform>
+            <numerusform>%n set do %1 punktów.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Sets of %1 points.</source>
+        <translation>
+            <numerusform>%n set do %1 punktów.</numerusform>
+            <numerusform>%n sety do %1 punktów.</numerusform>
+            <numerusform>%n setów do %1 punktów.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Scoresheet</name>
+    <message>
+        <source>Set %1   %2</source>
+        <translation>Set %1   %2</translation>
+    </message>
+    <message>
+        <source>Start %1   End %2   Duration %3</source>
+        <translation>Początek %1   Koniec %2   Czas %3</translation>
+    </message>
+    <message>
+        <source>Line-up %1: %2</source>
+        <translation>Ustawienie %1: %2</translation>
+    </message>
+    <message>
+        <source>Point %1 of %2 taken back at %3, %4</source>
+        <translation>Punkt %1 dla %2 cofnięty przy %3, %4</translation>
+    </message>
+    <message>
+        <source>Timeout %1 of %2 at %3</source>
+        <translation>Przerwa %1 dla %2 przy %3</translation>
+    </message>
+    <message>
+        <source>Line-ups corrected at %1: %2 / %3</source>
+        <translation>Ustawienia poprawione przy %1: %2 / %3</translation>
+    </message>
+    <message>
+        <source>%1 of %2 at %3</source>
+        <translation>%1 dla %2 przy %3</translation>
+    </message>
+    <message>
+        <source>Match</source>
+        <translation>Mecz</translation>
+    </message>
+    <message>
+        <source>Result %1 %2 %3 (%4)</source>
+        <translation>Wynik %1 %2 %3 (%4)</translation>
+    </message>
+    <message>
+        <source>Total duration %1</source>
+        <translation>Łączny czas %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n points won, longest serve run %2, side-out %3 % (%4 of %5)</source>
+        <translation>
+            <numerusform>%1: %n zdobyty punkt, najdłuższa seria zagrywek %2, side-out %3 % (%4 z %5)</numerusform>
+            <numerusform>%1: %n zdobyte punkty, najdłuższa seria zagrywek %2, side-out %3 % (%4 z %5)</numerusform>
+            <numerusform>%1: %n zdobytych punktów, najdłuższa seria zagrywek %2, side-out %3 % (%4 z %5)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1   Best of %2 sets to %3 points</source>
+        <translation>%1   Do %2 setów, sety do %3 punktów</translation>
+    </message>
+    <message>
+        <source>Roster %1: %2</source>
+        <translation>Skład %1: %2</translation>
+    </message>
+    <message>
+        <source>Saving %1</source>
+        <translation>Zapisywanie %1</translation>
+    </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>Nie zapisano: %1</translation>
+    </message>
+    <message>
+        <source>Saved in Documents as %1</source>
+        <translation>Zapisano w Dokumentach jako %1</translation>
+    </message>
+    <message>
+        <source>Scoresheet: %1 – %2</source>
+        <translation>Protokół: %1 – %2</translation>
+    </message>
+    <message>
+        <source>The scoresheet of the match, kept with Rallymark.</source>
+        <translation>Protokół meczu prowadzony w Rallymark.</translation>
+    </message>
+    <message>
+        <source>match</source>
+        <translation>mecz</translation>
+    </message>
+    <message>
+        <source>set</source>
+        <translation>set</translation>
+    </message>
+    <message>
+        <source>decision</source>
+        <translation>decyzja</translation>
+    </message>
+    <message>
+        <source>team</source>
+        <translation>drużyna</translation>
+    </message>
+    <message>
+        <source>what</source>
+        <translation>co</translation>
+    </message>
+    <message>
+        <source>clock</source>
+        <translation>zegar</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>godzina</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation>numer</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>nazwisko</translation>
+    </message>
+    <message>
+        <source>captain</source>
+        <translation>kapitan</translation>
+    </message>
+    <message>
+        <source>libero</source>
+        <translation>libero</translation>
+    </message>
+    <message>
+        <source>Timeout %1</source>
+        <translation>Przerwa %1</translation>
+    </message>
+    <message>
+        <source>Line-ups corrected: %1 / %2</source>
+        <translation>Ustawienia poprawione: %1 / %2</translation>
+    </message>
+    <message>
+        <source>Point %1:%2 (scored %3) taken back</source>
+        <translation>Punkt %1:%2 (zdobyty %3) cofnięty</translation>
+    </message>
+    <message>
+        <source>event</source>
+        <translation>zdarzenie</translation>
+    </message>
+    <message>
+        <source>rally</source>
+        <translation>akcja</translation>
+    </message>
+    <message>
+        <source>scorer</source>
+        <translation>punkt dla</translation>
+    </message>
+    <message>
+        <source>server</source>
+        <translation>zagrywka</translation>
+    </message>
+    <message>
+        <source>Team A</source>
+        <translation>Drużyna A</translation>
+    </message>
+    <message>
+        <source>Team B</source>
+        <translation>Drużyna B</translation>
+    </message>
+    <message>
+        <source>Team A  </source>
+        <translation>Drużyna A  </translation>
+    </message>
+    <message>
+        <source>Team B  </source>
+        <translation>Drużyna B  </translation>
+    </message>
+    <message>
+        <source>Best of %1 sets to %2 points · %3 · total %4</source>
+        <translation>Do %1 setów, sety do %2 punktów · %3 · razem %4</translation>
+    </message>
+    <message>
+        <source>  Starting line-up: </source>
+        <translation>  Ustawienie początkowe: </translation>
+    </message>
+    <message>
+        <source>Set %1</source>
+        <translation>Set %1</translation>
+    </message>
+    <message>
+        <source>start %1   end %2   duration %3</source>
+        <translation>początek %1   koniec %2   czas %3</translation>
+    </message>
+    <message>
+        <source>■ served   P penalty   ╱ taken back</source>
+        <translation>■ zagrywka   P kara   ╱ cofnięty</translation>
+    </message>
+    <message>
+        <source>%1 (%2at %3)</source>
+        <translation>%1 (%2przy %3)</translation>
+    </message>
+    <message>
+        <source>%1 of %2 at %3, %4</source>
+        <translation>%1 dla %2 przy %3, %4</translation>
+    </message>
+    <message>
+        <source>Taken back: </source>
+        <translation>Cofnięte: </translation>
+    </message>
+    <message>
+        <source>Points won</source>
+        <translation>Zdobyte punkty</translation>
+    </message>
+    <message>
+        <source>Longest serve run</source>
+        <translation>Najdłuższa seria zagrywek</translation>
+    </message>
+    <message>
+        <source>Side-out</source>
+        <translation>Side-out</translation>
+    </message>
+    <message>
+        <source>%1 % (%2 of %3)</source>
+        <translation>%1 % (%2 z %3)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Sanction</source>
+        <translation>Kara</translation>
+    </message>
+    <message>
+        <source>, after %1</source>
+        <translation>, po %1</translation>
+    </message>
+    <message>
+        <source>Substitution: %1 for %2%3</source>
+        <translation>Zmiana: %1 za %2%3</translation>
+    </message>
+    <message>
+        <source>, exceptional</source>
+        <translation>, wyjątkowa</translation>
+    </message>
+    <message>
+        <source>Libero named: %1</source>
+        <translation>Wskazany libero: %1</translation>
+    </message>
+    <message>
+        <source>Libero %1 in for %2</source>
+        <translation>Libero %1 za %2</translation>
+    </message>
+    <message>
+        <source>Libero %1 out, %2 back</source>
+        <translation>Libero %1 schodzi, wraca %2</translation>
+    </message>
+    <message>
+        <source>, forced by the rotation</source>
+        <translation>, wymuszona rotacją</translation>
+    </message>
+    <message>
+        <source>Technical timeout</source>
+        <translation>Przerwa techniczna</translation>
+    </message>
+    <message>
+        <source>Improper request: timeout</source>
+        <translation>Niewłaściwa prośba: przerwa</translation>
+    </message>
+    <message>
+        <source>Improper request: substitution</source>
+        <translation>Niewłaściwa prośba: zmiana</translation>
+    </message>
+    <message>
+        <source>Change of ends at %1</source>
+        <translation>Zmiana stron przy %1</translation>
+    </message>
+    <message>
+        <source>Change of ends</source>
+        <translation>Zmiana stron</translation>
+    </message>
+</context>
+<context>
     <name>ScoresheetPage</name>
     <message>
         <source>Back</source>
@@ -637,6 +1279,33 @@ można grać do 15.</translation>
     <message>
         <source>SCORESHEET</source>
         <translation>PROTOKÓŁ</translation>
+    </message>
+</context>
+<context>
+    <name>SetOrdinals</name>
+    <message>
+        <source>1st</source>
+        <translation>1.</translation>
+    </message>
+    <message>
+        <source>2nd</source>
+        <translation>2.</translation>
+    </message>
+    <message>
+        <source>3rd</source>
+        <translation>3.</translation>
+    </message>
+    <message>
+        <source>4th</source>
+        <translation>4.</translation>
+    </message>
+    <message>
+        <source>5th</source>
+        <translation>5.</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <translation>%1.</translation>
     </message>
 </context>
 <context>

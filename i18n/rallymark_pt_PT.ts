@@ -629,6 +629,645 @@ pode ser jogado até 15.</translation>
     </message>
 </context>
 <context>
+    <name>RuleSentence</name>
+    <message>
+        <source>number %1</source>
+        <translation>o número %1</translation>
+    </message>
+    <message>
+        <source>Number %1</source>
+        <translation>O número %1</translation>
+    </message>
+    <message>
+        <source>the coach</source>
+        <translation>o treinador</translation>
+    </message>
+    <message>
+        <source>The coach</source>
+        <translation>O treinador</translation>
+    </message>
+    <message>
+        <source>the team</source>
+        <translation>a equipa</translation>
+    </message>
+    <message>
+        <source>The team</source>
+        <translation>A equipa</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertência</translation>
+    </message>
+    <message>
+        <source>Penalty</source>
+        <translation>Penalização</translation>
+    </message>
+    <message>
+        <source>Expulsion</source>
+        <translation>Expulsão</translation>
+    </message>
+    <message>
+        <source>Disqualification</source>
+        <translation>Desqualificação</translation>
+    </message>
+    <message>
+        <source>Delay warning</source>
+        <translation>Advertência por atraso</translation>
+    </message>
+    <message>
+        <source>Delay penalty</source>
+        <translation>Penalização por atraso</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>advertência</translation>
+    </message>
+    <message>
+        <source>penalty</source>
+        <translation>penalização</translation>
+    </message>
+    <message>
+        <source>expulsion</source>
+        <translation>expulsão</translation>
+    </message>
+    <message>
+        <source>coach</source>
+        <translation>treinador</translation>
+    </message>
+    <message>
+        <source>team</source>
+        <translation>equipa</translation>
+    </message>
+    <message>
+        <source>a warning</source>
+        <translation>uma advertência</translation>
+    </message>
+    <message>
+        <source>a penalty</source>
+        <translation>uma penalização</translation>
+    </message>
+    <message>
+        <source>an expulsion</source>
+        <translation>uma expulsão</translation>
+    </message>
+    <message>
+        <source>a disqualification</source>
+        <translation>uma desqualificação</translation>
+    </message>
+    <message>
+        <source>an expulsion or a disqualification</source>
+        <translation>uma expulsão ou uma desqualificação</translation>
+    </message>
+    <message>
+        <source>Pick the player leaving.</source>
+        <translation>Escolha o jogador que sai.</translation>
+    </message>
+    <message>
+        <source>Type the player entering.</source>
+        <translation>Escreva o jogador que entra.</translation>
+    </message>
+    <message>
+        <source>%1 is not on court.</source>
+        <translation>%1 não está em campo.</translation>
+    </message>
+    <message>
+        <source>%1 is already on court.</source>
+        <translation>%1 já está em campo.</translation>
+    </message>
+    <message>
+        <source>%1 is a libero: use the libero exchange.</source>
+        <translation>%1 é líbero: use a troca do líbero.</translation>
+    </message>
+    <message>
+        <source>%1 may not play again in this match.</source>
+        <translation>%1 não pode voltar a jogar neste jogo.</translation>
+    </message>
+    <message>
+        <source>%1 may not play again in this set.</source>
+        <translation>%1 não pode voltar a jogar neste set.</translation>
+    </message>
+    <message>
+        <source>%1 has already come back in this set.</source>
+        <translation>%1 já regressou neste set.</translation>
+    </message>
+    <message>
+        <source>%1 may come back only in place of %2.</source>
+        <translation>%1 só pode regressar no lugar de %2.</translation>
+    </message>
+    <message>
+        <source>%1 may be replaced only by %2.</source>
+        <translation>%1 só pode ser substituído por %2.</translation>
+    </message>
+    <message>
+        <source>%1 has already played in this set.</source>
+        <translation>%1 já jogou neste set.</translation>
+    </message>
+    <message>
+        <source>Rule 15.7: %1 may replace %2 legally, so an exceptional substitution is not allowed.</source>
+        <translation>Regra 15.7: %1 pode substituir %2 legalmente, por isso não é permitida uma substituição excecional.</translation>
+    </message>
+    <message>
+        <source>The team has made its %1 substitutions in this set.</source>
+        <translation>A equipa fez as suas %1 substituições neste set.</translation>
+    </message>
+    <message>
+        <source>Subs %1/%2</source>
+        <translation>Subst. %1/%2</translation>
+    </message>
+    <message>
+        <source>%1 in for %2, exceptional.</source>
+        <translation>%1 entra para %2, excecional.</translation>
+    </message>
+    <message>
+        <source>%1 in for %2.</source>
+        <translation>%1 entra para %2.</translation>
+    </message>
+    <message>
+        <source>Type the libero&apos;s entry.</source>
+        <translation>Escreva o líbero.</translation>
+    </message>
+    <message>
+        <source>%1 is already a libero.</source>
+        <translation>%1 já é líbero.</translation>
+    </message>
+    <message>
+        <source>A team names at most 2 liberos.</source>
+        <translation>Uma equipa designa no máximo 2 líberos.</translation>
+    </message>
+    <message>
+        <source>%1 has played: a libero is named before playing.</source>
+        <translation>%1 já jogou: um líbero é designado antes de jogar.</translation>
+    </message>
+    <message>
+        <source>No libero was named for this team.</source>
+        <translation>Nenhum líbero foi designado para esta equipa.</translation>
+    </message>
+    <message>
+        <source>Pick the player on court.</source>
+        <translation>Escolha o jogador em campo.</translation>
+    </message>
+    <message>
+        <source>A rally must be completed between two libero exchanges.</source>
+        <translation>Tem de haver uma jogada completa entre duas trocas do líbero.</translation>
+    </message>
+    <message>
+        <source>%1 is on court: one libero plays at a time.</source>
+        <translation>%1 está em campo: só joga um líbero de cada vez.</translation>
+    </message>
+    <message>
+        <source>%1 is in the front row: a libero replaces only a back-row player.</source>
+        <translation>%1 está na linha da frente: o líbero só substitui um jogador da linha de trás.</translation>
+    </message>
+    <message>
+        <source>Rule 19.3.1.3: %1 is to serve, and a libero may not serve.</source>
+        <translation>Regra 19.3.1.3: %1 vai servir, e o líbero não pode servir.</translation>
+    </message>
+    <message>
+        <source>No libero of this team may play now.</source>
+        <translation>Nenhum líbero desta equipa pode jogar agora.</translation>
+    </message>
+    <message>
+        <source>%1 is not a libero of this team.</source>
+        <translation>%1 não é líbero desta equipa.</translation>
+    </message>
+    <message>
+        <source>%1 (libero) must leave: %2 comes back.</source>
+        <translation>%1 (líbero) tem de sair: %2 regressa.</translation>
+    </message>
+    <message>
+        <source>%1 (libero) in for %2.</source>
+        <translation>%1 (líbero) entra para %2.</translation>
+    </message>
+    <message>
+        <source>%1 back for %2 (libero).</source>
+        <translation>%1 regressa para %2 (líbero).</translation>
+    </message>
+    <message>
+        <source>%1 is a libero.</source>
+        <translation>%1 é líbero.</translation>
+    </message>
+    <message>
+        <source>Pick or type the player sanctioned.</source>
+        <translation>Escolha ou escreva o jogador sancionado.</translation>
+    </message>
+    <message>
+        <source>Only a player or a coach can be sent off.</source>
+        <translation>Só um jogador ou um treinador pode ser expulso.</translation>
+    </message>
+    <message>
+        <source>Rule 21.3.3: %1 is disqualified: no further sanction in this match.</source>
+        <translation>Regra 21.3.3: %1 está desqualificado: nenhuma outra sanção neste jogo.</translation>
+    </message>
+    <message>
+        <source>Rule 21.3.2.3: %1 has a penalty: a second rude conduct in the match is an expulsion.</source>
+        <translation>Regra 21.3.2.3: %1 tem uma penalização: uma segunda conduta grosseira no jogo é expulsão.</translation>
+    </message>
+    <message>
+        <source>Rule 21.3.3: %1 has an expulsion: a further misconduct in the match is a disqualification.</source>
+        <translation>Regra 21.3.3: %1 tem uma expulsão: outra má conduta no jogo é desqualificação.</translation>
+    </message>
+    <message>
+        <source>%1 is disqualified (Rule 21.3.3).</source>
+        <translation>%1 está desqualificado (regra 21.3.3).</translation>
+    </message>
+    <message>
+        <source>%1 has %2: the scale allows %3 (Rule 21.3).</source>
+        <translation>%1 tem %2: a escala permite %3 (regra 21.3).</translation>
+    </message>
+    <message>
+        <source>Rule 21.3.3: %1 is disqualified and may not play in this match: correct the line-up before the first serve.</source>
+        <translation>Regra 21.3.3: %1 está desqualificado e não pode jogar este jogo: corrija a formação antes do primeiro serviço.</translation>
+    </message>
+    <message>
+        <source>Rule 15.7: %1 left by an exceptional substitution and may not play in this match: correct the line-up before the first serve.</source>
+        <translation>Regra 15.7: %1 saiu por uma substituição excecional e não pode jogar este jogo: corrija a formação antes do primeiro serviço.</translation>
+    </message>
+    <message>
+        <source>%1 for %2.</source>
+        <translation>%1 para %2.</translation>
+    </message>
+    <message>
+        <source>%1 A point and the serve to the other team.</source>
+        <translation>%1 Um ponto e o serviço para a outra equipa.</translation>
+    </message>
+    <message>
+        <source>%1 %2 must be substituted.</source>
+        <translation>%1 %2 tem de ser substituído.</translation>
+    </message>
+    <message>
+        <source>Rule 15.11.1.4: the team has made its %1 substitutions in this set.</source>
+        <translation>Regra 15.11.1.4: a equipa fez as suas %1 substituições neste set.</translation>
+    </message>
+    <message>
+        <source>Rule 15.11.1.4: the team has taken its %1 timeouts in this set.</source>
+        <translation>Regra 15.11.1.4: a equipa pediu os seus %1 tempos neste set.</translation>
+    </message>
+    <message>
+        <source>%1 A further improper request is a delay (Rule 15.11.3): tap Delay to sanction it.</source>
+        <translation>%1 Outro pedido impróprio é um atraso (regra 15.11.3): toque em Atraso para o sancionar.</translation>
+    </message>
+    <message>
+        <source>%1 Improper request recorded (Rule 15.11.2).</source>
+        <translation>%1 Pedido impróprio registado (regra 15.11.2).</translation>
+    </message>
+</context>
+<context>
+    <name>SavingNotice</name>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>Não guardado: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SavingProblem</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>o disco está cheio</translation>
+    </message>
+    <message>
+        <source>the settings file cannot be used</source>
+        <translation>o ficheiro de definições não pode ser usado</translation>
+    </message>
+    <message>
+        <source>the settings file is gone</source>
+        <translation>o ficheiro de definições desapareceu</translation>
+    </message>
+    <message>
+        <source>the settings file is read-only</source>
+        <translation>o ficheiro de definições é só de leitura</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreText</name>
+    <message>
+        <source> team has own the set.</source>
+        <comment>after a team&apos;s name</comment>
+        <translation> vence o set.</translation>
+    </message>
+    <message>
+        <source> team has own the match.</source>
+        <comment>after a team&apos;s name</comment>
+        <translation> vence o jogo.</translation>
+    </message>
+    <message>
+        <source> had own the toss and selected to serve.</source>
+        <comment>after a team&apos;s name</comment>
+        <translation> ganhou o sorteio e escolheu servir.</translation>
+    </message>
+    <message>
+        <source> had own the toss and selected to receive.</source>
+        <comment>after a team&apos;s name</comment>
+        <translation> ganhou o sorteio e escolheu receber.</translation>
+    </message>
+    <message>
+        <source> had own the toss and selected the court.</source>
+        <comment>after a team&apos;s name</comment>
+        <translation> ganhou o sorteio e escolheu o campo.</translation>
+    </message>
+    <message>
+        <source> v/s </source>
+        <comment>between the two teams&apos; names</comment>
+        <translation> contra </translation>
+    </message>
+    <message>
+        <source>%1 Set.</source>
+        <comment>the set in play: 1st Set.</comment>
+        <translation>%1 set.</translation>
+    </message>
+    <message>
+        <source>3rd Set will be of 15 points.</source>
+        <translation>O 3.º set será a 15 pontos.</translation>
+    </message>
+    <message>
+        <source>5th Set will be of 15 points.</source>
+        <translation>O 5.º set será a 15 pontos.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Set of %1 points.</source>
+        <translation>
+            <numerusform>%n set de %1 pontos.</numerusform>
+            <numerusform>%n set de %1 pontos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Sets of %1 points.</source>
+        <translation>
+            <numerusform>%n set de %1 pontos.</numerusform>
+            <numerusform>%n sets de %1 pontos.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Scoresheet</name>
+    <message>
+        <source>Set %1   %2</source>
+        <translation>Set %1   %2</translation>
+    </message>
+    <message>
+        <source>Start %1   End %2   Duration %3</source>
+        <translation>Início %1   Fim %2   Duração %3</translation>
+    </message>
+    <message>
+        <source>Line-up %1: %2</source>
+        <translation>Formação %1: %2</translation>
+    </message>
+    <message>
+        <source>Point %1 of %2 taken back at %3, %4</source>
+        <translation>Ponto %1 de %2 anulado com %3, %4</translation>
+    </message>
+    <message>
+        <source>Timeout %1 of %2 at %3</source>
+        <translation>Tempo %1 de %2 com %3</translation>
+    </message>
+    <message>
+        <source>Line-ups corrected at %1: %2 / %3</source>
+        <translation>Formações corrigidas com %1: %2 / %3</translation>
+    </message>
+    <message>
+        <source>%1 of %2 at %3</source>
+        <translation>%1 de %2 com %3</translation>
+    </message>
+    <message>
+        <source>Match</source>
+        <translation>Jogo</translation>
+    </message>
+    <message>
+        <source>Result %1 %2 %3 (%4)</source>
+        <translation>Resultado %1 %2 %3 (%4)</translation>
+    </message>
+    <message>
+        <source>Total duration %1</source>
+        <translation>Duração total %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n points won, longest serve run %2, side-out %3 % (%4 of %5)</source>
+        <translation>
+            <numerusform>%1: %n ponto ganho, maior série de serviço %2, side-out %3 % (%4 de %5)</numerusform>
+            <numerusform>%1: %n pontos ganhos, maior série de serviço %2, side-out %3 % (%4 de %5)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1   Best of %2 sets to %3 points</source>
+        <translation>%1   À melhor de %2 sets a %3 pontos</translation>
+    </message>
+    <message>
+        <source>Roster %1: %2</source>
+        <translation>Plantel %1: %2</translation>
+    </message>
+    <message>
+        <source>Saving %1</source>
+        <translation>A guardar %1</translation>
+    </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>Não guardado: %1</translation>
+    </message>
+    <message>
+        <source>Saved in Documents as %1</source>
+        <translation>Guardado em Documentos como %1</translation>
+    </message>
+    <message>
+        <source>Scoresheet: %1 – %2</source>
+        <translation>Boletim de jogo: %1 – %2</translation>
+    </message>
+    <message>
+        <source>The scoresheet of the match, kept with Rallymark.</source>
+        <translation>O boletim do jogo, feito com Rallymark.</translation>
+    </message>
+    <message>
+        <source>match</source>
+        <translation>jogo</translation>
+    </message>
+    <message>
+        <source>set</source>
+        <translation>set</translation>
+    </message>
+    <message>
+        <source>decision</source>
+        <translation>decisão</translation>
+    </message>
+    <message>
+        <source>team</source>
+        <translation>equipa</translation>
+    </message>
+    <message>
+        <source>what</source>
+        <translation>o quê</translation>
+    </message>
+    <message>
+        <source>clock</source>
+        <translation>relógio</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>hora</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation>número</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>nome</translation>
+    </message>
+    <message>
+        <source>captain</source>
+        <translation>capitão</translation>
+    </message>
+    <message>
+        <source>libero</source>
+        <translation>líbero</translation>
+    </message>
+    <message>
+        <source>Timeout %1</source>
+        <translation>Tempo %1</translation>
+    </message>
+    <message>
+        <source>Line-ups corrected: %1 / %2</source>
+        <translation>Formações corrigidas: %1 / %2</translation>
+    </message>
+    <message>
+        <source>Point %1:%2 (scored %3) taken back</source>
+        <translation>Ponto %1:%2 (marcado %3) anulado</translation>
+    </message>
+    <message>
+        <source>event</source>
+        <translation>evento</translation>
+    </message>
+    <message>
+        <source>rally</source>
+        <translation>jogada</translation>
+    </message>
+    <message>
+        <source>scorer</source>
+        <translation>ponto para</translation>
+    </message>
+    <message>
+        <source>server</source>
+        <translation>serviço</translation>
+    </message>
+    <message>
+        <source>Team A</source>
+        <translation>Equipa A</translation>
+    </message>
+    <message>
+        <source>Team B</source>
+        <translation>Equipa B</translation>
+    </message>
+    <message>
+        <source>Team A  </source>
+        <translation>Equipa A  </translation>
+    </message>
+    <message>
+        <source>Team B  </source>
+        <translation>Equipa B  </translation>
+    </message>
+    <message>
+        <source>Best of %1 sets to %2 points · %3 · total %4</source>
+        <translation>À melhor de %1 sets a %2 pontos · %3 · total %4</translation>
+    </message>
+    <message>
+        <source>  Starting line-up: </source>
+        <translation>  Formação inicial: </translation>
+    </message>
+    <message>
+        <source>Set %1</source>
+        <translation>Set %1</translation>
+    </message>
+    <message>
+        <source>start %1   end %2   duration %3</source>
+        <translation>início %1   fim %2   duração %3</translation>
+    </message>
+    <message>
+        <source>■ served   P penalty   ╱ taken back</source>
+        <translation>■ serviço   P penalização   ╱ anulado</translation>
+    </message>
+    <message>
+        <source>%1 (%2at %3)</source>
+        <translation>%1 (%2com %3)</translation>
+    </message>
+    <message>
+        <source>%1 of %2 at %3, %4</source>
+        <translation>%1 de %2 com %3, %4</translation>
+    </message>
+    <message>
+        <source>Taken back: </source>
+        <translation>Anulados: </translation>
+    </message>
+    <message>
+        <source>Points won</source>
+        <translation>Pontos ganhos</translation>
+    </message>
+    <message>
+        <source>Longest serve run</source>
+        <translation>Maior série de serviço</translation>
+    </message>
+    <message>
+        <source>Side-out</source>
+        <translation>Side-out</translation>
+    </message>
+    <message>
+        <source>%1 % (%2 of %3)</source>
+        <translation>%1 % (%2 de %3)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Sanction</source>
+        <translation>Sanção</translation>
+    </message>
+    <message>
+        <source>, after %1</source>
+        <translation>, após %1</translation>
+    </message>
+    <message>
+        <source>Substitution: %1 for %2%3</source>
+        <translation>Substituição: %1 por %2%3</translation>
+    </message>
+    <message>
+        <source>, exceptional</source>
+        <translation>, excecional</translation>
+    </message>
+    <message>
+        <source>Libero named: %1</source>
+        <translation>Líbero designado: %1</translation>
+    </message>
+    <message>
+        <source>Libero %1 in for %2</source>
+        <translation>Líbero %1 entra para %2</translation>
+    </message>
+    <message>
+        <source>Libero %1 out, %2 back</source>
+        <translation>Líbero %1 sai, %2 regressa</translation>
+    </message>
+    <message>
+        <source>, forced by the rotation</source>
+        <translation>, forçado pela rotação</translation>
+    </message>
+    <message>
+        <source>Technical timeout</source>
+        <translation>Tempo técnico</translation>
+    </message>
+    <message>
+        <source>Improper request: timeout</source>
+        <translation>Pedido impróprio: tempo</translation>
+    </message>
+    <message>
+        <source>Improper request: substitution</source>
+        <translation>Pedido impróprio: substituição</translation>
+    </message>
+    <message>
+        <source>Change of ends at %1</source>
+        <translation>Troca de campo aos %1</translation>
+    </message>
+    <message>
+        <source>Change of ends</source>
+        <translation>Troca de campo</translation>
+    </message>
+</context>
+<context>
     <name>ScoresheetPage</name>
     <message>
         <source>Back</source>
@@ -637,6 +1276,33 @@ pode ser jogado até 15.</translation>
     <message>
         <source>SCORESHEET</source>
         <translation>BOLETIM DE JOGO</translation>
+    </message>
+</context>
+<context>
+    <name>SetOrdinals</name>
+    <message>
+        <source>1st</source>
+        <translation>1.º</translation>
+    </message>
+    <message>
+        <source>2nd</source>
+        <translation>2.º</translation>
+    </message>
+    <message>
+        <source>3rd</source>
+        <translation>3.º</translation>
+    </message>
+    <message>
+        <source>4th</source>
+        <translation>4.º</translation>
+    </message>
+    <message>
+        <source>5th</source>
+        <translation>5.º</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <translation>%1.º</translation>
     </message>
 </context>
 <context>

@@ -629,6 +629,648 @@ can be played to 15.</source>
     </message>
 </context>
 <context>
+    <name>RuleSentence</name>
+    <message>
+        <source>number %1</source>
+        <translation>номер %1</translation>
+    </message>
+    <message>
+        <source>Number %1</source>
+        <translation>Номер %1</translation>
+    </message>
+    <message>
+        <source>the coach</source>
+        <translation>тренер</translation>
+    </message>
+    <message>
+        <source>The coach</source>
+        <translation>Тренер</translation>
+    </message>
+    <message>
+        <source>the team</source>
+        <translation>команда</translation>
+    </message>
+    <message>
+        <source>The team</source>
+        <translation>Команда</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>Penalty</source>
+        <translation>Наказание</translation>
+    </message>
+    <message>
+        <source>Expulsion</source>
+        <translation>Удаление</translation>
+    </message>
+    <message>
+        <source>Disqualification</source>
+        <translation>Дисквалификация</translation>
+    </message>
+    <message>
+        <source>Delay warning</source>
+        <translation>Предупреждение за задержку</translation>
+    </message>
+    <message>
+        <source>Delay penalty</source>
+        <translation>Наказание за задержку</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>предупреждения</translation>
+    </message>
+    <message>
+        <source>penalty</source>
+        <translation>наказания</translation>
+    </message>
+    <message>
+        <source>expulsion</source>
+        <translation>удаления</translation>
+    </message>
+    <message>
+        <source>coach</source>
+        <translation>тренер</translation>
+    </message>
+    <message>
+        <source>team</source>
+        <translation>команда</translation>
+    </message>
+    <message>
+        <source>a warning</source>
+        <translation>предупреждение</translation>
+    </message>
+    <message>
+        <source>a penalty</source>
+        <translation>наказание</translation>
+    </message>
+    <message>
+        <source>an expulsion</source>
+        <translation>удаление</translation>
+    </message>
+    <message>
+        <source>a disqualification</source>
+        <translation>дисквалификацию</translation>
+    </message>
+    <message>
+        <source>an expulsion or a disqualification</source>
+        <translation>удаление или дисквалификацию</translation>
+    </message>
+    <message>
+        <source>Pick the player leaving.</source>
+        <translation>Выберите уходящего игрока.</translation>
+    </message>
+    <message>
+        <source>Type the player entering.</source>
+        <translation>Введите входящего игрока.</translation>
+    </message>
+    <message>
+        <source>%1 is not on court.</source>
+        <translation>%1 не на площадке.</translation>
+    </message>
+    <message>
+        <source>%1 is already on court.</source>
+        <translation>%1 уже на площадке.</translation>
+    </message>
+    <message>
+        <source>%1 is a libero: use the libero exchange.</source>
+        <translation>%1 — либеро: используйте замену либеро.</translation>
+    </message>
+    <message>
+        <source>%1 may not play again in this match.</source>
+        <translation>%1 больше не может играть в этом матче.</translation>
+    </message>
+    <message>
+        <source>%1 may not play again in this set.</source>
+        <translation>%1 больше не может играть в этой партии.</translation>
+    </message>
+    <message>
+        <source>%1 has already come back in this set.</source>
+        <translation>%1 уже возвращался в этой партии.</translation>
+    </message>
+    <message>
+        <source>%1 may come back only in place of %2.</source>
+        <translation>%1 может вернуться только вместо %2.</translation>
+    </message>
+    <message>
+        <source>%1 may be replaced only by %2.</source>
+        <translation>%1 может быть заменён только на %2.</translation>
+    </message>
+    <message>
+        <source>%1 has already played in this set.</source>
+        <translation>%1 уже играл в этой партии.</translation>
+    </message>
+    <message>
+        <source>Rule 15.7: %1 may replace %2 legally, so an exceptional substitution is not allowed.</source>
+        <translation>Правило 15.7: %1 может заменить %2 по правилам, поэтому исключительная замена не допускается.</translation>
+    </message>
+    <message>
+        <source>The team has made its %1 substitutions in this set.</source>
+        <translation>Команда сделала свои %1 замен в этой партии.</translation>
+    </message>
+    <message>
+        <source>Subs %1/%2</source>
+        <translation>Замены %1/%2</translation>
+    </message>
+    <message>
+        <source>%1 in for %2, exceptional.</source>
+        <translation>%1 вместо %2, исключительная.</translation>
+    </message>
+    <message>
+        <source>%1 in for %2.</source>
+        <translation>%1 вместо %2.</translation>
+    </message>
+    <message>
+        <source>Type the libero&apos;s entry.</source>
+        <translation>Введите либеро.</translation>
+    </message>
+    <message>
+        <source>%1 is already a libero.</source>
+        <translation>%1 уже либеро.</translation>
+    </message>
+    <message>
+        <source>A team names at most 2 liberos.</source>
+        <translation>Команда назначает не более 2 либеро.</translation>
+    </message>
+    <message>
+        <source>%1 has played: a libero is named before playing.</source>
+        <translation>%1 уже играл: либеро назначают до игры.</translation>
+    </message>
+    <message>
+        <source>No libero was named for this team.</source>
+        <translation>Для этой команды не назначен либеро.</translation>
+    </message>
+    <message>
+        <source>Pick the player on court.</source>
+        <translation>Выберите игрока на площадке.</translation>
+    </message>
+    <message>
+        <source>A rally must be completed between two libero exchanges.</source>
+        <translation>Между двумя заменами либеро должен быть сыгран розыгрыш.</translation>
+    </message>
+    <message>
+        <source>%1 is on court: one libero plays at a time.</source>
+        <translation>%1 на площадке: играет только один либеро.</translation>
+    </message>
+    <message>
+        <source>%1 is in the front row: a libero replaces only a back-row player.</source>
+        <translation>%1 в передней линии: либеро заменяет только игрока задней линии.</translation>
+    </message>
+    <message>
+        <source>Rule 19.3.1.3: %1 is to serve, and a libero may not serve.</source>
+        <translation>Правило 19.3.1.3: %1 подаёт, а либеро не может подавать.</translation>
+    </message>
+    <message>
+        <source>No libero of this team may play now.</source>
+        <translation>Ни один либеро этой команды сейчас не может играть.</translation>
+    </message>
+    <message>
+        <source>%1 is not a libero of this team.</source>
+        <translation>%1 не либеро этой команды.</translation>
+    </message>
+    <message>
+        <source>%1 (libero) must leave: %2 comes back.</source>
+        <translation>%1 (либеро) должен уйти: возвращается %2.</translation>
+    </message>
+    <message>
+        <source>%1 (libero) in for %2.</source>
+        <translation>%1 (либеро) вместо %2.</translation>
+    </message>
+    <message>
+        <source>%1 back for %2 (libero).</source>
+        <translation>%1 возвращается вместо %2 (либеро).</translation>
+    </message>
+    <message>
+        <source>%1 is a libero.</source>
+        <translation>%1 — либеро.</translation>
+    </message>
+    <message>
+        <source>Pick or type the player sanctioned.</source>
+        <translation>Выберите или введите наказанного игрока.</translation>
+    </message>
+    <message>
+        <source>Only a player or a coach can be sent off.</source>
+        <translation>Удалить можно только игрока или тренера.</translation>
+    </message>
+    <message>
+        <source>Rule 21.3.3: %1 is disqualified: no further sanction in this match.</source>
+        <translation>Правило 21.3.3: %1 дисквалифицирован: других санкций в этом матче нет.</translation>
+    </message>
+    <message>
+        <source>Rule 21.3.2.3: %1 has a penalty: a second rude conduct in the match is an expulsion.</source>
+        <translation>Правило 21.3.2.3: у %1 наказание: второе грубое поведение в матче — удаление.</translation>
+    </message>
+    <message>
+        <source>Rule 21.3.3: %1 has an expulsion: a further misconduct in the match is a disqualification.</source>
+        <translation>Правило 21.3.3: у %1 удаление: следующее нарушение в матче — дисквалификация.</translation>
+    </message>
+    <message>
+        <source>%1 is disqualified (Rule 21.3.3).</source>
+        <translation>%1 дисквалифицирован (правило 21.3.3).</translation>
+    </message>
+    <message>
+        <source>%1 has %2: the scale allows %3 (Rule 21.3).</source>
+        <translation>У %1 %2: шкала допускает %3 (правило 21.3).</translation>
+    </message>
+    <message>
+        <source>Rule 21.3.3: %1 is disqualified and may not play in this match: correct the line-up before the first serve.</source>
+        <translation>Правило 21.3.3: %1 дисквалифицирован и не может играть в этом матче: исправьте расстановку до первой подачи.</translation>
+    </message>
+    <message>
+        <source>Rule 15.7: %1 left by an exceptional substitution and may not play in this match: correct the line-up before the first serve.</source>
+        <translation>Правило 15.7: %1 ушёл по исключительной замене и не может играть в этом матче: исправьте расстановку до первой подачи.</translation>
+    </message>
+    <message>
+        <source>%1 for %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 A point and the serve to the other team.</source>
+        <translation>%1 Очко и подача другой команде.</translation>
+    </message>
+    <message>
+        <source>%1 %2 must be substituted.</source>
+        <translation>%1 %2 должен быть заменён.</translation>
+    </message>
+    <message>
+        <source>Rule 15.11.1.4: the team has made its %1 substitutions in this set.</source>
+        <translation>Правило 15.11.1.4: команда сделала свои %1 замен в этой партии.</translation>
+    </message>
+    <message>
+        <source>Rule 15.11.1.4: the team has taken its %1 timeouts in this set.</source>
+        <translation>Правило 15.11.1.4: команда взяла свои %1 тайм-аута в этой партии.</translation>
+    </message>
+    <message>
+        <source>%1 A further improper request is a delay (Rule 15.11.3): tap Delay to sanction it.</source>
+        <translation>%1 Следующий неправильный запрос — задержка (правило 15.11.3): нажмите «Задержка», чтобы наказать.</translation>
+    </message>
+    <message>
+        <source>%1 Improper request recorded (Rule 15.11.2).</source>
+        <translation>%1 Неправильный запрос записан (правило 15.11.2).</translation>
+    </message>
+</context>
+<context>
+    <name>SavingNotice</name>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>Не сохранено: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SavingProblem</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>диск заполнен</translation>
+    </message>
+    <message>
+        <source>the settings file cannot be used</source>
+        <translation>файл настроек нельзя использовать</translation>
+    </message>
+    <message>
+        <source>the settings file is gone</source>
+        <translation>файл настроек пропал</translation>
+    </message>
+    <message>
+        <source>the settings file is read-only</source>
+        <translation>файл настроек только для чтения</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreText</name>
+    <message>
+        <source> team has own the set.</source>
+        <comment>after a team&apos;s name</comment>
+        <translation> выигрывает партию.</translation>
+    </message>
+    <message>
+        <source> team has own the match.</source>
+        <comment>after a team&apos;s name</comment>
+        <translation> выигрывает матч.</translation>
+    </message>
+    <message>
+        <source> had own the toss and selected to serve.</source>
+        <comment>after a team&apos;s name</comment>
+        <translation> выиграла жеребьёвку и выбрала подачу.</translation>
+    </message>
+    <message>
+        <source> had own the toss and selected to receive.</source>
+        <comment>after a team&apos;s name</comment>
+        <translation> выиграла жеребьёвку и выбрала приём.</translation>
+    </message>
+    <message>
+        <source> had own the toss and selected the court.</source>
+        <comment>after a team&apos;s name</comment>
+        <translation> выиграла жеребьёвку и выбрала сторону.</translation>
+    </message>
+    <message>
+        <source> v/s </source>
+        <comment>between the two teams&apos; names</comment>
+        <translation> – </translation>
+    </message>
+    <message>
+        <source>%1 Set.</source>
+        <comment>the set in play: 1st Set.</comment>
+        <translation>%1 партия.</translation>
+    </message>
+    <message>
+        <source>3rd Set will be of 15 points.</source>
+        <translation>3-я партия будет до 15 очков.</translation>
+    </message>
+    <message>
+        <source>5th Set will be of 15 points.</source>
+        <translation>5-я партия будет до 15 очков.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Set of %1 points.</source>
+        <translation>
+            <numerusform>%n партия до %1 очков.</numerusform>
+            <numerusform>%n партия до %1 очков.</numerusform>
+            <numerusform>%n партия до %1 очков.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Sets of %1 points.</source>
+        <translation>
+            <numerusform>%n партия до %1 очков.</numerusform>
+            <numerusform>%n партии до %1 очков.</numerusform>
+            <numerusform>%n партий до %1 очков.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Scoresheet</name>
+    <message>
+        <source>Set %1   %2</source>
+        <translation>Партия %1   %2</translation>
+    </message>
+    <message>
+        <source>Start %1   End %2   Duration %3</source>
+        <translation>Начало %1   Конец %2   Длительность %3</translation>
+    </message>
+    <message>
+        <source>Line-up %1: %2</source>
+        <translation>Расстановка %1: %2</translation>
+    </message>
+    <message>
+        <source>Point %1 of %2 taken back at %3, %4</source>
+        <translation>Очко %1 команды %2 отменено при %3, %4</translation>
+    </message>
+    <message>
+        <source>Timeout %1 of %2 at %3</source>
+        <translation>Тайм-аут %1 команды %2 при %3</translation>
+    </message>
+    <message>
+        <source>Line-ups corrected at %1: %2 / %3</source>
+        <translation>Расстановки исправлены при %1: %2 / %3</translation>
+    </message>
+    <message>
+        <source>%1 of %2 at %3</source>
+        <translation>%1 команды %2 при %3</translation>
+    </message>
+    <message>
+        <source>Match</source>
+        <translation>Матч</translation>
+    </message>
+    <message>
+        <source>Result %1 %2 %3 (%4)</source>
+        <translation>Результат %1 %2 %3 (%4)</translation>
+    </message>
+    <message>
+        <source>Total duration %1</source>
+        <translation>Общая длительность %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n points won, longest serve run %2, side-out %3 % (%4 of %5)</source>
+        <translation>
+            <numerusform>%1: выиграно %n очко, самая длинная серия подач %2, переход подачи %3 % (%4 из %5)</numerusform>
+            <numerusform>%1: выиграно %n очка, самая длинная серия подач %2, переход подачи %3 % (%4 из %5)</numerusform>
+            <numerusform>%1: выиграно %n очков, самая длинная серия подач %2, переход подачи %3 % (%4 из %5)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1   Best of %2 sets to %3 points</source>
+        <translation>%1   До %2 партий, партия до %3 очков</translation>
+    </message>
+    <message>
+        <source>Roster %1: %2</source>
+        <translation>Состав %1: %2</translation>
+    </message>
+    <message>
+        <source>Saving %1</source>
+        <translation>Сохранение %1</translation>
+    </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>Не сохранено: %1</translation>
+    </message>
+    <message>
+        <source>Saved in Documents as %1</source>
+        <translation>Сохранено в «Документы» как %1</translation>
+    </message>
+    <message>
+        <source>Scoresheet: %1 – %2</source>
+        <translation>Протокол: %1 – %2</translation>
+    </message>
+    <message>
+        <source>The scoresheet of the match, kept with Rallymark.</source>
+        <translation>Протокол матча, который вёлся в Rallymark.</translation>
+    </message>
+    <message>
+        <source>match</source>
+        <translation>матч</translation>
+    </message>
+    <message>
+        <source>set</source>
+        <translation>партия</translation>
+    </message>
+    <message>
+        <source>decision</source>
+        <translation>решение</translation>
+    </message>
+    <message>
+        <source>team</source>
+        <translation>команда</translation>
+    </message>
+    <message>
+        <source>what</source>
+        <translation>что</translation>
+    </message>
+    <message>
+        <source>clock</source>
+        <translation>секундомер</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>время</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation>номер</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>имя</translation>
+    </message>
+    <message>
+        <source>captain</source>
+        <translation>капитан</translation>
+    </message>
+    <message>
+        <source>libero</source>
+        <translation>либеро</translation>
+    </message>
+    <message>
+        <source>Timeout %1</source>
+        <translation>Тайм-аут %1</translation>
+    </message>
+    <message>
+        <source>Line-ups corrected: %1 / %2</source>
+        <translation>Расстановки исправлены: %1 / %2</translation>
+    </message>
+    <message>
+        <source>Point %1:%2 (scored %3) taken back</source>
+        <translation>Очко %1:%2 (забито %3) отменено</translation>
+    </message>
+    <message>
+        <source>event</source>
+        <translation>событие</translation>
+    </message>
+    <message>
+        <source>rally</source>
+        <translation>розыгрыш</translation>
+    </message>
+    <message>
+        <source>scorer</source>
+        <translation>очко</translation>
+    </message>
+    <message>
+        <source>server</source>
+        <translation>подача</translation>
+    </message>
+    <message>
+        <source>Team A</source>
+        <translation>Команда A</translation>
+    </message>
+    <message>
+        <source>Team B</source>
+        <translation>Команда B</translation>
+    </message>
+    <message>
+        <source>Team A  </source>
+        <translation>Команда A  </translation>
+    </message>
+    <message>
+        <source>Team B  </source>
+        <translation>Команда B  </translation>
+    </message>
+    <message>
+        <source>Best of %1 sets to %2 points · %3 · total %4</source>
+        <translation>До %1 партий, партия до %2 очков · %3 · всего %4</translation>
+    </message>
+    <message>
+        <source>  Starting line-up: </source>
+        <translation>  Стартовая расстановка: </translation>
+    </message>
+    <message>
+        <source>Set %1</source>
+        <translation>Партия %1</translation>
+    </message>
+    <message>
+        <source>start %1   end %2   duration %3</source>
+        <translation>начало %1   конец %2   длительность %3</translation>
+    </message>
+    <message>
+        <source>■ served   P penalty   ╱ taken back</source>
+        <translation>■ подача   P наказание   ╱ отменено</translation>
+    </message>
+    <message>
+        <source>%1 (%2at %3)</source>
+        <translation>%1 (%2при %3)</translation>
+    </message>
+    <message>
+        <source>%1 of %2 at %3, %4</source>
+        <translation>%1 команды %2 при %3, %4</translation>
+    </message>
+    <message>
+        <source>Taken back: </source>
+        <translation>Отменено: </translation>
+    </message>
+    <message>
+        <source>Points won</source>
+        <translation>Выиграно очков</translation>
+    </message>
+    <message>
+        <source>Longest serve run</source>
+        <translation>Самая длинная серия подач</translation>
+    </message>
+    <message>
+        <source>Side-out</source>
+        <translation>Переход подачи</translation>
+    </message>
+    <message>
+        <source>%1 % (%2 of %3)</source>
+        <translation>%1 % (%2 из %3)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Sanction</source>
+        <translation>Санкция</translation>
+    </message>
+    <message>
+        <source>, after %1</source>
+        <translation>, после %1</translation>
+    </message>
+    <message>
+        <source>Substitution: %1 for %2%3</source>
+        <translation>Замена: %1 вместо %2%3</translation>
+    </message>
+    <message>
+        <source>, exceptional</source>
+        <translation>, исключительная</translation>
+    </message>
+    <message>
+        <source>Libero named: %1</source>
+        <translation>Назначен либеро: %1</translation>
+    </message>
+    <message>
+        <source>Libero %1 in for %2</source>
+        <translation>Либеро %1 вместо %2</translation>
+    </message>
+    <message>
+        <source>Libero %1 out, %2 back</source>
+        <translation>Либеро %1 уходит, возвращается %2</translation>
+    </message>
+    <message>
+        <source>, forced by the rotation</source>
+        <translation>, из-за перехода</translation>
+    </message>
+    <message>
+        <source>Technical timeout</source>
+        <translation>Технический тайм-аут</translation>
+    </message>
+    <message>
+        <source>Improper request: timeout</source>
+        <translation>Неправильный запрос: тайм-аут</translation>
+    </message>
+    <message>
+        <source>Improper request: substitution</source>
+        <translation>Неправильный запрос: замена</translation>
+    </message>
+    <message>
+        <source>Change of ends at %1</source>
+        <translation>Смена сторон при %1</translation>
+    </message>
+    <message>
+        <source>Change of ends</source>
+        <translation>Смена сторон</translation>
+    </message>
+</context>
+<context>
     <name>ScoresheetPage</name>
     <message>
         <source>Back</source>
@@ -637,6 +1279,33 @@ can be played to 15.</source>
     <message>
         <source>SCORESHEET</source>
         <translation>ПРОТОКОЛ</translation>
+    </message>
+</context>
+<context>
+    <name>SetOrdinals</name>
+    <message>
+        <source>1st</source>
+        <translation>1-я</translation>
+    </message>
+    <message>
+        <source>2nd</source>
+        <translation>2-я</translation>
+    </message>
+    <message>
+        <source>3rd</source>
+        <translation>3-я</translation>
+    </message>
+    <message>
+        <source>4th</source>
+        <translation>4-я</translation>
+    </message>
+    <message>
+        <source>5th</source>
+        <translation>5-я</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <translation>%1-я</translation>
     </message>
 </context>
 <context>

@@ -629,6 +629,642 @@ can be played to 15.</source>
     </message>
 </context>
 <context>
+    <name>RuleSentence</name>
+    <message>
+        <source>number %1</source>
+        <translation>%1 numara</translation>
+    </message>
+    <message>
+        <source>Number %1</source>
+        <translation>%1 numara</translation>
+    </message>
+    <message>
+        <source>the coach</source>
+        <translation>antrenör</translation>
+    </message>
+    <message>
+        <source>The coach</source>
+        <translation>Antrenör</translation>
+    </message>
+    <message>
+        <source>the team</source>
+        <translation>takım</translation>
+    </message>
+    <message>
+        <source>The team</source>
+        <translation>Takım</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Uyarı</translation>
+    </message>
+    <message>
+        <source>Penalty</source>
+        <translation>Ceza</translation>
+    </message>
+    <message>
+        <source>Expulsion</source>
+        <translation>İhraç</translation>
+    </message>
+    <message>
+        <source>Disqualification</source>
+        <translation>Diskalifiye</translation>
+    </message>
+    <message>
+        <source>Delay warning</source>
+        <translation>Geciktirme uyarısı</translation>
+    </message>
+    <message>
+        <source>Delay penalty</source>
+        <translation>Geciktirme cezası</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>uyarı</translation>
+    </message>
+    <message>
+        <source>penalty</source>
+        <translation>ceza</translation>
+    </message>
+    <message>
+        <source>expulsion</source>
+        <translation>ihraç</translation>
+    </message>
+    <message>
+        <source>coach</source>
+        <translation>antrenör</translation>
+    </message>
+    <message>
+        <source>team</source>
+        <translation>takım</translation>
+    </message>
+    <message>
+        <source>a warning</source>
+        <translation>bir uyarı</translation>
+    </message>
+    <message>
+        <source>a penalty</source>
+        <translation>bir ceza</translation>
+    </message>
+    <message>
+        <source>an expulsion</source>
+        <translation>bir ihraç</translation>
+    </message>
+    <message>
+        <source>a disqualification</source>
+        <translation>diskalifiye</translation>
+    </message>
+    <message>
+        <source>an expulsion or a disqualification</source>
+        <translation>ihraç veya diskalifiye</translation>
+    </message>
+    <message>
+        <source>Pick the player leaving.</source>
+        <translation>Çıkan oyuncuyu seçin.</translation>
+    </message>
+    <message>
+        <source>Type the player entering.</source>
+        <translation>Giren oyuncuyu yazın.</translation>
+    </message>
+    <message>
+        <source>%1 is not on court.</source>
+        <translation>%1 sahada değil.</translation>
+    </message>
+    <message>
+        <source>%1 is already on court.</source>
+        <translation>%1 zaten sahada.</translation>
+    </message>
+    <message>
+        <source>%1 is a libero: use the libero exchange.</source>
+        <translation>%1 libero: libero değişimini kullanın.</translation>
+    </message>
+    <message>
+        <source>%1 may not play again in this match.</source>
+        <translation>%1 bu maçta tekrar oynayamaz.</translation>
+    </message>
+    <message>
+        <source>%1 may not play again in this set.</source>
+        <translation>%1 bu sette tekrar oynayamaz.</translation>
+    </message>
+    <message>
+        <source>%1 has already come back in this set.</source>
+        <translation>%1 bu sette zaten geri döndü.</translation>
+    </message>
+    <message>
+        <source>%1 may come back only in place of %2.</source>
+        <translation>%1 yalnızca %2 yerine geri dönebilir.</translation>
+    </message>
+    <message>
+        <source>%1 may be replaced only by %2.</source>
+        <translation>%1 yalnızca %2 ile değiştirilebilir.</translation>
+    </message>
+    <message>
+        <source>%1 has already played in this set.</source>
+        <translation>%1 bu sette zaten oynadı.</translation>
+    </message>
+    <message>
+        <source>Rule 15.7: %1 may replace %2 legally, so an exceptional substitution is not allowed.</source>
+        <translation>Kural 15.7: %1, %2 yerine kurallara uygun girebilir; istisnai değişiklik yapılamaz.</translation>
+    </message>
+    <message>
+        <source>The team has made its %1 substitutions in this set.</source>
+        <translation>Takım bu sette %1 oyuncu değişikliğini yaptı.</translation>
+    </message>
+    <message>
+        <source>Subs %1/%2</source>
+        <translation>Değ. %1/%2</translation>
+    </message>
+    <message>
+        <source>%1 in for %2, exceptional.</source>
+        <translation>%1, %2 yerine girdi, istisnai.</translation>
+    </message>
+    <message>
+        <source>%1 in for %2.</source>
+        <translation>%1, %2 yerine girdi.</translation>
+    </message>
+    <message>
+        <source>Type the libero&apos;s entry.</source>
+        <translation>Liberoyu yazın.</translation>
+    </message>
+    <message>
+        <source>%1 is already a libero.</source>
+        <translation>%1 zaten libero.</translation>
+    </message>
+    <message>
+        <source>A team names at most 2 liberos.</source>
+        <translation>Bir takım en fazla 2 libero belirler.</translation>
+    </message>
+    <message>
+        <source>%1 has played: a libero is named before playing.</source>
+        <translation>%1 oynadı: libero oynamadan önce belirlenir.</translation>
+    </message>
+    <message>
+        <source>No libero was named for this team.</source>
+        <translation>Bu takım için libero belirlenmedi.</translation>
+    </message>
+    <message>
+        <source>Pick the player on court.</source>
+        <translation>Sahadaki oyuncuyu seçin.</translation>
+    </message>
+    <message>
+        <source>A rally must be completed between two libero exchanges.</source>
+        <translation>İki libero değişimi arasında bir ralli tamamlanmalı.</translation>
+    </message>
+    <message>
+        <source>%1 is on court: one libero plays at a time.</source>
+        <translation>%1 sahada: aynı anda tek libero oynar.</translation>
+    </message>
+    <message>
+        <source>%1 is in the front row: a libero replaces only a back-row player.</source>
+        <translation>%1 ön hatta: libero yalnızca arka hat oyuncusunun yerine girer.</translation>
+    </message>
+    <message>
+        <source>Rule 19.3.1.3: %1 is to serve, and a libero may not serve.</source>
+        <translation>Kural 19.3.1.3: servis sırası %1 oyuncusunda ve libero servis atamaz.</translation>
+    </message>
+    <message>
+        <source>No libero of this team may play now.</source>
+        <translation>Bu takımın hiçbir liberosu şu an oynayamaz.</translation>
+    </message>
+    <message>
+        <source>%1 is not a libero of this team.</source>
+        <translation>%1 bu takımın liberosu değil.</translation>
+    </message>
+    <message>
+        <source>%1 (libero) must leave: %2 comes back.</source>
+        <translation>%1 (libero) çıkmalı: %2 geri giriyor.</translation>
+    </message>
+    <message>
+        <source>%1 (libero) in for %2.</source>
+        <translation>%1 (libero), %2 yerine girdi.</translation>
+    </message>
+    <message>
+        <source>%1 back for %2 (libero).</source>
+        <translation>%1, %2 (libero) yerine geri girdi.</translation>
+    </message>
+    <message>
+        <source>%1 is a libero.</source>
+        <translation>%1 libero.</translation>
+    </message>
+    <message>
+        <source>Pick or type the player sanctioned.</source>
+        <translation>Cezalandırılan oyuncuyu seçin veya yazın.</translation>
+    </message>
+    <message>
+        <source>Only a player or a coach can be sent off.</source>
+        <translation>Yalnızca bir oyuncu veya antrenör ihraç edilebilir.</translation>
+    </message>
+    <message>
+        <source>Rule 21.3.3: %1 is disqualified: no further sanction in this match.</source>
+        <translation>Kural 21.3.3: %1 diskalifiye edildi: bu maçta başka yaptırım yok.</translation>
+    </message>
+    <message>
+        <source>Rule 21.3.2.3: %1 has a penalty: a second rude conduct in the match is an expulsion.</source>
+        <translation>Kural 21.3.2.3: %1 ceza aldı: maçta ikinci kaba davranış ihraçtır.</translation>
+    </message>
+    <message>
+        <source>Rule 21.3.3: %1 has an expulsion: a further misconduct in the match is a disqualification.</source>
+        <translation>Kural 21.3.3: %1 ihraç edildi: maçta yeni bir kötü davranış diskalifiyedir.</translation>
+    </message>
+    <message>
+        <source>%1 is disqualified (Rule 21.3.3).</source>
+        <translation>%1 diskalifiye edildi (kural 21.3.3).</translation>
+    </message>
+    <message>
+        <source>%1 has %2: the scale allows %3 (Rule 21.3).</source>
+        <translation>%1: %2; ölçek %3 izin verir (kural 21.3).</translation>
+    </message>
+    <message>
+        <source>Rule 21.3.3: %1 is disqualified and may not play in this match: correct the line-up before the first serve.</source>
+        <translation>Kural 21.3.3: %1 diskalifiye edildi ve bu maçta oynayamaz: ilk servisten önce dizilişi düzeltin.</translation>
+    </message>
+    <message>
+        <source>Rule 15.7: %1 left by an exceptional substitution and may not play in this match: correct the line-up before the first serve.</source>
+        <translation>Kural 15.7: %1 istisnai değişiklikle çıktı ve bu maçta oynayamaz: ilk servisten önce dizilişi düzeltin.</translation>
+    </message>
+    <message>
+        <source>%1 for %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 A point and the serve to the other team.</source>
+        <translation>%1 Diğer takıma bir sayı ve servis.</translation>
+    </message>
+    <message>
+        <source>%1 %2 must be substituted.</source>
+        <translation>%1 %2 değiştirilmeli.</translation>
+    </message>
+    <message>
+        <source>Rule 15.11.1.4: the team has made its %1 substitutions in this set.</source>
+        <translation>Kural 15.11.1.4: takım bu sette %1 oyuncu değişikliğini yaptı.</translation>
+    </message>
+    <message>
+        <source>Rule 15.11.1.4: the team has taken its %1 timeouts in this set.</source>
+        <translation>Kural 15.11.1.4: takım bu sette %1 molasını kullandı.</translation>
+    </message>
+    <message>
+        <source>%1 A further improper request is a delay (Rule 15.11.3): tap Delay to sanction it.</source>
+        <translation>%1 Yeni bir usulsüz talep geciktirmedir (kural 15.11.3): cezalandırmak için Geciktirme&apos;ye dokunun.</translation>
+    </message>
+    <message>
+        <source>%1 Improper request recorded (Rule 15.11.2).</source>
+        <translation>%1 Usulsüz talep kaydedildi (kural 15.11.2).</translation>
+    </message>
+</context>
+<context>
+    <name>SavingNotice</name>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>Kaydedilmedi: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SavingProblem</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>disk dolu</translation>
+    </message>
+    <message>
+        <source>the settings file cannot be used</source>
+        <translation>ayar dosyası kullanılamıyor</translation>
+    </message>
+    <message>
+        <source>the settings file is gone</source>
+        <translation>ayar dosyası yok</translation>
+    </message>
+    <message>
+        <source>the settings file is read-only</source>
+        <translation>ayar dosyası salt okunur</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreText</name>
+    <message>
+        <source> team has own the set.</source>
+        <comment>after a team&apos;s name</comment>
+        <translation> seti kazandı.</translation>
+    </message>
+    <message>
+        <source> team has own the match.</source>
+        <comment>after a team&apos;s name</comment>
+        <translation> maçı kazandı.</translation>
+    </message>
+    <message>
+        <source> had own the toss and selected to serve.</source>
+        <comment>after a team&apos;s name</comment>
+        <translation> kurayı kazandı ve servisi seçti.</translation>
+    </message>
+    <message>
+        <source> had own the toss and selected to receive.</source>
+        <comment>after a team&apos;s name</comment>
+        <translation> kurayı kazandı ve karşılamayı seçti.</translation>
+    </message>
+    <message>
+        <source> had own the toss and selected the court.</source>
+        <comment>after a team&apos;s name</comment>
+        <translation> kurayı kazandı ve sahayı seçti.</translation>
+    </message>
+    <message>
+        <source> v/s </source>
+        <comment>between the two teams&apos; names</comment>
+        <translation> - </translation>
+    </message>
+    <message>
+        <source>%1 Set.</source>
+        <comment>the set in play: 1st Set.</comment>
+        <translation>%1 set.</translation>
+    </message>
+    <message>
+        <source>3rd Set will be of 15 points.</source>
+        <translation>3. set 15 sayı olacak.</translation>
+    </message>
+    <message>
+        <source>5th Set will be of 15 points.</source>
+        <translation>5. set 15 sayı olacak.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Set of %1 points.</source>
+        <translation>
+            <numerusform>%n set, %1 sayı.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Sets of %1 points.</source>
+        <translation>
+            <numerusform>%n set, %1 sayı.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Scoresheet</name>
+    <message>
+        <source>Set %1   %2</source>
+        <translation>Set %1   %2</translation>
+    </message>
+    <message>
+        <source>Start %1   End %2   Duration %3</source>
+        <translation>Başlangıç %1   Bitiş %2   Süre %3</translation>
+    </message>
+    <message>
+        <source>Line-up %1: %2</source>
+        <translation>Diziliş %1: %2</translation>
+    </message>
+    <message>
+        <source>Point %1 of %2 taken back at %3, %4</source>
+        <translation>%2 takımının %1 sayısı %3 iken geri alındı, %4</translation>
+    </message>
+    <message>
+        <source>Timeout %1 of %2 at %3</source>
+        <translation>%2 takımının %1. molası, %3</translation>
+    </message>
+    <message>
+        <source>Line-ups corrected at %1: %2 / %3</source>
+        <translation>Dizilişler %1 iken düzeltildi: %2 / %3</translation>
+    </message>
+    <message>
+        <source>%1 of %2 at %3</source>
+        <translation>%2: %1, %3</translation>
+    </message>
+    <message>
+        <source>Match</source>
+        <translation>Maç</translation>
+    </message>
+    <message>
+        <source>Result %1 %2 %3 (%4)</source>
+        <translation>Sonuç %1 %2 %3 (%4)</translation>
+    </message>
+    <message>
+        <source>Total duration %1</source>
+        <translation>Toplam süre %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n points won, longest serve run %2, side-out %3 % (%4 of %5)</source>
+        <translation>
+            <numerusform>%1: %n sayı kazandı, en uzun servis serisi %2, side-out %3 % (%5 içinde %4)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1   Best of %2 sets to %3 points</source>
+        <translation>%1   %2 setlik maç, setler %3 sayı</translation>
+    </message>
+    <message>
+        <source>Roster %1: %2</source>
+        <translation>Kadro %1: %2</translation>
+    </message>
+    <message>
+        <source>Saving %1</source>
+        <translation>%1 kaydediliyor</translation>
+    </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>Kaydedilmedi: %1</translation>
+    </message>
+    <message>
+        <source>Saved in Documents as %1</source>
+        <translation>Belgeler&apos;e %1 olarak kaydedildi</translation>
+    </message>
+    <message>
+        <source>Scoresheet: %1 – %2</source>
+        <translation>Maç cetveli: %1 – %2</translation>
+    </message>
+    <message>
+        <source>The scoresheet of the match, kept with Rallymark.</source>
+        <translation>Rallymark ile tutulan maç cetveli.</translation>
+    </message>
+    <message>
+        <source>match</source>
+        <translation>maç</translation>
+    </message>
+    <message>
+        <source>set</source>
+        <translation>set</translation>
+    </message>
+    <message>
+        <source>decision</source>
+        <translation>karar</translation>
+    </message>
+    <message>
+        <source>team</source>
+        <translation>takım</translation>
+    </message>
+    <message>
+        <source>what</source>
+        <translation>ne</translation>
+    </message>
+    <message>
+        <source>clock</source>
+        <translation>saat</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>zaman</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation>numara</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>ad</translation>
+    </message>
+    <message>
+        <source>captain</source>
+        <translation>kaptan</translation>
+    </message>
+    <message>
+        <source>libero</source>
+        <translation>libero</translation>
+    </message>
+    <message>
+        <source>Timeout %1</source>
+        <translation>Mola %1</translation>
+    </message>
+    <message>
+        <source>Line-ups corrected: %1 / %2</source>
+        <translation>Dizilişler düzeltildi: %1 / %2</translation>
+    </message>
+    <message>
+        <source>Point %1:%2 (scored %3) taken back</source>
+        <translation>%1:%2 sayısı (%3) geri alındı</translation>
+    </message>
+    <message>
+        <source>event</source>
+        <translation>olay</translation>
+    </message>
+    <message>
+        <source>rally</source>
+        <translation>ralli</translation>
+    </message>
+    <message>
+        <source>scorer</source>
+        <translation>sayı alan</translation>
+    </message>
+    <message>
+        <source>server</source>
+        <translation>servis</translation>
+    </message>
+    <message>
+        <source>Team A</source>
+        <translation>Takım A</translation>
+    </message>
+    <message>
+        <source>Team B</source>
+        <translation>Takım B</translation>
+    </message>
+    <message>
+        <source>Team A  </source>
+        <translation>Takım A  </translation>
+    </message>
+    <message>
+        <source>Team B  </source>
+        <translation>Takım B  </translation>
+    </message>
+    <message>
+        <source>Best of %1 sets to %2 points · %3 · total %4</source>
+        <translation>%1 setlik maç, setler %2 sayı · %3 · toplam %4</translation>
+    </message>
+    <message>
+        <source>  Starting line-up: </source>
+        <translation>  Başlangıç dizilişi: </translation>
+    </message>
+    <message>
+        <source>Set %1</source>
+        <translation>%1. set</translation>
+    </message>
+    <message>
+        <source>start %1   end %2   duration %3</source>
+        <translation>başlangıç %1   bitiş %2   süre %3</translation>
+    </message>
+    <message>
+        <source>■ served   P penalty   ╱ taken back</source>
+        <translation>■ servis   P ceza   ╱ geri alındı</translation>
+    </message>
+    <message>
+        <source>%1 (%2at %3)</source>
+        <translation>%1 (%2%3)</translation>
+    </message>
+    <message>
+        <source>%1 of %2 at %3, %4</source>
+        <translation>%2: %1, %3, %4</translation>
+    </message>
+    <message>
+        <source>Taken back: </source>
+        <translation>Geri alınanlar: </translation>
+    </message>
+    <message>
+        <source>Points won</source>
+        <translation>Kazanılan sayılar</translation>
+    </message>
+    <message>
+        <source>Longest serve run</source>
+        <translation>En uzun servis serisi</translation>
+    </message>
+    <message>
+        <source>Side-out</source>
+        <translation>Side-out</translation>
+    </message>
+    <message>
+        <source>%1 % (%2 of %3)</source>
+        <translation>%1 % (%3 içinde %2)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Sanction</source>
+        <translation>Yaptırım</translation>
+    </message>
+    <message>
+        <source>, after %1</source>
+        <translation>, %1 sonrası</translation>
+    </message>
+    <message>
+        <source>Substitution: %1 for %2%3</source>
+        <translation>Değişiklik: %2 yerine %1%3</translation>
+    </message>
+    <message>
+        <source>, exceptional</source>
+        <translation>, istisnai</translation>
+    </message>
+    <message>
+        <source>Libero named: %1</source>
+        <translation>Belirlenen libero: %1</translation>
+    </message>
+    <message>
+        <source>Libero %1 in for %2</source>
+        <translation>Libero %1, %2 yerine girdi</translation>
+    </message>
+    <message>
+        <source>Libero %1 out, %2 back</source>
+        <translation>Libero %1 çıktı, %2 geri girdi</translation>
+    </message>
+    <message>
+        <source>, forced by the rotation</source>
+        <translation>, rotasyon nedeniyle</translation>
+    </message>
+    <message>
+        <source>Technical timeout</source>
+        <translation>Teknik mola</translation>
+    </message>
+    <message>
+        <source>Improper request: timeout</source>
+        <translation>Usulsüz talep: mola</translation>
+    </message>
+    <message>
+        <source>Improper request: substitution</source>
+        <translation>Usulsüz talep: oyuncu değişikliği</translation>
+    </message>
+    <message>
+        <source>Change of ends at %1</source>
+        <translation>%1 sayıda saha değişimi</translation>
+    </message>
+    <message>
+        <source>Change of ends</source>
+        <translation>Saha değişimi</translation>
+    </message>
+</context>
+<context>
     <name>ScoresheetPage</name>
     <message>
         <source>Back</source>
@@ -637,6 +1273,33 @@ can be played to 15.</source>
     <message>
         <source>SCORESHEET</source>
         <translation>MAÇ CETVELİ</translation>
+    </message>
+</context>
+<context>
+    <name>SetOrdinals</name>
+    <message>
+        <source>1st</source>
+        <translation>1.</translation>
+    </message>
+    <message>
+        <source>2nd</source>
+        <translation>2.</translation>
+    </message>
+    <message>
+        <source>3rd</source>
+        <translation>3.</translation>
+    </message>
+    <message>
+        <source>4th</source>
+        <translation>4.</translation>
+    </message>
+    <message>
+        <source>5th</source>
+        <translation>5.</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <translation>%1.</translation>
     </message>
 </context>
 <context>

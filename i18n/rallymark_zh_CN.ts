@@ -628,6 +628,642 @@ can be played to 15.</source>
     </message>
 </context>
 <context>
+    <name>RuleSentence</name>
+    <message>
+        <source>number %1</source>
+        <translation>%1号</translation>
+    </message>
+    <message>
+        <source>Number %1</source>
+        <translation>%1号</translation>
+    </message>
+    <message>
+        <source>the coach</source>
+        <translation>教练</translation>
+    </message>
+    <message>
+        <source>The coach</source>
+        <translation>教练</translation>
+    </message>
+    <message>
+        <source>the team</source>
+        <translation>全队</translation>
+    </message>
+    <message>
+        <source>The team</source>
+        <translation>全队</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Penalty</source>
+        <translation>判罚</translation>
+    </message>
+    <message>
+        <source>Expulsion</source>
+        <translation>驱逐出场</translation>
+    </message>
+    <message>
+        <source>Disqualification</source>
+        <translation>取消资格</translation>
+    </message>
+    <message>
+        <source>Delay warning</source>
+        <translation>延误警告</translation>
+    </message>
+    <message>
+        <source>Delay penalty</source>
+        <translation>延误判罚</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>penalty</source>
+        <translation>判罚</translation>
+    </message>
+    <message>
+        <source>expulsion</source>
+        <translation>驱逐出场</translation>
+    </message>
+    <message>
+        <source>coach</source>
+        <translation>教练</translation>
+    </message>
+    <message>
+        <source>team</source>
+        <translation>队伍</translation>
+    </message>
+    <message>
+        <source>a warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>a penalty</source>
+        <translation>判罚</translation>
+    </message>
+    <message>
+        <source>an expulsion</source>
+        <translation>驱逐出场</translation>
+    </message>
+    <message>
+        <source>a disqualification</source>
+        <translation>取消资格</translation>
+    </message>
+    <message>
+        <source>an expulsion or a disqualification</source>
+        <translation>驱逐出场或取消资格</translation>
+    </message>
+    <message>
+        <source>Pick the player leaving.</source>
+        <translation>请选择下场的球员。</translation>
+    </message>
+    <message>
+        <source>Type the player entering.</source>
+        <translation>请输入上场的球员。</translation>
+    </message>
+    <message>
+        <source>%1 is not on court.</source>
+        <translation>%1不在场上。</translation>
+    </message>
+    <message>
+        <source>%1 is already on court.</source>
+        <translation>%1已在场上。</translation>
+    </message>
+    <message>
+        <source>%1 is a libero: use the libero exchange.</source>
+        <translation>%1是自由人：请使用自由人替换。</translation>
+    </message>
+    <message>
+        <source>%1 may not play again in this match.</source>
+        <translation>%1本场比赛不能再上场。</translation>
+    </message>
+    <message>
+        <source>%1 may not play again in this set.</source>
+        <translation>%1本局不能再上场。</translation>
+    </message>
+    <message>
+        <source>%1 has already come back in this set.</source>
+        <translation>%1本局已经换回过。</translation>
+    </message>
+    <message>
+        <source>%1 may come back only in place of %2.</source>
+        <translation>%1只能换回替下%2。</translation>
+    </message>
+    <message>
+        <source>%1 may be replaced only by %2.</source>
+        <translation>%1只能被%2替换。</translation>
+    </message>
+    <message>
+        <source>%1 has already played in this set.</source>
+        <translation>%1本局已经上过场。</translation>
+    </message>
+    <message>
+        <source>Rule 15.7: %1 may replace %2 legally, so an exceptional substitution is not allowed.</source>
+        <translation>规则15.7：%1可以合法替换%2，因此不允许特殊换人。</translation>
+    </message>
+    <message>
+        <source>The team has made its %1 substitutions in this set.</source>
+        <translation>该队本局已用完%1次换人。</translation>
+    </message>
+    <message>
+        <source>Subs %1/%2</source>
+        <translation>换人 %1/%2</translation>
+    </message>
+    <message>
+        <source>%1 in for %2, exceptional.</source>
+        <translation>%1替换%2（特殊）。</translation>
+    </message>
+    <message>
+        <source>%1 in for %2.</source>
+        <translation>%1替换%2。</translation>
+    </message>
+    <message>
+        <source>Type the libero&apos;s entry.</source>
+        <translation>请输入自由人。</translation>
+    </message>
+    <message>
+        <source>%1 is already a libero.</source>
+        <translation>%1已是自由人。</translation>
+    </message>
+    <message>
+        <source>A team names at most 2 liberos.</source>
+        <translation>每队最多指定2名自由人。</translation>
+    </message>
+    <message>
+        <source>%1 has played: a libero is named before playing.</source>
+        <translation>%1已上过场：自由人须在上场前指定。</translation>
+    </message>
+    <message>
+        <source>No libero was named for this team.</source>
+        <translation>该队未指定自由人。</translation>
+    </message>
+    <message>
+        <source>Pick the player on court.</source>
+        <translation>请选择场上的球员。</translation>
+    </message>
+    <message>
+        <source>A rally must be completed between two libero exchanges.</source>
+        <translation>两次自由人替换之间必须完成一个回合。</translation>
+    </message>
+    <message>
+        <source>%1 is on court: one libero plays at a time.</source>
+        <translation>%1在场上：同一时间只能有一名自由人。</translation>
+    </message>
+    <message>
+        <source>%1 is in the front row: a libero replaces only a back-row player.</source>
+        <translation>%1在前排：自由人只能替换后排球员。</translation>
+    </message>
+    <message>
+        <source>Rule 19.3.1.3: %1 is to serve, and a libero may not serve.</source>
+        <translation>规则19.3.1.3：%1将要发球，自由人不能发球。</translation>
+    </message>
+    <message>
+        <source>No libero of this team may play now.</source>
+        <translation>该队目前没有可上场的自由人。</translation>
+    </message>
+    <message>
+        <source>%1 is not a libero of this team.</source>
+        <translation>%1不是该队的自由人。</translation>
+    </message>
+    <message>
+        <source>%1 (libero) must leave: %2 comes back.</source>
+        <translation>%1（自由人）必须下场：%2换回。</translation>
+    </message>
+    <message>
+        <source>%1 (libero) in for %2.</source>
+        <translation>%1（自由人）替换%2。</translation>
+    </message>
+    <message>
+        <source>%1 back for %2 (libero).</source>
+        <translation>%1换回替下%2（自由人）。</translation>
+    </message>
+    <message>
+        <source>%1 is a libero.</source>
+        <translation>%1是自由人。</translation>
+    </message>
+    <message>
+        <source>Pick or type the player sanctioned.</source>
+        <translation>请选择或输入受罚的球员。</translation>
+    </message>
+    <message>
+        <source>Only a player or a coach can be sent off.</source>
+        <translation>只有球员或教练可被罚出场。</translation>
+    </message>
+    <message>
+        <source>Rule 21.3.3: %1 is disqualified: no further sanction in this match.</source>
+        <translation>规则21.3.3：%1已被取消资格：本场不再有其他判罚。</translation>
+    </message>
+    <message>
+        <source>Rule 21.3.2.3: %1 has a penalty: a second rude conduct in the match is an expulsion.</source>
+        <translation>规则21.3.2.3：%1已受判罚：本场第二次粗鲁行为将被驱逐出场。</translation>
+    </message>
+    <message>
+        <source>Rule 21.3.3: %1 has an expulsion: a further misconduct in the match is a disqualification.</source>
+        <translation>规则21.3.3：%1已被驱逐出场：本场再有不良行为将被取消资格。</translation>
+    </message>
+    <message>
+        <source>%1 is disqualified (Rule 21.3.3).</source>
+        <translation>%1已被取消资格（规则21.3.3）。</translation>
+    </message>
+    <message>
+        <source>%1 has %2: the scale allows %3 (Rule 21.3).</source>
+        <translation>%1已有%2：按等级可给予%3（规则21.3）。</translation>
+    </message>
+    <message>
+        <source>Rule 21.3.3: %1 is disqualified and may not play in this match: correct the line-up before the first serve.</source>
+        <translation>规则21.3.3：%1已被取消资格，本场不能上场：请在第一次发球前更正阵容。</translation>
+    </message>
+    <message>
+        <source>Rule 15.7: %1 left by an exceptional substitution and may not play in this match: correct the line-up before the first serve.</source>
+        <translation>规则15.7：%1因特殊换人下场，本场不能上场：请在第一次发球前更正阵容。</translation>
+    </message>
+    <message>
+        <source>%1 for %2.</source>
+        <translation>%1：%2。</translation>
+    </message>
+    <message>
+        <source>%1 A point and the serve to the other team.</source>
+        <translation>%1 对方得一分并获得发球权。</translation>
+    </message>
+    <message>
+        <source>%1 %2 must be substituted.</source>
+        <translation>%1 %2必须被换下。</translation>
+    </message>
+    <message>
+        <source>Rule 15.11.1.4: the team has made its %1 substitutions in this set.</source>
+        <translation>规则15.11.1.4：该队本局已用完%1次换人。</translation>
+    </message>
+    <message>
+        <source>Rule 15.11.1.4: the team has taken its %1 timeouts in this set.</source>
+        <translation>规则15.11.1.4：该队本局已用完%1次暂停。</translation>
+    </message>
+    <message>
+        <source>%1 A further improper request is a delay (Rule 15.11.3): tap Delay to sanction it.</source>
+        <translation>%1 再次不合理请求即为延误（规则15.11.3）：点击“延误”进行判罚。</translation>
+    </message>
+    <message>
+        <source>%1 Improper request recorded (Rule 15.11.2).</source>
+        <translation>%1 已记录不合理请求（规则15.11.2）。</translation>
+    </message>
+</context>
+<context>
+    <name>SavingNotice</name>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>未保存：%1</translation>
+    </message>
+</context>
+<context>
+    <name>SavingProblem</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>磁盘已满</translation>
+    </message>
+    <message>
+        <source>the settings file cannot be used</source>
+        <translation>无法使用设置文件</translation>
+    </message>
+    <message>
+        <source>the settings file is gone</source>
+        <translation>设置文件已丢失</translation>
+    </message>
+    <message>
+        <source>the settings file is read-only</source>
+        <translation>设置文件为只读</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreText</name>
+    <message>
+        <source> team has own the set.</source>
+        <comment>after a team&apos;s name</comment>
+        <translation> 赢得本局。</translation>
+    </message>
+    <message>
+        <source> team has own the match.</source>
+        <comment>after a team&apos;s name</comment>
+        <translation> 赢得比赛。</translation>
+    </message>
+    <message>
+        <source> had own the toss and selected to serve.</source>
+        <comment>after a team&apos;s name</comment>
+        <translation> 赢得挑边，选择发球。</translation>
+    </message>
+    <message>
+        <source> had own the toss and selected to receive.</source>
+        <comment>after a team&apos;s name</comment>
+        <translation> 赢得挑边，选择接发球。</translation>
+    </message>
+    <message>
+        <source> had own the toss and selected the court.</source>
+        <comment>after a team&apos;s name</comment>
+        <translation> 赢得挑边，选择场区。</translation>
+    </message>
+    <message>
+        <source> v/s </source>
+        <comment>between the two teams&apos; names</comment>
+        <translation> 对 </translation>
+    </message>
+    <message>
+        <source>%1 Set.</source>
+        <comment>the set in play: 1st Set.</comment>
+        <translation>%1局</translation>
+    </message>
+    <message>
+        <source>3rd Set will be of 15 points.</source>
+        <translation>第3局为15分制。</translation>
+    </message>
+    <message>
+        <source>5th Set will be of 15 points.</source>
+        <translation>第5局为15分制。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Set of %1 points.</source>
+        <translation>
+            <numerusform>%n局，每局%1分。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Sets of %1 points.</source>
+        <translation>
+            <numerusform>%n局，每局%1分。</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Scoresheet</name>
+    <message>
+        <source>Set %1   %2</source>
+        <translation>第%1局   %2</translation>
+    </message>
+    <message>
+        <source>Start %1   End %2   Duration %3</source>
+        <translation>开始 %1   结束 %2   用时 %3</translation>
+    </message>
+    <message>
+        <source>Line-up %1: %2</source>
+        <translation>阵容 %1：%2</translation>
+    </message>
+    <message>
+        <source>Point %1 of %2 taken back at %3, %4</source>
+        <translation>%2的得分%1在%3时撤销，%4</translation>
+    </message>
+    <message>
+        <source>Timeout %1 of %2 at %3</source>
+        <translation>%2第%1次暂停（%3）</translation>
+    </message>
+    <message>
+        <source>Line-ups corrected at %1: %2 / %3</source>
+        <translation>阵容更正（%1）：%2 / %3</translation>
+    </message>
+    <message>
+        <source>%1 of %2 at %3</source>
+        <translation>%2：%1（%3）</translation>
+    </message>
+    <message>
+        <source>Match</source>
+        <translation>比赛</translation>
+    </message>
+    <message>
+        <source>Result %1 %2 %3 (%4)</source>
+        <translation>结果 %1 %2 %3（%4）</translation>
+    </message>
+    <message>
+        <source>Total duration %1</source>
+        <translation>总用时 %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n points won, longest serve run %2, side-out %3 % (%4 of %5)</source>
+        <translation>
+            <numerusform>%1：得%n分，最长连续发球%2，换发球%3 %（%5次中%4次）</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1   Best of %2 sets to %3 points</source>
+        <translation>%1   %2局制，每局%3分</translation>
+    </message>
+    <message>
+        <source>Roster %1: %2</source>
+        <translation>名单 %1：%2</translation>
+    </message>
+    <message>
+        <source>Saving %1</source>
+        <translation>正在保存%1</translation>
+    </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>未保存：%1</translation>
+    </message>
+    <message>
+        <source>Saved in Documents as %1</source>
+        <translation>已保存到文档：%1</translation>
+    </message>
+    <message>
+        <source>Scoresheet: %1 – %2</source>
+        <translation>记分表：%1 – %2</translation>
+    </message>
+    <message>
+        <source>The scoresheet of the match, kept with Rallymark.</source>
+        <translation>用Rallymark记录的比赛记分表。</translation>
+    </message>
+    <message>
+        <source>match</source>
+        <translation>比赛</translation>
+    </message>
+    <message>
+        <source>set</source>
+        <translation>局</translation>
+    </message>
+    <message>
+        <source>decision</source>
+        <translation>判定</translation>
+    </message>
+    <message>
+        <source>team</source>
+        <translation>队伍</translation>
+    </message>
+    <message>
+        <source>what</source>
+        <translation>内容</translation>
+    </message>
+    <message>
+        <source>clock</source>
+        <translation>计时</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation>号码</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <source>captain</source>
+        <translation>队长</translation>
+    </message>
+    <message>
+        <source>libero</source>
+        <translation>自由人</translation>
+    </message>
+    <message>
+        <source>Timeout %1</source>
+        <translation>暂停%1</translation>
+    </message>
+    <message>
+        <source>Line-ups corrected: %1 / %2</source>
+        <translation>阵容更正：%1 / %2</translation>
+    </message>
+    <message>
+        <source>Point %1:%2 (scored %3) taken back</source>
+        <translation>得分 %1:%2（%3）已撤销</translation>
+    </message>
+    <message>
+        <source>event</source>
+        <translation>事件</translation>
+    </message>
+    <message>
+        <source>rally</source>
+        <translation>回合</translation>
+    </message>
+    <message>
+        <source>scorer</source>
+        <translation>得分方</translation>
+    </message>
+    <message>
+        <source>server</source>
+        <translation>发球方</translation>
+    </message>
+    <message>
+        <source>Team A</source>
+        <translation>A队</translation>
+    </message>
+    <message>
+        <source>Team B</source>
+        <translation>B队</translation>
+    </message>
+    <message>
+        <source>Team A  </source>
+        <translation>A队  </translation>
+    </message>
+    <message>
+        <source>Team B  </source>
+        <translation>B队  </translation>
+    </message>
+    <message>
+        <source>Best of %1 sets to %2 points · %3 · total %4</source>
+        <translation>%1局制，每局%2分 · %3 · 总计 %4</translation>
+    </message>
+    <message>
+        <source>  Starting line-up: </source>
+        <translation>  首发阵容：</translation>
+    </message>
+    <message>
+        <source>Set %1</source>
+        <translation>第%1局</translation>
+    </message>
+    <message>
+        <source>start %1   end %2   duration %3</source>
+        <translation>开始 %1   结束 %2   用时 %3</translation>
+    </message>
+    <message>
+        <source>■ served   P penalty   ╱ taken back</source>
+        <translation>■ 发球   P 判罚   ╱ 撤销</translation>
+    </message>
+    <message>
+        <source>%1 (%2at %3)</source>
+        <translation>%1（%2%3）</translation>
+    </message>
+    <message>
+        <source>%1 of %2 at %3, %4</source>
+        <translation>%2：%1（%3，%4）</translation>
+    </message>
+    <message>
+        <source>Taken back: </source>
+        <translation>已撤销：</translation>
+    </message>
+    <message>
+        <source>Points won</source>
+        <translation>得分</translation>
+    </message>
+    <message>
+        <source>Longest serve run</source>
+        <translation>最长连续发球</translation>
+    </message>
+    <message>
+        <source>Side-out</source>
+        <translation>换发球</translation>
+    </message>
+    <message>
+        <source>%1 % (%2 of %3)</source>
+        <translation>%1 %（%3次中%2次）</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>Sanction</source>
+        <translation>判罚</translation>
+    </message>
+    <message>
+        <source>, after %1</source>
+        <translation>（继%1之后）</translation>
+    </message>
+    <message>
+        <source>Substitution: %1 for %2%3</source>
+        <translation>换人：%1换%2%3</translation>
+    </message>
+    <message>
+        <source>, exceptional</source>
+        <translation>（特殊）</translation>
+    </message>
+    <message>
+        <source>Libero named: %1</source>
+        <translation>指定自由人：%1</translation>
+    </message>
+    <message>
+        <source>Libero %1 in for %2</source>
+        <translation>自由人%1替换%2</translation>
+    </message>
+    <message>
+        <source>Libero %1 out, %2 back</source>
+        <translation>自由人%1下场，%2换回</translation>
+    </message>
+    <message>
+        <source>, forced by the rotation</source>
+        <translation>（因轮转）</translation>
+    </message>
+    <message>
+        <source>Technical timeout</source>
+        <translation>技术暂停</translation>
+    </message>
+    <message>
+        <source>Improper request: timeout</source>
+        <translation>不合理请求：暂停</translation>
+    </message>
+    <message>
+        <source>Improper request: substitution</source>
+        <translation>不合理请求：换人</translation>
+    </message>
+    <message>
+        <source>Change of ends at %1</source>
+        <translation>%1分时交换场区</translation>
+    </message>
+    <message>
+        <source>Change of ends</source>
+        <translation>交换场区</translation>
+    </message>
+</context>
+<context>
     <name>ScoresheetPage</name>
     <message>
         <source>Back</source>
@@ -636,6 +1272,33 @@ can be played to 15.</source>
     <message>
         <source>SCORESHEET</source>
         <translation>记分表</translation>
+    </message>
+</context>
+<context>
+    <name>SetOrdinals</name>
+    <message>
+        <source>1st</source>
+        <translation>第1</translation>
+    </message>
+    <message>
+        <source>2nd</source>
+        <translation>第2</translation>
+    </message>
+    <message>
+        <source>3rd</source>
+        <translation>第3</translation>
+    </message>
+    <message>
+        <source>4th</source>
+        <translation>第4</translation>
+    </message>
+    <message>
+        <source>5th</source>
+        <translation>第5</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <translation>第%1</translation>
     </message>
 </context>
 <context>

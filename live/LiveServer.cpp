@@ -28,6 +28,7 @@ constexpr Page pages[] = {
     {"/overlay.css", ":/live/overlay.css", "text/css; charset=utf-8"},
     {"/live.js", ":/live/live.js", "text/javascript; charset=utf-8"},
     {"/overlay.js", ":/live/overlay.js", "text/javascript; charset=utf-8"},
+    {"/texts.js", ":/live/texts.js", "text/javascript; charset=utf-8"},
 };
 const QString eventsPath = QStringLiteral("/events");
 const QString snapshotPath = QStringLiteral("/api/match");

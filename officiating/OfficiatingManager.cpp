@@ -2,6 +2,7 @@
 
 #include "lineups/ShortEntry.h"
 #include "match/MatchEvents.h"
+#include "match/ShownSentence.h"
 #include "platform/store/Journal.h"
 #include "platform/store/Settings.h"
 #include "state/ButtonWaits.h"
@@ -225,7 +226,7 @@ void OfficiatingManager::pickPlayer(int slot)
     pickedSlot_ = slot;
     if (const QString scale = sanctionScaleNotice(record().team(team_), member_, pickedPlayer());
         !scale.isEmpty())
-        officiatingMessage->setText(scale);
+        officiatingMessage->setText(shownSentence(scale));
     showPanel();
 }
 
@@ -235,7 +236,7 @@ void OfficiatingManager::pickMember(TeamMember member)
     const QString player = pickedSlot_ != 0 ? pickedPlayer() : typedPlayer();
     if (const QString scale = sanctionScaleNotice(record().team(team_), member_, player);
         !scale.isEmpty())
-        officiatingMessage->setText(scale);
+        officiatingMessage->setText(shownSentence(scale));
     showPanel();
 }
 
@@ -251,8 +252,8 @@ void OfficiatingManager::showPanel()
     officiatingTeam2Name->setText(match().team(Team::B).name);
     officiatingTeam1->setInteractable(team_ != Team::A);
     officiatingTeam2->setInteractable(team_ != Team::B);
-    subsTeam1->setText(substitutionCount(now.team(Team::A)));
-    subsTeam2->setText(substitutionCount(now.team(Team::B)));
+    subsTeam1->setText(shownSentence(substitutionCount(now.team(Team::A))));
+    subsTeam2->setText(shownSentence(substitutionCount(now.team(Team::B))));
     const Lineup lineup = lineupOf(team_);
     const std::array<Button *, 6> players = courtPlayers();
     const std::array<Label *, 6> names = courtPlayerNames();
@@ -275,7 +276,7 @@ void OfficiatingManager::putLineup(Team team, const Lineup &lineup)
 // court as it now stands.
 void OfficiatingManager::afterAction(const QString &message)
 {
-    officiatingMessage->setText(message);
+    officiatingMessage->setText(shownSentence(message));
     pickedSlot_ = 0;
     playerEntry->setText(QString());
     showPanel();
@@ -291,7 +292,7 @@ void OfficiatingManager::substitute(SubstitutionKind kind)
         if (const QString improper = substitutionRequestRefusal(refusal); !improper.isEmpty())
             recordImproperRequest(team_, RequestKind::Substitution, improper);
         else
-            officiatingMessage->setText(refusal);
+            officiatingMessage->setText(shownSentence(refusal));
         return;
     }
     putLineup(team_, substituted(lineup, out, in));
@@ -314,7 +315,7 @@ void OfficiatingManager::exchangeLibero()
     const LiberoVerdict verdict =
         liberoExchangeFor(record().team(team_), lineupOf(team_), pickedPlayer(), typedPlayer());
     if (!verdict.exchange) {
-        officiatingMessage->setText(verdict.refusal);
+        officiatingMessage->setText(shownSentence(verdict.refusal));
         return;
     }
     journalExchange(team_, *verdict.exchange);
@@ -330,7 +331,7 @@ void OfficiatingManager::nameLibero()
     const QString libero = typedPlayer();
     if (const QString refusal = liberoNamingRefusal(record().team(team_), lineupOf(team_), libero);
         !refusal.isEmpty()) {
-        officiatingMessage->setText(refusal);
+        officiatingMessage->setText(shownSentence(refusal));
         return;
     }
     gameManager->journalEvent(MatchEvent::LiberoNamed{team_, libero});
@@ -350,7 +351,7 @@ void OfficiatingManager::sanction(SanctionKind kind)
                                                         : typedPlayer();
     if (const QString refusal = sanctionRefusal(record().team(team_), kind, member, player);
         !refusal.isEmpty()) {
-        officiatingMessage->setText(refusal);
+        officiatingMessage->setText(shownSentence(refusal));
         return;
     }
     std::optional<SanctionKind> before = heaviestSanction(record().team(team_), member, player);
@@ -388,7 +389,7 @@ void OfficiatingManager::recordImproperRequest(Team team, RequestKind kind, cons
 {
     const QString notice = improperRequestNotice(record().team(team), refusal);
     gameManager->journalEvent(MatchEvent::ImproperRequest{team, requestKindName(kind), refusal});
-    officiatingMessage->setText(notice);
+    officiatingMessage->setText(shownSentence(notice));
 }
 
 // The desk opens on the team with what was refused, where the scorer may give the delay.
@@ -410,7 +411,7 @@ void OfficiatingManager::openLineupCorrection()
 {
     lineupPanel->show();
     lineupEditor->callIt();
-    barredStarterMessage->setText(barredStarter_);
+    barredStarterMessage->setText(shownSentence(barredStarter_));
     barredStarterPanel->show();
 }
 
@@ -472,7 +473,7 @@ void OfficiatingManager::showForcedExit(const OfficiatingRecord &now)
         if (const std::optional<LiberoExchange> exit =
                 forcedLiberoExit(now.team(team), lineupOf(team))) {
             pendingExit_.emplace(team, *exit);
-            liberoExitMessage->setText(forcedExitNotice(*exit));
+            liberoExitMessage->setText(shownSentence(forcedExitNotice(*exit)));
             liberoExitPanel->show();
             return;
         }

@@ -7,6 +7,7 @@
 #include "records/SheetBlocks.h"
 #include "state/ButtonWaits.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace {
@@ -71,21 +72,25 @@ Routine SheetView::waitForexportClick(SheetFormat format)
 {
     co_await wait(ButtonWait::scoring);
     const QString name = exportFileName(sheet_, extensionOf(format));
-    sheetStatus->setText(QStringLiteral("Saving %1").arg(isolated(name)));
+    sheetStatus->setText(
+        QCoreApplication::translate("Scoresheet", "Saving %1").arg(isolated(name)));
     writing_ =
         exportScoresheet(sheet_, format, QDir(services().device.documentsFolder()).filePath(name));
     co_await waitUntil([this] { return writing_.isFinished(); });
     const SavedFile saved = writing_.result();
     if (!saved.isComplete()) {
-        sheetStatus->setText(QStringLiteral("Not saved: %1").arg(saved.error));
+        sheetStatus->setText(
+            QCoreApplication::translate("Scoresheet", "Not saved: %1").arg(saved.error));
         co_return;
     }
-    sheetStatus->setText(QStringLiteral("Saved in Documents as %1").arg(isolated(name)));
+    sheetStatus->setText(
+        QCoreApplication::translate("Scoresheet", "Saved in Documents as %1").arg(isolated(name)));
     services().shareSheet.share(
         saved.path,
-        QStringLiteral("Scoresheet: %1 – %2")
+        QCoreApplication::translate("Scoresheet", "Scoresheet: %1 – %2")
             .arg(isolated(sheet_.teams[0].name), isolated(sheet_.teams[1].name)),
-        QStringLiteral("The scoresheet of the match, kept with Rallymark."));
+        QCoreApplication::translate("Scoresheet",
+                                    "The scoresheet of the match, kept with Rallymark."));
 }
 
 void SheetView::showNewest()

@@ -5,6 +5,7 @@
 #include "teams/RosterRules.h"
 
 #include <algorithm>
+#include <QCoreApplication>
 
 namespace {
 
@@ -32,11 +33,15 @@ QString decisionRows(const Scoresheet &sheet)
         int number = 0;
         for (const SheetDecision &decision : set.decisions) {
             if (text.isEmpty())
-                text = QStringLiteral("\r\n") +
-                       csvRow({QStringLiteral("match"), QStringLiteral("set"),
-                               QStringLiteral("decision"), QStringLiteral("team"),
-                               sheet.teams[0].name, sheet.teams[1].name, QStringLiteral("what"),
-                               QStringLiteral("clock"), QStringLiteral("time")});
+                text =
+                    QStringLiteral("\r\n") +
+                    csvRow({QCoreApplication::translate("Scoresheet", "match"),
+                            QCoreApplication::translate("Scoresheet", "set"),
+                            QCoreApplication::translate("Scoresheet", "decision"),
+                            QCoreApplication::translate("Scoresheet", "team"), sheet.teams[0].name,
+                            sheet.teams[1].name, QCoreApplication::translate("Scoresheet", "what"),
+                            QCoreApplication::translate("Scoresheet", "clock"),
+                            QCoreApplication::translate("Scoresheet", "time")});
             text += csvRow({match, QString::number(set.number), QString::number(++number),
                             decision.team ? sheet.team(*decision.team).name : QString(),
                             QString::number(decision.scoreA), QString::number(decision.scoreB),
@@ -57,8 +62,11 @@ QString rosterRows(const Scoresheet &sheet)
             continue;
         if (text.isEmpty())
             text = QStringLiteral("\r\n") +
-                   csvRow({QStringLiteral("team"), QStringLiteral("number"), QStringLiteral("name"),
-                           QStringLiteral("captain"), QStringLiteral("libero")});
+                   csvRow({QCoreApplication::translate("Scoresheet", "team"),
+                           QCoreApplication::translate("Scoresheet", "number"),
+                           QCoreApplication::translate("Scoresheet", "name"),
+                           QCoreApplication::translate("Scoresheet", "captain"),
+                           QCoreApplication::translate("Scoresheet", "libero")});
         for (const Player &player : team.roster->players)
             text += csvRow({team.name, QString::number(player.number), player.name,
                             player.captain ? QStringLiteral("C") : QString(),
@@ -84,22 +92,24 @@ std::vector<EventRow> eventsOf(const SheetSet &set)
 {
     std::vector<EventRow> events;
     for (const SheetTimeout &timeout : set.timeouts)
-        events.push_back({timeout.team, timeout.scoreA, timeout.scoreB,
-                          QStringLiteral("Timeout %1").arg(timeout.number), timeout.clock,
-                          timeout.time});
+        events.push_back(
+            {timeout.team, timeout.scoreA, timeout.scoreB,
+             QCoreApplication::translate("Scoresheet", "Timeout %1").arg(timeout.number),
+             timeout.clock, timeout.time});
     for (const SheetCorrection &correction : set.corrections)
         events.push_back({std::nullopt, correction.scoreA, correction.scoreB,
-                          QStringLiteral("Line-ups corrected: %1 / %2")
+                          QCoreApplication::translate("Scoresheet", "Line-ups corrected: %1 / %2")
                               .arg(correction.lineupA.join(u' '), correction.lineupB.join(u' ')),
                           correction.clock, correction.time});
     for (const SheetRally &rally : set.played) {
         if (rally.takenBack)
-            events.push_back({rally.scorer, rally.takenBack->scoreA, rally.takenBack->scoreB,
-                              QStringLiteral("Point %1:%2 (scored %3) taken back")
-                                  .arg(rally.scoreA)
-                                  .arg(rally.scoreB)
-                                  .arg(clockText(rally.time, QStringLiteral("HH:mm:ss"))),
-                              rally.takenBack->clock, rally.takenBack->time});
+            events.push_back(
+                {rally.scorer, rally.takenBack->scoreA, rally.takenBack->scoreB,
+                 QCoreApplication::translate("Scoresheet", "Point %1:%2 (scored %3) taken back")
+                     .arg(rally.scoreA)
+                     .arg(rally.scoreB)
+                     .arg(clockText(rally.time, QStringLiteral("HH:mm:ss"))),
+                 rally.takenBack->clock, rally.takenBack->time});
     }
     std::stable_sort(events.begin(), events.end(), [](const EventRow &one, const EventRow &other) {
         return one.time < other.time;
@@ -116,11 +126,15 @@ QString eventRows(const Scoresheet &sheet)
         int number = 0;
         for (const EventRow &event : eventsOf(set)) {
             if (text.isEmpty())
-                text = QStringLiteral("\r\n") +
-                       csvRow({QStringLiteral("match"), QStringLiteral("set"),
-                               QStringLiteral("event"), QStringLiteral("team"), sheet.teams[0].name,
-                               sheet.teams[1].name, QStringLiteral("what"), QStringLiteral("clock"),
-                               QStringLiteral("time")});
+                text =
+                    QStringLiteral("\r\n") +
+                    csvRow({QCoreApplication::translate("Scoresheet", "match"),
+                            QCoreApplication::translate("Scoresheet", "set"),
+                            QCoreApplication::translate("Scoresheet", "event"),
+                            QCoreApplication::translate("Scoresheet", "team"), sheet.teams[0].name,
+                            sheet.teams[1].name, QCoreApplication::translate("Scoresheet", "what"),
+                            QCoreApplication::translate("Scoresheet", "clock"),
+                            QCoreApplication::translate("Scoresheet", "time")});
             text += csvRow({match, QString::number(set.number), QString::number(++number),
                             event.team ? sheet.team(*event.team).name : QString(),
                             QString::number(event.scoreA), QString::number(event.scoreB),
@@ -142,11 +156,14 @@ QString csvCell(const QString &text)
 
 QByteArray scoresheetCsv(const Scoresheet &sheet)
 {
-    QString text =
-        QChar(0xFEFF) +
-        csvRow({QStringLiteral("match"), QStringLiteral("set"), QStringLiteral("rally"),
-                QStringLiteral("scorer"), sheet.teams[0].name, sheet.teams[1].name,
-                QStringLiteral("server"), QStringLiteral("clock"), QStringLiteral("time")});
+    QString text = QChar(0xFEFF) +
+                   csvRow({QCoreApplication::translate("Scoresheet", "match"),
+                           QCoreApplication::translate("Scoresheet", "set"),
+                           QCoreApplication::translate("Scoresheet", "rally"),
+                           QCoreApplication::translate("Scoresheet", "scorer"), sheet.teams[0].name,
+                           sheet.teams[1].name, QCoreApplication::translate("Scoresheet", "server"),
+                           QCoreApplication::translate("Scoresheet", "clock"),
+                           QCoreApplication::translate("Scoresheet", "time")});
     const QString match = QString::number(sheet.match);
     for (const SheetSet &set : sheet.sets) {
         int number = 0;

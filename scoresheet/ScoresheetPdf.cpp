@@ -7,6 +7,7 @@
 #include "teams/MatchRosters.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QPageLayout>
 #include <QPainter>
@@ -158,7 +159,8 @@ private:
         const QString &name = sheet_.team(team).name;
         if (fitsTwoLines(name, labelMm - 2, 7))
             return name;
-        return team == Team::A ? QStringLiteral("Team A") : QStringLiteral("Team B");
+        return team == Team::A ? QCoreApplication::translate("Scoresheet", "Team A")
+                               : QCoreApplication::translate("Scoresheet", "Team B");
     }
     bool namesFitTheirPlaces()
     {
@@ -229,19 +231,21 @@ private:
             const int heightB = name(104, b.name, 80);
             y_ += std::max({heightA, heightB, dots(7)});
         } else {
-            paragraph(QStringLiteral("Team A  ") + isolated(a.name));
+            paragraph(QCoreApplication::translate("Scoresheet", "Team A  ") + isolated(a.name));
             paragraph(scoreText(a.sets, b.sets));
-            paragraph(QStringLiteral("Team B  ") + isolated(b.name));
+            paragraph(QCoreApplication::translate("Scoresheet", "Team B  ") + isolated(b.name));
             nextLine(2);
         }
         font(9);
-        paragraph(QStringLiteral("Best of %1 sets to %2 points · %3 · total %4")
+        paragraph(QCoreApplication::translate("Scoresheet",
+                                              "Best of %1 sets to %2 points · %3 · total %4")
                       .arg(sheet_.setsToPlay)
                       .arg(sheet_.points)
                       .arg(sheet_.state, durationText(sheet_.durationSeconds)));
         for (const Team team : {Team::A, Team::B}) {
             const TeamFigures &figures = sheet_.team(team);
-            paragraph(isolated(teamLabel(team)) + QStringLiteral("  Starting line-up: ") +
+            paragraph(isolated(teamLabel(team)) +
+                      QCoreApplication::translate("Scoresheet", "  Starting line-up: ") +
                       isolatedEntries(namedEntries(figures, figures.lineup), QStringLiteral("  ")));
             if (figures.roster)
                 rosterBlock(*figures.roster);
@@ -270,14 +274,15 @@ private:
 
         painter_.drawLine(0, y_, width_, y_);
         font(10, true);
-        text(0, QStringLiteral("Set %1").arg(set.number), 20);
+        text(0, QCoreApplication::translate("Scoresheet", "Set %1").arg(set.number), 20);
         text(20, scoreText(set.scoreA, set.scoreB), 20);
         font(9);
-        text(42, QStringLiteral("start %1   end %2   duration %3")
+        text(42, QCoreApplication::translate("Scoresheet", "start %1   end %2   duration %3")
                      .arg(clockText(set.start, QStringLiteral("HH:mm")),
                           clockText(set.end, QStringLiteral("HH:mm")),
                           durationText(set.durationSeconds)));
-        text(0, QStringLiteral("■ served   P penalty   ╱ taken back"), 0, Qt::AlignRight);
+        text(0, QCoreApplication::translate("Scoresheet", "■ served   P penalty   ╱ taken back"), 0,
+             Qt::AlignRight);
         nextLine();
 
         font(7);
@@ -298,7 +303,7 @@ private:
         }
         font(8);
         for (const SheetTimeout &timeout : set.timeouts) {
-            paragraph(QStringLiteral("Timeout %1 of %2 at %3")
+            paragraph(QCoreApplication::translate("Scoresheet", "Timeout %1 of %2 at %3")
                           .arg(timeout.number)
                           .arg(isolated(teamLabel(timeout.team)),
                                scoreText(timeout.scoreA, timeout.scoreB)));
@@ -308,7 +313,7 @@ private:
             nextLine();
         }
         for (const SheetCorrection &correction : set.corrections) {
-            paragraph(QStringLiteral("Line-ups corrected at %1: %2 / %3")
+            paragraph(QCoreApplication::translate("Scoresheet", "Line-ups corrected at %1: %2 / %3")
                           .arg(scoreText(correction.scoreA, correction.scoreB),
                                isolatedEntries(namedEntries(sheet_.teams[0], correction.lineupA),
                                                QStringLiteral(" ")),
@@ -319,7 +324,7 @@ private:
             const QString team = decision.team
                                      ? isolated(teamLabel(*decision.team)) + QStringLiteral(", ")
                                      : QString();
-            paragraph(QStringLiteral("%1 (%2at %3)")
+            paragraph(QCoreApplication::translate("Scoresheet", "%1 (%2at %3)")
                           .arg(decisionText(withPlayersNamed(sheet_, decision)), team,
                                scoreText(decision.scoreA, decision.scoreB)));
         }
@@ -336,18 +341,20 @@ private:
         for (const SheetRally &rally : set.played) {
             if (!rally.takenBack)
                 continue;
-            points.append(QStringLiteral("%1 of %2 at %3, %4")
+            points.append(QCoreApplication::translate("Scoresheet", "%1 of %2 at %3, %4")
                               .arg(scoreText(rally.scoreA, rally.scoreB),
                                    isolated(sheet_.team(rally.scorer).name),
                                    scoreText(rally.takenBack->scoreA, rally.takenBack->scoreB),
                                    clockText(rally.takenBack->time, QStringLiteral("HH:mm:ss"))));
             if (points.size() == perLine) {
-                lines.append(QStringLiteral("Taken back: ") + points.join(QStringLiteral("; ")));
+                lines.append(QCoreApplication::translate("Scoresheet", "Taken back: ") +
+                             points.join(QStringLiteral("; ")));
                 points.clear();
             }
         }
         if (!points.isEmpty())
-            lines.append(QStringLiteral("Taken back: ") + points.join(QStringLiteral("; ")));
+            lines.append(QCoreApplication::translate("Scoresheet", "Taken back: ") +
+                         points.join(QStringLiteral("; ")));
         return lines;
     }
 
@@ -399,17 +406,18 @@ private:
         };
         row(QStringLiteral("Sets"),
             [](const TeamFigures &team) { return QString::number(team.sets); });
-        row(QStringLiteral("Points won"),
+        row(QCoreApplication::translate("Scoresheet", "Points won"),
             [](const TeamFigures &team) { return QString::number(team.points); });
-        row(QStringLiteral("Longest serve run"),
+        row(QCoreApplication::translate("Scoresheet", "Longest serve run"),
             [](const TeamFigures &team) { return QString::number(team.longestServeRun); });
-        row(QStringLiteral("Side-out"), [](const TeamFigures &team) {
-            return QStringLiteral("%1 % (%2 of %3)")
+        row(QCoreApplication::translate("Scoresheet", "Side-out"), [](const TeamFigures &team) {
+            return QCoreApplication::translate("Scoresheet", "%1 % (%2 of %3)")
                 .arg(team.sideOutPercent(), 0, 'f', 0)
                 .arg(team.sideOuts)
                 .arg(team.receptions);
         });
-        paragraph(QStringLiteral("Total duration %1").arg(durationText(sheet_.durationSeconds)));
+        paragraph(QCoreApplication::translate("Scoresheet", "Total duration %1")
+                      .arg(durationText(sheet_.durationSeconds)));
     }
 
     QPdfWriter &writer_;
@@ -433,8 +441,8 @@ QByteArray scoresheetPdf(const Scoresheet &sheet)
         QPdfWriter writer(&buffer);
         writer.setResolution(resolution);
         writer.setPageLayout(scoresheetFormLayout());
-        writer.setTitle(
-            QStringLiteral("Scoresheet: %1 – %2").arg(sheet.teams[0].name, sheet.teams[1].name));
+        writer.setTitle(QCoreApplication::translate("Scoresheet", "Scoresheet: %1 – %2")
+                            .arg(sheet.teams[0].name, sheet.teams[1].name));
         writer.setCreator(QStringLiteral("Rallymark"));
         QPainter painter(&writer);
         paintScoresheetForm(writer, painter, sheet);

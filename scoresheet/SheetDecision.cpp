@@ -4,6 +4,9 @@
 #include "match/ImproperRequests.h"
 #include "match/MatchEvents.h"
 #include "match/Sanctions.h"
+#include "match/ShownSentence.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -32,14 +35,18 @@ QString sanctionText(const SheetDecision &decision)
 {
     const std::optional<SanctionKind> kind = sanctionKindNamed(fact(decision, EventFact::sanction));
     const QString member = fact(decision, EventFact::member);
-    const QString who =
-        member == teamMemberName(TeamMember::Player) ? fact(decision, EventFact::player) : member;
-    QString text = QStringLiteral("%1: %2").arg(
-        kind ? sanctionKindShown(*kind) : QStringLiteral("Sanction"), who);
+    const QString who = member == teamMemberName(TeamMember::Player)
+                            ? fact(decision, EventFact::player)
+                            : shownSentence(member);
+    QString text = QCoreApplication::translate("Scoresheet", "%1: %2")
+                       .arg(kind ? shownSentence(sanctionKindShown(*kind))
+                                 : QCoreApplication::translate("Scoresheet", "Sanction"),
+                            who);
     // Where the member stood on the sanctions scale, for a repeated misconduct.
     if (const std::optional<SanctionKind> before =
             sanctionKindNamed(fact(decision, EventFact::after)))
-        text += QStringLiteral(", after %1").arg(sanctionKindShown(*before).toLower());
+        text += QCoreApplication::translate("Scoresheet", ", after %1")
+                    .arg(shownSentence(sanctionKindShown(*before).toLower()));
     return text;
 }
 
@@ -69,28 +76,34 @@ std::optional<SheetDecision> decisionOf(const JournalEntry &event)
 QString decisionText(const SheetDecision &decision)
 {
     if (decision.kind == MatchEvent::substitution)
-        return QStringLiteral("Substitution: %1 for %2%3")
+        return QCoreApplication::translate("Scoresheet", "Substitution: %1 for %2%3")
             .arg(fact(decision, EventFact::playerIn), fact(decision, EventFact::playerOut),
-                 flag(decision, EventFact::exceptional) ? QStringLiteral(", exceptional")
-                                                        : QString());
+                 flag(decision, EventFact::exceptional)
+                     ? QCoreApplication::translate("Scoresheet", ", exceptional")
+                     : QString());
     if (decision.kind == MatchEvent::liberoNamed)
-        return QStringLiteral("Libero named: %1").arg(fact(decision, EventFact::libero));
+        return QCoreApplication::translate("Scoresheet", "Libero named: %1")
+            .arg(fact(decision, EventFact::libero));
     if (decision.kind == MatchEvent::liberoExchange) {
-        const QString exchange = flag(decision, EventFact::entering)
-                                     ? QStringLiteral("Libero %1 in for %2")
-                                     : QStringLiteral("Libero %1 out, %2 back");
+        const QString exchange =
+            flag(decision, EventFact::entering)
+                ? QCoreApplication::translate("Scoresheet", "Libero %1 in for %2")
+                : QCoreApplication::translate("Scoresheet", "Libero %1 out, %2 back");
         return exchange.arg(fact(decision, EventFact::libero), fact(decision, EventFact::player)) +
-               (flag(decision, EventFact::forced) ? QStringLiteral(", forced by the rotation")
-                                                  : QString());
+               (flag(decision, EventFact::forced)
+                    ? QCoreApplication::translate("Scoresheet", ", forced by the rotation")
+                    : QString());
     }
     if (decision.kind == MatchEvent::sanction)
         return sanctionText(decision);
     if (decision.kind == MatchEvent::technicalTimeout)
-        return QStringLiteral("Technical timeout");
+        return QCoreApplication::translate("Scoresheet", "Technical timeout");
     if (decision.kind == MatchEvent::improperRequest)
-        return QStringLiteral("Improper request: %1")
-            .arg(requestKindShown(fact(decision, EventFact::request)).toLower());
+        return fact(decision, EventFact::request) == requestKindName(RequestKind::Timeout)
+                   ? QCoreApplication::translate("Scoresheet", "Improper request: timeout")
+                   : QCoreApplication::translate("Scoresheet", "Improper request: substitution");
     return fact(decision, EventFact::reason) == endsReasonName(EndsChange::DecidingSetAtEight)
-               ? QStringLiteral("Change of ends at %1").arg(decidingSetChangeAt)
-               : QStringLiteral("Change of ends");
+               ? QCoreApplication::translate("Scoresheet", "Change of ends at %1")
+                     .arg(decidingSetChangeAt)
+               : QCoreApplication::translate("Scoresheet", "Change of ends");
 }

@@ -2,17 +2,42 @@
 
 #include "match/MatchProjection.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 // The scoring screen's own texts; each message follows a team's name with nothing between.
 namespace ScoreText {
 
-inline const QString setWon = QStringLiteral(" team has own the set.");
-inline const QString matchWon = QStringLiteral(" team has own the match.");
-inline const QString tossServe = QStringLiteral(" had own the toss and selected to serve.");
-inline const QString tossReceive = QStringLiteral(" had own the toss and selected to receive.");
-inline const QString tossCourt = QStringLiteral(" had own the toss and selected the court.");
-inline const QString versus = QStringLiteral(" v/s ");
+// Shown only, in the scorer's language; the name comes first in every language the app speaks.
+inline QString setWon()
+{
+    return QCoreApplication::translate("ScoreText", " team has own the set.",
+                                       "after a team's name");
+}
+inline QString matchWon()
+{
+    return QCoreApplication::translate("ScoreText", " team has own the match.",
+                                       "after a team's name");
+}
+inline QString tossServe()
+{
+    return QCoreApplication::translate("ScoreText", " had own the toss and selected to serve.",
+                                       "after a team's name");
+}
+inline QString tossReceive()
+{
+    return QCoreApplication::translate("ScoreText", " had own the toss and selected to receive.",
+                                       "after a team's name");
+}
+inline QString tossCourt()
+{
+    return QCoreApplication::translate("ScoreText", " had own the toss and selected the court.",
+                                       "after a team's name");
+}
+inline QString versus()
+{
+    return QCoreApplication::translate("ScoreText", " v/s ", "between the two teams' names");
+}
 inline const QString &durationSeparator = SetText::durationSeparator;
 inline const QString &scoreSeparator = SetText::scoreSeparator;
 

@@ -11,11 +11,14 @@
 #include "state/MatchInPlay.h"
 #include "state/MatchKeys.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 QString currentSetText(int set)
 {
-    return SetOrdinals::of(set) + QStringLiteral(" Set.");
+    return QCoreApplication::translate("ScoreText", "%1 Set.", "the set in play: 1st Set.")
+        .arg(SetOrdinals::of(set));
 }
 
 QString storedDuration(const Settings &settings, int sets, int place)
@@ -111,8 +114,9 @@ void gamePlayManager::offerDecidingSetPoints()
     if (!isDecidingSet(sets, settings.getInt(MatchKey::CurrentSet)))
         return;
     pointsSelection->show();
-    pointSelectionMsg->setText(sets == 3 ? QStringLiteral("3rd Set will be of 15 points.")
-                                         : QStringLiteral("5th Set will be of 15 points."));
+    pointSelectionMsg->setText(
+        sets == 3 ? QCoreApplication::translate("ScoreText", "3rd Set will be of 15 points.")
+                  : QCoreApplication::translate("ScoreText", "5th Set will be of 15 points."));
 }
 
 void gamePlayManager::coverLineups()
@@ -154,8 +158,12 @@ void gamePlayManager::showSetRows()
         durationLabel(row.place)->setText(
             mayBeUnneeded && !played ? QString() : storedDuration(settings, sets, row.place));
     }
-    description->setText(QString::number(sets) +
-                         (sets == 1 ? QStringLiteral(" Set of ") : QStringLiteral(" Sets of ")) +
-                         QString::number(settings.getInt(MatchKey::noOfPoints)) +
-                         QStringLiteral(" points."));
+    // Two texts, as English (the source) has one form for each; a language with more forms of
+    // the plural gives them in the second.
+    const int points = settings.getInt(MatchKey::noOfPoints);
+    description->setText(
+        (sets == 1
+             ? QCoreApplication::translate("ScoreText", "%n Set of %1 points.", nullptr, sets)
+             : QCoreApplication::translate("ScoreText", "%n Sets of %1 points.", nullptr, sets))
+            .arg(points));
 }

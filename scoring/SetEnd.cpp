@@ -30,11 +30,11 @@ QString tossSentence(int choice)
 {
     switch (choice) {
     case 1:
-        return ScoreText::tossServe;
+        return ScoreText::tossServe();
     case 2:
-        return ScoreText::tossReceive;
+        return ScoreText::tossReceive();
     case 3:
-        return ScoreText::tossCourt;
+        return ScoreText::tossCourt();
     default:
         return {};
     }
@@ -71,7 +71,7 @@ void gamePlayManager::showResultMessage(Team winner, bool matchWon)
     if (Label *message = resultMessage())
         message->setComposedText(
             {TextPart::user(name),
-             TextPart::fixed(matchWon ? ScoreText::matchWon : ScoreText::setWon)});
+             TextPart::fixed(matchWon ? ScoreText::matchWon() : ScoreText::setWon())});
 }
 
 void gamePlayManager::downScoreDisplay()
@@ -216,7 +216,7 @@ void gamePlayManager::showFinalSummary()
     const QString team1 = settings.getString(MatchKey::Team1Name);
     const QString team2 = settings.getString(MatchKey::Team2Name);
     matchBetween->setComposedText(
-        {TextPart::user(team1), TextPart::fixed(ScoreText::versus), TextPart::user(team2),
+        {TextPart::user(team1), TextPart::fixed(ScoreText::versus()), TextPart::user(team2),
          TextPart::fixed(
              QStringLiteral("  ") + QString::number(settings.getInt(MatchKey::ownTeamA)) +
              QStringLiteral(" - ") + QString::number(settings.getInt(MatchKey::ownTeamB)))});

@@ -35,12 +35,12 @@ function fitText(element) {
 }
 
 function teamName(match, index) {
-  return match.teams[index].name || "Team " + (index + 1);
+  return match.teams[index].name || pageTexts.text("Team {number}", { number: index + 1 });
 }
 
 function stateText(match) {
-  if (match.finished) return teamName(match, match.winner - 1) + " won the match";
-  if (match.set >= 1) return "Set " + match.set;
+  if (match.finished) return pageTexts.text("{team} won the match", { team: teamName(match, match.winner - 1) });
+  if (match.set >= 1) return pageTexts.text("Set {set}", { set: match.set });
   return "";
 }
 
@@ -74,7 +74,9 @@ function render(match) {
     show(prefix + "Serve", !match.finished && match.serve === index + 1);
   }
   const timeout = match.timeout;
-  setText("timeout", timeout ? "Timeout " + teamName(match, timeout.team - 1) + ": " + timeout.secondsLeft : "");
+  setText("timeout", timeout ? pageTexts.text("Timeout {team}: {seconds}",
+                                              { team: teamName(match, timeout.team - 1), seconds: timeout.secondsLeft })
+                             : "");
   show("timeout", Boolean(timeout));
   showState(stateText(match));
   renderRows(match);
@@ -89,7 +91,7 @@ function clockOf(date) {
 function setOffline(isOffline) {
   offline = isOffline;
   document.body.classList.toggle("offline", isOffline);
-  if (isOffline) showState("Scorer offline since " + clockOf(lastHeard));
+  if (isOffline) showState(pageTexts.text("Scorer offline since {time}", { time: clockOf(lastHeard) }));
   else if (latestMatch) showState(stateText(latestMatch));
 }
 
@@ -111,12 +113,13 @@ function connect() {
   };
   events.addEventListener("alive", heard);
   events.onerror = () => {
-    if (!offline) showState("Reconnecting…");
+    if (!offline) showState(pageTexts.text("Reconnecting…"));
     // The browser tries again by itself unless the answer was not a stream; then so does the page.
     if (events.readyState === EventSource.CLOSED) setTimeout(connect, reconnectAfterMs);
   };
 }
 
+pageTexts.translatePage();
 connect();
 setInterval(checkHeard, 1000);
 window.addEventListener("resize", () => {

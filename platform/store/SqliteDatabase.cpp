@@ -37,7 +37,9 @@ bool isDiskFull(sqlite3 *connection)
 
 QString writeErrorOf(sqlite3 *connection)
 {
-    return isDiskFull(connection) ? QStringLiteral("the disk is full") : errorOf(connection);
+    return isDiskFull(connection)
+               ? QString::fromLatin1(QT_TRANSLATE_NOOP("SavingProblem", "the disk is full"))
+               : errorOf(connection);
 }
 
 QString logPath(const QString &path)
@@ -316,7 +318,7 @@ QString SqliteDatabase::copyPages(const QString &target) const
     if (const int finished = sqlite3_backup_finish(backup);
         stepped != SQLITE_DONE || finished != SQLITE_OK)
         return isDiskFull(raw)
-                   ? QStringLiteral("the disk is full")
+                   ? QString::fromLatin1(QT_TRANSLATE_NOOP("SavingProblem", "the disk is full"))
                    : QString::fromUtf8(sqlite3_errstr(finished != SQLITE_OK ? finished : stepped));
     QString verdict;
     if (const int checked = quickCheck(raw, verdict); checked != SQLITE_OK)

@@ -11,9 +11,12 @@
 
 namespace {
 
-const QString memoryOnlyProblem = QStringLiteral("the settings file cannot be used");
-const QString lostFileProblem = QStringLiteral("the settings file is gone");
-const QString readOnlyProblem = QStringLiteral("the settings file is read-only");
+const QString memoryOnlyProblem =
+    QString::fromLatin1(QT_TRANSLATE_NOOP("SavingProblem", "the settings file cannot be used"));
+const QString lostFileProblem =
+    QString::fromLatin1(QT_TRANSLATE_NOOP("SavingProblem", "the settings file is gone"));
+const QString readOnlyProblem =
+    QString::fromLatin1(QT_TRANSLATE_NOOP("SavingProblem", "the settings file is read-only"));
 
 void logMemoryOnly(Log &log, const QString &path, const QString &problem)
 {

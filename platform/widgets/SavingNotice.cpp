@@ -1,7 +1,14 @@
 #include "platform/widgets/SavingNotice.h"
 
+#include <QCoreApplication>
+
+// The store says why in English (its log's words too); the strip says it in the scorer's
+// language, a reason of the store's own translated, any other (SQLite's) as it came.
 void SavingNotice::showProblem(const QString &problem)
 {
-    setText(problem.isEmpty() ? QString() : QStringLiteral("Not saved: ") + problem);
+    setText(problem.isEmpty() ? QString()
+                              : QCoreApplication::translate("SavingNotice", "Not saved: %1")
+                                    .arg(QCoreApplication::translate(
+                                        "SavingProblem", problem.toUtf8().constData())));
     setShown(!problem.isEmpty());
 }

@@ -13,6 +13,7 @@ import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import assert from "node:assert/strict";
 import puppeteer from "puppeteer-core";
+import { speaking } from "./languages.mjs";
 
 const [driverPath, boardFolder] = process.argv.slice(2);
 const mqtt = createRequire(resolve(boardFolder, "package.json"))("mqtt");
@@ -62,6 +63,8 @@ const folder = mkdtempSync(join(tmpdir(), "rallymark-board-"));
 chmodSync(folder, 0o755);
 for (const file of ["index.html", "board.css", "board.js"]) copyFileSync(join(boardFolder, file), join(folder, file));
 copyFileSync(join(boardFolder, "node_modules/mqtt/dist/mqtt.min.js"), join(folder, "mqtt.min.js"));
+// The spectators' pages share their texts in every language.
+copyFileSync(join(boardFolder, "../live/web/texts.js"), join(folder, "texts.js"));
 const [mqttPort, webPort] = [await freePort(), await freePort()];
 const brokerFolder = join(folder, "broker");
 execFileSync(join(boardFolder, "../scripts/lib/board-config"), [brokerFolder, folder, String(mqttPort), String(webPort)],
@@ -110,6 +113,7 @@ try {
   }
 
   const page = await browser.newPage();
+  await speaking(page, ["en-US", "en"]);
   await page.setViewport({ width: 1920, height: 1080 });
   await page.goto(`http://127.0.0.1:${webPort}/`);
   const cards = () => page.$$eval(".court", (all) => all.map((card) => `${card.dataset.name} ${card.dataset.score}`));
@@ -139,12 +143,29 @@ try {
   // A board opened later knows it too, from the retained will, and the time of the court's last
   // state.
   const later = await browser.newPage();
+  await speaking(later, ["en-US", "en"]);
   await later.goto(`http://127.0.0.1:${webPort}/`);
   await until(() => later.$eval(".court[data-name='Court 1'] .presence", (mark) => mark.textContent).catch(() => ""),
     "court 1 offline on a board opened later");
   assert.match(await later.$eval(".court[data-name='Court 1'] .presence", (mark) => mark.textContent),
     /^Offline · last seen \d\d:\d\d/);
   await later.close();
+
+  // A board in a hall abroad speaks the browser's language: its own words only, never the courts'.
+  for (const [languages, words] of [[["de-DE", "de"], { title: "Felder", offline: /^Offline · zuletzt \d\d:\d\d/, state: "Satz 2" }],
+                                    [["ja"], { title: "コート", offline: /^オフライン · 最終 \d\d:\d\d/, state: "第2セット" }]]) {
+    const abroad = await browser.newPage();
+    await speaking(abroad, languages);
+    await abroad.goto(`http://127.0.0.1:${webPort}/`);
+    const presenceOf = () => abroad.$eval(".court[data-name='Court 1'] .presence", (mark) => mark.textContent).catch(() => "");
+    await until(presenceOf, `court 1 offline on a board in ${languages[0]}`);
+    assert.match(await presenceOf(), words.offline);
+    assert.equal(await abroad.$eval("header h1", (title) => title.textContent), words.title);
+    assert.equal(await abroad.$eval(".court[data-name='Court 4'] .state", (state) => state.textContent), words.state);
+    assert.equal(await abroad.$eval(".court[data-name='Court 4'] .one .name", (name) => name.textContent),
+                 "Volleyball Club Eintracht Norderstedt");
+    await abroad.close();
+  }
 
   // The hall's screen: every card on it, whole, and no name cut.
   if (process.env.RALLYMARK_SCREENSHOT_DIR)

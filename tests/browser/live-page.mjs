@@ -5,6 +5,7 @@ import { spawn } from "node:child_process";
 import { createInterface } from "node:readline";
 import assert from "node:assert/strict";
 import puppeteer from "puppeteer-core";
+import { speaking } from "./languages.mjs";
 
 const [driverPath, screenshotDir] = process.argv.slice(2);
 const pointLimitMs = 200;
@@ -49,8 +50,10 @@ try {
   assert.match(url, /^http:\/\/127\.0\.0\.1:\d+\/$/);
 
   const page = await browser.newPage();
+  await speaking(page, ["en-US", "en"]);
   await page.setViewport({ width: 420, height: 640 });
   const overlay = await browser.newPage();
+  await speaking(overlay, ["en-US", "en"]);
   await overlay.setViewport({ width: 720, height: 160 });
   await page.goto(url);
   await overlay.goto(url + "overlay");
@@ -79,6 +82,29 @@ try {
   assert.equal(await page.$eval("#team2Serve", (marker) => marker.hidden), false);
   assert.equal(await page.$eval("#team1Serve", (marker) => marker.hidden), true);
   console.log(`slowest point to both pages: ${slowest.toFixed(1)} ms`);
+  assert.equal(await page.$eval("#state", (state) => state.textContent), "Set 2");
+
+  // A viewer's browser language, else English: the page's own words change, the match's never.
+  for (const [languages, words] of [
+    [["de-CH", "de"], { state: "Satz 2", sets: "Sätze", serve: "AUFSCHLAG", head: "Satz Dauer", lang: "de" }],
+    [["ja-JP"], { state: "第2セット", sets: "セット", serve: "サーブ", head: "セット 時間", lang: "ja" }],
+    [["pt"], { state: "Set 2", sets: "Sets", serve: "SAQUE", head: "Set Duração", lang: "pt-BR" }],
+    [["cs", "fi"], { state: "Set 2", sets: "Sets", serve: "SERVE", head: "Set Time", lang: "en" }]]) {
+    const abroad = await browser.newPage();
+    await speaking(abroad, languages);
+    await abroad.goto(url);
+    await scoreShown(abroad, `${score[0]}-${score[1]}`);
+    const shown = await abroad.evaluate(() => ({
+      state: document.getElementById("state").textContent,
+      sets: document.querySelector(".one .sets [data-text]").textContent,
+      serve: document.getElementById("team2Serve").textContent,
+      head: [...document.querySelectorAll("#setRows th[data-text]")].map((cell) => cell.textContent).join(" "),
+      lang: document.documentElement.lang,
+      name: document.getElementById("team1Name").textContent,
+    }));
+    assert.deepEqual(shown, { ...words, name: "EAGLES" }, `the page in ${languages}`);
+    await abroad.close();
+  }
 
   // A long name shrinks into its two lines' room, and both scores stay level.
   const longName = "KOMBINIERTE MANNSCHAFT A";

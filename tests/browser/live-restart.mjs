@@ -10,6 +10,7 @@ import { join } from "node:path";
 import { createInterface } from "node:readline";
 import assert from "node:assert/strict";
 import puppeteer from "puppeteer-core";
+import { speaking } from "./languages.mjs";
 
 const [driverPath, screenshotDir] = process.argv.slice(2);
 const folder = mkdtempSync(join(tmpdir(), "rallymark-live-restart-"));
@@ -53,6 +54,7 @@ try {
   await first.must("tap team1Add", "wait 0.3", "tap team1Add", "wait 0.3");
 
   const page = await browser.newPage();
+  await speaking(page, ["en-US", "en"]);
   await page.setViewport({ width: 420, height: 640 });
   await page.goto(url);
   await page.waitForFunction(() => document.body.dataset.score === "2-0", { timeout: 5000 });
