@@ -199,10 +199,11 @@ Widget {
         TextLabel { anchors.fill: parent; text: qsTr("SERVE", "The team that serves (volleyball service)"); pixelSize: Theme.noteSize; bold: true; color: Theme.background }
     }
 
-    // Point buttons.
+    // Point buttons. A set opens at nothing, so neither minus takes a tap before the frame step
+    // first decides it from the scores.
     PushButton { id: team1Add; x: 24; y: 810; width: 300; height: 180; caption: "+1"; Accessible.name: qsTr("Point for team 1"); pixelSize: Theme.pointCaptionSize; fill: Theme.teamOnePointFill; target: manager; handler: "addTeam1"; shortcuts: ["A", "Left"] }
-    PushButton { id: team1Minus; x: 348; y: 810; width: 180; height: 180; caption: "\u22121"; Accessible.name: qsTr("Take back a point from team 1"); pixelSize: Theme.takeBackCaptionSize; target: manager; handler: "lessTeam1"; shortcuts: ["Z", "Shift+Left"] }
-    PushButton { id: team2Minus; x: 552; y: 810; width: 180; height: 180; caption: "\u22121"; Accessible.name: qsTr("Take back a point from team 2"); pixelSize: Theme.takeBackCaptionSize; target: manager; handler: "lessTeam2"; shortcuts: ["M", "Shift+Right"] }
+    PushButton { id: team1Minus; x: 348; y: 810; width: 180; height: 180; caption: "\u22121"; Accessible.name: qsTr("Take back a point from team 1"); pixelSize: Theme.takeBackCaptionSize; target: manager; handler: "lessTeam1"; interactable: false; shortcuts: ["Z", "Shift+Left"] }
+    PushButton { id: team2Minus; x: 552; y: 810; width: 180; height: 180; caption: "\u22121"; Accessible.name: qsTr("Take back a point from team 2"); pixelSize: Theme.takeBackCaptionSize; target: manager; handler: "lessTeam2"; interactable: false; shortcuts: ["M", "Shift+Right"] }
     PushButton { id: team2Add; x: 756; y: 810; width: 300; height: 180; caption: "+1"; Accessible.name: qsTr("Point for team 2"); pixelSize: Theme.pointCaptionSize; fill: Theme.teamTwoPointFill; target: manager; handler: "addTeam2"; shortcuts: ["L", "Right"] }
 
     // Timeouts and their countdowns.

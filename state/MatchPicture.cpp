@@ -1,5 +1,6 @@
 #include "state/MatchPicture.h"
 
+#include "platform/services/Log.h"
 #include "platform/store/Journal.h"
 #include "platform/store/Settings.h"
 #include "state/StoredMatch.h"
@@ -32,7 +33,7 @@ void restoreKeys(Settings &settings, const QVariantMap &keys)
     }
 }
 
-void keepKeysOfStoppedMatch(Journal &journal, const Settings &settings)
+void keepKeysOfStoppedMatch(Journal &journal, const Settings &settings, Log &log)
 {
     const std::optional<JournalMatch> match = journal.resumable();
     if (!match)
@@ -45,14 +46,18 @@ void keepKeysOfStoppedMatch(Journal &journal, const Settings &settings)
         picture->insert(keysInStore, false);
         journal.backend().write(JournalSnapshot{match->id, *picture});
     }
-    setAsideIfDamaged(journal, *match, *picture);
+    setAsideIfDamaged(journal, *match, *picture, log);
 }
 
-void setAsideIfDamaged(Journal &journal, const JournalMatch &match, const QVariantMap &picture)
+void setAsideIfDamaged(Journal &journal, const JournalMatch &match, const QVariantMap &picture,
+                       Log &log)
 {
     const QString damage = StoredMatch::damageOf(picture, journal.backend().events(match.id));
     if (damage.isEmpty())
         return;
+    log.line(QStringLiteral("Set aside the unfinished match %1 as abandoned, not resumable: %2")
+                 .arg(match.id)
+                 .arg(damage));
     journal.close(match.id, JournalState::abandoned);
     journal.tellScorer(
         QStringLiteral("The unfinished match %1 v %2 cannot be resumed: the settings file gave it "

@@ -3,9 +3,9 @@
 #include <QString>
 #include <QVariantMap>
 
-class Settings;
-
 class Journal;
+class Log;
+class Settings;
 struct JournalMatch;
 
 // The picture of a match in play that the journal keeps for a resume: what the scoring screen
@@ -37,9 +37,10 @@ QVariantMap storedKeys(const Settings &settings);
 void restoreKeys(Settings &settings, const QVariantMap &keys);
 // At start, before anything resets the store: the keys a stopped match left go into its picture,
 // and a match the file gave back damaged is set aside (setAsideIfDamaged).
-void keepKeysOfStoppedMatch(Journal &journal, const Settings &settings);
+void keepKeysOfStoppedMatch(Journal &journal, const Settings &settings, Log &log);
 // A match whose picture or events hold a value no match can have is closed as abandoned, so it is
-// never offered for resume, and the scorer is told why.
-void setAsideIfDamaged(Journal &journal, const JournalMatch &match, const QVariantMap &picture);
+// never offered for resume, and both the scorer and the log are told why.
+void setAsideIfDamaged(Journal &journal, const JournalMatch &match, const QVariantMap &picture,
+                       Log &log);
 
 } // namespace Picture

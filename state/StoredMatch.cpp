@@ -25,8 +25,9 @@ const IntRange keyRanges[] = {
     {MatchKey::Set, 1, 5},
     {MatchKey::CurrentSet, 1, 5},
     {MatchKey::noOfPoints, 1, 99},
-    {MatchKey::TeamAScore, 0, mostPoints},
-    {MatchKey::TeamBScore, 0, mostPoints},
+    // Two taps on a minus button within its wait both take a point back, even below nothing.
+    {MatchKey::TeamAScore, -mostPoints, mostPoints},
+    {MatchKey::TeamBScore, -mostPoints, mostPoints},
     // A take-back lowers a serve run by one, even below nothing.
     {MatchKey::trackServeA, -mostPoints, mostPoints},
     {MatchKey::trackServeB, -mostPoints, mostPoints},
@@ -55,8 +56,8 @@ struct FactRange
 // The facts every event carries.
 const FactRange factRanges[] = {
     {EventFact::set, 1, 5},
-    {EventFact::scoreA, 0, mostPoints},
-    {EventFact::scoreB, 0, mostPoints},
+    {EventFact::scoreA, -mostPoints, mostPoints},
+    {EventFact::scoreB, -mostPoints, mostPoints},
     {EventFact::serve, 0, 2},
     {EventFact::clock, 0, longestTime},
 };

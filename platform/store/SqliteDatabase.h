@@ -9,6 +9,7 @@
 
 #include <QString>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -46,6 +47,13 @@ public:
     };
     // Reads the file without writing to it; empty when nothing of it reads.
     static Salvage salvage(const QString &path);
+    // Copies into this (new) file every row that still reads of each other table the damaged file
+    // at `damagedPath` shares with it (the saved teams, the boards' messages, any table added
+    // since), the columns both have, in one transaction; the rows copied of each table. The
+    // damaged file is read from a copy, as by salvage().
+    std::map<QString, int> keepRowsOf(const QString &damagedPath);
+    // Every saved team the file holds now.
+    TeamRows savedTeams();
 
     ~SqliteDatabase();
     SqliteDatabase(const SqliteDatabase &) = delete;

@@ -145,6 +145,12 @@ std::unique_ptr<SqliteDatabase> SqliteSettings::replaceCorrupt(const QString &pa
                    .arg(QDir::toNativeSeparators(path), problem, QDir::toNativeSeparators(aside),
                         QString::number(salvage.matches), QString::number(salvage.events)));
     m_openingNotice = salvageNotice(aside, salvage);
+    const std::map<QString, int> keptRows = fresh.database->keepRowsOf(aside);
+    for (const auto &[table, rows] : keptRows)
+        m_log.line(QStringLiteral("Settings: saved %1 rows of %2 from the corrupt file")
+                       .arg(QString::number(rows), table));
+    if (!keptRows.empty())
+        m_teams.load(fresh.database->savedTeams());
     m_cache = MemorySettings(salvage.rows);
     m_pending = MemorySettings(std::move(salvage.rows));
     for (const auto &[name, value] : salvage.preferences)

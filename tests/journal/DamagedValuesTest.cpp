@@ -72,12 +72,33 @@ protected:
     std::size_t eventsBefore = 0;
 };
 
+// Two taps on a minus within its wait take team 1's only point back twice: -1, which the score
+// shows and the match goes on from.
+class BelowNothingTest : public SoundValuesTest
+{
+protected:
+    void SetUp() override
+    {
+        SceneDriver played(options);
+        openMatch(played, MatchFormat{3, 25});
+        ::tapAndWait(played, "addTeam1", "0.4");
+        run(played, "tap lessTeam1");
+        run(played, "tap lessTeam1");
+        run(played, "wait 0.4");
+        ASSERT_EQ(played.settings().getInt("TeamAScore"), -1);
+    }
+};
+
+// The lines the app wrote that say a stopped match was set aside.
+constexpr auto setAside = "Set aside the unfinished match ";
+
 } // namespace
 
 TEST_P(DamagedValuesTest, TheMatchIsNotOfferedTheScorerIsToldAndItsEventsAreKept)
 {
     restart();
     EXPECT_FALSE(visible("resumeMatch"));
+    EXPECT_EQ(recorded({{"type", "log"}}, "text", setAside), 1) << "the log says why, once";
     ASSERT_TRUE(visible("storeNotice.noticeScreen"));
     EXPECT_TRUE(text("storeNotice.noticeText")
                     .startsWith("The unfinished match EAGLES v HAWKS cannot be resumed"))
@@ -106,6 +127,17 @@ TEST_F(SoundValuesTest, AMatchOfSoundValuesIsOfferedWithNoNotice)
     restart();
     EXPECT_TRUE(visible("resumeMatch"));
     EXPECT_FALSE(visible("storeNotice.noticeScreen"));
+}
+
+TEST_F(BelowNothingTest, AScoreTakenBackBelowNothingIsResumedAsItWas)
+{
+    restart();
+    EXPECT_EQ(recorded({{"type", "log"}}, "text", setAside), 0);
+    EXPECT_FALSE(visible("storeNotice.noticeScreen"));
+    ASSERT_TRUE(visible("resumeMatch"));
+    tapAndWait("resumeMatchClick");
+    EXPECT_EQ(text("gamePlayManager.team1ScoreText"), "-1");
+    EXPECT_EQ(settings().getInt("TeamAScore"), -1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Damages, DamagedValuesTest, ::testing::ValuesIn(damages),

@@ -2,6 +2,7 @@
 #include "platform/store/Journal.h"
 #include "platform/store/SqliteSettings.h"
 #include "state/SceneNames.h"
+#include "teams/TeamBook.h"
 #include "tests/support/SceneTest.h"
 
 #include <QDir>
@@ -59,6 +60,31 @@ protected:
     QByteArray damagedBytes;
 };
 
+// The same file, whose first rows are two saved teams and the boards' messages waiting for the
+// broker (the third sent, so the numbers given run past the rows left).
+class CorruptStoreWithTeamsTest : public CorruptStoreSalvageTest
+{
+protected:
+    void SetUp() override
+    {
+        {
+            RecordingLog log;
+            SqliteSettings store(path(), log);
+            TeamBook book(store.teams());
+            for (const char *name : {"EAGLES", "HAWKS"}) {
+                SavedTeam team;
+                team.name = name;
+                team.code = QString(name).left(3);
+                ASSERT_TRUE(std::holds_alternative<qint64>(book.save(team)));
+            }
+            for (const char *payload : {"first", "second", "third"})
+                store.boardQueue().append("court/1/event", payload);
+            store.boardQueue().remove(3);
+        }
+        CorruptStoreSalvageTest::SetUp();
+    }
+};
+
 } // namespace
 
 TEST_F(CorruptStoreSalvageTest, WhatStillReadsIsSavedIntoTheNewStoreAndTheScorerIsToldWhere)
@@ -106,4 +132,29 @@ TEST_F(CorruptStoreSalvageTest, WhatStillReadsIsSavedIntoTheNewStoreAndTheScorer
     startApp();
     EXPECT_FALSE(visible("storeNotice.noticeScreen"));
     EXPECT_EQ(run(*driver, "matches")["matches"].toArray().size(), matchesSaved);
+}
+
+TEST_F(CorruptStoreWithTeamsTest, TheSavedTeamsAndTheBoardsMessagesComeBackToo)
+{
+    startApp();
+    ASSERT_TRUE(visible("storeNotice.noticeScreen"));
+    QStringList names;
+    for (const QJsonValue team : run(*driver, "teams")["teams"].toArray())
+        names.append(team["name"].toString());
+    EXPECT_EQ(names, QStringList({"EAGLES", "HAWKS"}));
+    EXPECT_EQ(recorded({{"type", "log"}}, "text", "Settings: saved 2 rows of saved_teams"), 1);
+    EXPECT_EQ(recorded({{"type", "log"}}, "text", "Settings: saved 2 rows of board_outbox"), 1);
+
+    driver.reset();
+    RecordingLog log;
+    SqliteSettings reopened(path(), log);
+    ASSERT_EQ(reopened.teams().rows().size(), 2u);
+    EXPECT_EQ(TeamBook(reopened.teams()).teams().front().code, "EAG");
+    const std::vector<BoardMessage> &waiting = reopened.boardQueue().messages();
+    ASSERT_EQ(waiting.size(), 2u);
+    EXPECT_EQ(waiting[0].seq, 1);
+    EXPECT_EQ(waiting[0].payload, "first");
+    EXPECT_EQ(waiting[1].payload, "second");
+    EXPECT_EQ(reopened.boardQueue().append("court/1/event", "fourth"), 4)
+        << "no number the damaged file gave is given again";
 }

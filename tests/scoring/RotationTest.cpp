@@ -1,5 +1,9 @@
 #include "tests/scoring/ScoringFixture.h"
 
+#include "platform/store/Journal.h"
+
+#include <algorithm>
+
 namespace {
 
 const QStringList startingA{"P1", "P2", "P3", "P4", "P5", "P6", "P1"};
@@ -94,6 +98,23 @@ TEST_F(ScoringTest, EachPointAddsToTheRunningScoreOfTheCurrentSetAndATakeBackDoe
     EXPECT_EQ(text("gamePlayManager.finalSet1AScore"), " 1 2 -");
     EXPECT_EQ(text("gamePlayManager.finalSet1BScore"), " - - 1");
     EXPECT_EQ(text("gamePlayManager.finalSet2AScore"), "");
+}
+
+// The screen's first frame comes before its first frame step: a set opens at nothing, so a minus
+// tapped then takes nothing back.
+TEST_F(ScoringTest, NeitherMinusTakesATapBeforeTheFirstFrameStep)
+{
+    open({});
+    for (const char *button : {"lessTeam1", "lessTeam2"}) {
+        EXPECT_FALSE(dump(button)["interactable"].toBool()) << button;
+        EXPECT_FALSE(driver->execute(QStringLiteral("tap ") + button)["ok"].toBool()) << button;
+    }
+    run(*driver, "wait 0.3");
+    EXPECT_EQ(intKey("TeamAScore"), 0);
+    EXPECT_EQ(intKey("TeamBScore"), 0);
+    EXPECT_TRUE(std::ranges::none_of(driver->journal().events(), [](const JournalEntry &event) {
+        return event.kind == "takeBack";
+    }));
 }
 
 TEST_F(ScoringTest, MinusButtonsFollowTheScore)
