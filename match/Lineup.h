@@ -1,5 +1,6 @@
 #pragma once
 
+#include "match/Rules.h"
 #include "state/Team.h"
 
 #include <QString>
@@ -18,7 +19,9 @@ void writeLineup(Settings &settings, Team team, const Lineup &lineup);
 // The court slot (1 to 6) the entry stands in, 0 when it stands in none.
 int courtSlotOf(const Lineup &lineup, const QString &entry);
 
-// A side-out: the player of slot 2 moves to slot 1 and so on, slot 1 moves to slot 6.
-Lineup rotatedForward(const Lineup &lineup);
+// A side-out for a team of `players` on court: the player of slot 2 moves to slot 1 and so on,
+// slot 1 moves to the last. A team that serves in a fixed order turns the same way: the next in
+// the order (of two, the other player) serves.
+Lineup rotatedForward(const Lineup &lineup, int players = Rules{}.players);
 // The side-out taken back.
-Lineup rotatedBack(const Lineup &lineup);
+Lineup rotatedBack(const Lineup &lineup, int players = Rules{}.players);

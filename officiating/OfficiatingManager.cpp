@@ -2,6 +2,7 @@
 
 #include "lineups/ShortEntry.h"
 #include "match/MatchEvents.h"
+#include "match/MatchState.h"
 #include "platform/store/Journal.h"
 #include "platform/store/Settings.h"
 #include "state/ButtonWaits.h"
@@ -561,7 +562,7 @@ void OfficiatingManager::update(double deltaSeconds)
         findBarredStarter(now);
         const Settings &settings = services().settings;
         pendingEnds_ = changeOfEndsDue(
-            now, settings.getInt(MatchKey::CurrentSet), settings.getInt(MatchKey::Set),
+            rulesOfMatch(services().journal.events()), now, settings.getInt(MatchKey::CurrentSet),
             settings.getInt(MatchKey::TeamAScore), settings.getInt(MatchKey::TeamBScore));
     }
     if (marksOutOfPlace())

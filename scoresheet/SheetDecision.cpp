@@ -91,6 +91,6 @@ QString decisionText(const SheetDecision &decision)
         return QStringLiteral("Improper request: %1")
             .arg(requestKindShown(fact(decision, EventFact::request)).toLower());
     return fact(decision, EventFact::reason) == endsReasonName(EndsChange::DecidingSetAtEight)
-               ? QStringLiteral("Change of ends at %1").arg(decidingSetChangeAt)
+               ? QStringLiteral("Change of ends at %1").arg(Rules{}.decidingEndsAt)
                : QStringLiteral("Change of ends");
 }

@@ -42,6 +42,7 @@ void gamePlayManager::enabled()
     else
         openInJournal();
     journal_->setSnapshotSource(this, [this](bool always) { return pictureIfChanged(always); });
+    offerTimeoutsByRules();
 }
 
 gamePlayManager::~gamePlayManager()
@@ -99,11 +100,12 @@ void gamePlayManager::enterFirstServe()
 void gamePlayManager::offerDecidingSetPoints()
 {
     const Settings &settings = services().settings;
+    const Rules rules = matchRules();
     if (settings.getInt(MatchKey::donePointSelection) != 0 ||
-        settings.getInt(MatchKey::noOfPoints) != 25)
+        settings.getInt(MatchKey::noOfPoints) == rules.decidingPoints)
         return;
     const int sets = settings.getInt(MatchKey::Set);
-    if (!isDecidingSet(sets, settings.getInt(MatchKey::CurrentSet)))
+    if (!rules.isDecidingSet(settings.getInt(MatchKey::CurrentSet)))
         return;
     pointsSelection->show();
     pointSelectionMsg->setText(sets == 3 ? QStringLiteral("3rd Set will be of 15 points.")

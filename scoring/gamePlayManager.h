@@ -3,6 +3,7 @@
 #include "ads/facebookAds.h"
 #include "match/Lineup.h"
 #include "match/MatchEvents.h"
+#include "match/SetRules.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/ImageWidget.h"
@@ -213,6 +214,9 @@ private:
     void beginNextSet();
     void showSetUp();
     void openInJournal();
+    // The rules of the match in play, as its journal's setup holds them.
+    Rules matchRules() const;
+    SetTarget setTarget() const;
     void enterFirstServe();
     void offerDecidingSetPoints();
     void coverLineups();
@@ -228,6 +232,7 @@ private:
     void countDownTimeout(double deltaSeconds);
     void runClock(double deltaSeconds);
     void startTimeout(Team team, int timeout);
+    void offerTimeoutsByRules();
     void startTechnicalTimeoutIfDue();
     std::array<Button *, 4> timeoutButtons() const;
     std::array<Button *, 4> pointButtons() const;
