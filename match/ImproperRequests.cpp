@@ -18,6 +18,8 @@ QString substitutionRequestRefusal(const QString &refusal, const Rules &rules)
 {
     if (refusal != substitutionsUsedUp(rules))
         return {};
+    if (rules.substitutions == 0)
+        return QStringLiteral("Rule 15.11.1.4: this match has no substitutions.");
     return QStringLiteral("Rule 15.11.1.4: the team has made its %1 substitutions in this set.")
         .arg(rules.substitutions);
 }

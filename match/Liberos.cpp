@@ -25,6 +25,8 @@ QString liberoNamingRefusal(const TeamOfficiating &record, const Lineup &lineup,
         return QStringLiteral("Type the libero's entry.");
     if (record.isLibero(entry))
         return playerSentence(QStringLiteral("%1 is already a libero."), entry);
+    if (rules.liberos == 0)
+        return QStringLiteral("This match has no libero.");
     if (record.liberos.size() >= rules.liberos)
         return QStringLiteral("A team names at most %1 liberos.").arg(rules.liberos);
     if (courtSlotOf(lineup, entry) != 0 || record.pairWithStarter(entry) ||

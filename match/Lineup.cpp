@@ -21,13 +21,11 @@ void writeLineup(Settings &settings, Team team, const Lineup &lineup)
 
 int courtSlotOf(const Lineup &lineup, const QString &entry)
 {
-    const auto found = std::find(lineup.begin(), lineup.begin() + 6, entry);
-    return found == lineup.begin() + 6 ? 0 : static_cast<int>(found - lineup.begin()) + 1;
+    const auto found = std::find(lineup.begin(), lineup.begin() + courtSlots, entry);
+    return found == lineup.begin() + courtSlots ? 0 : static_cast<int>(found - lineup.begin()) + 1;
 }
 
 namespace {
-
-constexpr int courtSlots = static_cast<int>(std::tuple_size_v<Lineup>) - 1;
 
 // The slots a team of `players` turns through, the last being the court's last.
 std::size_t lastSlotOf(int players)

@@ -12,6 +12,8 @@ class Settings;
 // A team's current line-up: slots 1 to 6 in side-out rotation order, and slot 7, the copy of slot
 // 1 that the forward rotation takes the new slot 6 from. Index 0 is slot 1.
 using Lineup = std::array<QString, 7>;
+// The slots on court: the most players a side has (the rules' `players` stand in the first ones).
+inline constexpr int courtSlots = static_cast<int>(std::tuple_size_v<Lineup>) - 1;
 
 Lineup readLineup(const Settings &settings, Team team);
 void writeLineup(Settings &settings, Team team, const Lineup &lineup);

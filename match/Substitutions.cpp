@@ -77,6 +77,8 @@ QString exceptionalRefusal(const TeamOfficiating &record, const QString &out, co
 
 QString substitutionsUsedUp(const Rules &rules)
 {
+    if (rules.substitutions == 0)
+        return QStringLiteral("This match has no substitutions.");
     return QStringLiteral("The team has made its %1 substitutions in this set.")
         .arg(rules.substitutions);
 }

@@ -172,6 +172,11 @@ OfficiatingRecord OfficiatingManager::record() const
     return officiatingOf(services().journal.events());
 }
 
+Rules OfficiatingManager::matchRules() const
+{
+    return rulesOfMatch(services().journal.events());
+}
+
 Lineup OfficiatingManager::lineupOf(Team team) const
 {
     return readLineup(services().settings, team);
@@ -248,8 +253,9 @@ void OfficiatingManager::showPanel()
     officiatingTeam2Name->setText(settings.getString(MatchKey::Team2Name));
     officiatingTeam1->setInteractable(team_ != Team::A);
     officiatingTeam2->setInteractable(team_ != Team::B);
-    subsTeam1->setText(substitutionCount(now.team(Team::A)));
-    subsTeam2->setText(substitutionCount(now.team(Team::B)));
+    const Rules rules = matchRules();
+    subsTeam1->setText(substitutionCount(now.team(Team::A), rules));
+    subsTeam2->setText(substitutionCount(now.team(Team::B), rules));
     const Lineup lineup = lineupOf(team_);
     const std::array<Button *, 6> players = courtPlayers();
     const std::array<Label *, 6> names = courtPlayerNames();
@@ -283,9 +289,12 @@ void OfficiatingManager::substitute(SubstitutionKind kind)
     const QString out = pickedPlayer();
     const QString in = typedPlayer();
     const Lineup lineup = lineupOf(team_);
-    if (const QString refusal = substitutionRefusal(record().team(team_), lineup, out, in, kind);
+    const Rules rules = matchRules();
+    if (const QString refusal =
+            substitutionRefusal(record().team(team_), lineup, out, in, kind, rules);
         !refusal.isEmpty()) {
-        if (const QString improper = substitutionRequestRefusal(refusal); !improper.isEmpty())
+        if (const QString improper = substitutionRequestRefusal(refusal, rules);
+            !improper.isEmpty())
             recordImproperRequest(team_, RequestKind::Substitution, improper);
         else
             officiatingMessage->setText(refusal);
@@ -325,7 +334,8 @@ void OfficiatingManager::exchangeLibero()
 void OfficiatingManager::nameLibero()
 {
     const QString libero = typedPlayer();
-    if (const QString refusal = liberoNamingRefusal(record().team(team_), lineupOf(team_), libero);
+    if (const QString refusal =
+            liberoNamingRefusal(record().team(team_), lineupOf(team_), libero, matchRules());
         !refusal.isEmpty()) {
         officiatingMessage->setText(refusal);
         return;
@@ -396,7 +406,7 @@ void OfficiatingManager::timeoutTapped(Team team, const Button *button)
     const Settings &settings = services().settings;
     const int taken = settings.getInt(MatchKey::timeoutKey(team, 1)) +
                       settings.getInt(MatchKey::timeoutKey(team, 2));
-    const QString refusal = timeoutRequestRefusal(taken);
+    const QString refusal = timeoutRequestRefusal(taken, matchRules());
     if (refusal.isEmpty())
         return;
     openPanel();
@@ -561,9 +571,9 @@ void OfficiatingManager::update(double deltaSeconds)
         showForcedExit(now);
         findBarredStarter(now);
         const Settings &settings = services().settings;
-        pendingEnds_ = changeOfEndsDue(
-            rulesOfMatch(services().journal.events()), now, settings.getInt(MatchKey::CurrentSet),
-            settings.getInt(MatchKey::TeamAScore), settings.getInt(MatchKey::TeamBScore));
+        pendingEnds_ = changeOfEndsDue(matchRules(), now, settings.getInt(MatchKey::CurrentSet),
+                                       settings.getInt(MatchKey::TeamAScore),
+                                       settings.getInt(MatchKey::TeamBScore));
     }
     if (marksOutOfPlace())
         followMarkedSlots();

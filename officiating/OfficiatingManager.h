@@ -139,6 +139,7 @@ private:
 
     // The officials' record and the team's line-up as they stand now.
     OfficiatingRecord record() const;
+    Rules matchRules() const;
     Lineup lineupOf(Team team) const;
     QString pickedPlayer() const;
     QString typedPlayer() const;

@@ -109,3 +109,31 @@ TEST_F(RulesScoringTest, BeachHasItsTechnicalTimeoutAtTwentyOneTogetherAndEndsEv
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RulesScoringTest, TheBeachDeskRefusesSubstitutionsAndLiberosButTakesSanctions)
+{
+    choose({"rules beach"});
+    open({.sets = 3, .points = 21});
+    const QString desk = "OfficiatingManager.";
+    tapAndWait("openOfficiatingClick");
+    EXPECT_EQ(text(desk + "subsTeam1"), "Subs 0/0");
+    tapAndWait("pickPlayer1");
+    run(*driver, "type playerEntry 7");
+    tapAndWait("substituteClick");
+    EXPECT_EQ(text(desk + "officiatingMessage"),
+              "Rule 15.11.1.4: this match has no substitutions. Improper request recorded (Rule "
+              "15.11.2).");
+    run(*driver, "type playerEntry 9");
+    tapAndWait("nameLiberoClick");
+    EXPECT_EQ(text(desk + "officiatingMessage"), "This match has no libero.");
+    QStringList kinds;
+    for (const QJsonValue &event : run(*driver, "journal")["events"].toArray())
+        kinds.append(event["kind"].toString());
+    EXPECT_FALSE(kinds.contains("substitution"));
+    EXPECT_FALSE(kinds.contains("liberoNamed"));
+    EXPECT_TRUE(kinds.contains("improperRequest"));
+}
+
+} // namespace
