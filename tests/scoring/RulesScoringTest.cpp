@@ -1,6 +1,11 @@
 #include "tests/scoring/ScoringFixture.h"
 
+#include "tests/support/SetUpSteps.h"
+
+#include <QFile>
 #include <QJsonArray>
+#include <QJsonDocument>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -134,6 +139,68 @@ TEST_F(RulesScoringTest, TheBeachDeskRefusesSubstitutionsAndLiberosButTakesSanct
     EXPECT_FALSE(kinds.contains("substitution"));
     EXPECT_FALSE(kinds.contains("liberoNamed"));
     EXPECT_TRUE(kinds.contains("improperRequest"));
+}
+
+} // namespace
+
+namespace {
+
+// Each set's points in turns, the winner's last: `winner` to `won`, the other to `lost`.
+QList<int> setOf(int winner, int won, int lost)
+{
+    QList<int> rallies;
+    for (int point = 0; point < won + lost - 1; ++point)
+        rallies.append(point < 2 * lost ? 1 + point % 2 : winner);
+    rallies.append(winner);
+    return rallies;
+}
+
+TEST_F(RulesScoringTest, AWholeBeachMatchIsPlayedToItsSummaryAndScoresheet)
+{
+    choose({"rules beach"});
+    open({.sets = 3, .points = 21});
+    const std::pair<int, QList<int>> sets[] = {
+        {1, setOf(1, 21, 15)}, {2, setOf(2, 21, 19)}, {1, setOf(1, 15, 13)}};
+    for (const auto &[winner, rallies] : sets) {
+        if (visible("gamePlayManager.pointsSelection")) {
+            tapAndWait("resultPointsOKBtn");
+            pickThenOk(*driver, "serveTeamAClick", "serveOkClick");
+        }
+        for (const int team : rallies) {
+            run(*driver, "frames 1");
+            if (visible("changeEndsNotice"))
+                tapAndWait("changeEndsOkClick");
+            pointFor(team);
+        }
+        run(*driver, "frames 1");
+        ASSERT_TRUE(resultShows()) << winner;
+        tapAndWait("resultOKBtn");
+    }
+    EXPECT_TRUE(visible("gamePlayManager.shareScreen"));
+    EXPECT_EQ(text("gamePlayManager.finalResult"), "EAGLES team has own the match.");
+    EXPECT_EQ(text("gamePlayManager.matchBetween"), "EAGLES v/s HAWKS  2 - 1");
+    EXPECT_EQ(stringKey("Set31"), "21 : 15");
+    EXPECT_EQ(stringKey("Set32"), "19 : 21");
+    EXPECT_EQ(stringKey("Set33"), "15 : 13");
+
+    QMap<QString, int> changes;
+    for (const QJsonValue &event : run(*driver, "journal")["events"].toArray()) {
+        if (event["kind"] == "changeEnds")
+            ++changes[event["reason"].toString()];
+    }
+    EXPECT_EQ(changes.value("points"), 5 + 5 + 5) << "every 7 together, every 5 in the third";
+    EXPECT_EQ(changes.value("set"), 1) << "after the first set, not before the deciding one";
+
+    tapAndWait("openScoresheetClick");
+    EXPECT_TRUE(run(*driver, "dump sheetPage")["visible"].toBool());
+    QTemporaryDir folder;
+    const QString path = folder.filePath("beach.json");
+    ASSERT_TRUE(run(*driver, "export json " + path)["ok"].toBool());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonObject rules = QJsonDocument::fromJson(file.readAll())["rules"].toObject();
+    EXPECT_EQ(rules["preset"], "beach");
+    EXPECT_EQ(rules["players"], 2);
 }
 
 } // namespace
