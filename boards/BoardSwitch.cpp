@@ -93,7 +93,7 @@ bool BoardSwitch::offlineMarkShown() const
     const Board::State state = services().board.state();
     return (state == Board::State::Offline || state == Board::State::Untrusted ||
             state == Board::State::Refused || state == Board::State::Denied) &&
-           services().match.matchState().format.sets != 5;
+           services().match.matchState().format.rules.sets != 5;
 }
 
 void BoardSwitch::update(double)

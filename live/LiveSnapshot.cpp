@@ -42,7 +42,7 @@ QJsonObject liveSnapshot(const MatchState &match, std::optional<RunningTimeout> 
     if (timeout)
         timeoutJson = QJsonObject{{"team", timeout->team}, {"secondsLeft", timeout->secondsLeft}};
     return {{"version", schemaVersion},
-            {"format", QJsonObject{{"sets", match.format.sets}, {"points", match.format.points}}},
+            {"format", QJsonObject{{"sets", match.format.rules.sets}, {"points", match.format.points}}},
             {"set", match.set},
             {"serve", match.rally.serve},
             {"teams", QJsonArray{teamJson(match, Team::A), teamJson(match, Team::B)}},

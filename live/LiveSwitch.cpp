@@ -16,7 +16,7 @@ void LiveSwitch::created()
 {
     // The five set rows of a five-set match fill the place the scoring screen's switch stands in.
     if (liveButton)
-        liveButton->setShown(services().match.matchState().format.sets != 5);
+        liveButton->setShown(services().match.matchState().format.rules.sets != 5);
     // Viewers of a match the app was stopped in reconnect by themselves to the same address.
     const std::vector<JournalEntry> &events = services().journal.events();
     if (!events.empty() && events.back().kind == MatchEvent::resume)

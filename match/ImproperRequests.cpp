@@ -14,20 +14,22 @@ QString requestKindShown(const QString &name)
                                                          : QStringLiteral("Substitution");
 }
 
-QString substitutionRequestRefusal(const QString &refusal)
+QString substitutionRequestRefusal(const QString &refusal, const Rules &rules)
 {
-    if (refusal != substitutionsUsedUp())
+    if (refusal != substitutionsUsedUp(rules))
         return {};
+    if (rules.substitutions == 0)
+        return QStringLiteral("Rule 15.11.1.4: this match has no substitutions.");
     return QStringLiteral("Rule 15.11.1.4: the team has made its %1 substitutions in this set.")
-        .arg(substitutionsPerSet);
+        .arg(rules.substitutions);
 }
 
-QString timeoutRequestRefusal(int taken)
+QString timeoutRequestRefusal(int taken, const Rules &rules)
 {
-    if (taken < timeoutsPerSet)
+    if (taken < rules.timeouts)
         return {};
     return QStringLiteral("Rule 15.11.1.4: the team has taken its %1 timeouts in this set.")
-        .arg(timeoutsPerSet);
+        .arg(rules.timeouts);
 }
 
 bool improperRequestIsDelay(const TeamOfficiating &record)

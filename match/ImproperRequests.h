@@ -1,6 +1,7 @@
 #pragma once
 
 #include "match/Officiating.h"
+#include "match/Rules.h"
 
 // Rule 15.11: a team's request for a game interruption after it has used up its substitutions or
 // its timeouts of the set (Rule 15.11.1.4) is improper and rejected. The first improper request
@@ -9,8 +10,6 @@
 // for its players (Rule 15.9) is no improper request: its refusal says why, and nothing is
 // recorded.
 
-inline constexpr int timeoutsPerSet = 2;
-
 // The requests the journal names ("substitution", "timeout").
 enum class RequestKind { Substitution, Timeout };
 QString requestKindName(RequestKind kind);
@@ -18,13 +17,13 @@ QString requestKindName(RequestKind kind);
 QString requestKindShown(const QString &name);
 
 // Why the team's request for a substitution that substitutionRefusal refused for `refusal` is
-// improper: it asked for a seventh of the set; empty for any other refusal (the scorer's entry
-// not whole, or the players not the rules', Rule 15.9).
-QString substitutionRequestRefusal(const QString &refusal);
+// improper: it asked for one more than the set allows; empty for any other refusal (the scorer's
+// entry not whole, or the players not the rules', Rule 15.9).
+QString substitutionRequestRefusal(const QString &refusal, const Rules &rules = {});
 
 // Why a timeout the team asks for is refused, `taken` of its timeouts being used in the set;
 // empty while one is left.
-QString timeoutRequestRefusal(int taken);
+QString timeoutRequestRefusal(int taken, const Rules &rules = {});
 
 // Whether the team's next improper request is a delay: it has had one already in the match.
 bool improperRequestIsDelay(const TeamOfficiating &record);

@@ -19,14 +19,16 @@ QString freeLibero(const TeamOfficiating &record)
 } // namespace
 
 QString liberoNamingRefusal(const TeamOfficiating &record, const Lineup &lineup,
-                            const QString &entry)
+                            const QString &entry, const Rules &rules)
 {
     if (entry.isEmpty())
         return QStringLiteral("Type the libero's entry.");
     if (record.isLibero(entry))
         return playerSentence(QStringLiteral("%1 is already a libero."), entry);
-    if (record.liberos.size() >= liberosPerTeam)
-        return QStringLiteral("A team names at most 2 liberos.");
+    if (rules.liberos == 0)
+        return QStringLiteral("This match has no libero.");
+    if (record.liberos.size() >= rules.liberos)
+        return QStringLiteral("A team names at most %1 liberos.").arg(rules.liberos);
     if (courtSlotOf(lineup, entry) != 0 || record.pairWithStarter(entry) ||
         record.pairWithSubstitute(entry))
         return playerSentence(QStringLiteral("%1 has played: a libero is named before playing."),

@@ -2,12 +2,11 @@
 
 #include "match/Lineup.h"
 #include "match/Officiating.h"
+#include "match/Rules.h"
 
 // The libero's replacements: not substitutions, back row only, never for the server of the team
 // serving (Rule 19.3.1.3), one completed rally between two, and out before the player they
 // replaced would rotate into the front row.
-
-inline constexpr int liberosPerTeam = 2;
 
 // A libero exchange to be made: `entering` the libero takes `player`'s slot, else leaves it to
 // them.
@@ -21,9 +20,9 @@ struct LiberoExchange
 };
 
 // Why `entry` cannot be named a libero of the team; empty when it can. A libero is named off
-// court, before playing, and a team names at most two.
+// court, before playing, and a team names at most the rules' count (two indoors).
 QString liberoNamingRefusal(const TeamOfficiating &record, const Lineup &lineup,
-                            const QString &entry);
+                            const QString &entry, const Rules &rules = {});
 
 // Slots 1, 5 and 6 are the back row; 2, 3 and 4 the front row.
 bool isBackRow(int slot);

@@ -21,16 +21,38 @@ void writeLineup(Settings &settings, Team team, const Lineup &lineup)
 
 int courtSlotOf(const Lineup &lineup, const QString &entry)
 {
-    const auto found = std::find(lineup.begin(), lineup.begin() + 6, entry);
-    return found == lineup.begin() + 6 ? 0 : static_cast<int>(found - lineup.begin()) + 1;
+    const auto found = std::find(lineup.begin(), lineup.begin() + courtSlots, entry);
+    return found == lineup.begin() + courtSlots ? 0 : static_cast<int>(found - lineup.begin()) + 1;
 }
 
-Lineup rotatedForward(const Lineup &old)
+namespace {
+
+// The slots a team of `players` turns through, the last being the court's last.
+std::size_t lastSlotOf(int players)
 {
-    return {old[1], old[2], old[3], old[4], old[5], old[6], old[1]};
+    return static_cast<std::size_t>(std::clamp(players, 1, courtSlots) - 1);
 }
 
-Lineup rotatedBack(const Lineup &old)
+} // namespace
+
+Lineup rotatedForward(const Lineup &old, int players)
 {
-    return {old[5], old[0], old[1], old[2], old[3], old[4], old[5]};
+    const std::size_t last = lastSlotOf(players);
+    Lineup lineup = old;
+    for (std::size_t slot = 0; slot < last; ++slot)
+        lineup[slot] = old[slot + 1];
+    lineup[last] = old[courtSlots];
+    lineup[courtSlots] = lineup[0];
+    return lineup;
+}
+
+Lineup rotatedBack(const Lineup &old, int players)
+{
+    const std::size_t last = lastSlotOf(players);
+    Lineup lineup = old;
+    lineup[0] = old[last];
+    for (std::size_t slot = 1; slot <= last; ++slot)
+        lineup[slot] = old[slot - 1];
+    lineup[courtSlots] = lineup[0];
+    return lineup;
 }

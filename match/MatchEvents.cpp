@@ -9,6 +9,7 @@ const QString team1Fact = QStringLiteral("team1");
 const QString team2Fact = QStringLiteral("team2");
 const QString setsFact = QStringLiteral("sets");
 const QString pointsFact = QStringLiteral("points");
+const QString rulesFact = QStringLiteral("rules");
 const QString lineupAFact = QStringLiteral("lineupA");
 const QString lineupBFact = QStringLiteral("lineupB");
 const QString tossFact = QStringLiteral("toss");
@@ -135,6 +136,8 @@ QVariantMap factsOfKind(const Setup &event)
                   {choiceFact, event.choice},
                   {lineupsFact, event.lineups}});
     facts.insert(event.rosters);
+    if (event.rules)
+        facts.insert(rulesFact, rulesFacts(*event.rules));
     return facts;
 }
 
@@ -232,16 +235,13 @@ QVariantMap rostersIn(const QVariantMap &body)
 
 template <> std::optional<Any> read<Setup>(const QVariantMap &body)
 {
-    return Setup{text(body, team1Fact),
-                 text(body, team2Fact),
-                 body.value(setsFact).toInt(),
-                 body.value(pointsFact).toInt(),
-                 body.value(lineupAFact).toStringList(),
-                 body.value(lineupBFact).toStringList(),
-                 body.value(tossFact).toInt(),
-                 body.value(choiceFact).toInt(),
-                 body.value(lineupsFact).toInt(),
-                 rostersIn(body)};
+    return Setup{text(body, team1Fact), text(body, team2Fact), body.value(setsFact).toInt(),
+                 body.value(pointsFact).toInt(), body.value(lineupAFact).toStringList(),
+                 body.value(lineupBFact).toStringList(), body.value(tossFact).toInt(),
+                 body.value(choiceFact).toInt(), body.value(lineupsFact).toInt(), rostersIn(body),
+                 // Rules that do not read leave the match Indoor's, as a journal without any.
+                 body.contains(rulesFact) ? rulesFromFacts(body.value(rulesFact).toMap())
+                                          : std::nullopt};
 }
 
 template <> std::optional<Any> read<Point>(const QVariantMap &body)
@@ -365,4 +365,9 @@ QVariantMap bodyOf(const EventStamp &stamp, const MatchEvent::Any &event)
                  {EventFact::clock, stamp.clock},
                  {EventFact::time, stamp.time}});
     return body;
+}
+
+Rules rulesOf(const MatchEvent::Setup &setup)
+{
+    return setup.rules.value_or(indoorRules(setup.sets, setup.points));
 }

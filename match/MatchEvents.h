@@ -1,5 +1,6 @@
 #pragma once
 
+#include "match/Rules.h"
 #include "match/Sanctions.h"
 #include "state/Team.h"
 
@@ -117,6 +118,9 @@ struct Setup
     // The saved teams' rosters as they were when the match opened ("roster1", "roster2"), for a
     // side picked from the saved teams; empty for names typed by hand.
     QVariantMap rosters;
+    // The rules the match is played by; none in a journal written before they travelled with the
+    // match, whose rules are Indoor's from its sets and points.
+    std::optional<Rules> rules{};
     bool operator==(const Setup &) const = default;
 };
 struct SetStart
@@ -246,6 +250,9 @@ QVariantMap factsOf(const Any &event);
 std::optional<Any> eventOf(const QString &kind, const QVariantMap &body);
 
 } // namespace MatchEvent
+
+// The rules of a match by its setup.
+Rules rulesOf(const MatchEvent::Setup &setup);
 
 EventStamp stampOf(const QVariantMap &body);
 // The body the journal keeps: the stamp's facts and the event's own.

@@ -25,7 +25,7 @@ Lineup lineupOf(const QStringList &players)
 
 QString *runningScore(MatchState &state, Team team)
 {
-    const std::optional<int> place = runningScoreSet(state.format.sets, state.set);
+    const std::optional<int> place = runningScoreSet(state.format.rules.sets, state.set);
     if (!place)
         return nullptr;
     return &state.runningScores[static_cast<std::size_t>(*place - 1)][indexOf(team)];
@@ -42,7 +42,7 @@ void beginSet(MatchState &state, const EventStamp &stamp)
 void apply(MatchState &state, const EventStamp &stamp, const MatchEvent::Setup &setup)
 {
     state = {};
-    state.format = {setup.sets, setup.points};
+    state.format = {rulesOf(setup), setup.points};
     state.teams[0].name = setup.team1;
     state.teams[1].name = setup.team2;
     state.teams[0].starting = lineupOf(setup.lineupA);
@@ -62,7 +62,7 @@ void apply(MatchState &state, const EventStamp &stamp, const MatchEvent::SetStar
 void apply(MatchState &state, const EventStamp &, const MatchEvent::Point &point)
 {
     state.runsBeforePoint = point.runsBefore;
-    state.rally = scored(state.rally, point.team);
+    state.rally = scored(state.rally, point.team, state.format.rules);
     state.rallies.winners.push_back(point.team);
     if (QString *scorer = runningScore(state, point.team)) {
         *scorer += u' ' + QString::number(state.rally.scores[indexOf(point.team)]);
@@ -72,7 +72,8 @@ void apply(MatchState &state, const EventStamp &, const MatchEvent::Point &point
 
 void apply(MatchState &state, const EventStamp &, const MatchEvent::TakeBack &takeBack)
 {
-    const RallyTakeBack taken = takenBack(state.rally, takeBack.team, state.rallies);
+    const RallyTakeBack taken =
+        takenBack(state.rally, takeBack.team, state.rallies, state.format.rules);
     state.rally = taken.rally;
     if (taken.removal)
         state.rallies = withoutLatestOf(std::move(state.rallies), takeBack.team);
@@ -104,10 +105,10 @@ void apply(MatchState &state, const EventStamp &, const MatchEvent::Undo &undo)
         state.results.pop_back();
     }
     const RallyWithdrawal taken =
-        withdrawn(state.rally, undo.team, state.rallies, state.runsBeforePoint);
+        withdrawn(state.rally, undo.team, state.rallies, state.runsBeforePoint, state.format.rules);
     state.rally = taken.rally;
     state.rallies = withoutLatestOf(std::move(state.rallies), undo.team);
-    const std::optional<int> place = runningScoreSet(state.format.sets, state.set);
+    const std::optional<int> place = runningScoreSet(state.format.rules.sets, state.set);
     if (!place)
         return;
     for (QString &text : state.runningScores[static_cast<std::size_t>(*place - 1)])
@@ -128,7 +129,7 @@ void apply(MatchState &state, const EventStamp &, const MatchEvent::NextSet &)
 void apply(MatchState &state, const EventStamp &, const MatchEvent::DecidingSet &)
 {
     state.decidingSetChosen = true;
-    state.format.points = 15;
+    state.format.points = state.format.rules.decidingPoints;
 }
 
 void apply(MatchState &state, const EventStamp &stamp, const MatchEvent::ServePick &)
@@ -172,12 +173,14 @@ template <typename Other> void apply(MatchState &, const EventStamp &, const Oth
 
 std::optional<Team> MatchState::setWinner() const
 {
-    return checkSetEnd(rally.scores[0], rally.scores[1], format.points).winner;
+    return checkSetEnd(rally.scores[0], rally.scores[1],
+                       setTargetOf(format.rules, set, format.points))
+        .winner;
 }
 
 std::optional<Team> MatchState::matchWinner() const
 {
-    const int needed = setsToWinMatch(format.sets);
+    const int needed = setsToWinMatch(format.rules.sets);
     for (const Team which : {Team::A, Team::B}) {
         if (needed > 0 && team(which).setsWon >= needed)
             return which;
@@ -203,4 +206,16 @@ MatchState foldMatch(const std::vector<JournalEntry> &events)
     for (const JournalEntry &event : events)
         state = fold(std::move(state), event);
     return state;
+}
+
+Rules rulesOfMatch(const std::vector<JournalEntry> &events)
+{
+    for (const JournalEntry &event : events) {
+        if (event.kind != MatchEvent::setup)
+            continue;
+        if (const std::optional<MatchEvent::Any> setup =
+                MatchEvent::eventOf(event.kind, event.body))
+            return rulesOf(std::get<MatchEvent::Setup>(*setup));
+    }
+    return {};
 }

@@ -40,7 +40,7 @@ void insertTeam(QVariantMap &keys, const MatchState &state, Team team)
 // set is over, when the next one begins.
 void insertSets(QVariantMap &keys, const MatchState &state)
 {
-    const int sets = state.format.sets;
+    const int sets = state.format.rules.sets;
     for (const SetRow &row : setRowsOf(sets)) {
         for (const TextKey &key :
              {MatchKey::setScoreKey(sets, row.place), MatchKey::hourKey(sets, row.place),
@@ -84,7 +84,7 @@ QStringList clockParts(double seconds)
 QVariantMap matchKeysOf(const MatchState &state)
 {
     QVariantMap keys;
-    insert(keys, MatchKey::Set, state.format.sets);
+    insert(keys, MatchKey::Set, state.format.rules.sets);
     insert(keys, MatchKey::noOfPoints, state.format.points);
     insert(keys, MatchKey::CurrentSet, state.set);
     insert(keys, MatchKey::toss, state.toss);

@@ -2,6 +2,7 @@
 
 #include "match/Officiating.h"
 #include "match/Rally.h"
+#include "match/Rules.h"
 #include "match/SetRallies.h"
 #include "platform/store/JournalEntry.h"
 
@@ -11,7 +12,7 @@
 
 // The match as one value, folded from its journal: `fold` applies one event, and a match is the
 // fold of its events from its setup. Every rule the fold applies is one of match/'s own functions;
-// it takes its numbers from the match's format.
+// it takes its numbers from the match's rules.
 
 // A set as it was recorded: its score and the set clock when it ended.
 struct SetResult
@@ -28,8 +29,8 @@ struct MatchState
 {
     struct Format
     {
-        int sets = 0;
-        int points = 0; // the set in play's target: the deciding set may be played to 15
+        Rules rules;
+        int points = 0; // the set in play's target: the deciding set may be played to its own
         bool operator==(const Format &) const = default;
     };
     struct TeamSide
@@ -68,7 +69,7 @@ struct MatchState
     }
     // The set in play is won by its scores (checkSetEnd).
     std::optional<Team> setWinner() const;
-    // The team that has won the sets the format needs, if one has.
+    // The team that has won the sets the rules need, if one has.
     std::optional<Team> matchWinner() const;
 
     bool operator==(const MatchState &) const = default;
@@ -78,3 +79,6 @@ struct MatchState
 MatchState fold(MatchState state, const JournalEntry &event);
 // The fold of a match's events, from the empty state.
 MatchState foldMatch(const std::vector<JournalEntry> &events);
+// The rules a match's events were played by: its setup's (Indoor from the setup's sets and points
+// for a journal written before the rules travelled with it).
+Rules rulesOfMatch(const std::vector<JournalEntry> &events);

@@ -32,6 +32,7 @@ void startSet(OfficiatingRecord &record, bool laterSet)
     record.setServed = false;
     record.endsChangedForSet = false;
     record.endsChangedAtEight = false;
+    record.endsChangedAtPoints = 0;
 }
 
 void foldSubstitution(TeamOfficiating &team, const JournalEntry &event)
@@ -130,9 +131,14 @@ void foldOfficiating(OfficiatingRecord &record, const JournalEntry &event)
     } else if (event.kind == MatchEvent::improperRequest) {
         ++teamOf(record, event).improperRequests;
     } else if (event.kind == MatchEvent::changeEnds) {
-        (textOf(event, EventFact::reason) == endsReasonName(EndsChange::DecidingSetAtEight)
-             ? record.endsChangedAtEight
-             : record.endsChangedForSet) = true;
+        const QString reason = textOf(event, EventFact::reason);
+        if (reason == endsReasonName(EndsChange::AtPoints))
+            record.endsChangedAtPoints = event.body.value(EventFact::scoreA).toInt() +
+                                         event.body.value(EventFact::scoreB).toInt();
+        else
+            (reason == endsReasonName(EndsChange::DecidingSetAtEight) ? record.endsChangedAtEight
+                                                                      : record.endsChangedForSet) =
+                true;
     }
     if (event.body.contains(EventFact::serve)) {
         const int serve = event.body.value(EventFact::serve).toInt();

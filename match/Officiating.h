@@ -75,6 +75,7 @@ struct OfficiatingRecord
     bool setServed = false;          // a rally of the set in play was played
     bool endsChangedForSet = false;  // the ends changed since the set began
     bool endsChangedAtEight = false; // the deciding set's change at 8 was made
+    int endsChangedAtPoints = 0;     // the points together at the set's latest change at points
 
     const TeamOfficiating &team(Team which) const
     {

@@ -18,16 +18,16 @@ bool hasStandingPoint(const SetRallies &rallies, Team team)
 }
 
 // Turns a line-up by whole side-outs, forward for a positive count.
-Lineup turned(Lineup lineup, int sideOuts)
+Lineup turned(Lineup lineup, int sideOuts, int players)
 {
     for (; sideOuts > 0; --sideOuts)
-        lineup = rotatedForward(lineup);
+        lineup = rotatedForward(lineup, players);
     for (; sideOuts < 0; ++sideOuts)
-        lineup = rotatedBack(lineup);
+        lineup = rotatedBack(lineup, players);
     return lineup;
 }
 
-RallyRemoval removeRally(RallyState &rally, const SetRallies &rallies, Team team)
+RallyRemoval removeRally(RallyState &rally, const SetRallies &rallies, Team team, int players)
 {
     const SetRallies left = withoutLatestOf(rallies, team);
     const std::array<int, 2> before = sideOutsWon(rallies);
@@ -36,7 +36,7 @@ RallyRemoval removeRally(RallyState &rally, const SetRallies &rallies, Team team
     for (const Team side : {Team::A, Team::B}) {
         const std::size_t index = indexOf(side);
         removal.turns[index] = after[index] - before[index];
-        rally.lineups[index] = turned(rally.lineups[index], removal.turns[index]);
+        rally.lineups[index] = turned(rally.lineups[index], removal.turns[index], players);
         removal.lineups[index] = rally.lineups[index];
     }
     removal.serve = serverAfter(left, otherTeam(team));
@@ -66,20 +66,20 @@ void writeRemoval(Settings &match, const RallyRemoval &removal)
 
 } // namespace
 
-RallyState scored(RallyState rally, Team team)
+RallyState scored(RallyState rally, Team team, const Rules &rules)
 {
     const std::size_t index = indexOf(team);
     rally.runs[indexOf(otherTeam(team))] = 0;
     ++rally.runs[index];
     // A side-out: the team wins the serve back and rotates.
     if (rally.serve != teamNumber(team))
-        rally.lineups[index] = rotatedForward(rally.lineups[index]);
+        rally.lineups[index] = rotatedForward(rally.lineups[index], rules.players);
     ++rally.scores[index];
     rally.serve = teamNumber(team);
     return rally;
 }
 
-RallyTakeBack takenBack(RallyState rally, Team team, const SetRallies &rallies)
+RallyTakeBack takenBack(RallyState rally, Team team, const SetRallies &rallies, const Rules &rules)
 {
     const std::size_t index = indexOf(team);
     RallyTakeBack outcome;
@@ -87,7 +87,7 @@ RallyTakeBack takenBack(RallyState rally, Team team, const SetRallies &rallies)
     // Below 0 nothing but the score moves.
     if (rally.scores[index] >= 0) {
         if (hasStandingPoint(rallies, team))
-            outcome.removal = removeRally(rally, rallies, team);
+            outcome.removal = removeRally(rally, rallies, team, rules.players);
         --rally.runs[index];
     }
     outcome.rally = std::move(rally);
@@ -95,20 +95,20 @@ RallyTakeBack takenBack(RallyState rally, Team team, const SetRallies &rallies)
 }
 
 RallyWithdrawal withdrawn(RallyState rally, Team team, const SetRallies &rallies,
-                          std::array<int, 2> runsBefore)
+                          std::array<int, 2> runsBefore, const Rules &rules)
 {
     --rally.scores[indexOf(team)];
     RallyWithdrawal outcome;
-    outcome.removal = removeRally(rally, rallies, team);
+    outcome.removal = removeRally(rally, rallies, team, rules.players);
     rally.runs = runsBefore;
     outcome.rally = std::move(rally);
     return outcome;
 }
 
-PointOutcome scorePoint(Settings &match, Team team)
+PointOutcome scorePoint(Settings &match, Team team, const Rules &rules)
 {
     const RallyState before = rallyIn(match);
-    const RallyState after = scored(before, team);
+    const RallyState after = scored(before, team, rules);
     const std::size_t index = indexOf(team);
     match.setInt(MatchKey::serveRunKey(otherTeam(team)), after.runs[indexOf(otherTeam(team))]);
     match.setInt(MatchKey::serveRunKey(team), after.runs[index]);
@@ -117,12 +117,15 @@ PointOutcome scorePoint(Settings &match, Team team)
     match.setInt(MatchKey::scoreKey(team), after.scores[index]);
     match.setInt(MatchKey::serve, after.serve);
     return {after.lineups[index], after.scores[index],
-            checkSetEnd(after.scores[0], after.scores[1], match.getInt(MatchKey::noOfPoints))};
+            checkSetEnd(after.scores[0], after.scores[1],
+                        setTargetOf(rules, match.getInt(MatchKey::CurrentSet),
+                                    match.getInt(MatchKey::noOfPoints)))};
 }
 
-TakeBackOutcome takeBackPoint(Settings &match, Team team, const SetRallies &rallies)
+TakeBackOutcome takeBackPoint(Settings &match, Team team, const SetRallies &rallies,
+                              const Rules &rules)
 {
-    const RallyTakeBack taken = takenBack(rallyIn(match), team, rallies);
+    const RallyTakeBack taken = takenBack(rallyIn(match), team, rallies, rules);
     const std::size_t index = indexOf(team);
     TakeBackOutcome outcome{taken.rally.scores[index], taken.removal};
     match.setInt(MatchKey::scoreKey(team), outcome.points);
@@ -135,9 +138,9 @@ TakeBackOutcome takeBackPoint(Settings &match, Team team, const SetRallies &rall
 }
 
 WithdrawOutcome withdrawPoint(Settings &match, Team team, const SetRallies &rallies,
-                              std::array<int, 2> runsBefore)
+                              std::array<int, 2> runsBefore, const Rules &rules)
 {
-    const RallyWithdrawal taken = withdrawn(rallyIn(match), team, rallies, runsBefore);
+    const RallyWithdrawal taken = withdrawn(rallyIn(match), team, rallies, runsBefore, rules);
     WithdrawOutcome outcome{taken.rally.scores[indexOf(team)], taken.removal};
     match.setInt(MatchKey::scoreKey(team), outcome.points);
     writeRemoval(match, outcome.removal);

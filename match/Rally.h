@@ -9,9 +9,10 @@
 
 class Settings;
 
-// The rules of a rally, as pure steps on values (`RallyState`, which the match's fold keeps), and
-// the same steps on the match keys in any store (the app's, or a copy in memory), which the scoring
-// screen calls and shows what they return.
+// The rules of a rally (each step for the match's `Rules`; Indoor's when none are given), as pure
+// steps on values (`RallyState`, which the match's fold keeps), and the same steps on the match
+// keys in any store (the app's, or a copy in memory), which the scoring screen calls and shows what
+// they return.
 
 // What a rally changes: both line-ups, scores and serve runs, and the serve (1 or 2). Index 0 is
 // team 1.
@@ -32,7 +33,7 @@ struct PointOutcome
     int points = 0; // the scorer's points after it
     SetEndCheck setEnd;
 };
-PointOutcome scorePoint(Settings &match, Team team);
+PointOutcome scorePoint(Settings &match, Team team, const Rules &rules = {});
 
 // What removing a rally from the set gives: both line-ups and the serve become what the rallies
 // left standing, in their order, give.
@@ -46,20 +47,21 @@ struct RallyRemoval
 
 // The steps on values: a rally won, the latest point of a team taken back, the set-ending rally
 // withdrawn (each as the store's versions below describe).
-RallyState scored(RallyState rally, Team team);
+RallyState scored(RallyState rally, Team team, const Rules &rules = {});
 struct RallyTakeBack
 {
     RallyState rally;
     std::optional<RallyRemoval> removal;
 };
-RallyTakeBack takenBack(RallyState rally, Team team, const SetRallies &rallies);
+RallyTakeBack takenBack(RallyState rally, Team team, const SetRallies &rallies,
+                        const Rules &rules = {});
 struct RallyWithdrawal
 {
     RallyState rally;
     RallyRemoval removal;
 };
 RallyWithdrawal withdrawn(RallyState rally, Team team, const SetRallies &rallies,
-                          std::array<int, 2> runsBefore);
+                          std::array<int, 2> runsBefore, const Rules &rules = {});
 
 // The latest point of `team` taken back: one point off its score; when it still has a point
 // standing in the set, that rally is removed, and its serve run shortens by one.
@@ -68,7 +70,8 @@ struct TakeBackOutcome
     int points = 0;
     std::optional<RallyRemoval> removal;
 };
-TakeBackOutcome takeBackPoint(Settings &match, Team team, const SetRallies &rallies);
+TakeBackOutcome takeBackPoint(Settings &match, Team team, const SetRallies &rallies,
+                              const Rules &rules = {});
 
 // The set-ending rally of `team` withdrawn as if it had not happened: its point, its effect on
 // the serve and the line-ups, and both serve runs as they were before it.
@@ -78,4 +81,4 @@ struct WithdrawOutcome
     RallyRemoval removal;
 };
 WithdrawOutcome withdrawPoint(Settings &match, Team team, const SetRallies &rallies,
-                              std::array<int, 2> runsBefore);
+                              std::array<int, 2> runsBefore, const Rules &rules = {});

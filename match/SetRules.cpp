@@ -3,43 +3,44 @@
 #include <algorithm>
 #include <cstdlib>
 
-bool isSetTarget(int points)
+std::optional<Team> leaderBy(int teamAPoints, int teamBPoints, int lead)
 {
-    return points == 25 || points == 15;
-}
-
-std::optional<Team> twoPointLeader(int teamAPoints, int teamBPoints)
-{
-    if (std::abs(teamAPoints - teamBPoints) < 2)
+    if (std::abs(teamAPoints - teamBPoints) < std::max(lead, 1))
         return std::nullopt;
     return teamBPoints < teamAPoints ? Team::A : Team::B;
 }
 
-SetEndCheck checkSetEnd(int teamAPoints, int teamBPoints, int target)
+SetTarget setTargetOf(const Rules &rules, int set, int points)
 {
-    if (!isSetTarget(target))
+    if (points != rules.points && points != rules.decidingPoints)
         return {};
-    const std::optional<Team> leader = twoPointLeader(teamAPoints, teamBPoints);
-    if (leader && std::max(teamAPoints, teamBPoints) >= target)
-        return {leader, false};
-    return {std::nullopt, std::min(teamAPoints, teamBPoints) >= target - 1};
+    const bool deciding = rules.isDecidingSet(set) && points == rules.decidingPoints;
+    return {points, rules.lead, deciding ? rules.decidingCap : rules.cap};
 }
 
-bool isDecidingSet(int sets, int set)
+SetEndCheck checkSetEnd(int teamAPoints, int teamBPoints, const SetTarget &target)
 {
-    return (sets == 3 || sets == 5) && set == sets;
+    if (target.points <= 0)
+        return {};
+    const int most = std::max(teamAPoints, teamBPoints);
+    if (target.cap > 0 && most >= target.cap)
+        return {leaderBy(teamAPoints, teamBPoints, 1), false};
+    const std::optional<Team> leader = leaderBy(teamAPoints, teamBPoints, target.lead);
+    if (leader && most >= target.points)
+        return {leader, false};
+    return {std::nullopt, std::min(teamAPoints, teamBPoints) >= target.points - 1};
 }
 
 int setsToWinMatch(int sets)
 {
-    switch (sets) {
-    case 1:
-        return 1;
-    case 3:
-        return 2;
-    case 5:
-        return 3;
-    default:
+    Rules rules;
+    rules.sets = sets;
+    if (!rulesBoundBroken(rules).isEmpty())
         return 0;
-    }
+    return rules.setsToWin();
+}
+
+bool isDecidingSet(int sets, int set)
+{
+    return setsToWinMatch(sets) > 0 && indoorRules(sets, Rules{}.points).isDecidingSet(set);
 }

@@ -27,10 +27,11 @@ QString courtRefusal(const TeamOfficiating &record, const Lineup &lineup, const 
 }
 
 // What the pairing of starters and substitutes forbids to a regular substitution.
-QString pairingRefusal(const TeamOfficiating &record, const QString &out, const QString &in)
+QString pairingRefusal(const TeamOfficiating &record, const QString &out, const QString &in,
+                       const Rules &rules)
 {
-    if (record.substitutions >= substitutionsPerSet)
-        return substitutionsUsedUp();
+    if (record.substitutions >= rules.substitutions)
+        return substitutionsUsedUp(rules);
     if (const SubstitutionPair *pair = record.pairWithStarter(in)) {
         if (pair->starterBack)
             return playerSentence(QStringLiteral("%1 has already come back in this set."), in);
@@ -59,24 +60,27 @@ QString legallyReplaceable(const QString &in, const QString &out)
 // known here: a substitute's one legal partner is the starter they replaced, while that starter
 // may play; a starter still free to be substituted is legally replaceable by the player typed
 // when that player could enter legally.
-QString exceptionalRefusal(const TeamOfficiating &record, const QString &out, const QString &in)
+QString exceptionalRefusal(const TeamOfficiating &record, const QString &out, const QString &in,
+                           const Rules &rules)
 {
-    if (record.substitutions >= substitutionsPerSet)
+    if (record.substitutions >= rules.substitutions)
         return {};
     if (const SubstitutionPair *pair = record.pairWithSubstitute(out);
         pair && !pair->starterBack && !record.isBarred(pair->starter))
         return legallyReplaceable(pair->starter, out);
-    if (pairingRefusal(record, out, in).isEmpty())
+    if (pairingRefusal(record, out, in, rules).isEmpty())
         return legallyReplaceable(in, out);
     return {};
 }
 
 } // namespace
 
-QString substitutionsUsedUp()
+QString substitutionsUsedUp(const Rules &rules)
 {
+    if (rules.substitutions == 0)
+        return QStringLiteral("This match has no substitutions.");
     return QStringLiteral("The team has made its %1 substitutions in this set.")
-        .arg(substitutionsPerSet);
+        .arg(rules.substitutions);
 }
 
 bool isOnCourt(const Lineup &lineup, const QString &player)
@@ -85,13 +89,13 @@ bool isOnCourt(const Lineup &lineup, const QString &player)
 }
 
 QString substitutionRefusal(const TeamOfficiating &record, const Lineup &lineup, const QString &out,
-                            const QString &in, SubstitutionKind kind)
+                            const QString &in, SubstitutionKind kind, const Rules &rules)
 {
     if (QString refusal = courtRefusal(record, lineup, out, in); !refusal.isEmpty())
         return refusal;
     if (kind == SubstitutionKind::Exceptional)
-        return exceptionalRefusal(record, out, in);
-    return pairingRefusal(record, out, in);
+        return exceptionalRefusal(record, out, in, rules);
+    return pairingRefusal(record, out, in, rules);
 }
 
 Lineup substituted(Lineup lineup, const QString &out, const QString &in)
@@ -101,7 +105,7 @@ Lineup substituted(Lineup lineup, const QString &out, const QString &in)
     return lineup;
 }
 
-QString substitutionCount(const TeamOfficiating &record)
+QString substitutionCount(const TeamOfficiating &record, const Rules &rules)
 {
-    return QStringLiteral("Subs %1/%2").arg(record.substitutions).arg(substitutionsPerSet);
+    return QStringLiteral("Subs %1/%2").arg(record.substitutions).arg(rules.substitutions);
 }

@@ -22,11 +22,21 @@ int technicalTimeoutsInSet(const std::vector<JournalEntry> &events)
     return taken;
 }
 
+bool technicalTimeoutDue(const Rules &rules, int taken, int currentSet, int scoreA, int scoreB)
+{
+    const std::vector<int> &marks = rules.technicalTimeouts;
+    if (rules.sets <= 1 || currentSet < 1 || currentSet > rules.sets ||
+        (rules.isDecidingSet(currentSet) && !rules.technicalInDecidingSet) || taken < 0 ||
+        taken >= static_cast<int>(marks.size()))
+        return false;
+    const int score =
+        rules.technicalCount == ScoreCount::Leader ? std::max(scoreA, scoreB) : scoreA + scoreB;
+    return score >= marks[static_cast<std::size_t>(taken)];
+}
+
 bool technicalTimeoutDue(int taken, int currentSet, int sets, int scoreA, int scoreB)
 {
-    // None in a match of one set, nor outside a match's sets.
-    if (isDecidingSet(sets, currentSet) || setsToWinMatch(sets) <= 1 || currentSet > sets ||
-        taken < 0 || taken >= static_cast<int>(technicalTimeoutMarks.size()))
-        return false;
-    return std::max(scoreA, scoreB) >= technicalTimeoutMarks[static_cast<std::size_t>(taken)];
+    // A count no match is played over has none.
+    return setsToWinMatch(sets) > 0 &&
+           technicalTimeoutDue(indoorRules(sets, 0), taken, currentSet, scoreA, scoreB);
 }

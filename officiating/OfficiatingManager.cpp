@@ -3,6 +3,7 @@
 #include "lineups/ShortEntry.h"
 #include "match/MatchEvents.h"
 #include "match/ShownSentence.h"
+#include "match/MatchState.h"
 #include "platform/store/Journal.h"
 #include "platform/store/Settings.h"
 #include "state/ButtonWaits.h"
@@ -177,6 +178,11 @@ OfficiatingRecord OfficiatingManager::record() const
     return match().officiating;
 }
 
+Rules OfficiatingManager::matchRules() const
+{
+    return match().format.rules;
+}
+
 Lineup OfficiatingManager::lineupOf(Team team) const
 {
     return match().rally.lineups[static_cast<std::size_t>(teamNumber(team) - 1)];
@@ -252,8 +258,9 @@ void OfficiatingManager::showPanel()
     officiatingTeam2Name->setText(match().team(Team::B).name);
     officiatingTeam1->setInteractable(team_ != Team::A);
     officiatingTeam2->setInteractable(team_ != Team::B);
-    subsTeam1->setText(shownSentence(substitutionCount(now.team(Team::A))));
-    subsTeam2->setText(shownSentence(substitutionCount(now.team(Team::B))));
+    const Rules rules = matchRules();
+    subsTeam1->setText(shownSentence(substitutionCount(now.team(Team::A), rules)));
+    subsTeam2->setText(shownSentence(substitutionCount(now.team(Team::B), rules)));
     const Lineup lineup = lineupOf(team_);
     const std::array<Button *, 6> players = courtPlayers();
     const std::array<Label *, 6> names = courtPlayerNames();
@@ -287,9 +294,12 @@ void OfficiatingManager::substitute(SubstitutionKind kind)
     const QString out = pickedPlayer();
     const QString in = typedPlayer();
     const Lineup lineup = lineupOf(team_);
-    if (const QString refusal = substitutionRefusal(record().team(team_), lineup, out, in, kind);
+    const Rules rules = matchRules();
+    if (const QString refusal =
+            substitutionRefusal(record().team(team_), lineup, out, in, kind, rules);
         !refusal.isEmpty()) {
-        if (const QString improper = substitutionRequestRefusal(refusal); !improper.isEmpty())
+        if (const QString improper = substitutionRequestRefusal(refusal, rules);
+            !improper.isEmpty())
             recordImproperRequest(team_, RequestKind::Substitution, improper);
         else
             officiatingMessage->setText(shownSentence(refusal));
@@ -329,7 +339,8 @@ void OfficiatingManager::exchangeLibero()
 void OfficiatingManager::nameLibero()
 {
     const QString libero = typedPlayer();
-    if (const QString refusal = liberoNamingRefusal(record().team(team_), lineupOf(team_), libero);
+    if (const QString refusal =
+            liberoNamingRefusal(record().team(team_), lineupOf(team_), libero, matchRules());
         !refusal.isEmpty()) {
         officiatingMessage->setText(shownSentence(refusal));
         return;
@@ -398,7 +409,7 @@ void OfficiatingManager::timeoutTapped(Team team, const Button *button)
     if (button->acceptsTaps() || !openButtonDue() || officiatingPanel->isShown())
         return;
     const std::array<bool, 2> &used = match().team(team).timeouts;
-    const QString refusal = timeoutRequestRefusal(int(used[0]) + int(used[1]));
+    const QString refusal = timeoutRequestRefusal(int(used[0]) + int(used[1]), matchRules());
     if (refusal.isEmpty())
         return;
     openPanel();
@@ -563,7 +574,7 @@ void OfficiatingManager::update(double deltaSeconds)
         showForcedExit(now);
         findBarredStarter(now);
         const MatchState &state = match();
-        pendingEnds_ = changeOfEndsDue(now, state.set, state.format.sets, state.rally.scores[0],
+        pendingEnds_ = changeOfEndsDue(matchRules(), now, state.set, state.rally.scores[0],
                                        state.rally.scores[1]);
     }
     if (marksOutOfPlace())

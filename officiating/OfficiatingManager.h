@@ -140,6 +140,7 @@ private:
     // The match in play, the officials' record and the team's line-up as they stand now.
     const MatchState &match() const;
     OfficiatingRecord record() const;
+    Rules matchRules() const;
     Lineup lineupOf(Team team) const;
     QString pickedPlayer() const;
     QString typedPlayer() const;

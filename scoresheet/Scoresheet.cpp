@@ -149,6 +149,7 @@ Scoresheet scoresheetOf(const JournalMatch &match, const std::vector<JournalEntr
             sheet.teams[1].roster = rosterOf(setup->rosters, 2);
             sheet.setsToPlay = setup->sets;
             sheet.points = setup->points;
+            sheet.rules = rulesOf(*setup);
             sheet.toss = setup->toss;
             sheet.choice = setup->choice;
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "match/Rules.h"
 #include "platform/store/JournalEntry.h"
 #include "scoresheet/SheetDecision.h"
 #include "state/Team.h"
@@ -94,6 +95,7 @@ struct Scoresheet
     QString state;
     int setsToPlay = 0;
     int points = 0;
+    Rules rules; // the match's own
     int toss = 0;
     int choice = 0;
     QString start;

@@ -122,6 +122,7 @@ QByteArray scoresheetJson(const Scoresheet &sheet)
         {"match", sheet.match},
         {"state", sheet.state},
         {"format", QJsonObject{{"sets", sheet.setsToPlay}, {"points", sheet.points}}},
+        {"rules", QJsonObject::fromVariantMap(rulesFacts(sheet.rules))},
         {"toss", sheet.toss},
         {"choice", sheet.choice},
         {"start", sheet.start},

@@ -104,6 +104,6 @@ QString decisionText(const SheetDecision &decision)
                    : QCoreApplication::translate("Scoresheet", "Improper request: substitution");
     return fact(decision, EventFact::reason) == endsReasonName(EndsChange::DecidingSetAtEight)
                ? QCoreApplication::translate("Scoresheet", "Change of ends at %1")
-                     .arg(decidingSetChangeAt)
+                     .arg(Rules{}.decidingEndsAt)
                : QCoreApplication::translate("Scoresheet", "Change of ends");
 }

@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr double timeoutSeconds = 30.0;
-
 QString technicalCountdown(int secondsLeft)
 {
     return QStringLiteral("Technical timeout %1").arg(secondsLeft);
@@ -108,9 +106,23 @@ Routine gamePlayManager::waitFotimeOut2team2Click()
     return after(ButtonWait::scoring, &gamePlayManager::startTimeout, Team::B, 2);
 }
 
+// A team has the rules' timeouts of a set: the buttons past them are never available.
+void gamePlayManager::offerTimeoutsByRules()
+{
+    const int allowed = matchRules().timeouts;
+    const std::array<Button *, 4> buttons = timeoutButtons();
+    const std::size_t perTeam = buttons.size() / 2; // team 1's, then team 2's
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        if (static_cast<int>(i % perTeam) >= allowed)
+            buttons[i]->setInteractable(false);
+    }
+}
+
 void gamePlayManager::startTimeout(Team team, int timeout)
 {
-    timeOutTime = timeoutSeconds;
+    if (timeout > matchRules().timeouts)
+        return;
+    timeOutTime = matchRules().timeoutSeconds;
     (team == Team::A ? team1 : team2) = true;
     TimeOut = true;
     // A team's timeout called in the same moment takes the technical one's place.
@@ -125,16 +137,17 @@ void gamePlayManager::startTimeout(Team team, int timeout)
 void gamePlayManager::startTechnicalTimeoutIfDue()
 {
     const Settings &settings = services().settings;
+    const Rules rules = matchRules();
     if (TimeOut || !services().preferences.isOn(Preference::technicalTimeouts) ||
-        !technicalTimeoutDue(technicalTimeoutsInSet(services().journal.events()),
-                             settings.getInt(MatchKey::CurrentSet), settings.getInt(MatchKey::Set),
+        !technicalTimeoutDue(rules, technicalTimeoutsInSet(services().journal.events()),
+                             settings.getInt(MatchKey::CurrentSet),
                              settings.getInt(MatchKey::TeamAScore),
                              settings.getInt(MatchKey::TeamBScore)))
         return;
-    timeOutTime = technicalTimeoutSeconds;
+    timeOutTime = rules.technicalSeconds;
     TimeOut = true;
     technicalTimeout_ = true;
-    technicalTimeoutTxt->setText(technicalCountdown(static_cast<int>(technicalTimeoutSeconds)));
+    technicalTimeoutTxt->setText(technicalCountdown(rules.technicalSeconds));
     technicalTimeoutTxt->show();
     timeOutCommonfalse();
     journalEvent(MatchEvent::TechnicalTimeout{});
@@ -158,6 +171,7 @@ void gamePlayManager::timeOutCommontrue()
     // A timeout used stays unavailable for the rest of the set.
     for (std::size_t i = 0; i < buttons.size(); ++i)
         buttons[i]->setInteractable(settings.getInt(keys[i]) != 1);
+    offerTimeoutsByRules();
     for (Button *button : pointButtons())
         button->setInteractable(true);
     TimeOut = false;

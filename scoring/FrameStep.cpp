@@ -49,8 +49,7 @@ void gamePlayManager::update(double deltaSeconds)
     team2Minus->setInteractable(minusTappable(teamBPoints, TimeOut));
 
     // A point ends its set at once; a point taken back may leave a set won, which ends here.
-    const SetEndCheck check =
-        checkSetEnd(teamAPoints, teamBPoints, settings.getInt(MatchKey::noOfPoints));
+    const SetEndCheck check = checkSetEnd(teamAPoints, teamBPoints, setTarget());
     if (check.winner && !setIsOver())
         startSetEnd(*check.winner);
     differenceOfTwo = check.deuce;
@@ -68,8 +67,7 @@ FrameDemand gamePlayManager::frameDemand() const
         (serveChosen(*serve1Image, *serve2Image) && !serveOkBtn->isShown()) ||
         team1Minus->isInteractable() != minusTappable(teamAPoints, TimeOut) ||
         team2Minus->isInteractable() != minusTappable(teamBPoints, TimeOut) ||
-        (!setIsOver() &&
-         checkSetEnd(teamAPoints, teamBPoints, settings.getInt(MatchKey::noOfPoints)).winner);
+        (!setIsOver() && checkSetEnd(teamAPoints, teamBPoints, setTarget()).winner);
     FrameDemand demand = FrameDemand::nextFrameWhen(outOfDate);
     if (TimeOut)
         demand = demand.earliest(FrameDemand::after(untilCountdownTurns(timeOutTime)));

@@ -4,11 +4,13 @@
 
 #include "match/EventFacts.h"
 #include "match/MatchEvents.h"
+#include "match/MatchState.h"
 #include "match/SetRows.h"
 #include "platform/services/Calendar.h"
 #include "platform/store/Journal.h"
 #include "platform/store/SavedTeams.h"
 #include "platform/store/Settings.h"
+#include "state/ChosenRules.h"
 #include "state/MatchKeys.h"
 #include "state/MatchPicture.h"
 #include "teams/MatchRosters.h"
@@ -20,6 +22,18 @@ void gamePlayManager::journalEvent(const MatchEvent::Any &event)
     services().journal.append(
         MatchEvent::kindOf(event),
         bodyOf(eventStamp(services().settings, time, services().calendar.now()), event));
+}
+
+Rules gamePlayManager::matchRules() const
+{
+    return rulesOfMatch(services().journal.events());
+}
+
+SetTarget gamePlayManager::setTarget() const
+{
+    const Settings &settings = services().settings;
+    return setTargetOf(matchRules(), settings.getInt(MatchKey::CurrentSet),
+                       settings.getInt(MatchKey::noOfPoints));
 }
 
 // A screen entered from the set-up opens a new match; one entered by the screen itself (a new
@@ -58,7 +72,8 @@ void gamePlayManager::openInJournal()
         settings.getInt(MatchKey::rotation),
         // A side picked from a saved team keeps a copy of its roster as it is now.
         rosterFacts(services().teams, settings.getString(MatchKey::Team1Name),
-                    settings.getString(MatchKey::Team2Name))});
+                    settings.getString(MatchKey::Team2Name)),
+        chosenRules(services().preferences, settings)});
     services().teams.clearPicks();
 }
 

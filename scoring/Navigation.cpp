@@ -28,7 +28,7 @@ void gamePlayManager::playDecidingSetToFifteen()
 {
     Settings &settings = services().settings;
     settings.setInt(MatchKey::donePointSelection, 1);
-    settings.setInt(MatchKey::noOfPoints, 15);
+    settings.setInt(MatchKey::noOfPoints, matchRules().decidingPoints);
     journalEvent(MatchEvent::DecidingSet{});
     serveScreen->show();
     serveTeamAName->setText(settings.getString(MatchKey::Team1Name));

@@ -78,7 +78,7 @@ void gamePlayManager::pointFor(Team team)
     Settings &settings = services().settings;
     const MatchEvent::Point point{
         team, {settings.getInt(MatchKey::trackServeA), settings.getInt(MatchKey::trackServeB)}};
-    const PointOutcome outcome = scorePoint(settings, team);
+    const PointOutcome outcome = scorePoint(settings, team, matchRules());
     showLineup(team, outcome.lineup);
     side(team).score->setText(QString::number(outcome.points));
     appendRunningScore(team);
@@ -96,8 +96,8 @@ void gamePlayManager::takeBackFrom(Team team)
 {
     if (setIsOver())
         return;
-    const TakeBackOutcome outcome =
-        takeBackPoint(services().settings, team, currentSetRallies(services().journal.events()));
+    const TakeBackOutcome outcome = takeBackPoint(
+        services().settings, team, currentSetRallies(services().journal.events()), matchRules());
     side(team).score->setText(QString::number(outcome.points));
     if (outcome.removal)
         showRemoval(*outcome.removal);

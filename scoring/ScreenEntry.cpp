@@ -48,6 +48,7 @@ void gamePlayManager::enabled()
     journal_->setSnapshotSource(this, [this](bool always) { return pictureIfChanged(always); });
     matchInPlay_ = &services().match;
     matchInPlay_->setCountdown(this, [this] { return runningTimeout(); });
+    offerTimeoutsByRules();
 }
 
 gamePlayManager::~gamePlayManager()
@@ -107,11 +108,12 @@ void gamePlayManager::enterFirstServe()
 void gamePlayManager::offerDecidingSetPoints()
 {
     const Settings &settings = services().settings;
+    const Rules rules = matchRules();
     if (settings.getInt(MatchKey::donePointSelection) != 0 ||
-        settings.getInt(MatchKey::noOfPoints) != 25)
+        settings.getInt(MatchKey::noOfPoints) == rules.decidingPoints)
         return;
     const int sets = settings.getInt(MatchKey::Set);
-    if (!isDecidingSet(sets, settings.getInt(MatchKey::CurrentSet)))
+    if (!rules.isDecidingSet(settings.getInt(MatchKey::CurrentSet)))
         return;
     pointsSelection->show();
     pointSelectionMsg->setText(

@@ -164,8 +164,9 @@ void gamePlayManager::withdrawSetEnd()
         settings.setInt(MatchKey::setsWonKey(winner),
                         settings.getInt(MatchKey::setsWonKey(winner)) - 1);
     }
-    const WithdrawOutcome outcome = withdrawPoint(settings, winner, currentSetRallies(events),
-                                                  {runs.value(0).toInt(), runs.value(1).toInt()});
+    const WithdrawOutcome outcome =
+        withdrawPoint(settings, winner, currentSetRallies(events),
+                      {runs.value(0).toInt(), runs.value(1).toInt()}, matchRules());
     side(winner).score->setText(QString::number(outcome.points));
     showRemoval(outcome.removal);
     trimRunningScore();

@@ -2,6 +2,9 @@
 
 #include "ads/facebookAds.h"
 #include "match/MatchSource.h"
+#include "match/Lineup.h"
+#include "match/MatchEvents.h"
+#include "match/SetRules.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/ImageWidget.h"
@@ -206,6 +209,9 @@ private:
     void beginNextSet();
     void showSetUp();
     void openInJournal();
+    // The rules of the match in play, as its journal's setup holds them.
+    Rules matchRules() const;
+    SetTarget setTarget() const;
     void enterFirstServe();
     void offerDecidingSetPoints();
     void coverLineups();
@@ -221,6 +227,7 @@ private:
     void countDownTimeout(double deltaSeconds);
     void runClock(double deltaSeconds);
     void startTimeout(Team team, int timeout);
+    void offerTimeoutsByRules();
     void startTechnicalTimeoutIfDue();
     // The team's timeout counting down now, in the whole seconds its countdown shows.
     std::optional<RunningTimeout> runningTimeout() const;

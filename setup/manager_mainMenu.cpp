@@ -10,6 +10,7 @@
 #include "setup/matchResume.h"
 #include "setup/OptionLook.h"
 #include "state/ButtonWaits.h"
+#include "state/ChosenRules.h"
 #include "state/MatchKeys.h"
 #include "state/MatchReset.h"
 #include "state/SceneNames.h"
@@ -37,6 +38,7 @@ void setPairShown(Widget *name, Widget *tick, bool shown)
 
 void manager_mainMenu::enabled()
 {
+    applyChosenRules(services().preferences, services().settings);
     start(waitforShow());
     if (resumeOffer)
         connect(resumeOffer, &matchResume::newMatchConfirmed, this,
@@ -264,6 +266,8 @@ Routine manager_mainMenu::waitForTwentyFivePointsClick()
 void manager_mainMenu::pickFormat(const QString &key, int value,
                                   std::initializer_list<Button *> group, Button *picked)
 {
+    // The page's own choices are the Indoor match's.
+    chooseIndoorPick(services().preferences, services().settings);
     services().settings.setInt(key, value);
     showPicked(group, picked);
 }

@@ -46,7 +46,7 @@ SetResult recordedSet(const Settings &match, int sets, int place)
 
 void takeSets(MatchState &state, const Settings &match)
 {
-    const int sets = state.format.sets;
+    const int sets = state.format.rules.sets;
     state.results.clear();
     for (const SetRow &row : setRowsOf(sets)) {
         if (!match.getString(MatchKey::setScoreKey(sets, row.place)).isEmpty())
@@ -65,7 +65,11 @@ void takeSets(MatchState &state, const Settings &match)
 
 MatchState withMatchKeys(MatchState state, const Settings &match)
 {
-    state.format = {match.getInt(MatchKey::Set), match.getInt(MatchKey::noOfPoints)};
+    // Keys written beside the screen may name another Indoor format than the journal's set-up.
+    const int sets = match.getInt(MatchKey::Set);
+    state.format.points = match.getInt(MatchKey::noOfPoints);
+    if (state.format.rules.sets != sets)
+        state.format.rules = indoorRules(sets, state.format.points);
     state.set = match.getInt(MatchKey::CurrentSet);
     state.toss = match.getInt(MatchKey::toss);
     state.choice = match.getInt(MatchKey::choiceSelected);

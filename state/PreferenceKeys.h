@@ -21,6 +21,11 @@ inline const SwitchKey technicalTimeouts{QStringLiteral("technicalTimeouts"), fa
 // The language the scorer chose, by its code; none chosen follows the system's.
 inline const QString language = QStringLiteral("language");
 
+// The rules the next match is played by: the preset's name ("indoor" until the scorer chooses),
+// and the scorer's own rules for "custom", as the JSON of their fields.
+inline const QString rulesPreset = QStringLiteral("rulesPreset");
+inline const QString customRules = QStringLiteral("customRules");
+
 // Every on/off preference, in the page's order.
 inline const std::array<std::reference_wrapper<const SwitchKey>, 4> every{
     music, sounds, keepScreenOn, technicalTimeouts};

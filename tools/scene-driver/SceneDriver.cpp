@@ -1,11 +1,13 @@
 #include "tools/scene-driver/SceneDriver.h"
 
+#include "match/MatchState.h"
 #include "platform/engine/PointerInput.h"
 #include "platform/store/MemorySettings.h"
 #include "platform/store/SqliteSettings.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/TextField.h"
 #include "scoresheet/ScoresheetExport.h"
+#include "state/ChosenRules.h"
 #include "state/MatchPicture.h"
 #include "state/PreferenceKeys.h"
 #include "teams/TeamBook.h"
@@ -192,6 +194,8 @@ QJsonObject SceneDriver::execute(const QString &line)
         return listPreferences();
     if (command == u"preference")
         return choosePreference(argument);
+    if (command == u"rules")
+        return rules(argument);
     if (command == u"languages")
         return listLanguages();
     if (command == u"language")
@@ -415,6 +419,32 @@ QJsonObject SceneDriver::choosePreference(const QString &arguments)
         preferences_->setOn(*key, words[1] == u"on");
     }
     return success({{"name", key->get().name()}, {"on", preferences_->isOn(*key)}});
+}
+
+// The rules of the match in play, else the ones chosen for the next match; or a preset chosen, or
+// a field of the custom rules set.
+QJsonObject SceneDriver::rules(const QString &arguments)
+{
+    const QStringList words = arguments.split(u' ', Qt::SkipEmptyParts);
+    if (words.size() == 1) {
+        const std::optional<RulesPreset> preset = presetNamed(words[0]);
+        if (!preset)
+            return failure(QStringLiteral("rules PRESET is indoor, beach, pool or custom"));
+        choosePreset(*preferences_, *preset);
+    } else if (!words.isEmpty()) {
+        if (words[0] != u"set" || words.size() != 3)
+            return failure(QStringLiteral("rules set needs a field and a value"));
+        const RulesEdit edit = setCustomField(*preferences_, words[1], words[2]);
+        if (!edit.rules)
+            return failure(edit.refusal);
+    }
+    if (!words.isEmpty() && journal_->activeMatch() == 0)
+        applyChosenRules(*preferences_, *settings_);
+    const bool inPlay = words.isEmpty() && journal_->activeMatch() != 0;
+    const Rules shown =
+        inPlay ? rulesOfMatch(journal_->events()) : chosenRules(*preferences_, *settings_);
+    return success({{"rules", QJsonObject::fromVariantMap(rulesFacts(shown))},
+                    {"of", inPlay ? QStringLiteral("match") : QStringLiteral("chosen")}});
 }
 
 QJsonObject SceneDriver::listLanguages()

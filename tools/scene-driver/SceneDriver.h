@@ -95,6 +95,7 @@ private:
     QJsonObject listLanguages();
     QJsonObject chooseLanguage(const QString &code);
     QJsonObject choosePreference(const QString &arguments);
+    QJsonObject rules(const QString &arguments);
     QJsonObject dump(const QString &name);
     QJsonObject log();
     QJsonObject screenshot(const QString &path);

@@ -1,0 +1,77 @@
+#include "state/ChosenRules.h"
+
+#include "match/SetRows.h"
+#include "platform/store/Preferences.h"
+#include "platform/store/Settings.h"
+#include "state/MatchKeys.h"
+#include "state/PreferenceKeys.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+RulesPreset chosenPreset(const Preferences &preferences)
+{
+    return presetNamed(preferences.textOf(Preference::rulesPreset)).value_or(RulesPreset::Indoor);
+}
+
+Rules customRules(const Preferences &preferences)
+{
+    const QJsonDocument stored =
+        QJsonDocument::fromJson(preferences.textOf(Preference::customRules).toUtf8());
+    // Stored rules that do not read, or not over a count of sets to play (a spoilt row), give way
+    // to Custom's start.
+    const std::optional<Rules> read = rulesFromFacts(stored.object().toVariantMap());
+    Rules rules = read && !setRowsOf(read->sets).empty() ? *read : presetRules(RulesPreset::Custom);
+    rules.preset = RulesPreset::Custom;
+    return rules;
+}
+
+Rules chosenRules(const Preferences &preferences, const Settings &match)
+{
+    switch (const RulesPreset preset = chosenPreset(preferences)) {
+    case RulesPreset::Indoor:
+        return indoorRules(match.getInt(MatchKey::Set), match.getInt(MatchKey::noOfPoints));
+    case RulesPreset::Custom:
+        return customRules(preferences);
+    default:
+        return presetRules(preset);
+    }
+}
+
+void applyChosenRules(const Preferences &preferences, Settings &match)
+{
+    if (chosenPreset(preferences) == RulesPreset::Indoor)
+        return;
+    const Rules rules = chosenRules(preferences, match);
+    match.setInt(MatchKey::Set, rules.sets);
+    match.setInt(MatchKey::noOfPoints, rules.points);
+}
+
+void choosePreset(Preferences &preferences, RulesPreset preset)
+{
+    preferences.setText(Preference::rulesPreset, presetName(preset));
+}
+
+void chooseIndoorPick(Preferences &preferences, Settings &match)
+{
+    if (chosenPreset(preferences) == RulesPreset::Indoor)
+        return;
+    choosePreset(preferences, RulesPreset::Indoor);
+    match.setInt(MatchKey::noOfPoints, chosenRules(preferences, match).points);
+}
+
+RulesEdit setCustomField(Preferences &preferences, const QString &field, const QString &value)
+{
+    RulesEdit edit = withField(customRules(preferences), field, value);
+    if (!edit.rules)
+        return edit;
+    // The match keys and the scoring screen's set rows hold the counts of the name page.
+    if (setRowsOf(edit.rules->sets).empty())
+        return {std::nullopt, QStringLiteral("sets: 1, 3 or 5 to play")};
+    preferences.setText(
+        Preference::customRules,
+        QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(rulesFacts(*edit.rules)))
+                              .toJson(QJsonDocument::Compact)));
+    choosePreset(preferences, RulesPreset::Custom);
+    return edit;
+}
