@@ -147,6 +147,9 @@ Widget {
     Rectangle {
         anchors.fill: parent
         color: Theme.background
+        // The window is cleared in this colour before every frame: painting it again would cost a
+        // pass over the whole screen each time the clock ticks, for the same pixels.
+        visible: !Window.window || !Qt.colorEqual(Window.window.color, color)
     }
 
     // Header: the way back, the set and format, the match clock.

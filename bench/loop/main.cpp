@@ -6,6 +6,7 @@
 // runs on the platform and renderer Qt picks (under xvfb-run, OpenGL drawn in software by Mesa)
 // in place of offscreen software drawing.
 #include "app/AppScenes.h"
+#include "bench/support/ScoringScreen.h"
 #include "IdleViewers.h"
 #include "tools/scene-driver/OffscreenApplication.h"
 #include "tools/scene-driver/SceneDriver.h"
@@ -83,18 +84,6 @@ double measure(const char *what, double seconds, const std::function<std::uint64
                 processCpu / seconds * 100);
     return processCpu;
 }
-
-const std::initializer_list<const char *> scoringScreen{"set-int Set 3",
-                                                        "set-int noOfPoints 25",
-                                                        "set-int CurrentSet 1",
-                                                        "set-str Team1Name EAGLES",
-                                                        "set-str Team2Name HAWKS",
-                                                        "set-int toss 1",
-                                                        "set-int choiceSelected 1",
-                                                        "set-int serve 1",
-                                                        "set-int Originalserve 1",
-                                                        "set-int rotation 0",
-                                                        "scene GamePlay"};
 
 QSize windowSize{450, 800};
 
@@ -176,8 +165,8 @@ int main(int argc, char *argv[])
                 windowSize.width(), windowSize.height());
 
     appOn("app: main menu, name page", seconds, {"scene MainMenu"});
-    const double scoring = appOn("app: scoring screen, clock running", seconds, scoringScreen);
-    appOn("app: the same, live page on, 20 idle viewers", seconds, scoringScreen, 20);
+    const double scoring = appOn("app: scoring screen, clock running", seconds, scoringScreenSetUp);
+    appOn("app: the same, live page on, 20 idle viewers", seconds, scoringScreenSetUp, 20);
     bareWindow("bare Qt Quick window: idle", seconds,
                "import QtQuick\nRectangle { color: \"navy\"\n"
                "Text { text: \"idle\"; color: \"white\" } }");
