@@ -629,6 +629,14 @@ puede jugarse a 15.</translation>
     </message>
 </context>
 <context>
+    <name>RosterList</name>
+    <message>
+        <source>L</source>
+        <comment>The mark of a libero player on a roster</comment>
+        <translation>L</translation>
+    </message>
+</context>
+<context>
     <name>ScoresheetPage</name>
     <message>
         <source>Back</source>

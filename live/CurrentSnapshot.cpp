@@ -1,5 +1,6 @@
 #include "live/CurrentSnapshot.h"
 
+#include "live/SavedTeamLooks.h"
 #include "platform/engine/Stage.h"
 #include "scoring/gamePlayManager.h"
 
@@ -21,6 +22,7 @@ std::optional<RunningTimeout> shownTimeout(const Stage &stage)
 
 QByteArray currentSnapshot(Stage &stage)
 {
-    return QJsonDocument(liveSnapshot(stage.services().settings, shownTimeout(stage)))
+    return QJsonDocument(withSavedTeamLooks(
+                             liveSnapshot(stage.services().settings, shownTimeout(stage)), stage))
         .toJson(QJsonDocument::Compact);
 }

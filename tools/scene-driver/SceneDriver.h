@@ -30,6 +30,7 @@
 #include <memory>
 
 class Settings;
+class TextField;
 
 // Runs the real scenes offscreen on virtual time with the recording fakes, one command at a time;
 // every command gets one JSON answer and no input makes it fail. The scene-driver program reads
@@ -78,6 +79,7 @@ public:
 private:
     QJsonObject loadScene(const QString &name);
     QJsonObject tap(const QString &name);
+    QJsonObject tapField(TextField &field, const QString &name);
     QJsonObject type(const QString &arguments);
     QJsonObject back(const QString &seconds);
     QJsonObject wait(const QString &seconds);
