@@ -7,6 +7,7 @@
 #include "app/desktop/DesktopAudio.h"
 #include "app/desktop/DesktopCalendar.h"
 #include "app/desktop/DesktopDevice.h"
+#include "app/desktop/DesktopFilePicker.h"
 #include "app/desktop/DesktopKeepAwake.h"
 #include "app/desktop/DesktopKeyring.h"
 #include "app/desktop/DesktopLog.h"
@@ -72,6 +73,7 @@ int main(int argc, char *argv[])
     board.keepQueueIn(settings.boardQueue());
     DesktopKeyring keyring;
     DesktopKeepAwake keepAwake(log);
+    DesktopFilePicker files(log);
 
     Stage stage({settings,
                  journal,
@@ -92,7 +94,8 @@ int main(int argc, char *argv[])
                  board,
                  keyring,
                  keepAwake,
-                 settings.teams()},
+                 settings.teams(),
+                 files},
                 appScenes(), QSize(450, 800));
     stage.translations().choose(LanguageChoice::startingLanguage(settings.preferences()));
     ads.drawOn(stage.overlayLayer(), &stage.engine());

@@ -713,6 +713,17 @@ Lade die App im Play Store.</translation>
     </message>
 </context>
 <context>
+    <name>TeamsPage</name>
+    <message>
+        <source>Export the team</source>
+        <translation>Team exportieren</translation>
+    </message>
+    <message>
+        <source>Import a team</source>
+        <translation>Team importieren</translation>
+    </message>
+</context>
+<context>
     <name>TeamsPanel</name>
     <message>
         <source>Back</source>
@@ -785,6 +796,10 @@ Lade die App im Play Store.</translation>
     <message>
         <source>NO</source>
         <translation>NEIN</translation>
+    </message>
+    <message>
+        <source>Choose another file</source>
+        <translation>Andere Datei wählen</translation>
     </message>
 </context>
 </TS>

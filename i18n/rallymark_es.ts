@@ -713,6 +713,17 @@ Descarga la app en Play Store.</translation>
     </message>
 </context>
 <context>
+    <name>TeamsPage</name>
+    <message>
+        <source>Export the team</source>
+        <translation>Exportar el equipo</translation>
+    </message>
+    <message>
+        <source>Import a team</source>
+        <translation>Importar un equipo</translation>
+    </message>
+</context>
+<context>
     <name>TeamsPanel</name>
     <message>
         <source>Back</source>
@@ -785,6 +796,10 @@ Descarga la app en Play Store.</translation>
     <message>
         <source>NO</source>
         <translation>NO</translation>
+    </message>
+    <message>
+        <source>Choose another file</source>
+        <translation>Elegir otro archivo</translation>
     </message>
 </context>
 </TS>

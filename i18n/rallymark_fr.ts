@@ -713,6 +713,17 @@ Téléchargez l&apos;appli sur le Play Store.</translation>
     </message>
 </context>
 <context>
+    <name>TeamsPage</name>
+    <message>
+        <source>Export the team</source>
+        <translation>Exporter l’équipe</translation>
+    </message>
+    <message>
+        <source>Import a team</source>
+        <translation>Importer une équipe</translation>
+    </message>
+</context>
+<context>
     <name>TeamsPanel</name>
     <message>
         <source>Back</source>
@@ -785,6 +796,10 @@ Téléchargez l&apos;appli sur le Play Store.</translation>
     <message>
         <source>NO</source>
         <translation>NON</translation>
+    </message>
+    <message>
+        <source>Choose another file</source>
+        <translation>Choisir un autre fichier</translation>
     </message>
 </context>
 </TS>

@@ -713,6 +713,17 @@ Scarica l&apos;app dal Play Store.</translation>
     </message>
 </context>
 <context>
+    <name>TeamsPage</name>
+    <message>
+        <source>Export the team</source>
+        <translation>Esporta la squadra</translation>
+    </message>
+    <message>
+        <source>Import a team</source>
+        <translation>Importa una squadra</translation>
+    </message>
+</context>
+<context>
     <name>TeamsPanel</name>
     <message>
         <source>Back</source>
@@ -785,6 +796,10 @@ Scarica l&apos;app dal Play Store.</translation>
     <message>
         <source>NO</source>
         <translation>NO</translation>
+    </message>
+    <message>
+        <source>Choose another file</source>
+        <translation>Scegli un altro file</translation>
     </message>
 </context>
 </TS>

@@ -712,6 +712,17 @@ Playストアでアプリを入手。</translation>
     </message>
 </context>
 <context>
+    <name>TeamsPage</name>
+    <message>
+        <source>Export the team</source>
+        <translation>チームを書き出す</translation>
+    </message>
+    <message>
+        <source>Import a team</source>
+        <translation>チームを読み込む</translation>
+    </message>
+</context>
+<context>
     <name>TeamsPanel</name>
     <message>
         <source>Back</source>
@@ -784,6 +795,10 @@ Playストアでアプリを入手。</translation>
     <message>
         <source>NO</source>
         <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>Choose another file</source>
+        <translation>別のファイルを選ぶ</translation>
     </message>
 </context>
 </TS>

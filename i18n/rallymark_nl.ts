@@ -713,6 +713,17 @@ Download de app in de Play Store.</translation>
     </message>
 </context>
 <context>
+    <name>TeamsPage</name>
+    <message>
+        <source>Export the team</source>
+        <translation>Team exporteren</translation>
+    </message>
+    <message>
+        <source>Import a team</source>
+        <translation>Team importeren</translation>
+    </message>
+</context>
+<context>
     <name>TeamsPanel</name>
     <message>
         <source>Back</source>
@@ -785,6 +796,10 @@ Download de app in de Play Store.</translation>
     <message>
         <source>NO</source>
         <translation>NEE</translation>
+    </message>
+    <message>
+        <source>Choose another file</source>
+        <translation>Ander bestand kiezen</translation>
     </message>
 </context>
 </TS>

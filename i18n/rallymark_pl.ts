@@ -713,6 +713,17 @@ Pobierz aplikację ze Sklepu Play.</translation>
     </message>
 </context>
 <context>
+    <name>TeamsPage</name>
+    <message>
+        <source>Export the team</source>
+        <translation>Eksportuj drużynę</translation>
+    </message>
+    <message>
+        <source>Import a team</source>
+        <translation>Importuj drużynę</translation>
+    </message>
+</context>
+<context>
     <name>TeamsPanel</name>
     <message>
         <source>Back</source>
@@ -785,6 +796,10 @@ Pobierz aplikację ze Sklepu Play.</translation>
     <message>
         <source>NO</source>
         <translation>NIE</translation>
+    </message>
+    <message>
+        <source>Choose another file</source>
+        <translation>Wybierz inny plik</translation>
     </message>
 </context>
 </TS>

@@ -713,6 +713,17 @@ Baixe o app na Play Store.</translation>
     </message>
 </context>
 <context>
+    <name>TeamsPage</name>
+    <message>
+        <source>Export the team</source>
+        <translation>Exportar o time</translation>
+    </message>
+    <message>
+        <source>Import a team</source>
+        <translation>Importar um time</translation>
+    </message>
+</context>
+<context>
     <name>TeamsPanel</name>
     <message>
         <source>Back</source>
@@ -785,6 +796,10 @@ Baixe o app na Play Store.</translation>
     <message>
         <source>NO</source>
         <translation>NÃO</translation>
+    </message>
+    <message>
+        <source>Choose another file</source>
+        <translation>Escolher outro arquivo</translation>
     </message>
 </context>
 </TS>

@@ -713,6 +713,17 @@ Descarregue a app na Play Store.</translation>
     </message>
 </context>
 <context>
+    <name>TeamsPage</name>
+    <message>
+        <source>Export the team</source>
+        <translation>Exportar a equipa</translation>
+    </message>
+    <message>
+        <source>Import a team</source>
+        <translation>Importar uma equipa</translation>
+    </message>
+</context>
+<context>
     <name>TeamsPanel</name>
     <message>
         <source>Back</source>
@@ -785,6 +796,10 @@ Descarregue a app na Play Store.</translation>
     <message>
         <source>NO</source>
         <translation>NÃO</translation>
+    </message>
+    <message>
+        <source>Choose another file</source>
+        <translation>Escolher outro ficheiro</translation>
     </message>
 </context>
 </TS>

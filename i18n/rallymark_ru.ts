@@ -713,6 +713,17 @@ Download the app on the Play Store.</source>
     </message>
 </context>
 <context>
+    <name>TeamsPage</name>
+    <message>
+        <source>Export the team</source>
+        <translation>Экспорт команды</translation>
+    </message>
+    <message>
+        <source>Import a team</source>
+        <translation>Импорт команды</translation>
+    </message>
+</context>
+<context>
     <name>TeamsPanel</name>
     <message>
         <source>Back</source>
@@ -785,6 +796,10 @@ Download the app on the Play Store.</source>
     <message>
         <source>NO</source>
         <translation>НЕТ</translation>
+    </message>
+    <message>
+        <source>Choose another file</source>
+        <translation>Выбрать другой файл</translation>
     </message>
 </context>
 </TS>

@@ -713,6 +713,17 @@ Uygulamayı Play Store&apos;dan indirin.</translation>
     </message>
 </context>
 <context>
+    <name>TeamsPage</name>
+    <message>
+        <source>Export the team</source>
+        <translation>Takımı dışa aktar</translation>
+    </message>
+    <message>
+        <source>Import a team</source>
+        <translation>Takım içe aktar</translation>
+    </message>
+</context>
+<context>
     <name>TeamsPanel</name>
     <message>
         <source>Back</source>
@@ -785,6 +796,10 @@ Uygulamayı Play Store&apos;dan indirin.</translation>
     <message>
         <source>NO</source>
         <translation>HAYIR</translation>
+    </message>
+    <message>
+        <source>Choose another file</source>
+        <translation>Başka dosya seç</translation>
     </message>
 </context>
 </TS>

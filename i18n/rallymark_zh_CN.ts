@@ -712,6 +712,17 @@ Download the app on the Play Store.</source>
     </message>
 </context>
 <context>
+    <name>TeamsPage</name>
+    <message>
+        <source>Export the team</source>
+        <translation>导出队伍</translation>
+    </message>
+    <message>
+        <source>Import a team</source>
+        <translation>导入队伍</translation>
+    </message>
+</context>
+<context>
     <name>TeamsPanel</name>
     <message>
         <source>Back</source>
@@ -784,6 +795,10 @@ Download the app on the Play Store.</source>
     <message>
         <source>NO</source>
         <translation>否</translation>
+    </message>
+    <message>
+        <source>Choose another file</source>
+        <translation>选择其他文件</translation>
     </message>
 </context>
 </TS>

@@ -61,8 +61,9 @@ void RosterPicks::offer()
         const Team lineupTeam = side_ == 2 ? Team::B : Team::A;
         QStringList onCourt;
         for (int slot = 1; slot <= 6; ++slot)
-            onCourt.append(
-                services().settings.getString(MatchKey::currentLineupKey(lineupTeam, slot)).trimmed());
+            onCourt.append(services()
+                               .settings.getString(MatchKey::currentLineupKey(lineupTeam, slot))
+                               .trimmed());
         for (const Player &player : team->players) {
             const QString number = QString::number(player.number);
             numbers_.push_back(player.number);

@@ -7,6 +7,7 @@ class Audio;
 class Board;
 class Calendar;
 class Device;
+class FilePicker;
 class Journal;
 class Keyring;
 class LivePage;
@@ -45,4 +46,5 @@ struct Services
     Keyring &keyring;
     KeepAwake &keepAwake;
     SavedTeams &teams;
+    FilePicker &files;
 };

@@ -2,32 +2,16 @@
 // own, and its short code where its name is too long; the team typed by hand keeps the pages' own
 // colour and its name.
 // Usage: node team-looks.mjs SCENE_DRIVER
-import { spawn } from "node:child_process";
-import { createInterface } from "node:readline";
 import { mkdtempSync, writeFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import assert from "node:assert/strict";
 import puppeteer from "puppeteer-core";
+import { startDriver, must } from "./scene-driver.mjs";
 
 const [driverPath] = process.argv.slice(2);
 // As long as a name may be (25), and of the widest letters.
 const longName = "MMMMMMMMMMMMMMMMMMMMMMMMM";
-
-function startDriver(path) {
-  const child = spawn(path, [], { env: { ...process.env, QT_QPA_PLATFORM: "offscreen" }, stdio: ["pipe", "pipe", "inherit"] });
-  const answers = createInterface({ input: child.stdout });
-  const waiting = [];
-  answers.on("line", (line) => waiting.shift()?.(JSON.parse(line)));
-  const send = (command) => new Promise((resolve) => { waiting.push(resolve); child.stdin.write(command + "\n"); });
-  return { child, send };
-}
-
-async function must(driver, command) {
-  const answer = await driver.send(command);
-  assert.equal(answer.ok, true, `${command}: ${JSON.stringify(answer)}`);
-  return answer;
-}
 
 const folder = mkdtempSync(join(tmpdir(), "team-looks-"));
 const driver = startDriver(driverPath);

@@ -103,7 +103,7 @@ SceneDriver::SceneDriver(Options options) : options_(std::move(options))
                  calendar_,  textCase_, options_.shareSheet ? *options_.shareSheet : shareSheet_,
                  android_,   ads_,      options_.screenshots ? *options_.screenshots : screenshots_,
                  live_,      board_,    keyring_,
-                 keepAwake_, *teams_},
+                 keepAwake_, *teams_,   filePicker_},
         options_.scenes, options_.windowSize);
     live_.watch(*stage_);
     board_.watch(*stage_);

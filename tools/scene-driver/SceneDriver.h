@@ -11,6 +11,7 @@
 #include "platform/services/fakes/FakeAudio.h"
 #include "platform/services/fakes/FakeCalendar.h"
 #include "platform/services/fakes/FakeDevice.h"
+#include "platform/services/fakes/FakeFilePicker.h"
 #include "platform/services/fakes/FakeKeepAwake.h"
 #include "platform/services/fakes/FakeKeyring.h"
 #include "platform/services/fakes/FakeLog.h"
@@ -75,6 +76,7 @@ public:
     LiveService &live() { return live_; }
     BoardService &board() { return board_; }
     FakeKeepAwake &keepAwake() { return keepAwake_; }
+    FakeFilePicker &filePicker() { return filePicker_; }
 
 private:
     QJsonObject loadScene(const QString &name);
@@ -135,6 +137,7 @@ private:
                         cacheFolder_.filePath(QStringLiteral("board.ini"))};
     FakeKeyring keyring_;
     FakeKeepAwake keepAwake_{recorder_};
+    FakeFilePicker filePicker_{recorder_};
     std::unique_ptr<Stage> stage_;
     std::unique_ptr<FrameTimer> frameTimer_;
     // On the app's loop: the time the commands so far have let pass.
