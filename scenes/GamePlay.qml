@@ -383,8 +383,8 @@ Widget {
             rosterList: correctionListB
             fields: [slotB1.field, slotB2.field, slotB3.field, slotB4.field, slotB5.field, slotB6.field]
         }
-        RosterList { id: correctionListA; prefix: "correctionA"; x: 556; y: 366; width: 500; height: 1324; columns: 2; players: correctionPicksA.players; onPicked: (row) => correctionPicksA.rosterPick(row) }
-        RosterList { id: correctionListB; prefix: "correctionB"; x: 24; y: 366; width: 500; height: 1324; columns: 2; players: correctionPicksB.players; onPicked: (row) => correctionPicksB.rosterPick(row) }
+        RosterList { id: correctionListA; prefix: "correctionA"; x: 556; y: 366; width: 500; height: 1324; columns: 1; players: correctionPicksA.players; onPicked: (row) => correctionPicksA.rosterPick(row) }
+        RosterList { id: correctionListB; prefix: "correctionB"; x: 24; y: 366; width: 500; height: 1324; columns: 1; players: correctionPicksB.players; onPicked: (row) => correctionPicksB.rosterPick(row) }
     }
 
     // The main-menu confirmation.

@@ -641,8 +641,8 @@ Widget {
             availability: Button.Blocked
             target: lineupEntry; handler: "DoneClick"
         }
-        // A saved team's players, offered over the other team's half of the court while one of
-        // the team's fields is being edited.
+        // A saved team's players, offered over the other team's half of the court and its name
+        // while one of the team's fields is being edited.
         RosterPicks {
             id: rosterPicksA
             side: 1
@@ -660,14 +660,14 @@ Widget {
         RosterList {
             id: rosterListA
             prefix: "rosterA"
-            x: 90; y: 1000; width: 900; height: 560
+            x: 90; y: 990; width: 900; height: 744
             players: rosterPicksA.players
             onPicked: (row) => rosterPicksA.rosterPick(row)
         }
         RosterList {
             id: rosterListB
             prefix: "rosterB"
-            x: 90; y: 420; width: 900; height: 560
+            x: 90; y: 270; width: 900; height: 744
             players: rosterPicksB.players
             onPicked: (row) => rosterPicksB.rosterPick(row)
         }

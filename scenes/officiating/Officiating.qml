@@ -129,7 +129,7 @@ Widget {
             rosterList: deskRoster
             fields: [playerEntry]
         }
-        RosterList { id: deskRoster; prefix: "deskRoster"; x: 24; y: 800; width: 1032; height: 640; players: deskPicks.players; onPicked: (row) => deskPicks.rosterPick(row) }
+        RosterList { id: deskRoster; prefix: "deskRoster"; x: 24; y: 800; width: 1032; height: 892; players: deskPicks.players; onPicked: (row) => deskPicks.rosterPick(row) }
     }
 
     OfficiatingNotice { id: liberoExitPanel; target: desk; handler: "liberoExitOkClick" }
