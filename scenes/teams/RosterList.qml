@@ -53,7 +53,7 @@ Widget {
         }
         delegate: Row {
             required property var modelData
-            height: ListView.view.parent.cellHeight
+            height: modelData[0].list.cellHeight
             spacing: Theme.buttonGap
             Repeater {
                 model: parent.modelData
