@@ -7,6 +7,7 @@
 #include "app/desktop/DesktopAudio.h"
 #include "app/desktop/DesktopCalendar.h"
 #include "app/desktop/DesktopDevice.h"
+#include "app/desktop/DesktopFilePicker.h"
 #include "app/desktop/DesktopKeepAwake.h"
 #include "app/desktop/DesktopKeyring.h"
 #include "app/desktop/DesktopLog.h"
@@ -74,6 +75,7 @@ int main(int argc, char *argv[])
     DesktopKeyring keyring;
     DesktopKeepAwake keepAwake(log);
     MatchInPlay match(journal, settings);
+    DesktopFilePicker files(log);
 
     Stage stage({settings,
                  journal,
@@ -95,6 +97,7 @@ int main(int argc, char *argv[])
                  keyring,
                  keepAwake,
                  settings.teams(),
+                 files,
                  match},
                 appScenes(), QSize(450, 800));
     stage.translations().choose(LanguageChoice::startingLanguage(settings.preferences()));

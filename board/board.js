@@ -57,19 +57,31 @@ function fits(name) {
 }
 
 // A name is never cut: it shrinks to its line, and one still too long at 60 % of its size goes on
-// two lines (between words) and shrinks on until it fits.
+// two lines (between words) and shrinks on until it fits. A saved team's name that would wrap
+// gives way to its short code instead.
 function fitNames(card) {
   for (const name of card.querySelectorAll(".courtName, .team .name")) {
-    name.style.fontSize = "";
-    name.classList.remove("wrapped");
-    const full = parseFloat(getComputedStyle(name).fontSize);
-    let size = full;
-    while (!fits(name) && size > full / 5) {
-      size *= 0.92;
-      name.classList.toggle("wrapped", size < full * 0.6);
-      name.style.fontSize = size + "px";
+    if (name.dataset.full !== undefined) name.textContent = name.dataset.full;
+    if (fitName(name, !name.dataset.code) === null) {
+      name.textContent = name.dataset.code;
+      fitName(name, true);
     }
   }
+}
+
+// The size the name fits at, or null when it would wrap and may not.
+function fitName(name, mayWrap) {
+  name.style.fontSize = "";
+  name.classList.remove("wrapped");
+  const full = parseFloat(getComputedStyle(name).fontSize);
+  let size = full;
+  while (!fits(name) && size > full / 5) {
+    size *= 0.92;
+    if (size < full * 0.6 && !mayWrap) return null;
+    name.classList.toggle("wrapped", size < full * 0.6);
+    name.style.fontSize = size + "px";
+  }
+  return size;
 }
 
 function showPresence(card) {
@@ -92,7 +104,15 @@ function render(level, match) {
   }
   ["one", "two"].forEach((side, index) => {
     const row = card.querySelector("." + side);
-    row.querySelector(".name").textContent = teamName(match, index);
+    const nameCell = row.querySelector(".name");
+    nameCell.dataset.full = teamName(match, index);
+    nameCell.textContent = nameCell.dataset.full;
+    const team = match.teams[index];
+    if (team.code) nameCell.dataset.code = team.code;
+    else delete nameCell.dataset.code;
+    // A saved team's shirt colour, where the board draws the team's own.
+    if (team.colour) row.style.setProperty("--team", team.colour);
+    else row.style.removeProperty("--team");
     row.querySelector(".sets").textContent = String(match.teams[index].setsWon);
     row.querySelector(".score").textContent = String(match.teams[index].score);
     row.querySelector(".serve").hidden = match.finished || match.serve !== index + 1;

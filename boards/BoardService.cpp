@@ -50,6 +50,7 @@ BoardService::~BoardService()
 void BoardService::watch(Stage &stage)
 {
     match_ = &stage.services().match;
+    stage_ = &stage;
     connect(&stage, &Stage::frameFinished, this, &BoardService::publishIfChanged);
 }
 
@@ -192,7 +193,7 @@ void BoardService::publishIfChanged()
 {
     if (!publishing_ || !match_)
         return;
-    const QByteArray snapshot = currentSnapshot(*match_);
+    const QByteArray snapshot = currentSnapshot(*match_, *stage_);
     if (snapshot == published_)
         return;
     published_ = snapshot;

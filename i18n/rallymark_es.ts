@@ -629,6 +629,14 @@ puede jugarse a 15.</translation>
     </message>
 </context>
 <context>
+    <name>RosterList</name>
+    <message>
+        <source>L</source>
+        <comment>The mark of a libero player on a roster</comment>
+        <translation>L</translation>
+    </message>
+</context>
+<context>
     <name>RuleSentence</name>
     <message>
         <source>number %1</source>
@@ -1371,6 +1379,17 @@ Descarga la app en Play Store.</translation>
     </message>
 </context>
 <context>
+    <name>TeamsPage</name>
+    <message>
+        <source>Export the team</source>
+        <translation>Exportar el equipo</translation>
+    </message>
+    <message>
+        <source>Import a team</source>
+        <translation>Importar un equipo</translation>
+    </message>
+</context>
+<context>
     <name>TeamsPanel</name>
     <message>
         <source>Back</source>
@@ -1443,6 +1462,10 @@ Descarga la app en Play Store.</translation>
     <message>
         <source>NO</source>
         <translation>NO</translation>
+    </message>
+    <message>
+        <source>Choose another file</source>
+        <translation>Elegir otro archivo</translation>
     </message>
 </context>
 </TS>

@@ -629,6 +629,14 @@ peut se jouer en 15 points.</translation>
     </message>
 </context>
 <context>
+    <name>RosterList</name>
+    <message>
+        <source>L</source>
+        <comment>The mark of a libero player on a roster</comment>
+        <translation>L</translation>
+    </message>
+</context>
+<context>
     <name>RuleSentence</name>
     <message>
         <source>number %1</source>
@@ -1371,6 +1379,17 @@ Téléchargez l&apos;appli sur le Play Store.</translation>
     </message>
 </context>
 <context>
+    <name>TeamsPage</name>
+    <message>
+        <source>Export the team</source>
+        <translation>Exporter l’équipe</translation>
+    </message>
+    <message>
+        <source>Import a team</source>
+        <translation>Importer une équipe</translation>
+    </message>
+</context>
+<context>
     <name>TeamsPanel</name>
     <message>
         <source>Back</source>
@@ -1443,6 +1462,10 @@ Téléchargez l&apos;appli sur le Play Store.</translation>
     <message>
         <source>NO</source>
         <translation>NON</translation>
+    </message>
+    <message>
+        <source>Choose another file</source>
+        <translation>Choisir un autre fichier</translation>
     </message>
 </context>
 </TS>

@@ -628,6 +628,14 @@ can be played to 15.</source>
     </message>
 </context>
 <context>
+    <name>RosterList</name>
+    <message>
+        <source>L</source>
+        <comment>The mark of a libero player on a roster</comment>
+        <translation>L</translation>
+    </message>
+</context>
+<context>
     <name>RuleSentence</name>
     <message>
         <source>number %1</source>
@@ -1367,6 +1375,17 @@ Playストアでアプリを入手。</translation>
     </message>
 </context>
 <context>
+    <name>TeamsPage</name>
+    <message>
+        <source>Export the team</source>
+        <translation>チームを書き出す</translation>
+    </message>
+    <message>
+        <source>Import a team</source>
+        <translation>チームを読み込む</translation>
+    </message>
+</context>
+<context>
     <name>TeamsPanel</name>
     <message>
         <source>Back</source>
@@ -1439,6 +1458,10 @@ Playストアでアプリを入手。</translation>
     <message>
         <source>NO</source>
         <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>Choose another file</source>
+        <translation>別のファイルを選ぶ</translation>
     </message>
 </context>
 </TS>

@@ -629,6 +629,14 @@ kan tot 15 gespeeld worden.</translation>
     </message>
 </context>
 <context>
+    <name>RosterList</name>
+    <message>
+        <source>L</source>
+        <comment>The mark of a libero player on a roster</comment>
+        <translation>L</translation>
+    </message>
+</context>
+<context>
     <name>RuleSentence</name>
     <message>
         <source>number %1</source>
@@ -1371,6 +1379,17 @@ Download de app in de Play Store.</translation>
     </message>
 </context>
 <context>
+    <name>TeamsPage</name>
+    <message>
+        <source>Export the team</source>
+        <translation>Team exporteren</translation>
+    </message>
+    <message>
+        <source>Import a team</source>
+        <translation>Team importeren</translation>
+    </message>
+</context>
+<context>
     <name>TeamsPanel</name>
     <message>
         <source>Back</source>
@@ -1443,6 +1462,10 @@ Download de app in de Play Store.</translation>
     <message>
         <source>NO</source>
         <translation>NEE</translation>
+    </message>
+    <message>
+        <source>Choose another file</source>
+        <translation>Ander bestand kiezen</translation>
     </message>
 </context>
 </TS>

@@ -629,6 +629,14 @@ można grać do 15.</translation>
     </message>
 </context>
 <context>
+    <name>RosterList</name>
+    <message>
+        <source>L</source>
+        <comment>The mark of a libero player on a roster</comment>
+        <translation>L</translation>
+    </message>
+</context>
+<context>
     <name>RuleSentence</name>
     <message>
         <source>number %1</source>
@@ -1374,6 +1382,17 @@ Pobierz aplikację ze Sklepu Play.</translation>
     </message>
 </context>
 <context>
+    <name>TeamsPage</name>
+    <message>
+        <source>Export the team</source>
+        <translation>Eksportuj drużynę</translation>
+    </message>
+    <message>
+        <source>Import a team</source>
+        <translation>Importuj drużynę</translation>
+    </message>
+</context>
+<context>
     <name>TeamsPanel</name>
     <message>
         <source>Back</source>
@@ -1446,6 +1465,10 @@ Pobierz aplikację ze Sklepu Play.</translation>
     <message>
         <source>NO</source>
         <translation>NIE</translation>
+    </message>
+    <message>
+        <source>Choose another file</source>
+        <translation>Wybierz inny plik</translation>
     </message>
 </context>
 </TS>

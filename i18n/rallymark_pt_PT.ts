@@ -629,6 +629,14 @@ pode ser jogado até 15.</translation>
     </message>
 </context>
 <context>
+    <name>RosterList</name>
+    <message>
+        <source>L</source>
+        <comment>The mark of a libero player on a roster</comment>
+        <translation>L</translation>
+    </message>
+</context>
+<context>
     <name>RuleSentence</name>
     <message>
         <source>number %1</source>
@@ -1371,6 +1379,17 @@ Descarregue a app na Play Store.</translation>
     </message>
 </context>
 <context>
+    <name>TeamsPage</name>
+    <message>
+        <source>Export the team</source>
+        <translation>Exportar a equipa</translation>
+    </message>
+    <message>
+        <source>Import a team</source>
+        <translation>Importar uma equipa</translation>
+    </message>
+</context>
+<context>
     <name>TeamsPanel</name>
     <message>
         <source>Back</source>
@@ -1443,6 +1462,10 @@ Descarregue a app na Play Store.</translation>
     <message>
         <source>NO</source>
         <translation>NÃO</translation>
+    </message>
+    <message>
+        <source>Choose another file</source>
+        <translation>Escolher outro ficheiro</translation>
     </message>
 </context>
 </TS>

@@ -629,6 +629,14 @@ can be played to 15.</source>
     </message>
 </context>
 <context>
+    <name>RosterList</name>
+    <message>
+        <source>L</source>
+        <comment>The mark of a libero player on a roster</comment>
+        <translation>L</translation>
+    </message>
+</context>
+<context>
     <name>RuleSentence</name>
     <message>
         <source>number %1</source>
@@ -1374,6 +1382,17 @@ Download the app on the Play Store.</source>
     </message>
 </context>
 <context>
+    <name>TeamsPage</name>
+    <message>
+        <source>Export the team</source>
+        <translation>Экспорт команды</translation>
+    </message>
+    <message>
+        <source>Import a team</source>
+        <translation>Импорт команды</translation>
+    </message>
+</context>
+<context>
     <name>TeamsPanel</name>
     <message>
         <source>Back</source>
@@ -1446,6 +1465,10 @@ Download the app on the Play Store.</source>
     <message>
         <source>NO</source>
         <translation>НЕТ</translation>
+    </message>
+    <message>
+        <source>Choose another file</source>
+        <translation>Выбрать другой файл</translation>
     </message>
 </context>
 </TS>

@@ -629,6 +629,14 @@ can be played to 15.</source>
     </message>
 </context>
 <context>
+    <name>RosterList</name>
+    <message>
+        <source>L</source>
+        <comment>The mark of a libero player on a roster</comment>
+        <translation>L</translation>
+    </message>
+</context>
+<context>
     <name>RuleSentence</name>
     <message>
         <source>number %1</source>
@@ -1368,6 +1376,17 @@ Uygulamayı Play Store&apos;dan indirin.</translation>
     </message>
 </context>
 <context>
+    <name>TeamsPage</name>
+    <message>
+        <source>Export the team</source>
+        <translation>Takımı dışa aktar</translation>
+    </message>
+    <message>
+        <source>Import a team</source>
+        <translation>Takım içe aktar</translation>
+    </message>
+</context>
+<context>
     <name>TeamsPanel</name>
     <message>
         <source>Back</source>
@@ -1440,6 +1459,10 @@ Uygulamayı Play Store&apos;dan indirin.</translation>
     <message>
         <source>NO</source>
         <translation>HAYIR</translation>
+    </message>
+    <message>
+        <source>Choose another file</source>
+        <translation>Başka dosya seç</translation>
     </message>
 </context>
 </TS>

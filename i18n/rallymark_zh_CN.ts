@@ -628,6 +628,14 @@ can be played to 15.</source>
     </message>
 </context>
 <context>
+    <name>RosterList</name>
+    <message>
+        <source>L</source>
+        <comment>The mark of a libero player on a roster</comment>
+        <translation>L</translation>
+    </message>
+</context>
+<context>
     <name>RuleSentence</name>
     <message>
         <source>number %1</source>
@@ -1367,6 +1375,17 @@ Download the app on the Play Store.</source>
     </message>
 </context>
 <context>
+    <name>TeamsPage</name>
+    <message>
+        <source>Export the team</source>
+        <translation>导出队伍</translation>
+    </message>
+    <message>
+        <source>Import a team</source>
+        <translation>导入队伍</translation>
+    </message>
+</context>
+<context>
     <name>TeamsPanel</name>
     <message>
         <source>Back</source>
@@ -1439,6 +1458,10 @@ Download the app on the Play Store.</source>
     <message>
         <source>NO</source>
         <translation>否</translation>
+    </message>
+    <message>
+        <source>Choose another file</source>
+        <translation>选择其他文件</translation>
     </message>
 </context>
 </TS>

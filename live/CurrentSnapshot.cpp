@@ -1,11 +1,13 @@
 #include "live/CurrentSnapshot.h"
 
 #include "live/LiveSnapshot.h"
+#include "live/SavedTeamLooks.h"
 
 #include <QJsonDocument>
 
-QByteArray currentSnapshot(const MatchSource &match)
+QByteArray currentSnapshot(const MatchSource &match, const Stage &stage)
 {
-    return QJsonDocument(liveSnapshot(match.matchState(), match.runningTimeout()))
+    return QJsonDocument(withSavedTeamLooks(
+                             liveSnapshot(match.matchState(), match.runningTimeout()), stage))
         .toJson(QJsonDocument::Compact);
 }

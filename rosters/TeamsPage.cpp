@@ -1,6 +1,7 @@
 #include "rosters/TeamsPage.h"
 
 #include "platform/services/Device.h"
+#include "platform/services/FilePicker.h"
 #include "platform/services/ScreenshotFiles.h"
 #include "platform/services/TextCase.h"
 #include "platform/store/SavedTeams.h"
@@ -13,8 +14,10 @@
 #include "teams/TeamBook.h"
 #include "teams/TextLimits.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 
 #include <algorithm>
 
@@ -103,6 +106,11 @@ void TeamsPage::importBackClick()
 void TeamsPage::importRowClick(int row)
 {
     clickThen(btnClickSound, ButtonWait::menu, &TeamsPage::importFile, row);
+}
+
+void TeamsPage::importOtherClick()
+{
+    clickThen(btnClickSound, ButtonWait::menu, &TeamsPage::importOther);
 }
 
 void TeamsPage::shirtClick()
@@ -315,12 +323,22 @@ void TeamsPage::exportTeam()
         editorNote->setText(RosterRules::teamRefusal(team_));
         return;
     }
-    const QString name = teamFileName(team_.name, QStringLiteral("csv"));
-    const SavedFile saved =
-        TeamBook(services().teams)
-            .exportCsv(team_.id, QDir(services().device.documentsFolder()).filePath(name));
-    editorNote->setText(saved.isComplete() ? QStringLiteral("Saved %1").arg(isolated(name))
-                                           : QStringLiteral("Not saved: %1").arg(saved.error));
+    const FilePicker::Request request{
+        FilePicker::Purpose::Save, QCoreApplication::translate("TeamsPage", "Export the team"),
+        services().device.documentsFolder(), teamFileName(team_.name, QStringLiteral("csv")),
+        QStringLiteral("*.csv")};
+    services().files.pick(request, [page = QPointer(this), team = team_.id](const auto &path) {
+        if (page && path)
+            page->exportTo(team, *path);
+    });
+}
+
+void TeamsPage::exportTo(qint64 team, const QString &path)
+{
+    const SavedFile saved = TeamBook(services().teams).exportCsv(team, path);
+    editorNote->setText(saved.isComplete()
+                            ? QStringLiteral("Saved %1").arg(isolated(QFileInfo(path).fileName()))
+                            : QStringLiteral("Not saved: %1").arg(saved.error));
 }
 
 // The documents folder's CSV files, newest first: where a coach's sheet is put, and where the
@@ -351,10 +369,25 @@ void TeamsPage::closeImport()
 
 void TeamsPage::importFile(int row)
 {
-    if (row < 0 || row >= importPaths_.size())
-        return;
-    const CsvTeam read = TeamBook(services().teams).importCsv(importPaths_[row]);
-    const QString file = isolated(QFileInfo(importPaths_[row]).fileName());
+    if (row >= 0 && row < importPaths_.size())
+        importPath(importPaths_[row]);
+}
+
+void TeamsPage::importOther()
+{
+    const FilePicker::Request request{
+        FilePicker::Purpose::Open, QCoreApplication::translate("TeamsPage", "Import a team"),
+        services().device.documentsFolder(), QString(), QStringLiteral("*.csv")};
+    services().files.pick(request, [page = QPointer(this)](const auto &path) {
+        if (page && path)
+            page->importPath(*path);
+    });
+}
+
+void TeamsPage::importPath(const QString &path)
+{
+    const CsvTeam read = TeamBook(services().teams).importCsv(path);
+    const QString file = isolated(QFileInfo(path).fileName());
     importNote->setText(read.team ? QStringLiteral("Saved %1 with %2 players")
                                         .arg(isolated(read.team->name))
                                         .arg(read.team->players.size())

@@ -80,6 +80,7 @@ public:
     Q_INVOKABLE void openImportClick();
     Q_INVOKABLE void importBackClick();
     Q_INVOKABLE void importRowClick(int row);
+    Q_INVOKABLE void importOtherClick();
     Q_INVOKABLE void shirtClick();
     Q_INVOKABLE void liberoShirtClick();
     Q_INVOKABLE void memberKindClick();
@@ -113,10 +114,14 @@ private:
     void editMember(int row);
     void removeMember(int row);
     void nextKind();
+    // The file comes from the platform's picker, which starts in the documents folder.
     void exportTeam();
+    void exportTo(qint64 team, const QString &path);
     void openImport();
     void closeImport();
     void importFile(int row);
+    void importOther();
+    void importPath(const QString &path);
     enum class Shirt { team, libero };
     void nextShirt(Shirt which);
 

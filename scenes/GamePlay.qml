@@ -28,6 +28,9 @@ Widget {
     readonly property real courtWidth: (width - 988) / 2
     // Before the first rally of every set but the first, each court offers the coach's new
     // starting line-up.
+    // Each team's colour: a saved team's shirt as it reads here, else the screen's own.
+    readonly property color teamOneColour: teamLooks.colour1 !== "" ? teamLooks.colour1 : Theme.teamOne
+    readonly property color teamTwoColour: teamLooks.colour2 !== "" ? teamLooks.colour2 : Theme.teamTwo
     readonly property bool nextSetLineup: (setOwnTeam1.text !== "0" || setOwnTeam2.text !== "0") && team1ScoreText.text === "0" && team2ScoreText.text === "0"
 
     GamePlayManager {
@@ -171,34 +174,35 @@ Widget {
         TextLabel { text: ":"; width: 24; height: 90; pixelSize: Theme.clockSize }
         TextLabel { id: secLabel; width: 110; height: 90; pixelSize: Theme.clockSize; text: "00" }
     }
+    TeamLooks { id: teamLooks; background: Theme.background }
     TextLabel { id: showDateTxt; x: 700; y: 240; width: 356; height: 50; pixelSize: Theme.smallestSize; color: Theme.mutedText }
 
     // Names and sets won, each count in its team's colour; a long name takes a second line. The
     // two halves are 24 px apart, as every pair of neighbouring buttons.
-    WrappedLabel { id: team1Name; x: 24; y: 296; width: 440; height: 96; pixelSize: Theme.teamNameSize; color: Theme.teamOne }
-    TextLabel { id: setOwnTeam1; x: 464; y: 296; width: 64; height: 96; pixelSize: Theme.headingSize; text: "0"; color: Theme.teamOne }
-    TextLabel { id: setOwnTeam2; x: 552; y: 296; width: 64; height: 96; pixelSize: Theme.headingSize; text: "0"; color: Theme.teamTwo }
-    WrappedLabel { id: team2Name; x: 616; y: 296; width: 440; height: 96; pixelSize: Theme.teamNameSize; color: Theme.teamTwo }
+    WrappedLabel { id: team1Name; x: 24; y: 296; width: 440; height: 96; pixelSize: Theme.teamNameSize; color: root.teamOneColour }
+    TextLabel { id: setOwnTeam1; x: 464; y: 296; width: 64; height: 96; pixelSize: Theme.headingSize; text: "0"; color: root.teamOneColour }
+    TextLabel { id: setOwnTeam2; x: 552; y: 296; width: 64; height: 96; pixelSize: Theme.headingSize; text: "0"; color: root.teamTwoColour }
+    WrappedLabel { id: team2Name; x: 616; y: 296; width: 440; height: 96; pixelSize: Theme.teamNameSize; color: root.teamTwoColour }
     // What the counts are: under both of them in portrait, under each in landscape.
     SetsCaption { id: setsCaption1; x: 464; y: 392; width: 152 }
     SetsCaption { id: setsCaption2; x: 552; y: 392; width: 64; visible: false }
 
     // Scores, a divider between them, and the marker of the team that serves, clear of every digit.
-    TextLabel { id: team1ScoreText; x: 24; y: 400; width: 504; height: 400; text: "0"; acrossOnly: true; pixelSize: Theme.scoreSize; bold: true; color: Theme.teamOne }
-    TextLabel { id: team2ScoreText; x: 552; y: 400; width: 504; height: 400; text: "0"; acrossOnly: true; pixelSize: Theme.scoreSize; bold: true; color: Theme.teamTwo }
+    TextLabel { id: team1ScoreText; x: 24; y: 400; width: 504; height: 400; text: "0"; acrossOnly: true; pixelSize: Theme.scoreSize; bold: true; color: root.teamOneColour }
+    TextLabel { id: team2ScoreText; x: 552; y: 400; width: 504; height: 400; text: "0"; acrossOnly: true; pixelSize: Theme.scoreSize; bold: true; color: root.teamTwoColour }
     Rectangle { id: scoreDivider; objectName: "scoreDivider"; x: 536; y: 460; width: 8; height: 300; radius: 4; color: Theme.mutedText }
     Widget {
         id: serveTxtA
         x: 24; y: 400; width: 220; height: 48
         shown: false
-        Rectangle { anchors.fill: parent; radius: 24; color: Theme.teamOne }
+        Rectangle { anchors.fill: parent; radius: 24; color: root.teamOneColour }
         TextLabel { anchors.fill: parent; text: qsTr("SERVE", "The team that serves (volleyball service)"); pixelSize: Theme.noteSize; bold: true; color: Theme.background }
     }
     Widget {
         id: serveTxtB
         x: 836; y: 400; width: 220; height: 48
         shown: false
-        Rectangle { anchors.fill: parent; radius: 24; color: Theme.teamTwo }
+        Rectangle { anchors.fill: parent; radius: 24; color: root.teamTwoColour }
         TextLabel { anchors.fill: parent; text: qsTr("SERVE", "The team that serves (volleyball service)"); pixelSize: Theme.noteSize; bold: true; color: Theme.background }
     }
 
@@ -218,14 +222,14 @@ Widget {
     TextLabel {
         id: timeOutTeam1Txt
         x: 372; y: 1014; width: 172; height: 140
-        pixelSize: Theme.countdownSize; bold: true; color: Theme.teamOne
-        Rectangle { objectName: "countdownBar1"; x: 0; y: 20; width: 16; height: parent.height - 40; radius: 8; color: Theme.teamOne; visible: parent.text !== "" }
+        pixelSize: Theme.countdownSize; bold: true; color: root.teamOneColour
+        Rectangle { objectName: "countdownBar1"; x: 0; y: 20; width: 16; height: parent.height - 40; radius: 8; color: root.teamOneColour; visible: parent.text !== "" }
     }
     TextLabel {
         id: timeOutTeam2Txt
         x: 372; y: 1014; width: 172; height: 140
-        pixelSize: Theme.countdownSize; bold: true; color: Theme.teamTwo
-        Rectangle { objectName: "countdownBar2"; x: parent.width - 16; y: 20; width: 16; height: parent.height - 40; radius: 8; color: Theme.teamTwo; visible: parent.text !== "" }
+        pixelSize: Theme.countdownSize; bold: true; color: root.teamTwoColour
+        Rectangle { objectName: "countdownBar2"; x: parent.width - 16; y: 20; width: 16; height: parent.height - 40; radius: 8; color: root.teamTwoColour; visible: parent.text !== "" }
     }
     PushButton { id: tOut1Team2; x: 732; y: 1014; width: 150; height: 140; caption: qsTr("T/O 1", "A team's first timeout, short for time-out"); Accessible.name: qsTr("First timeout of team 2"); pixelSize: Theme.smallCaptionSize; target: manager; handler: "timeOut1team2"; shortcuts: ["O"] }
     PushButton { id: tOut2Team2; x: 906; y: 1014; width: 150; height: 140; caption: qsTr("T/O 2", "A team's second timeout, short for time-out"); Accessible.name: qsTr("Second timeout of team 2"); pixelSize: Theme.smallCaptionSize; target: manager; handler: "timeOut2team2"; shortcuts: ["P"] }
@@ -240,8 +244,8 @@ Widget {
     WrappedLabel { id: technicalTimeoutTxt; x: 372; y: 1010; width: 172; height: 148; shown: false; pixelSize: Theme.smallestSize; bold: false; color: Theme.accent }
 
     // The line-ups on the court; the net is in the middle.
-    HalfCourt { id: leftCourt; x: 24; y: 1178; width: 504; height: 330; teamColor: Theme.teamOne; offersLineup: root.nextSetLineup; accessibleName: "Line-up of team 1"; target: manager; handler: "onLeftRotationClick" }
-    HalfCourt { id: rightCourt; x: 552; y: 1178; width: 504; height: 330; facingLeft: true; teamColor: Theme.teamTwo; offersLineup: root.nextSetLineup; accessibleName: "Line-up of team 2"; target: manager; handler: "onRightRotationClick" }
+    HalfCourt { id: leftCourt; x: 24; y: 1178; width: 504; height: 330; teamColor: root.teamOneColour; offersLineup: root.nextSetLineup; accessibleName: "Line-up of team 1"; target: manager; handler: "onLeftRotationClick" }
+    HalfCourt { id: rightCourt; x: 552; y: 1178; width: 504; height: 330; facingLeft: true; teamColor: root.teamTwoColour; offersLineup: root.nextSetLineup; accessibleName: "Line-up of team 2"; target: manager; handler: "onRightRotationClick" }
     LiberoMark { id: liberoMark1 }
     LiberoMark { id: liberoMark2 }
 
@@ -365,6 +369,26 @@ Widget {
         LineupSlot { id: slotB6; x: 556; y: 1486; width: 500; slot: 6; teamColor: Theme.teamTwo; target: lineupEditor; handler: "teamB6Click" }
         PushButton { id: rotationBack; x: 24; y: 1716; width: 420; height: 160; caption: qsTr("Back"); target: manager; handler: "onBackClick" }
         PushButton { id: lineupDone; x: 636; y: 1716; width: 420; height: 160; caption: qsTr("Done"); fill: Theme.primaryFill; target: lineupEditor; handler: "onDoneRotationGameplayClick"; shortcuts: ["Return", "Enter"] }
+        // A saved team's players, offered over the other team's slots while one of the team's
+        // fields is being edited.
+        RosterPicks {
+            id: correctionPicksA
+            side: 1
+            source: RosterPicks.MatchInPlay
+            btnClickSound: click
+            rosterList: correctionListA
+            fields: [slotA1.field, slotA2.field, slotA3.field, slotA4.field, slotA5.field, slotA6.field]
+        }
+        RosterPicks {
+            id: correctionPicksB
+            side: 2
+            source: RosterPicks.MatchInPlay
+            btnClickSound: click
+            rosterList: correctionListB
+            fields: [slotB1.field, slotB2.field, slotB3.field, slotB4.field, slotB5.field, slotB6.field]
+        }
+        RosterList { id: correctionListA; prefix: "correctionA"; x: 556; y: 366; width: 500; height: 1324; columns: 1; players: correctionPicksA.players; onPicked: (row) => correctionPicksA.rosterPick(row) }
+        RosterList { id: correctionListB; prefix: "correctionB"; x: 24; y: 366; width: 500; height: 1324; columns: 1; players: correctionPicksB.players; onPicked: (row) => correctionPicksB.rosterPick(row) }
     }
 
     // The main-menu confirmation.

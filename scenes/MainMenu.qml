@@ -641,6 +641,36 @@ Widget {
             availability: Button.Blocked
             target: lineupEntry; handler: "DoneClick"
         }
+        // A saved team's players, offered over the other team's half of the court and its name
+        // while one of the team's fields is being edited.
+        RosterPicks {
+            id: rosterPicksA
+            side: 1
+            btnClickSound: btnClickSound
+            rosterList: rosterListA
+            fields: [teamA1Field, teamA2Field, teamA3Field, teamA4Field, teamA5Field, teamA6Field]
+        }
+        RosterPicks {
+            id: rosterPicksB
+            side: 2
+            btnClickSound: btnClickSound
+            rosterList: rosterListB
+            fields: [teamB1Field, teamB2Field, teamB3Field, teamB4Field, teamB5Field, teamB6Field]
+        }
+        RosterList {
+            id: rosterListA
+            prefix: "rosterA"
+            x: 90; y: 990; width: 900; height: 744
+            players: rosterPicksA.players
+            onPicked: (row) => rosterPicksA.rosterPick(row)
+        }
+        RosterList {
+            id: rosterListB
+            prefix: "rosterB"
+            x: 90; y: 270; width: 900; height: 744
+            players: rosterPicksB.players
+            onPicked: (row) => rosterPicksB.rosterPick(row)
+        }
     }
 
     // The quit confirmation, over the name page.

@@ -1,8 +1,12 @@
 #include "teams/MatchRosters.h"
 
+#include "match/MatchEvents.h"
+#include "platform/store/JournalEntry.h"
 #include "platform/store/SavedTeams.h"
 #include "teams/RosterRules.h"
 #include "teams/TeamRecord.h"
+
+#include <algorithm>
 
 QVariantMap rosterFacts(const SavedTeams &teams, const QString &team1Name, const QString &team2Name)
 {
@@ -26,6 +30,19 @@ std::optional<SavedTeam> rosterOf(const QVariantMap &setupFacts, int side)
         return std::nullopt;
     const QVariantMap record = copy.toMap();
     return teamOfRecord(record.value(QStringLiteral("id")).toLongLong(), record);
+}
+
+std::optional<SavedTeam> rosterInPlay(const std::vector<JournalEntry> &events, int side)
+{
+    const auto setup = std::find_if(events.begin(), events.end(), [](const JournalEntry &entry) {
+        return entry.kind == MatchEvent::setup;
+    });
+    if (setup == events.end())
+        return std::nullopt;
+    const std::optional<MatchEvent::Any> event = MatchEvent::eventOf(setup->kind, setup->body);
+    if (!event || !std::holds_alternative<MatchEvent::Setup>(*event))
+        return std::nullopt;
+    return rosterOf(std::get<MatchEvent::Setup>(*event).rosters, side);
 }
 
 QString playerNamed(const std::optional<SavedTeam> &roster, const QString &entry)

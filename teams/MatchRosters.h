@@ -4,6 +4,7 @@
 #include <QVariantMap>
 
 #include <optional>
+#include <vector>
 
 class SavedTeams;
 
@@ -13,10 +14,14 @@ class SavedTeams;
 QVariantMap rosterFacts(const SavedTeams &teams, const QString &team1Name,
                         const QString &team2Name);
 
+struct JournalEntry;
 struct SavedTeam;
 
 // The side's (1 or 2) roster copy of a set-up event's facts; none for a side without one.
 std::optional<SavedTeam> rosterOf(const QVariantMap &setupFacts, int side);
+// The side's roster copy of the match whose events these are (its set-up event's); none for a
+// side typed by hand, or before the match has opened.
+std::optional<SavedTeam> rosterInPlay(const std::vector<JournalEntry> &events, int side);
 // A line-up entry as a scoresheet names the player: "7 ANNA" when the entry is a shirt number
 // the roster names, else the entry as it stands.
 QString playerNamed(const std::optional<SavedTeam> &roster, const QString &entry);

@@ -22,16 +22,28 @@ function show(id, shown) {
   if (element) element.hidden = !shown;
 }
 
-// A name shrinks until it fits the box its place keeps for it, so that both scores stay level.
-function fitText(element) {
-  if (!element) return;
+// A name shrinks until it fits the box its place keeps for it, so that both scores stay level;
+// whether it fits before it is smaller than that share of its size.
+function fitText(element, least = 0.4) {
+  if (!element) return false;
   element.style.fontSize = "";
   const full = parseFloat(getComputedStyle(element).fontSize);
-  for (let size = full; size > full * 0.4; size *= 0.9) {
+  for (let size = full; size > full * least; size *= 0.9) {
     element.style.fontSize = size + "px";
     if (element.scrollHeight <= element.clientHeight + 1 && element.scrollWidth <= element.clientWidth + 1)
-      return;
+      return true;
   }
+  return false;
+}
+
+// A saved team's name too long to read at 60 % of its size gives way to its short code.
+function showName(id, match, index) {
+  const element = byId(id);
+  if (!element) return;
+  element.textContent = teamName(match, index);
+  const code = match.teams[index].code;
+  if (code && !fitText(element, 0.6)) element.textContent = code;
+  fitText(element);
 }
 
 function teamName(match, index) {
@@ -67,8 +79,10 @@ function render(match) {
   for (const index of [0, 1]) {
     const team = match.teams[index];
     const prefix = "team" + (index + 1);
-    setText(prefix + "Name", teamName(match, index));
-    fitText(byId(prefix + "Name"));
+    showName(prefix + "Name", match, index);
+    // A saved team's shirt colour, where the pages draw the team's own.
+    if (team.colour) document.body.style.setProperty("--" + prefix, team.colour);
+    else document.body.style.removeProperty("--" + prefix);
     setText(prefix + "Score", String(team.score));
     setText(prefix + "Sets", String(team.setsWon));
     show(prefix + "Serve", !match.finished && match.serve === index + 1);
@@ -123,5 +137,5 @@ pageTexts.translatePage();
 connect();
 setInterval(checkHeard, 1000);
 window.addEventListener("resize", () => {
-  for (const id of ["team1Name", "team2Name"]) fitText(byId(id));
+  if (latestMatch) for (const index of [0, 1]) showName("team" + (index + 1) + "Name", latestMatch, index);
 });

@@ -5,6 +5,7 @@
 #include "platform/engine/Shortcuts.h"
 #include "platform/services/AdNetwork.h"
 #include "platform/services/Audio.h"
+#include "platform/services/FilePicker.h"
 #include "platform/services/Log.h"
 #include "platform/services/Network.h"
 #include "platform/store/Journal.h"
@@ -92,9 +93,9 @@ Stage::Stage(Services services, SceneCatalog scenes, QSize windowSize, QObject *
         service->onReport([this] { requestFrame(); });
 }
 
-std::array<ServiceReports *, 2> Stage::reportingServices()
+std::array<ServiceReports *, 3> Stage::reportingServices()
 {
-    return {&services_.network, &services_.ads};
+    return {&services_.network, &services_.ads, &services_.files};
 }
 
 Stage::~Stage()

@@ -110,7 +110,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    std::array<ServiceReports *, 2> reportingServices();
+    std::array<ServiceReports *, 3> reportingServices();
     void layoutCanvas();
     void unloadScene();
     void attachScene(QQuickItem *root);

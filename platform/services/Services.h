@@ -7,6 +7,7 @@ class Audio;
 class Board;
 class Calendar;
 class Device;
+class FilePicker;
 class Journal;
 class Keyring;
 class LivePage;
@@ -46,6 +47,7 @@ struct Services
     Keyring &keyring;
     KeepAwake &keepAwake;
     SavedTeams &teams;
+    FilePicker &files;
     // The match in play as the screens' parts read it (state/MatchInPlay.h, in the model).
     MatchInPlay &match;
 };

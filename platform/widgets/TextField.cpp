@@ -20,6 +20,14 @@ void TextField::setHint(const QString &hint)
     emit hintChanged();
 }
 
+void TextField::setEditing(bool editing)
+{
+    if (editing_ == editing)
+        return;
+    editing_ = editing;
+    emit editingChanged();
+}
+
 void TextField::setMaxLength(int length)
 {
     if (maxLength_ == length)

@@ -13,6 +13,8 @@ class TextField : public HandlerWidget
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
     Q_PROPERTY(QString hint READ hint WRITE setHint NOTIFY hintChanged)
     Q_PROPERTY(int maxLength READ maxLength WRITE setMaxLength NOTIFY hintChanged)
+    // The scorer is typing in it (its visual has the keyboard focus); the visual says so.
+    Q_PROPERTY(bool editing READ isEditing WRITE setEditing NOTIFY editingChanged)
 
 public:
     using HandlerWidget::HandlerWidget;
@@ -23,6 +25,10 @@ public:
     int maxLength() const { return maxLength_; }
     void setMaxLength(int length);
     QString kind() const override { return QStringLiteral("field"); }
+    bool isEditing() const { return editing_; }
+    void setEditing(bool editing);
+    // The app is done with the edit: the visual gives the keyboard focus up.
+    void endEditing() { emit editingEndAsked(); }
 
     // The user's edit: the text as typed, cut to the limit, then the handler.
     Q_INVOKABLE void userEdit(const QString &typed);
@@ -30,6 +36,8 @@ public:
 signals:
     void textChanged();
     void hintChanged();
+    void editingChanged();
+    void editingEndAsked();
 
 private:
     QString limited(const QString &typed) const;
@@ -37,4 +45,5 @@ private:
     QString text_;
     QString hint_;
     int maxLength_ = 0;
+    bool editing_ = false;
 };

@@ -13,6 +13,7 @@ TextField {
     Accessible.name: hint
     // A password: drawn as dots, in editing and out of it.
     property bool secret: false
+    editing: input.activeFocus
     implicitWidth: 720
     implicitHeight: 140
 
@@ -42,6 +43,9 @@ TextField {
     }
     Connections {
         target: root
+        function onEditingEndAsked() {
+            input.focus = false
+        }
         function onTextChanged() {
             if (input.text === root.text)
                 return

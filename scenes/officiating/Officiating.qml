@@ -120,6 +120,16 @@ Widget {
         }
         TextLabel { id: officiatingMessage; x: 40; y: 1464; width: 1000; height: 228; pixelSize: Theme.detailSize; wrapMode: Text.WordWrap; color: Theme.accent }
         PushButton { id: officiatingClose; x: 330; y: 1716; width: 420; height: 160; caption: qsTr("Close"); target: desk; handler: "officiatingCloseClick" }
+        // The picked team's players, offered under the player field while it is being edited.
+        RosterPicks {
+            id: deskPicks
+            side: officiatingTeam2.picked ? 2 : 1
+            source: RosterPicks.MatchInPlay
+            btnClickSound: root.btnClickSound
+            rosterList: deskRoster
+            fields: [playerEntry]
+        }
+        RosterList { id: deskRoster; prefix: "deskRoster"; x: 24; y: 800; width: 1032; height: 892; players: deskPicks.players; onPicked: (row) => deskPicks.rosterPick(row) }
     }
 
     OfficiatingNotice { id: liberoExitPanel; target: desk; handler: "liberoExitOkClick" }

@@ -127,6 +127,13 @@ Widget {
                 width: ListView.view.width
             }
         }
+        // A file anywhere else, through the platform's file picker.
+        PushButton {
+            id: importOther
+            x: 24; y: 1456; width: 1032; height: 160
+            caption: qsTr("Choose another file")
+            target: teams; handler: "importOtherClick"
+        }
     }
 
     Panel {

@@ -107,6 +107,8 @@ try {
   for (const [index, [name, team1, team2]] of others.entries()) {
     const state = { court: name, set: 2, serve: 1, finished: false, timeout: null, at: new Date().toISOString(),
                     teams: [{ name: team1, score: 10 + index, setsWon: 1 }, { name: team2, score: 8, setsWon: 0 }] };
+    // Court 4's first team is a saved one, with its shirt colour and short code.
+    if (index === 0) Object.assign(state.teams[0], { colour: "#ffd600", code: "VCE" });
     const level = "court" + (index + 4) + "x";
     await court.publishAsync(`rallymark/${level}/state`, JSON.stringify(state), { retain: true, qos: 1 });
     await court.publishAsync(`rallymark/${level}/status`, "online", { retain: true, qos: 1 });
@@ -123,6 +125,12 @@ try {
   const names = shown.map((card) => card.replace(/ [\d-]+$/, ""));
   assert.ok(names.indexOf("Court 7") < names.indexOf("Court 10"), `not in the order of their numbers: ${names}`);
   assert.equal(await page.$eval(".court[data-name='Court-1'] .one .name", (name) => name.textContent), "OWLS");
+  // A saved team's name that would wrap gives way to its code, in its shirt's colour; a name typed
+  // by hand keeps the board's colour.
+  const saved = await page.$eval(".court[data-name='Court 4']", (card) => ({
+    name: card.querySelector(".one .name").textContent, colour: getComputedStyle(card.querySelector(".one .name")).color,
+    other: getComputedStyle(card.querySelector(".two .name")).color }));
+  assert.deepEqual(saved, { name: "VCE", colour: "rgb(255, 214, 0)", other: "rgb(61, 184, 255)" });
 
   await drivers[1].must("tap addTeam2");
   await drivers[1].must("wait 0.3");

@@ -1,30 +1,14 @@
 // The live page and the overlay in headless Chromium follow a match that the scene driver plays:
 // each shows the score, and each point reaches both within 200 ms of the scorer's tap taking effect.
 // Usage: node live-page.mjs SCENE_DRIVER [SCREENSHOT_DIR]
-import { spawn } from "node:child_process";
-import { createInterface } from "node:readline";
 import assert from "node:assert/strict";
 import puppeteer from "puppeteer-core";
 import { speaking } from "./languages.mjs";
+import { startDriver, must } from "./scene-driver.mjs";
 
 const [driverPath, screenshotDir] = process.argv.slice(2);
 const pointLimitMs = 200;
 const points = ["team1Add", "team2Add", "team1Add", "team1Add", "team2Add"];
-
-function startDriver(path) {
-  const child = spawn(path, [], { env: { ...process.env, QT_QPA_PLATFORM: "offscreen" }, stdio: ["pipe", "pipe", "inherit"] });
-  const answers = createInterface({ input: child.stdout });
-  const waiting = [];
-  answers.on("line", (line) => waiting.shift()?.(JSON.parse(line)));
-  const send = (command) => new Promise((resolve) => { waiting.push(resolve); child.stdin.write(command + "\n"); });
-  return { child, send };
-}
-
-async function must(driver, command) {
-  const answer = await driver.send(command);
-  assert.equal(answer.ok, true, `${command}: ${JSON.stringify(answer)}`);
-  return answer;
-}
 
 const scoreOf = (page) => page.$eval("body", (body) => body.dataset.score ?? "");
 

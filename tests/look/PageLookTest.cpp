@@ -495,6 +495,22 @@ const std::vector<Page> &everyPage()
                  walk.tap("historyBackClick");
                  run(walk.driver, "type editText2 W");
              }},
+        Page{"menu-lineup-roster", "rosterListA",
+             [](Walk &walk) {
+                 walk.toTeamEditor();
+                 walk.tap("editorBackClick");
+                 walk.tap("teamsBackClick");
+                 walk.tap("preferencesDoneClick");
+                 walk.tap("historyBackClick");
+                 run(walk.driver, "type editText1 W");
+                 walk.tap("suggestion1_0", "0");
+                 run(walk.driver, "type editText2 " + otherLongName);
+                 walkSetUpTo(walk.driver, SetUpPage::LineupEntry);
+                 // A finger's tap puts the keyboard focus into a field only in the window that
+                 // has it.
+                 walk.driver.stage().window().requestActivate();
+                 walk.tap("teamA1Click", "0");
+             }},
         Page{"menu-team-import", "TeamsPage.importScreen",
              [](Walk &walk) {
                  walk.toMenu();

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,14 @@ protected:
     QJsonArray teams() { return run(*driver, "teams")["teams"].toArray(); }
     QJsonArray players() { return teams()[0].toObject()["players"].toArray(); }
     QString refusal() { return text("TeamsPage.editorNote"); }
+    // How many requests of the purpose the file picker had, starting in the documents folder.
+    int pickedIn(const char *purpose)
+    {
+        return recorded({{"type", "file-picker"},
+                         {"purpose", purpose},
+                         {"folder", driver->device().documents},
+                         {"pattern", "*.csv"}});
+    }
 };
 
 TEST_F(TeamsPageTest, AddsATeamItsPlayersAndItsStaffAsTheyAreTyped)
@@ -235,6 +244,46 @@ TEST_F(TeamsPageTest, EveryFieldTakesTheHardStrings)
         EXPECT_LE(team["code"].toString().size(), 3) << number;
     }
     EXPECT_LE(players().size(), 20);
+}
+
+// The platform's file picker: a sheet from anywhere, and the export where the scorer chose.
+TEST_F(TeamsPageTest, AFileChosenAnywhereIsImportedAndACancelImportsNothing)
+{
+    QTemporaryDir elsewhere;
+    const QString sheet = QDir(elsewhere.path()).filePath("Hawks.csv");
+    QFile file(sheet);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("number,name\n3,CARA\n");
+    file.close();
+
+    tapAndWait("openImportClick");
+    driver->filePicker().answerNextWith(QString());
+    tapAndWait("importOtherClick");
+    EXPECT_EQ(pickedIn("open"), 1);
+    EXPECT_TRUE(teams().isEmpty());
+    EXPECT_EQ(text("TeamsPage.importNote"), "No CSV file in the documents folder");
+
+    driver->filePicker().answerNextWith(sheet);
+    tapAndWait("importOtherClick");
+    EXPECT_EQ(text("TeamsPage.importNote"),
+              QStringLiteral("Saved \u2068Hawks\u2069 with 1 players"));
+    EXPECT_EQ(teams().size(), 1);
+}
+
+TEST_F(TeamsPageTest, TheExportOffersTheTeamsNameAndWritesWhereTheScorerChose)
+{
+    QTemporaryDir elsewhere;
+    tapAndWait("addTeamClick");
+    run(*driver, "type teamName LIONS");
+    addPlayer(*driver, "7", "ANNA");
+    const QString chosen = QDir(elsewhere.path()).filePath("For the coach.csv");
+    driver->filePicker().answerNextWith(chosen);
+    tapAndWait("exportTeamClick");
+    EXPECT_EQ(pickedIn("save"), 1);
+    EXPECT_EQ(recorded({{"type", "file-picker"}, {"name", "LIONS.csv"}}), 1);
+    EXPECT_EQ(refusal(), QStringLiteral("Saved \u2068For the coach.csv\u2069"));
+    EXPECT_TRUE(QFile::exists(chosen));
+    EXPECT_FALSE(QFile::exists(QDir(driver->device().documents).filePath("LIONS.csv")));
 }
 
 } // namespace

@@ -106,7 +106,7 @@ SceneDriver::SceneDriver(Options options) : options_(std::move(options))
                  calendar_,  textCase_, options_.shareSheet ? *options_.shareSheet : shareSheet_,
                  android_,   ads_,      options_.screenshots ? *options_.screenshots : screenshots_,
                  live_,      board_,    keyring_,
-                 keepAwake_, *teams_,   *match_},
+                 keepAwake_, *teams_,   filePicker_, *match_},
         options_.scenes, options_.windowSize);
     live_.watch(*stage_);
     board_.watch(*stage_);
@@ -244,6 +244,8 @@ QJsonObject SceneDriver::tap(const QString &name)
     Widget *widget = std::get<Widget *>(found);
     if (!widget->isShownInHierarchy())
         return failure(QStringLiteral("%1 is not shown").arg(name));
+    if (auto *field = qobject_cast<TextField *>(widget))
+        return tapField(*field, name);
     auto *button = qobject_cast<Button *>(widget);
     if (!button)
         return failure(QStringLiteral("%1 is not a button").arg(name));
@@ -259,6 +261,19 @@ QJsonObject SceneDriver::tap(const QString &name)
     advance(1);
     QObject::disconnect(watch);
     if (!pressed)
+        return failure(QStringLiteral("%1 is covered at its centre").arg(name));
+    return success();
+}
+
+// A finger on a field starts an edit there, as the keyboard's focus shows.
+QJsonObject SceneDriver::tapField(TextField &field, const QString &name)
+{
+    layOutPendingItems(*stage_->window().contentItem());
+    const QPointF centre = field.mapToScene(QPointF(field.width() / 2, field.height() / 2));
+    const QPointer<TextField> tapped = &field;
+    stage_->post([this, centre] { sendTap(stage_->window(), centre); });
+    advance(1);
+    if (!tapped || !tapped->isEditing())
         return failure(QStringLiteral("%1 is covered at its centre").arg(name));
     return success();
 }

@@ -11,6 +11,7 @@
 #include "platform/services/fakes/FakeAudio.h"
 #include "platform/services/fakes/FakeCalendar.h"
 #include "platform/services/fakes/FakeDevice.h"
+#include "platform/services/fakes/FakeFilePicker.h"
 #include "platform/services/fakes/FakeKeepAwake.h"
 #include "platform/services/fakes/FakeKeyring.h"
 #include "platform/services/fakes/FakeLog.h"
@@ -31,6 +32,7 @@
 #include <memory>
 
 class Settings;
+class TextField;
 
 // Runs the real scenes offscreen on virtual time with the recording fakes, one command at a time;
 // every command gets one JSON answer and no input makes it fail. The scene-driver program reads
@@ -75,10 +77,12 @@ public:
     LiveService &live() { return live_; }
     BoardService &board() { return board_; }
     FakeKeepAwake &keepAwake() { return keepAwake_; }
+    FakeFilePicker &filePicker() { return filePicker_; }
 
 private:
     QJsonObject loadScene(const QString &name);
     QJsonObject tap(const QString &name);
+    QJsonObject tapField(TextField &field, const QString &name);
     QJsonObject type(const QString &arguments);
     QJsonObject back(const QString &seconds);
     QJsonObject wait(const QString &seconds);
@@ -136,6 +140,7 @@ private:
                         cacheFolder_.filePath(QStringLiteral("board.ini"))};
     FakeKeyring keyring_;
     FakeKeepAwake keepAwake_{recorder_};
+    FakeFilePicker filePicker_{recorder_};
     std::unique_ptr<Stage> stage_;
     std::unique_ptr<FrameTimer> frameTimer_;
     // On the app's loop: the time the commands so far have let pass.
