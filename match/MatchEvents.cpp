@@ -118,6 +118,10 @@ QString nameOf(const TechnicalTimeout &)
 {
     return technicalTimeout;
 }
+QString nameOf(const Detail &)
+{
+    return detail;
+}
 
 template <typename Plain> QVariantMap factsOfKind(const Plain &)
 {
@@ -203,6 +207,11 @@ QVariantMap factsOfKind(const ImproperRequest &event)
 {
     return teamFacts(event.team,
                      {{EventFact::request, event.request}, {EventFact::refusal, event.refusal}});
+}
+
+QVariantMap factsOfKind(const Detail &event)
+{
+    return {{EventFact::detailField, event.field}, {EventFact::detailText, event.text}};
 }
 
 QVariantMap factsOfKind(const ChangeEnds &event)
@@ -313,6 +322,13 @@ template <> std::optional<Any> read<ImproperRequest>(const QVariantMap &body)
 {
     return ImproperRequest{teamIn(body), text(body, EventFact::request),
                            text(body, EventFact::refusal)};
+}
+
+template <> std::optional<Any> read<Detail>(const QVariantMap &body)
+{
+    if (!body.contains(EventFact::detailField))
+        return std::nullopt;
+    return Detail{text(body, EventFact::detailField), text(body, EventFact::detailText)};
 }
 
 template <> std::optional<Any> read<ChangeEnds>(const QVariantMap &body)

@@ -45,6 +45,8 @@ inline const QString technicalTimeout =
     QStringLiteral("technicalTimeout"); // the leading team reached 8 or 16: a technical timeout
 inline const QString improperRequest =
     QStringLiteral("improperRequest"); // a team's request refused: a substitution or a timeout
+inline const QString detail =
+    QStringLiteral("detail"); // a match detail set or changed: the competition, an official, ...
 
 } // namespace MatchEvent
 
@@ -80,6 +82,9 @@ inline const QString member = QStringLiteral("member");
 inline const QString after = QStringLiteral("after");
 // A change of ends: after a set ("set") or at 8 in the deciding set ("deciding").
 inline const QString reason = QStringLiteral("reason");
+// A match detail: which (MatchDetails.h) and its text.
+inline const QString detailField = QStringLiteral("field");
+inline const QString detailText = QStringLiteral("text");
 // An improper request: what was asked ("substitution" or "timeout") and the refusal's sentence.
 inline const QString request = QStringLiteral("request");
 inline const QString refusal = QStringLiteral("refusal");
@@ -231,11 +236,17 @@ struct TechnicalTimeout
 {
     bool operator==(const TechnicalTimeout &) const = default;
 };
+struct Detail
+{
+    QString field; // one of MatchDetails' fields
+    QString text;
+    bool operator==(const Detail &) const = default;
+};
 
 using Any =
     std::variant<Setup, SetStart, Point, TakeBack, Timeout, Correction, SetEnd, Undo, NextSet,
                  DecidingSet, ServePick, MatchEnd, Resume, Abandon, Substitution, LiberoNamed,
-                 LiberoExchange, Sanction, ImproperRequest, ChangeEnds, TechnicalTimeout>;
+                 LiberoExchange, Sanction, ImproperRequest, ChangeEnds, TechnicalTimeout, Detail>;
 
 // The kind the journal keeps the event under.
 QString kindOf(const Any &event);

@@ -1,5 +1,6 @@
 #include "scoresheet/ScoresheetFormPdf.h"
 
+#include "match/MatchDetails.h"
 #include "match/MatchEvents.h"
 #include "scoresheet/Scoresheet.h"
 #include "scoresheet/WellFormedText.h"
@@ -251,18 +252,45 @@ private:
                                         : QStringLiteral("–"),
                       clockText(sheet_.start, QStringLiteral("HH:mm"))),
              9);
-        text(134, 0, width - 134, 7,
-             QStringLiteral("Best of %1 sets to %2 points   Match %3")
-                 .arg(sheet_.setsToPlay)
-                 .arg(sheet_.points)
-                 .arg(sheet_.match),
-             9, Qt::AlignRight | Qt::AlignVCenter);
+        const QString format = QStringLiteral("Best of %1 sets to %2 points   Match %3")
+                                   .arg(sheet_.setsToPlay)
+                                   .arg(sheet_.points)
+                                   .arg(sheet_.match);
+        // The match's details above the format, when it has any.
+        const QString details = detailsLine();
+        if (details.isEmpty()) {
+            text(134, 0, width - 134, 7, format, 9, Qt::AlignRight | Qt::AlignVCenter);
+        } else {
+            text(134, 0, width - 134, 3.5, details, 7, Qt::AlignRight | Qt::AlignVCenter);
+            text(134, 3.5, width - 134, 3.5, format, 7, Qt::AlignRight | Qt::AlignVCenter);
+        }
         box(0, 8, width / 2 - 1, 7);
         box(width / 2 + 1, 8, width / 2 - 1, 7);
         text(0, 8, 8, 7, QStringLiteral("A"), 11, Qt::AlignCenter, true);
         text(8, 8, width / 2 - 9, 7, sheet_.teams[0].name, 10);
         text(width / 2 + 1, 8, 8, 7, QStringLiteral("B"), 11, Qt::AlignCenter, true);
         text(width / 2 + 9, 8, width / 2 - 9, 7, sheet_.teams[1].name, 10);
+    }
+
+    // Competition, place, phase, number, division, category and the scheduled time, as set.
+    QString detailsLine() const
+    {
+        QStringList parts;
+        for (const auto &[field, label] : {std::pair{"competition", ""},
+                                           {"city", ""},
+                                           {"country", ""},
+                                           {"hall", ""},
+                                           {"phase", ""},
+                                           {"number", "No. "},
+                                           {"division", ""},
+                                           {"category", ""},
+                                           {"date", "Scheduled "},
+                                           {"time", ""}}) {
+            const QString value = sheet_.details.value(QString::fromLatin1(field));
+            if (!value.isEmpty())
+                parts.append(QString::fromLatin1(label) + isolated(value));
+        }
+        return parts.join(QStringLiteral(" · "));
     }
 
     void setBlock(const SheetSet &set, double top)
@@ -477,10 +505,26 @@ private:
         const QStringList roles{"1st referee",      "2nd referee", "Scorer",
                                 "Assistant scorer", "Line judges", "Captain A",
                                 "Captain B",        "Coach A",     "Coach B"};
+        const QStringList judges{sheet_.details.value(QStringLiteral("lineJudge1")),
+                                 sheet_.details.value(QStringLiteral("lineJudge2")),
+                                 sheet_.details.value(QStringLiteral("lineJudge3")),
+                                 sheet_.details.value(QStringLiteral("lineJudge4"))};
+        QStringList named;
+        for (const QString &judge : judges)
+            if (!judge.isEmpty())
+                named.append(isolated(judge));
+        // The officials' names as the details give them, on their lines.
+        const QStringList names{isolated(sheet_.details.value(QStringLiteral("referee1"))),
+                                isolated(sheet_.details.value(QStringLiteral("referee2"))),
+                                isolated(sheet_.details.value(QStringLiteral("scorer"))),
+                                isolated(sheet_.details.value(QStringLiteral("assistantScorer"))),
+                                named.join(QStringLiteral(", "))};
         constexpr double row = 8.5;
         for (qsizetype at = 0; at < roles.size(); ++at) {
             const double y = top + 6 + row * static_cast<double>(at);
             text(left, y, 30, row, roles[at], 7);
+            if (at < names.size() && !sheet_.details.isEmpty())
+                text(left + 31, y + 1, width * 0.62 - 31, row - 2.8, names[at], 7);
             painter_.drawLine(mm(left + 31, y + row - 1.5, 0, 0).topLeft(),
                               mm(left + width * 0.62, y + row - 1.5, 0, 0).topLeft());
             painter_.drawLine(mm(left + width * 0.66, y + row - 1.5, 0, 0).topLeft(),
@@ -496,6 +540,8 @@ private:
         text(left, top, width, 5, QStringLiteral("REMARKS"), 9, Qt::AlignLeft | Qt::AlignVCenter,
              true);
         QStringList notes;
+        if (const QString remarks = sheet_.details.value(MatchDetails::remarks); !remarks.isEmpty())
+            notes.append(remarks);
         for (const SheetSet &set : sheet_.sets) {
             for (const SheetRally &rally : set.played)
                 if (rally.takenBack)

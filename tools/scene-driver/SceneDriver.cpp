@@ -1,11 +1,13 @@
 #include "tools/scene-driver/SceneDriver.h"
 
+#include "match/MatchDetails.h"
 #include "platform/engine/PointerInput.h"
 #include "platform/store/MemorySettings.h"
 #include "platform/store/SqliteSettings.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/TextField.h"
 #include "scoresheet/ScoresheetExport.h"
+#include "scoresheet/ScoresheetVerify.h"
 #include "state/MatchPicture.h"
 #include "state/PreferenceKeys.h"
 #include "teams/TeamBook.h"
@@ -203,6 +205,11 @@ QJsonObject SceneDriver::execute(const QString &line)
         return matchesJson(*journal_);
     if (command == u"export")
         return exportSheet(argument);
+    if (command == u"details")
+        return details(rest);
+    if (command == u"verify")
+        return argument.isEmpty() ? failure(QStringLiteral("verify needs a path"))
+                                  : verifyScoresheetFile(argument).json();
     if (command == u"teams")
         return success(teamsJson(TeamBook(*teams_).teams()));
     if (command == u"team")
@@ -530,6 +537,26 @@ QJsonObject SceneDriver::team(const QString &arguments)
     if (!saved.isComplete())
         return failure(QStringLiteral("cannot write %1: %2").arg(path, saved.error));
     return success({{"path", path}, {"bytes", saved.bytes}});
+}
+
+QJsonObject SceneDriver::details(const QString &arguments)
+{
+    if (arguments.trimmed().isEmpty()) {
+        QJsonObject details;
+        const QMap<QString, QString> current = MatchDetails::currentDetails(*journal_);
+        for (auto detail = current.begin(); detail != current.end(); ++detail)
+            details.insert(detail.key(), detail.value());
+        return success({{"details", details}});
+    }
+    // The text is the rest of the line as given, spaces included; none clears the field.
+    const QString field = arguments.section(u' ', 0, 0);
+    const QString text = arguments.section(u' ', 1);
+    if (!MatchDetails::note(*journal_, field, text))
+        return failure(QStringLiteral("details takes one of %1 and a text")
+                           .arg(MatchDetails::fields.join(QStringLiteral(", "))));
+    stage_->save();
+    return success(
+        {{"field", field}, {"text", MatchDetails::currentDetails(*journal_).value(field)}});
 }
 
 QJsonObject SceneDriver::liveSwitch(const QString &state)
