@@ -122,6 +122,10 @@ QString nameOf(const Detail &)
 {
     return detail;
 }
+QString nameOf(const Signature &)
+{
+    return signature;
+}
 
 template <typename Plain> QVariantMap factsOfKind(const Plain &)
 {
@@ -212,6 +216,14 @@ QVariantMap factsOfKind(const ImproperRequest &event)
 QVariantMap factsOfKind(const Detail &event)
 {
     return {{EventFact::detailField, event.field}, {EventFact::detailText, event.text}};
+}
+
+QVariantMap factsOfKind(const Signature &event)
+{
+    return {{EventFact::role, event.role},
+            {EventFact::strokes, event.strokes},
+            {EventFact::underProtest, event.underProtest},
+            {EventFact::sealed, event.sealed}};
 }
 
 QVariantMap factsOfKind(const ChangeEnds &event)
@@ -329,6 +341,14 @@ template <> std::optional<Any> read<Detail>(const QVariantMap &body)
     if (!body.contains(EventFact::detailField))
         return std::nullopt;
     return Detail{text(body, EventFact::detailField), text(body, EventFact::detailText)};
+}
+
+template <> std::optional<Any> read<Signature>(const QVariantMap &body)
+{
+    if (!body.contains(EventFact::role))
+        return std::nullopt;
+    return Signature{text(body, EventFact::role), body.value(EventFact::strokes).toList(),
+                     body.value(EventFact::underProtest).toBool(), text(body, EventFact::sealed)};
 }
 
 template <> std::optional<Any> read<ChangeEnds>(const QVariantMap &body)

@@ -47,6 +47,8 @@ inline const QString improperRequest =
     QStringLiteral("improperRequest"); // a team's request refused: a substitution or a timeout
 inline const QString detail =
     QStringLiteral("detail"); // a match detail set or changed: the competition, an official, ...
+inline const QString signature =
+    QStringLiteral("signature"); // a captain, a coach, the scorer or a referee signed the sheet
 
 } // namespace MatchEvent
 
@@ -85,6 +87,13 @@ inline const QString reason = QStringLiteral("reason");
 // A match detail: which (MatchDetails.h) and its text.
 inline const QString detailField = QStringLiteral("field");
 inline const QString detailText = QStringLiteral("text");
+// A signature: who signed (Signatures.h), the strokes (each a list of x, y, x, y, ... in the
+// signing box, 0 to 1 each way), whether under protest, and for the approval the chain's last
+// hash before it.
+inline const QString role = QStringLiteral("role");
+inline const QString strokes = QStringLiteral("strokes");
+inline const QString underProtest = QStringLiteral("underProtest");
+inline const QString sealed = QStringLiteral("sealed");
 // An improper request: what was asked ("substitution" or "timeout") and the refusal's sentence.
 inline const QString request = QStringLiteral("request");
 inline const QString refusal = QStringLiteral("refusal");
@@ -236,6 +245,14 @@ struct TechnicalTimeout
 {
     bool operator==(const TechnicalTimeout &) const = default;
 };
+struct Signature
+{
+    QString role;
+    QVariantList strokes;
+    bool underProtest = false;
+    QString sealed;
+    bool operator==(const Signature &) const = default;
+};
 struct Detail
 {
     QString field; // one of MatchDetails' fields
@@ -243,10 +260,10 @@ struct Detail
     bool operator==(const Detail &) const = default;
 };
 
-using Any =
-    std::variant<Setup, SetStart, Point, TakeBack, Timeout, Correction, SetEnd, Undo, NextSet,
-                 DecidingSet, ServePick, MatchEnd, Resume, Abandon, Substitution, LiberoNamed,
-                 LiberoExchange, Sanction, ImproperRequest, ChangeEnds, TechnicalTimeout, Detail>;
+using Any = std::variant<Setup, SetStart, Point, TakeBack, Timeout, Correction, SetEnd, Undo,
+                         NextSet, DecidingSet, ServePick, MatchEnd, Resume, Abandon, Substitution,
+                         LiberoNamed, LiberoExchange, Sanction, ImproperRequest, ChangeEnds,
+                         TechnicalTimeout, Detail, Signature>;
 
 // The kind the journal keeps the event under.
 QString kindOf(const Any &event);

@@ -131,8 +131,9 @@ Scoresheet scoresheetOf(const JournalMatch &match, const std::vector<JournalEntr
         open.reset();
     };
     for (const JournalEntry &entry : events) {
-        // A detail is no moment of play: it moves neither the match's start nor its end.
-        if (entry.kind == MatchEvent::detail)
+        // A detail or a signature is no moment of play: it moves neither the match's start nor
+        // its end.
+        if (entry.kind == MatchEvent::detail || entry.kind == MatchEvent::signature)
             continue;
         const std::optional<Team> penaltyDue = std::exchange(penaltyFor, std::nullopt);
         const EventStamp stamp = stampOf(entry.body);

@@ -2,6 +2,7 @@
 
 #include "match/MatchDetails.h"
 #include "match/MatchEvents.h"
+#include "match/Signatures.h"
 #include "scoresheet/Scoresheet.h"
 #include "scoresheet/WellFormedText.h"
 
@@ -525,6 +526,17 @@ private:
             text(left, y, 30, row, roles[at], 7);
             if (at < names.size() && !sheet_.details.isEmpty())
                 text(left + 31, y + 1, width * 0.62 - 31, row - 2.8, names[at], 7);
+            // The signatures given for the row's role; a captain's after the match on the right.
+            const double signLeft = left + width * 0.66;
+            const double signWidth = width * 0.34;
+            const QStringList signers = signersOf(at);
+            for (qsizetype signer = 0; signer < signers.size(); ++signer) {
+                const double half = signers.size() > 1 ? signWidth / 2 : signWidth;
+                if (const std::optional<MatchEvent::Signature> signature =
+                        Signatures::signatureOf(sheet_.events, signers[signer]))
+                    strokes(*signature, signLeft + half * static_cast<double>(signer), y + 0.5,
+                            half, row - 2.2);
+            }
             painter_.drawLine(mm(left + 31, y + row - 1.5, 0, 0).topLeft(),
                               mm(left + width * 0.62, y + row - 1.5, 0, 0).topLeft());
             painter_.drawLine(mm(left + width * 0.66, y + row - 1.5, 0, 0).topLeft(),
@@ -532,6 +544,45 @@ private:
         }
         text(left + 31, top + 1, width * 0.3, 5, QStringLiteral("Name"), 6);
         text(left + width * 0.66, top + 1, width * 0.3, 5, QStringLiteral("Signature"), 6);
+    }
+
+    // The roles that sign on the approval box's row.
+    static QStringList signersOf(qsizetype row)
+    {
+        switch (row) {
+        case 0:
+            return {QStringLiteral("referee1")};
+        case 1:
+            return {QStringLiteral("referee2")};
+        case 2:
+            return {QStringLiteral("scorer")};
+        case 5:
+            return {QStringLiteral("captainA"), QStringLiteral("captainAAfter")};
+        case 6:
+            return {QStringLiteral("captainB"), QStringLiteral("captainBAfter")};
+        case 7:
+            return {QStringLiteral("coachA")};
+        case 8:
+            return {QStringLiteral("coachB")};
+        default:
+            return {};
+        }
+    }
+
+    // A signature's strokes as drawn, scaled into the box with their shape kept.
+    void strokes(const MatchEvent::Signature &signature, double x, double y, double width,
+                 double height)
+    {
+        const double side = std::min(width / 2.5, height);
+        for (const QVariant &stroke : signature.strokes) {
+            const QVariantList points = stroke.toList();
+            QPolygonF line;
+            for (qsizetype at = 0; at + 1 < points.size(); at += 2)
+                line.append(mm(x + std::clamp(points[at].toDouble(), 0.0, 1.0) * side * 2.5,
+                               y + std::clamp(points[at + 1].toDouble(), 0.0, 1.0) * side, 0, 0)
+                                .topLeft());
+            painter_.drawPolyline(line);
+        }
     }
 
     // What the scorer corrected and what the desk refused, as the form's remarks.
@@ -542,6 +593,16 @@ private:
         QStringList notes;
         if (const QString remarks = sheet_.details.value(MatchDetails::remarks); !remarks.isEmpty())
             notes.append(remarks);
+        for (const MatchEvent::Signature &signature : Signatures::signaturesOf(sheet_.events)) {
+            if (signature.underProtest)
+                notes.append(QStringLiteral("Captain %1 signed under protest")
+                                 .arg(signature.role.startsWith(QStringLiteral("captainA"))
+                                          ? QStringLiteral("A")
+                                          : QStringLiteral("B")));
+            if (!signature.sealed.isEmpty())
+                notes.append(
+                    QStringLiteral("Approved and sealed, SHA-256 %1").arg(signature.sealed));
+        }
         for (const SheetSet &set : sheet_.sets) {
             for (const SheetRally &rally : set.played)
                 if (rally.takenBack)

@@ -32,6 +32,21 @@ void Journal::append(const QString &kind, const QVariantMap &body)
     }
 }
 
+bool Journal::appendTo(qint64 match, const QString &kind, const QVariantMap &body)
+{
+    if (match != 0 && match == m_active) {
+        append(kind, body);
+        return true;
+    }
+    const std::vector<JournalEntry> kept = m_backend.events(match);
+    if (match == 0 || kept.empty())
+        return false;
+    JournalEntry entry{match, kept.back().seq + 1, kind, body};
+    entry.hash = JournalChain::hashAfter(kept.back().hash, entry);
+    m_backend.write(entry);
+    return true;
+}
+
 void Journal::appendOrKeepForNext(const QString &kind, const QVariantMap &body)
 {
     if (m_active == 0)

@@ -31,6 +31,9 @@ public:
     // Appends an event to the active match, sealed to the events before it (JournalChain.h);
     // nothing without one.
     void append(const QString &kind, const QVariantMap &body);
+    // Appends to a kept match, the active one or one that has ended (a signature after the
+    // match), chained to its last event; false for a match the journal does not hold.
+    bool appendTo(qint64 match, const QString &kind, const QVariantMap &body);
     // Appends to the active match; without one, the event waits for the next match and follows
     // its first event (what the scorer notes of a match before it opens).
     void appendOrKeepForNext(const QString &kind, const QVariantMap &body);

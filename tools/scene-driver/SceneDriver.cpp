@@ -1,6 +1,7 @@
 #include "tools/scene-driver/SceneDriver.h"
 
 #include "match/MatchDetails.h"
+#include "match/Signatures.h"
 #include "platform/engine/PointerInput.h"
 #include "platform/store/MemorySettings.h"
 #include "platform/store/SqliteSettings.h"
@@ -207,6 +208,8 @@ QJsonObject SceneDriver::execute(const QString &line)
         return exportSheet(argument);
     if (command == u"details")
         return details(rest);
+    if (command == u"sign")
+        return sign(argument);
     if (command == u"verify")
         return argument.isEmpty() ? failure(QStringLiteral("verify needs a path"))
                                   : verifyScoresheetFile(argument).json();
@@ -557,6 +560,24 @@ QJsonObject SceneDriver::details(const QString &arguments)
     stage_->save();
     return success(
         {{"field", field}, {"text", MatchDetails::currentDetails(*journal_).value(field)}});
+}
+
+QJsonObject SceneDriver::sign(const QString &arguments)
+{
+    const QString role = arguments.section(u' ', 0, 0);
+    const QString protest = arguments.section(u' ', 1).trimmed();
+    if (role.isEmpty() || (!protest.isEmpty() && protest != u"protest"))
+        return failure(QStringLiteral("sign takes a role and, after the match, protest"));
+    // A short fixed stroke: a line and a hook, as a finger would sign.
+    const QVariantList strokes{QVariantList{0.1, 0.7, 0.3, 0.3, 0.5, 0.6, 0.7, 0.2, 0.9, 0.5},
+                               QVariantList{0.2, 0.8, 0.8, 0.8}};
+    if (const QString refused = Signatures::sign(*journal_, role, strokes, !protest.isEmpty());
+        !refused.isEmpty())
+        return failure(refused);
+    stage_->save();
+    const qint64 match = journal_->activeOrNewest();
+    return success(
+        {{"role", role}, {"closed", Signatures::isClosed(journal_->backend().events(match))}});
 }
 
 QJsonObject SceneDriver::liveSwitch(const QString &state)
