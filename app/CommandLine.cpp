@@ -1,8 +1,14 @@
 #include "app/CommandLine.h"
 
+#include "scoresheet/ScoresheetVerify.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QJsonDocument>
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -12,6 +18,21 @@ void describe(QCommandLineParser &parser)
         QStringLiteral("A volleyball score keeper for the scorer at the side of the court."));
     parser.addHelpOption();
     parser.addVersionOption();
+    parser.addOption({QStringLiteral("verify"),
+                      QStringLiteral("Checks that an exported scoresheet is the sealed record it "
+                                     "says it is, and answers as JSON."),
+                      QStringLiteral("FILE.json")});
+}
+
+// The verdict on its own line; the exit status 0 only for a sheet that holds.
+[[noreturn]] void answerVerify(const QString &path)
+{
+    const SheetVerdict verdict = verifyScoresheetFile(path);
+    std::fputs(
+        QJsonDocument(verdict.json()).toJson(QJsonDocument::Compact).append('\n').constData(),
+        stdout);
+    std::fflush(stdout);
+    std::exit(verdict.ok ? EXIT_SUCCESS : EXIT_FAILURE);
 }
 
 } // namespace
@@ -30,6 +51,8 @@ void CommandLine::answerVersionOrHelp(int argc, char **argv)
         parser.showVersion();
     if (parser.isSet(QStringLiteral("help")))
         parser.showHelp();
+    if (parser.isSet(QStringLiteral("verify")))
+        answerVerify(parser.value(QStringLiteral("verify")));
 }
 
 void CommandLine::check(const QGuiApplication &application)

@@ -189,6 +189,13 @@
     </message>
 </context>
 <context>
+    <name>HistoryRows</name>
+    <message>
+        <source>approved</source>
+        <translation>genehmigt</translation>
+    </message>
+</context>
+<context>
     <name>KeyHelp</name>
     <message>
         <source>Keys</source>
@@ -1354,6 +1361,33 @@ kann bis 15 gespielt werden.</translation>
 Download the app on the Play Store.</source>
         <translation>Zähle jeden Ballwechsel.
 Lade die App im Play Store.</translation>
+    </message>
+</context>
+<context>
+    <name>Signatures</name>
+    <message>
+        <source>The match is closed: its approval is signed.</source>
+        <translation>Das Spiel ist abgeschlossen: Die Genehmigung ist unterschrieben.</translation>
+    </message>
+    <message>
+        <source>No one signs as %1.</source>
+        <translation>Niemand unterschreibt als %1.</translation>
+    </message>
+    <message>
+        <source>There is no match to sign.</source>
+        <translation>Es gibt kein Spiel zum Unterschreiben.</translation>
+    </message>
+    <message>
+        <source>This signature is given already.</source>
+        <translation>Diese Unterschrift liegt schon vor.</translation>
+    </message>
+    <message>
+        <source>This signature comes after the match.</source>
+        <translation>Diese Unterschrift folgt nach dem Spiel.</translation>
+    </message>
+    <message>
+        <source>The scorer signs first, then the 2nd referee, then the 1st referee.</source>
+        <translation>Zuerst unterschreibt der Anschreiber, dann der 2. Schiedsrichter, dann der 1. Schiedsrichter.</translation>
     </message>
 </context>
 <context>

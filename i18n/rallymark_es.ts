@@ -189,6 +189,13 @@
     </message>
 </context>
 <context>
+    <name>HistoryRows</name>
+    <message>
+        <source>approved</source>
+        <translation>aprobado</translation>
+    </message>
+</context>
+<context>
     <name>KeyHelp</name>
     <message>
         <source>Keys</source>
@@ -1354,6 +1361,33 @@ puede jugarse a 15.</translation>
 Download the app on the Play Store.</source>
         <translation>Anota cada jugada.
 Descarga la app en Play Store.</translation>
+    </message>
+</context>
+<context>
+    <name>Signatures</name>
+    <message>
+        <source>The match is closed: its approval is signed.</source>
+        <translation>El partido está cerrado: su aprobación está firmada.</translation>
+    </message>
+    <message>
+        <source>No one signs as %1.</source>
+        <translation>Nadie firma como %1.</translation>
+    </message>
+    <message>
+        <source>There is no match to sign.</source>
+        <translation>No hay ningún partido que firmar.</translation>
+    </message>
+    <message>
+        <source>This signature is given already.</source>
+        <translation>Esta firma ya está dada.</translation>
+    </message>
+    <message>
+        <source>This signature comes after the match.</source>
+        <translation>Esta firma va después del partido.</translation>
+    </message>
+    <message>
+        <source>The scorer signs first, then the 2nd referee, then the 1st referee.</source>
+        <translation>Firma primero el anotador, luego el 2.º árbitro y luego el 1.er árbitro.</translation>
     </message>
 </context>
 <context>

@@ -189,6 +189,13 @@
     </message>
 </context>
 <context>
+    <name>HistoryRows</name>
+    <message>
+        <source>approved</source>
+        <translation>approuvé</translation>
+    </message>
+</context>
+<context>
     <name>KeyHelp</name>
     <message>
         <source>Keys</source>
@@ -1354,6 +1361,33 @@ peut se jouer en 15 points.</translation>
 Download the app on the Play Store.</source>
         <translation>Notez le score de chaque échange.
 Téléchargez l&apos;appli sur le Play Store.</translation>
+    </message>
+</context>
+<context>
+    <name>Signatures</name>
+    <message>
+        <source>The match is closed: its approval is signed.</source>
+        <translation>Le match est clos : son approbation est signée.</translation>
+    </message>
+    <message>
+        <source>No one signs as %1.</source>
+        <translation>Personne ne signe en tant que %1.</translation>
+    </message>
+    <message>
+        <source>There is no match to sign.</source>
+        <translation>Il n&apos;y a aucun match à signer.</translation>
+    </message>
+    <message>
+        <source>This signature is given already.</source>
+        <translation>Cette signature est déjà donnée.</translation>
+    </message>
+    <message>
+        <source>This signature comes after the match.</source>
+        <translation>Cette signature vient après le match.</translation>
+    </message>
+    <message>
+        <source>The scorer signs first, then the 2nd referee, then the 1st referee.</source>
+        <translation>Le marqueur signe d&apos;abord, puis le 2e arbitre, puis le 1er arbitre.</translation>
     </message>
 </context>
 <context>

@@ -189,6 +189,13 @@
     </message>
 </context>
 <context>
+    <name>HistoryRows</name>
+    <message>
+        <source>approved</source>
+        <translation>approvata</translation>
+    </message>
+</context>
+<context>
     <name>KeyHelp</name>
     <message>
         <source>Keys</source>
@@ -1354,6 +1361,33 @@ può essere giocato ai 15.</translation>
 Download the app on the Play Store.</source>
         <translation>Segna il punteggio di ogni scambio.
 Scarica l&apos;app dal Play Store.</translation>
+    </message>
+</context>
+<context>
+    <name>Signatures</name>
+    <message>
+        <source>The match is closed: its approval is signed.</source>
+        <translation>La partita è chiusa: la sua approvazione è firmata.</translation>
+    </message>
+    <message>
+        <source>No one signs as %1.</source>
+        <translation>Nessuno firma come %1.</translation>
+    </message>
+    <message>
+        <source>There is no match to sign.</source>
+        <translation>Non c&apos;è nessuna partita da firmare.</translation>
+    </message>
+    <message>
+        <source>This signature is given already.</source>
+        <translation>Questa firma è già stata data.</translation>
+    </message>
+    <message>
+        <source>This signature comes after the match.</source>
+        <translation>Questa firma viene dopo la partita.</translation>
+    </message>
+    <message>
+        <source>The scorer signs first, then the 2nd referee, then the 1st referee.</source>
+        <translation>Firma prima il segnapunti, poi il 2° arbitro, poi il 1° arbitro.</translation>
     </message>
 </context>
 <context>

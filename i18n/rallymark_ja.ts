@@ -189,6 +189,13 @@
     </message>
 </context>
 <context>
+    <name>HistoryRows</name>
+    <message>
+        <source>approved</source>
+        <translation>承認済み</translation>
+    </message>
+</context>
+<context>
     <name>KeyHelp</name>
     <message>
         <source>Keys</source>
@@ -1350,6 +1357,33 @@ can be played to 15.</source>
 Download the app on the Play Store.</source>
         <translation>すべてのラリーを記録。
 Playストアでアプリを入手。</translation>
+    </message>
+</context>
+<context>
+    <name>Signatures</name>
+    <message>
+        <source>The match is closed: its approval is signed.</source>
+        <translation>試合は締め切られました：承認の署名が済んでいます。</translation>
+    </message>
+    <message>
+        <source>No one signs as %1.</source>
+        <translation>%1として署名する人はいません。</translation>
+    </message>
+    <message>
+        <source>There is no match to sign.</source>
+        <translation>署名する試合がありません。</translation>
+    </message>
+    <message>
+        <source>This signature is given already.</source>
+        <translation>この署名はすでにあります。</translation>
+    </message>
+    <message>
+        <source>This signature comes after the match.</source>
+        <translation>この署名は試合の後です。</translation>
+    </message>
+    <message>
+        <source>The scorer signs first, then the 2nd referee, then the 1st referee.</source>
+        <translation>記録員、副審、主審の順に署名します。</translation>
     </message>
 </context>
 <context>

@@ -189,6 +189,13 @@
     </message>
 </context>
 <context>
+    <name>HistoryRows</name>
+    <message>
+        <source>approved</source>
+        <translation>goedgekeurd</translation>
+    </message>
+</context>
+<context>
     <name>KeyHelp</name>
     <message>
         <source>Keys</source>
@@ -1354,6 +1361,33 @@ kan tot 15 gespeeld worden.</translation>
 Download the app on the Play Store.</source>
         <translation>Houd de stand van elke rally bij.
 Download de app in de Play Store.</translation>
+    </message>
+</context>
+<context>
+    <name>Signatures</name>
+    <message>
+        <source>The match is closed: its approval is signed.</source>
+        <translation>De wedstrijd is gesloten: de goedkeuring is ondertekend.</translation>
+    </message>
+    <message>
+        <source>No one signs as %1.</source>
+        <translation>Niemand tekent als %1.</translation>
+    </message>
+    <message>
+        <source>There is no match to sign.</source>
+        <translation>Er is geen wedstrijd om te ondertekenen.</translation>
+    </message>
+    <message>
+        <source>This signature is given already.</source>
+        <translation>Deze handtekening is al gegeven.</translation>
+    </message>
+    <message>
+        <source>This signature comes after the match.</source>
+        <translation>Deze handtekening komt na de wedstrijd.</translation>
+    </message>
+    <message>
+        <source>The scorer signs first, then the 2nd referee, then the 1st referee.</source>
+        <translation>Eerst tekent de teller, dan de 2e scheidsrechter, dan de 1e scheidsrechter.</translation>
     </message>
 </context>
 <context>

@@ -189,6 +189,13 @@
     </message>
 </context>
 <context>
+    <name>HistoryRows</name>
+    <message>
+        <source>approved</source>
+        <translation>zatwierdzony</translation>
+    </message>
+</context>
+<context>
     <name>KeyHelp</name>
     <message>
         <source>Keys</source>
@@ -1357,6 +1364,33 @@ można grać do 15.</translation>
 Download the app on the Play Store.</source>
         <translation>Zapisuj wynik każdej akcji.
 Pobierz aplikację ze Sklepu Play.</translation>
+    </message>
+</context>
+<context>
+    <name>Signatures</name>
+    <message>
+        <source>The match is closed: its approval is signed.</source>
+        <translation>Mecz jest zamknięty: jego zatwierdzenie jest podpisane.</translation>
+    </message>
+    <message>
+        <source>No one signs as %1.</source>
+        <translation>Nikt nie podpisuje jako %1.</translation>
+    </message>
+    <message>
+        <source>There is no match to sign.</source>
+        <translation>Nie ma meczu do podpisania.</translation>
+    </message>
+    <message>
+        <source>This signature is given already.</source>
+        <translation>Ten podpis już złożono.</translation>
+    </message>
+    <message>
+        <source>This signature comes after the match.</source>
+        <translation>Ten podpis składa się po meczu.</translation>
+    </message>
+    <message>
+        <source>The scorer signs first, then the 2nd referee, then the 1st referee.</source>
+        <translation>Najpierw podpisuje sekretarz, potem II sędzia, potem I sędzia.</translation>
     </message>
 </context>
 <context>

@@ -189,6 +189,13 @@
     </message>
 </context>
 <context>
+    <name>HistoryRows</name>
+    <message>
+        <source>approved</source>
+        <translation>aprovado</translation>
+    </message>
+</context>
+<context>
     <name>KeyHelp</name>
     <message>
         <source>Keys</source>
@@ -1354,6 +1361,33 @@ pode ser jogado até 15.</translation>
 Download the app on the Play Store.</source>
         <translation>Registe cada jogada.
 Descarregue a app na Play Store.</translation>
+    </message>
+</context>
+<context>
+    <name>Signatures</name>
+    <message>
+        <source>The match is closed: its approval is signed.</source>
+        <translation>O jogo está encerrado: a sua aprovação está assinada.</translation>
+    </message>
+    <message>
+        <source>No one signs as %1.</source>
+        <translation>Ninguém assina como %1.</translation>
+    </message>
+    <message>
+        <source>There is no match to sign.</source>
+        <translation>Não há nenhum jogo para assinar.</translation>
+    </message>
+    <message>
+        <source>This signature is given already.</source>
+        <translation>Esta assinatura já foi dada.</translation>
+    </message>
+    <message>
+        <source>This signature comes after the match.</source>
+        <translation>Esta assinatura vem depois do jogo.</translation>
+    </message>
+    <message>
+        <source>The scorer signs first, then the 2nd referee, then the 1st referee.</source>
+        <translation>Assina primeiro o marcador, depois o 2.º árbitro e depois o 1.º árbitro.</translation>
     </message>
 </context>
 <context>

@@ -189,6 +189,13 @@
     </message>
 </context>
 <context>
+    <name>HistoryRows</name>
+    <message>
+        <source>approved</source>
+        <translation>утверждён</translation>
+    </message>
+</context>
+<context>
     <name>KeyHelp</name>
     <message>
         <source>Keys</source>
@@ -1357,6 +1364,33 @@ can be played to 15.</source>
 Download the app on the Play Store.</source>
         <translation>Ведите счёт каждого розыгрыша.
 Скачайте приложение в Play Маркете.</translation>
+    </message>
+</context>
+<context>
+    <name>Signatures</name>
+    <message>
+        <source>The match is closed: its approval is signed.</source>
+        <translation>Матч закрыт: его утверждение подписано.</translation>
+    </message>
+    <message>
+        <source>No one signs as %1.</source>
+        <translation>Никто не подписывает как %1.</translation>
+    </message>
+    <message>
+        <source>There is no match to sign.</source>
+        <translation>Нет матча для подписи.</translation>
+    </message>
+    <message>
+        <source>This signature is given already.</source>
+        <translation>Эта подпись уже поставлена.</translation>
+    </message>
+    <message>
+        <source>This signature comes after the match.</source>
+        <translation>Эта подпись ставится после матча.</translation>
+    </message>
+    <message>
+        <source>The scorer signs first, then the 2nd referee, then the 1st referee.</source>
+        <translation>Сначала подписывает секретарь, затем второй судья, затем первый судья.</translation>
     </message>
 </context>
 <context>

@@ -189,6 +189,13 @@
     </message>
 </context>
 <context>
+    <name>HistoryRows</name>
+    <message>
+        <source>approved</source>
+        <translation>onaylandı</translation>
+    </message>
+</context>
+<context>
     <name>KeyHelp</name>
     <message>
         <source>Keys</source>
@@ -1351,6 +1358,33 @@ can be played to 15.</source>
 Download the app on the Play Store.</source>
         <translation>Her rallinin skorunu tutun.
 Uygulamayı Play Store&apos;dan indirin.</translation>
+    </message>
+</context>
+<context>
+    <name>Signatures</name>
+    <message>
+        <source>The match is closed: its approval is signed.</source>
+        <translation>Maç kapandı: onayı imzalandı.</translation>
+    </message>
+    <message>
+        <source>No one signs as %1.</source>
+        <translation>Kimse %1 olarak imzalamaz.</translation>
+    </message>
+    <message>
+        <source>There is no match to sign.</source>
+        <translation>İmzalanacak maç yok.</translation>
+    </message>
+    <message>
+        <source>This signature is given already.</source>
+        <translation>Bu imza zaten atıldı.</translation>
+    </message>
+    <message>
+        <source>This signature comes after the match.</source>
+        <translation>Bu imza maçtan sonra atılır.</translation>
+    </message>
+    <message>
+        <source>The scorer signs first, then the 2nd referee, then the 1st referee.</source>
+        <translation>Önce sayı görevlisi, sonra 2. hakem, sonra 1. hakem imzalar.</translation>
     </message>
 </context>
 <context>

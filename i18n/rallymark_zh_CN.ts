@@ -189,6 +189,13 @@
     </message>
 </context>
 <context>
+    <name>HistoryRows</name>
+    <message>
+        <source>approved</source>
+        <translation>已批准</translation>
+    </message>
+</context>
+<context>
     <name>KeyHelp</name>
     <message>
         <source>Keys</source>
@@ -1350,6 +1357,33 @@ can be played to 15.</source>
 Download the app on the Play Store.</source>
         <translation>记录每一个回合的比分。
 在 Play 商店下载应用。</translation>
+    </message>
+</context>
+<context>
+    <name>Signatures</name>
+    <message>
+        <source>The match is closed: its approval is signed.</source>
+        <translation>比赛已结束：已签署批准。</translation>
+    </message>
+    <message>
+        <source>No one signs as %1.</source>
+        <translation>没有人以%1的身份签名。</translation>
+    </message>
+    <message>
+        <source>There is no match to sign.</source>
+        <translation>没有可签名的比赛。</translation>
+    </message>
+    <message>
+        <source>This signature is given already.</source>
+        <translation>此签名已存在。</translation>
+    </message>
+    <message>
+        <source>This signature comes after the match.</source>
+        <translation>此签名应在比赛之后。</translation>
+    </message>
+    <message>
+        <source>The scorer signs first, then the 2nd referee, then the 1st referee.</source>
+        <translation>记录员先签名，然后是第二裁判，最后是第一裁判。</translation>
     </message>
 </context>
 <context>

@@ -119,6 +119,14 @@ QString nameOf(const TechnicalTimeout &)
 {
     return technicalTimeout;
 }
+QString nameOf(const Detail &)
+{
+    return detail;
+}
+QString nameOf(const Signature &)
+{
+    return signature;
+}
 
 template <typename Plain> QVariantMap factsOfKind(const Plain &)
 {
@@ -206,6 +214,19 @@ QVariantMap factsOfKind(const ImproperRequest &event)
 {
     return teamFacts(event.team,
                      {{EventFact::request, event.request}, {EventFact::refusal, event.refusal}});
+}
+
+QVariantMap factsOfKind(const Detail &event)
+{
+    return {{EventFact::detailField, event.field}, {EventFact::detailText, event.text}};
+}
+
+QVariantMap factsOfKind(const Signature &event)
+{
+    return {{EventFact::role, event.role},
+            {EventFact::strokes, event.strokes},
+            {EventFact::underProtest, event.underProtest},
+            {EventFact::sealed, event.sealed}};
 }
 
 QVariantMap factsOfKind(const ChangeEnds &event)
@@ -313,6 +334,21 @@ template <> std::optional<Any> read<ImproperRequest>(const QVariantMap &body)
 {
     return ImproperRequest{teamIn(body), text(body, EventFact::request),
                            text(body, EventFact::refusal)};
+}
+
+template <> std::optional<Any> read<Detail>(const QVariantMap &body)
+{
+    if (!body.contains(EventFact::detailField))
+        return std::nullopt;
+    return Detail{text(body, EventFact::detailField), text(body, EventFact::detailText)};
+}
+
+template <> std::optional<Any> read<Signature>(const QVariantMap &body)
+{
+    if (!body.contains(EventFact::role))
+        return std::nullopt;
+    return Signature{text(body, EventFact::role), body.value(EventFact::strokes).toList(),
+                     body.value(EventFact::underProtest).toBool(), text(body, EventFact::sealed)};
 }
 
 template <> std::optional<Any> read<ChangeEnds>(const QVariantMap &body)

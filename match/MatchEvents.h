@@ -46,6 +46,10 @@ inline const QString technicalTimeout =
     QStringLiteral("technicalTimeout"); // the leading team reached 8 or 16: a technical timeout
 inline const QString improperRequest =
     QStringLiteral("improperRequest"); // a team's request refused: a substitution or a timeout
+inline const QString detail =
+    QStringLiteral("detail"); // a match detail set or changed: the competition, an official, ...
+inline const QString signature =
+    QStringLiteral("signature"); // a captain, a coach, the scorer or a referee signed the sheet
 
 } // namespace MatchEvent
 
@@ -81,6 +85,16 @@ inline const QString member = QStringLiteral("member");
 inline const QString after = QStringLiteral("after");
 // A change of ends: after a set ("set") or at 8 in the deciding set ("deciding").
 inline const QString reason = QStringLiteral("reason");
+// A match detail: which (MatchDetails.h) and its text.
+inline const QString detailField = QStringLiteral("field");
+inline const QString detailText = QStringLiteral("text");
+// A signature: who signed (Signatures.h), the strokes (each a list of x, y, x, y, ... in the
+// signing box, 0 to 1 each way), whether under protest, and for the approval the chain's last
+// hash before it.
+inline const QString role = QStringLiteral("role");
+inline const QString strokes = QStringLiteral("strokes");
+inline const QString underProtest = QStringLiteral("underProtest");
+inline const QString sealed = QStringLiteral("sealed");
 // An improper request: what was asked ("substitution" or "timeout") and the refusal's sentence.
 inline const QString request = QStringLiteral("request");
 inline const QString refusal = QStringLiteral("refusal");
@@ -235,11 +249,25 @@ struct TechnicalTimeout
 {
     bool operator==(const TechnicalTimeout &) const = default;
 };
+struct Signature
+{
+    QString role;
+    QVariantList strokes;
+    bool underProtest = false;
+    QString sealed;
+    bool operator==(const Signature &) const = default;
+};
+struct Detail
+{
+    QString field; // one of MatchDetails' fields
+    QString text;
+    bool operator==(const Detail &) const = default;
+};
 
-using Any =
-    std::variant<Setup, SetStart, Point, TakeBack, Timeout, Correction, SetEnd, Undo, NextSet,
-                 DecidingSet, ServePick, MatchEnd, Resume, Abandon, Substitution, LiberoNamed,
-                 LiberoExchange, Sanction, ImproperRequest, ChangeEnds, TechnicalTimeout>;
+using Any = std::variant<Setup, SetStart, Point, TakeBack, Timeout, Correction, SetEnd, Undo,
+                         NextSet, DecidingSet, ServePick, MatchEnd, Resume, Abandon, Substitution,
+                         LiberoNamed, LiberoExchange, Sanction, ImproperRequest, ChangeEnds,
+                         TechnicalTimeout, Detail, Signature>;
 
 // The kind the journal keeps the event under.
 QString kindOf(const Any &event);

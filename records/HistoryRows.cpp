@@ -1,5 +1,6 @@
 #include "records/HistoryRows.h"
 
+#include "match/Signatures.h"
 #include "platform/store/JournalBackend.h"
 
 #include <QDateTime>
@@ -46,7 +47,10 @@ QVariant HistoryRows::data(const QModelIndex &index, int role) const
     case Result:
         return resultOf(row.summary);
     case State:
-        return row.state;
+        // A match whose approval is signed is closed: its record is sealed.
+        return row.summary.value(Signatures::approvedFact).toBool()
+                   ? QStringLiteral("%1   %2").arg(row.state, tr("approved"))
+                   : row.state;
     case Controller:
         return QVariant::fromValue(parent());
     default:

@@ -1,5 +1,6 @@
 #include "scoresheet/Scoresheet.h"
 
+#include "match/MatchDetails.h"
 #include "match/MatchEvents.h"
 #include "match/Sanctions.h"
 #include "teams/MatchRosters.h"
@@ -119,6 +120,8 @@ Scoresheet scoresheetOf(const JournalMatch &match, const std::vector<JournalEntr
     Scoresheet sheet;
     sheet.match = match.id;
     sheet.state = match.state;
+    sheet.events = events;
+    sheet.details = MatchDetails::detailsOf(events);
     std::optional<OpenSet> open;
     // The point a penalty gives is journaled right after the sanction.
     std::optional<Team> penaltyFor;
@@ -128,6 +131,10 @@ Scoresheet scoresheetOf(const JournalMatch &match, const std::vector<JournalEntr
         open.reset();
     };
     for (const JournalEntry &entry : events) {
+        // A detail or a signature is no moment of play: it moves neither the match's start nor
+        // its end.
+        if (entry.kind == MatchEvent::detail || entry.kind == MatchEvent::signature)
+            continue;
         const std::optional<Team> penaltyDue = std::exchange(penaltyFor, std::nullopt);
         const EventStamp stamp = stampOf(entry.body);
         if (sheet.start.isEmpty())

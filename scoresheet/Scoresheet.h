@@ -6,6 +6,7 @@
 #include "state/Team.h"
 #include "teams/SavedTeam.h"
 
+#include <QMap>
 #include <QStringList>
 
 #include <array>
@@ -103,6 +104,10 @@ struct Scoresheet
     int durationSeconds = 0; // the sets' durations together
     std::array<TeamFigures, 2> teams;
     std::vector<SheetSet> sets;
+    // The match's details as last set (MatchDetails' fields), the remarks among them.
+    QMap<QString, QString> details;
+    // The events the sheet was folded from, with their hashes: the sealed record it carries.
+    std::vector<JournalEntry> events;
 
     const TeamFigures &team(Team which) const
     {

@@ -1,5 +1,6 @@
 #include "scoresheet/ScoresheetCsv.h"
 
+#include "match/MatchDetails.h"
 #include "scoresheet/Scoresheet.h"
 #include "scoresheet/WellFormedText.h"
 #include "teams/RosterRules.h"
@@ -73,6 +74,21 @@ QString rosterRows(const Scoresheet &sheet)
                             player.libero ? QStringLiteral("L") : QString()});
         for (const StaffMember &member : team.roster->staff)
             text += csvRow({team.name, RosterRules::roleName(member.role), member.name});
+    }
+    return text;
+}
+
+// The match's details, a row each in MatchDetails' order, as a table of its own at the end; a
+// match without details has none.
+QString detailRows(const Scoresheet &sheet)
+{
+    if (sheet.details.isEmpty())
+        return {};
+    QString text =
+        QStringLiteral("\r\n") + csvRow({QStringLiteral("detail"), QStringLiteral("text")});
+    for (const QString &field : MatchDetails::fields) {
+        if (sheet.details.contains(field))
+            text += csvRow({field, sheet.details.value(field)});
     }
     return text;
 }
@@ -174,5 +190,6 @@ QByteArray scoresheetCsv(const Scoresheet &sheet)
                             QString::number(rally.clock, 'f', 1), rally.time});
         }
     }
-    return (text + decisionRows(sheet) + eventRows(sheet) + rosterRows(sheet)).toUtf8();
+    return (text + decisionRows(sheet) + eventRows(sheet) + rosterRows(sheet) + detailRows(sheet))
+        .toUtf8();
 }

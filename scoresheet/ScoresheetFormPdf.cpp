@@ -1,6 +1,8 @@
 #include "scoresheet/ScoresheetFormPdf.h"
 
+#include "match/MatchDetails.h"
 #include "match/MatchEvents.h"
+#include "match/Signatures.h"
 #include "scoresheet/Scoresheet.h"
 #include "scoresheet/WellFormedText.h"
 
@@ -251,18 +253,45 @@ private:
                                         : QStringLiteral("–"),
                       clockText(sheet_.start, QStringLiteral("HH:mm"))),
              9);
-        text(134, 0, width - 134, 7,
-             QStringLiteral("Best of %1 sets to %2 points   Match %3")
-                 .arg(sheet_.setsToPlay)
-                 .arg(sheet_.points)
-                 .arg(sheet_.match),
-             9, Qt::AlignRight | Qt::AlignVCenter);
+        const QString format = QStringLiteral("Best of %1 sets to %2 points   Match %3")
+                                   .arg(sheet_.setsToPlay)
+                                   .arg(sheet_.points)
+                                   .arg(sheet_.match);
+        // The match's details above the format, when it has any.
+        const QString details = detailsLine();
+        if (details.isEmpty()) {
+            text(134, 0, width - 134, 7, format, 9, Qt::AlignRight | Qt::AlignVCenter);
+        } else {
+            text(134, 0, width - 134, 3.5, details, 7, Qt::AlignRight | Qt::AlignVCenter);
+            text(134, 3.5, width - 134, 3.5, format, 7, Qt::AlignRight | Qt::AlignVCenter);
+        }
         box(0, 8, width / 2 - 1, 7);
         box(width / 2 + 1, 8, width / 2 - 1, 7);
         text(0, 8, 8, 7, QStringLiteral("A"), 11, Qt::AlignCenter, true);
         text(8, 8, width / 2 - 9, 7, sheet_.teams[0].name, 10);
         text(width / 2 + 1, 8, 8, 7, QStringLiteral("B"), 11, Qt::AlignCenter, true);
         text(width / 2 + 9, 8, width / 2 - 9, 7, sheet_.teams[1].name, 10);
+    }
+
+    // Competition, place, phase, number, division, category and the scheduled time, as set.
+    QString detailsLine() const
+    {
+        QStringList parts;
+        for (const auto &[field, label] : {std::pair{"competition", ""},
+                                           {"city", ""},
+                                           {"country", ""},
+                                           {"hall", ""},
+                                           {"phase", ""},
+                                           {"number", "No. "},
+                                           {"division", ""},
+                                           {"category", ""},
+                                           {"date", "Scheduled "},
+                                           {"time", ""}}) {
+            const QString value = sheet_.details.value(QString::fromLatin1(field));
+            if (!value.isEmpty())
+                parts.append(QString::fromLatin1(label) + isolated(value));
+        }
+        return parts.join(QStringLiteral(" · "));
     }
 
     void setBlock(const SheetSet &set, double top)
@@ -477,10 +506,37 @@ private:
         const QStringList roles{"1st referee",      "2nd referee", "Scorer",
                                 "Assistant scorer", "Line judges", "Captain A",
                                 "Captain B",        "Coach A",     "Coach B"};
+        const QStringList judges{sheet_.details.value(QStringLiteral("lineJudge1")),
+                                 sheet_.details.value(QStringLiteral("lineJudge2")),
+                                 sheet_.details.value(QStringLiteral("lineJudge3")),
+                                 sheet_.details.value(QStringLiteral("lineJudge4"))};
+        QStringList named;
+        for (const QString &judge : judges)
+            if (!judge.isEmpty())
+                named.append(isolated(judge));
+        // The officials' names as the details give them, on their lines.
+        const QStringList names{isolated(sheet_.details.value(QStringLiteral("referee1"))),
+                                isolated(sheet_.details.value(QStringLiteral("referee2"))),
+                                isolated(sheet_.details.value(QStringLiteral("scorer"))),
+                                isolated(sheet_.details.value(QStringLiteral("assistantScorer"))),
+                                named.join(QStringLiteral(", "))};
         constexpr double row = 8.5;
         for (qsizetype at = 0; at < roles.size(); ++at) {
             const double y = top + 6 + row * static_cast<double>(at);
             text(left, y, 30, row, roles[at], 7);
+            if (at < names.size() && !sheet_.details.isEmpty())
+                text(left + 31, y + 1, width * 0.62 - 31, row - 2.8, names[at], 7);
+            // The signatures given for the row's role; a captain's after the match on the right.
+            const double signLeft = left + width * 0.66;
+            const double signWidth = width * 0.34;
+            const QStringList signers = signersOf(at);
+            for (qsizetype signer = 0; signer < signers.size(); ++signer) {
+                const double half = signers.size() > 1 ? signWidth / 2 : signWidth;
+                if (const std::optional<MatchEvent::Signature> signature =
+                        Signatures::signatureOf(sheet_.events, signers[signer]))
+                    strokes(*signature, signLeft + half * static_cast<double>(signer), y + 0.5,
+                            half, row - 2.2);
+            }
             painter_.drawLine(mm(left + 31, y + row - 1.5, 0, 0).topLeft(),
                               mm(left + width * 0.62, y + row - 1.5, 0, 0).topLeft());
             painter_.drawLine(mm(left + width * 0.66, y + row - 1.5, 0, 0).topLeft(),
@@ -490,12 +546,63 @@ private:
         text(left + width * 0.66, top + 1, width * 0.3, 5, QStringLiteral("Signature"), 6);
     }
 
+    // The roles that sign on the approval box's row.
+    static QStringList signersOf(qsizetype row)
+    {
+        switch (row) {
+        case 0:
+            return {QStringLiteral("referee1")};
+        case 1:
+            return {QStringLiteral("referee2")};
+        case 2:
+            return {QStringLiteral("scorer")};
+        case 5:
+            return {QStringLiteral("captainA"), QStringLiteral("captainAAfter")};
+        case 6:
+            return {QStringLiteral("captainB"), QStringLiteral("captainBAfter")};
+        case 7:
+            return {QStringLiteral("coachA")};
+        case 8:
+            return {QStringLiteral("coachB")};
+        default:
+            return {};
+        }
+    }
+
+    // A signature's strokes as drawn, scaled into the box with their shape kept.
+    void strokes(const MatchEvent::Signature &signature, double x, double y, double width,
+                 double height)
+    {
+        const double side = std::min(width / 2.5, height);
+        for (const QVariant &stroke : signature.strokes) {
+            const QVariantList points = stroke.toList();
+            QPolygonF line;
+            for (qsizetype at = 0; at + 1 < points.size(); at += 2)
+                line.append(mm(x + std::clamp(points[at].toDouble(), 0.0, 1.0) * side * 2.5,
+                               y + std::clamp(points[at + 1].toDouble(), 0.0, 1.0) * side, 0, 0)
+                                .topLeft());
+            painter_.drawPolyline(line);
+        }
+    }
+
     // What the scorer corrected and what the desk refused, as the form's remarks.
     void remarks(double left, double top, double width)
     {
         text(left, top, width, 5, QStringLiteral("REMARKS"), 9, Qt::AlignLeft | Qt::AlignVCenter,
              true);
         QStringList notes;
+        if (const QString remarks = sheet_.details.value(MatchDetails::remarks); !remarks.isEmpty())
+            notes.append(remarks);
+        for (const MatchEvent::Signature &signature : Signatures::signaturesOf(sheet_.events)) {
+            if (signature.underProtest)
+                notes.append(QStringLiteral("Captain %1 signed under protest")
+                                 .arg(signature.role.startsWith(QStringLiteral("captainA"))
+                                          ? QStringLiteral("A")
+                                          : QStringLiteral("B")));
+            if (!signature.sealed.isEmpty())
+                notes.append(
+                    QStringLiteral("Approved and sealed, SHA-256 %1").arg(signature.sealed));
+        }
         for (const SheetSet &set : sheet_.sets) {
             for (const SheetRally &rally : set.played)
                 if (rally.takenBack)

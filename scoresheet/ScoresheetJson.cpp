@@ -109,6 +109,25 @@ QJsonValue withWellFormedTexts(const QJsonValue &value)
     return value;
 }
 
+QJsonObject detailsJson(const Scoresheet &sheet)
+{
+    QJsonObject details;
+    for (auto detail = sheet.details.begin(); detail != sheet.details.end(); ++detail)
+        details.insert(detail.key(), detail.value());
+    return details;
+}
+
+QJsonObject eventJson(const JournalEntry &entry)
+{
+    QJsonObject json{{"seq", entry.seq},
+                     {"kind", entry.kind},
+                     {"body", QJsonObject::fromVariantMap(entry.body)},
+                     {"hash", QString::fromLatin1(entry.hash)}};
+    if (entry.chainedLater)
+        json.insert("chainedLater", true);
+    return json;
+}
+
 } // namespace
 
 QByteArray scoresheetJson(const Scoresheet &sheet)
@@ -129,6 +148,26 @@ QByteArray scoresheetJson(const Scoresheet &sheet)
         {"end", sheet.end},
         {"duration", sheet.durationSeconds},
         {"teams", QJsonArray{teamJson(sheet.teams[0]), teamJson(sheet.teams[1])}},
-        {"sets", sets}};
-    return QJsonDocument(withWellFormedTexts(root).toObject()).toJson(QJsonDocument::Indented);
+        {"sets", sets},
+        {"details", detailsJson(sheet)},
+        {"chain", QJsonObject{{"algorithm", "SHA-256"},
+                              {"events", static_cast<int>(sheet.events.size())},
+                              {"hash", QString::fromLatin1(sheet.events.empty()
+                                                               ? QByteArray()
+                                                               : sheet.events.back().hash)}}}};
+    // The events come last, one a line, so that a file cut short still reads up to the first
+    // event it lost.
+    QByteArray json =
+        QJsonDocument(withWellFormedTexts(root).toObject()).toJson(QJsonDocument::Indented);
+    json.chop(sheetEventsEnd.size());
+    json += sheetEventsStart;
+    for (std::size_t index = 0; index < sheet.events.size(); ++index) {
+        // Unit for unit as journaled, which the seal covers: a lone surrogate stays, escaped.
+        json += "        " +
+                QJsonDocument(eventJson(sheet.events[index])).toJson(QJsonDocument::Compact);
+        json += index + 1 < sheet.events.size() ? ",\n" : "\n";
+    }
+    json += "    ]";
+    json += sheetEventsEnd;
+    return json;
 }

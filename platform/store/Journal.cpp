@@ -1,5 +1,7 @@
 #include "platform/store/Journal.h"
 
+#include "platform/store/JournalChain.h"
+
 qint64 Journal::begin(const QVariantMap &summary)
 {
     m_active = m_backend.lastMatchId() + 1;
@@ -19,8 +21,38 @@ void Journal::append(const QString &kind, const QVariantMap &body)
     if (m_active == 0)
         return;
     const int seq = m_events.empty() ? 1 : m_events.back().seq + 1;
-    m_events.push_back({m_active, seq, kind, body});
+    JournalEntry entry{m_active, seq, kind, body};
+    entry.hash =
+        JournalChain::hashAfter(m_events.empty() ? QByteArray() : m_events.back().hash, entry);
+    m_events.push_back(std::move(entry));
     m_backend.write(m_events.back());
+    if (seq == 1) {
+        for (const JournalEntry &waiting : std::exchange(m_waiting, {}))
+            append(waiting.kind, waiting.body);
+    }
+}
+
+bool Journal::appendTo(qint64 match, const QString &kind, const QVariantMap &body)
+{
+    if (match != 0 && match == m_active) {
+        append(kind, body);
+        return true;
+    }
+    const std::vector<JournalEntry> kept = m_backend.events(match);
+    if (match == 0 || kept.empty())
+        return false;
+    JournalEntry entry{match, kept.back().seq + 1, kind, body};
+    entry.hash = JournalChain::hashAfter(kept.back().hash, entry);
+    m_backend.write(entry);
+    return true;
+}
+
+void Journal::appendOrKeepForNext(const QString &kind, const QVariantMap &body)
+{
+    if (m_active == 0)
+        m_waiting.emplace_back(0, 0, kind, body);
+    else
+        append(kind, body);
 }
 
 void Journal::updateSummary(const QVariantMap &facts)

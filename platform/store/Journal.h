@@ -28,8 +28,17 @@ public:
     qint64 begin(const QVariantMap &summary);
     // Makes a kept match the active one again, with the events it has.
     void activate(qint64 match);
-    // Appends an event to the active match; nothing without one.
+    // Appends an event to the active match, sealed to the events before it (JournalChain.h);
+    // nothing without one.
     void append(const QString &kind, const QVariantMap &body);
+    // Appends to a kept match, the active one or one that has ended (a signature after the
+    // match), chained to its last event; false for a match the journal does not hold.
+    bool appendTo(qint64 match, const QString &kind, const QVariantMap &body);
+    // Appends to the active match; without one, the event waits for the next match and follows
+    // its first event (what the scorer notes of a match before it opens).
+    void appendOrKeepForNext(const QString &kind, const QVariantMap &body);
+    // The events waiting so, in order.
+    const std::vector<JournalEntry> &waiting() const { return m_waiting; }
     // Adds facts to the active match's summary.
     void updateSummary(const QVariantMap &facts);
     // Gives a match its final state; the active match then ends.
@@ -73,6 +82,7 @@ private:
     JournalBackend &m_backend;
     qint64 m_active = 0;
     std::vector<JournalEntry> m_events;
+    std::vector<JournalEntry> m_waiting;
     std::optional<QVariantMap> m_resume;
     QStringList m_notices;
     bool m_continues = false;

@@ -1,5 +1,6 @@
 #include "platform/store/SqliteDatabase.h"
 
+#include "platform/store/SqliteChain.h"
 #include "platform/store/VariantBlob.h"
 
 #include <QFile>
@@ -84,22 +85,30 @@ int userVersion(sqlite3 *connection, int &version)
 // match keys so that clearing those leaves them, version 3 the boards' messages that wait for the
 // broker (AUTOINCREMENT: a number is never given again, even once its row is gone), and version 4
 // the saved teams, each a body of plain values (its roster is small and always read and written
-// whole).
-const std::initializer_list<const char *> migrations[] = {
-    {"CREATE TABLE IF NOT EXISTS journal_matches (id INTEGER PRIMARY KEY, state TEXT NOT NULL, "
-     "summary BLOB NOT NULL)",
-     "CREATE TABLE IF NOT EXISTS journal_events (match INTEGER NOT NULL, seq INTEGER NOT NULL, "
-     "kind TEXT NOT NULL, body BLOB NOT NULL, PRIMARY KEY (match, seq)) WITHOUT ROWID",
-     "CREATE TABLE IF NOT EXISTS journal_snapshots (match INTEGER PRIMARY KEY, body BLOB NOT NULL)",
-     "PRAGMA user_version = 1"},
-    {"CREATE TABLE IF NOT EXISTS preferences (key BLOB PRIMARY KEY NOT NULL, value NOT NULL) "
-     "WITHOUT ROWID",
-     "PRAGMA user_version = 2"},
-    {"CREATE TABLE IF NOT EXISTS board_outbox (seq INTEGER PRIMARY KEY AUTOINCREMENT, "
-     "topic BLOB NOT NULL, payload BLOB NOT NULL)",
-     "PRAGMA user_version = 3"},
-    {"CREATE TABLE IF NOT EXISTS saved_teams (id INTEGER PRIMARY KEY, body BLOB NOT NULL)",
-     "PRAGMA user_version = 4"},
+// whole), version 5 the journal's hash chain, whose step then chains the events already kept.
+struct Migration
+{
+    std::initializer_list<const char *> statements;
+    int (*then)(sqlite3 *connection) = nullptr;
+};
+
+const Migration migrations[] = {
+    {{"CREATE TABLE IF NOT EXISTS journal_matches (id INTEGER PRIMARY KEY, state TEXT NOT NULL, "
+      "summary BLOB NOT NULL)",
+      "CREATE TABLE IF NOT EXISTS journal_events (match INTEGER NOT NULL, seq INTEGER NOT NULL, "
+      "kind TEXT NOT NULL, body BLOB NOT NULL, PRIMARY KEY (match, seq)) WITHOUT ROWID",
+      "CREATE TABLE IF NOT EXISTS journal_snapshots (match INTEGER PRIMARY KEY, body BLOB NOT "
+      "NULL)",
+      "PRAGMA user_version = 1"}},
+    {{"CREATE TABLE IF NOT EXISTS preferences (key BLOB PRIMARY KEY NOT NULL, value NOT NULL) "
+      "WITHOUT ROWID",
+      "PRAGMA user_version = 2"}},
+    {{"CREATE TABLE IF NOT EXISTS board_outbox (seq INTEGER PRIMARY KEY AUTOINCREMENT, "
+      "topic BLOB NOT NULL, payload BLOB NOT NULL)",
+      "PRAGMA user_version = 3"}},
+    {{"CREATE TABLE IF NOT EXISTS saved_teams (id INTEGER PRIMARY KEY, body BLOB NOT NULL)",
+      "PRAGMA user_version = 4"}},
+    {{SqliteChain::createTable, "PRAGMA user_version = 5"}, &SqliteChain::chainJournals},
 };
 
 int migrate(sqlite3 *connection)
@@ -111,7 +120,11 @@ int migrate(sqlite3 *connection)
          step < std::size(migrations); ++step) {
         if (const int begun = runAll(connection, {"BEGIN IMMEDIATE"}); begun != SQLITE_OK)
             return begun;
-        if (const int done = runAll(connection, migrations[step]); done != SQLITE_OK) {
+        const Migration &migration = migrations[step];
+        int done = runAll(connection, migration.statements);
+        if (done == SQLITE_OK && migration.then)
+            done = migration.then(connection);
+        if (done != SQLITE_OK) {
             runAll(connection, {"ROLLBACK"});
             return done;
         }
@@ -169,6 +182,8 @@ SqliteDatabase::SqliteDatabase(Connection connection, QString path)
       m_removeMatch(m_connection.get(), "DELETE FROM journal_matches WHERE id = ?1"),
       m_removeEvents(m_connection.get(), "DELETE FROM journal_events WHERE match = ?1"),
       m_removeSnapshot(m_connection.get(), "DELETE FROM journal_snapshots WHERE match = ?1"),
+      m_putHash(m_connection.get(), SqliteChain::putSql),
+      m_removeHashes(m_connection.get(), SqliteChain::removeSql),
       m_putPreference(m_connection.get(), "INSERT INTO preferences (key, value) VALUES (?1, ?2) "
                                           "ON CONFLICT (key) DO UPDATE SET value = excluded.value"),
       m_putTeam(m_connection.get(), "INSERT INTO saved_teams (id, body) VALUES (?1, ?2) "
@@ -337,8 +352,8 @@ int SqliteDatabase::prepared() const
 {
     for (const SqliteStatement *statement :
          {&m_begin, &m_commit, &m_rollback, &m_clear, &m_store, &m_putMatch, &m_appendEvent,
-          &m_putSnapshot, &m_removeMatch, &m_removeEvents, &m_removeSnapshot, &m_putPreference,
-          &m_putTeam, &m_removeTeam}) {
+          &m_putSnapshot, &m_removeMatch, &m_removeEvents, &m_removeSnapshot, &m_putHash,
+          &m_removeHashes, &m_putPreference, &m_putTeam, &m_removeTeam}) {
         if (statement->prepared() != SQLITE_OK)
             return statement->prepared();
     }
@@ -451,7 +466,10 @@ int SqliteDatabase::writeJournal(const JournalWrite &change)
         m_appendEvent.bind(2, entry->seq);
         m_appendEvent.bind(3, entry->kind);
         m_appendEvent.bind(4, toBlob(entry->body));
-        return m_appendEvent.run();
+        if (const int appended = m_appendEvent.run();
+            appended != SQLITE_DONE || entry->hash.isEmpty())
+            return appended;
+        return SqliteChain::putHash(m_putHash, *entry);
     }
     if (const auto *kept = std::get_if<JournalSnapshot>(&change)) {
         m_putSnapshot.bind(1, kept->match);
@@ -459,7 +477,8 @@ int SqliteDatabase::writeJournal(const JournalWrite &change)
         return m_putSnapshot.run();
     }
     const qint64 match = std::get<JournalRemoval>(change).match;
-    for (SqliteStatement *removal : {&m_removeMatch, &m_removeEvents, &m_removeSnapshot}) {
+    for (SqliteStatement *removal :
+         {&m_removeMatch, &m_removeEvents, &m_removeSnapshot, &m_removeHashes}) {
         removal->bind(1, match);
         if (const int removed = removal->run(); removed != SQLITE_DONE)
             return removed;
@@ -508,7 +527,9 @@ qint64 SqliteDatabase::matchCount() const
 
 std::vector<JournalEntry> SqliteDatabase::readEvents(qint64 match) const
 {
-    return eventsOf(m_connection.get(), match);
+    std::vector<JournalEntry> events = eventsOf(m_connection.get(), match);
+    SqliteChain::attachHashes(m_connection.get(), match, events);
+    return events;
 }
 
 std::vector<JournalEntry> SqliteDatabase::eventsOf(sqlite3 *connection, qint64 match)

@@ -80,6 +80,9 @@ public:
     std::vector<JournalEntry> readEvents(qint64 match) const;
     std::optional<QVariantMap> readSnapshot(qint64 match) const;
 
+    // A match's events as the connection reads them, without their hashes.
+    static std::vector<JournalEntry> eventsOf(sqlite3 *connection, qint64 match);
+
     // The boards' waiting messages, oldest first, and the highest number ever given to one. Each
     // change is a transaction of its own, outside the store's commit; false when it failed.
     std::vector<BoardMessage> readBoardMessages() const;
@@ -115,7 +118,6 @@ private:
     int readAll(const char *sql, SettingMap &rows);
     static int readKeyValues(sqlite3 *connection, const char *sql, SettingMap &rows);
     static std::optional<JournalMatch> matchOf(sqlite3 *connection, qint64 id);
-    static std::vector<JournalEntry> eventsOf(sqlite3 *connection, qint64 match);
     static std::optional<QVariantMap> snapshotOf(sqlite3 *connection, qint64 match);
     int transaction(bool clearFirst, const SettingMap &values,
                     const std::vector<JournalWrite> &journal, const SettingMap &preferences,
@@ -142,6 +144,8 @@ private:
     SqliteStatement m_removeMatch;
     SqliteStatement m_removeEvents;
     SqliteStatement m_removeSnapshot;
+    SqliteStatement m_putHash;
+    SqliteStatement m_removeHashes;
     SqliteStatement m_putPreference;
     SqliteStatement m_putTeam;
     SqliteStatement m_removeTeam;

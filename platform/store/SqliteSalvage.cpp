@@ -1,6 +1,8 @@
 // Reading back what a damaged store file still holds, row by row.
 #include "platform/store/SqliteDatabase.h"
 
+#include "platform/store/JournalChain.h"
+#include "platform/store/SqliteChain.h"
 #include "platform/store/VariantBlob.h"
 
 #include <QFile>
@@ -208,6 +210,9 @@ SqliteDatabase::Salvage SqliteDatabase::salvage(const QString &path)
             if (std::optional<JournalEntry> entry = eventAt(raw, id, seq))
                 events.push_back(std::move(*entry));
         }
+        // Their hashes as far as they read; an event without one is chained anew, and says so.
+        SqliteChain::attachHashes(raw, id, events);
+        JournalChain::chainUnchained(events);
         for (JournalEntry &entry : events) {
             salvage.journal.emplace_back(std::move(entry));
             ++salvage.events;

@@ -1,7 +1,16 @@
+#include "platform/store/Journal.h"
+#include "platform/store/MemoryJournal.h"
+#include "scoresheet/Scoresheet.h"
+#include "scoresheet/ScoresheetJson.h"
+
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 
 // The app's program, as a user or a launcher starts it.
 namespace {
@@ -50,6 +59,32 @@ TEST(AppProgram, AnswersVersionAndHelpEvenWithoutADisplay)
     const AppRun help = runApp({QStringLiteral("--help")}, withoutDisplay({}));
     EXPECT_EQ(help.exitCode, 0) << help.err.toStdString();
     EXPECT_TRUE(help.out.contains(QStringLiteral("--version"))) << help.out.toStdString();
+}
+
+TEST(AppProgram, VerifiesAnExportedScoresheetWithoutADisplay)
+{
+    MemoryJournal backend;
+    Journal journal(backend);
+    const qint64 match = journal.begin({});
+    journal.append(QStringLiteral("remark"), {{QStringLiteral("text"), QStringLiteral("one")}});
+    journal.append(QStringLiteral("remark"), {{QStringLiteral("text"), QStringLiteral("two")}});
+    const QTemporaryDir folder;
+    const QString sheet = folder.filePath(QStringLiteral("sheet.json"));
+    const QByteArray json =
+        scoresheetJson(scoresheetOf(*backend.match(match), backend.events(match)));
+    for (const auto &[bytes, holds] :
+         {std::pair{json, true}, std::pair{QByteArray(json).replace("two", "tw0"), false}}) {
+        QFile file(sheet);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        file.close();
+        const AppRun run = runApp({QStringLiteral("--verify"), sheet}, withoutDisplay({}));
+        EXPECT_EQ(run.exitCode, holds ? 0 : 1) << run.err.toStdString();
+        const QJsonObject answer = QJsonDocument::fromJson(run.out.toUtf8()).object();
+        EXPECT_EQ(answer[QStringLiteral("ok")].toBool(), holds) << run.out.toStdString();
+        EXPECT_EQ(answer[holds ? QStringLiteral("events") : QStringLiteral("event")].toInt(), 2)
+            << run.out.toStdString();
+    }
 }
 
 TEST(AppProgram, RefusesAnOptionItDoesNotKnow)

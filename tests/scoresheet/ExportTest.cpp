@@ -115,7 +115,7 @@ TEST_P(ExportTest, APlayedMatchExportsTheJournalsRalliesSetsAndDurations)
     EXPECT_EQ(rows[0].toArray(), (QJsonArray{"match", "set", "rally", "scorer", "EAGLES", "HAWKS",
                                              "server", "clock", "time"}));
     const QJsonObject json = jsonFile(path("sheet.json"));
-    EXPECT_EQ(json["version"].toInt(), 1);
+    EXPECT_EQ(json["version"].toInt(), 2);
     EXPECT_EQ(json["teams"][0]["name"].toString(), "EAGLES");
     EXPECT_EQ(json["teams"][1]["name"].toString(), "HAWKS");
     const QJsonArray sets = json["sets"].toArray();

@@ -24,6 +24,9 @@ QJsonObject journalJson(const Journal &journal)
         QJsonObject event = QJsonObject::fromVariantMap(entry.body);
         event.insert("seq", entry.seq);
         event.insert("kind", entry.kind);
+        event.insert("hash", QString::fromLatin1(entry.hash));
+        if (entry.chainedLater)
+            event.insert("chainedLater", true);
         events.append(event);
     }
     const std::optional<JournalMatch> row = journal.backend().match(match);

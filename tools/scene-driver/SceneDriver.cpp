@@ -1,6 +1,8 @@
 #include "tools/scene-driver/SceneDriver.h"
 
 #include "match/MatchState.h"
+#include "match/MatchDetails.h"
+#include "match/Signatures.h"
 #include "platform/engine/PointerInput.h"
 #include "platform/store/MemorySettings.h"
 #include "platform/store/SqliteSettings.h"
@@ -8,6 +10,7 @@
 #include "platform/widgets/TextField.h"
 #include "scoresheet/ScoresheetExport.h"
 #include "state/ChosenRules.h"
+#include "scoresheet/ScoresheetVerify.h"
 #include "state/MatchPicture.h"
 #include "state/PreferenceKeys.h"
 #include "teams/TeamBook.h"
@@ -208,6 +211,13 @@ QJsonObject SceneDriver::execute(const QString &line)
         return matchesJson(*journal_);
     if (command == u"export")
         return exportSheet(argument);
+    if (command == u"details")
+        return details(rest);
+    if (command == u"sign")
+        return sign(argument);
+    if (command == u"verify")
+        return argument.isEmpty() ? failure(QStringLiteral("verify needs a path"))
+                                  : verifyScoresheetFile(argument).json();
     if (command == u"teams")
         return success(teamsJson(TeamBook(*teams_).teams()));
     if (command == u"team")
@@ -576,6 +586,44 @@ QJsonObject SceneDriver::team(const QString &arguments)
     if (!saved.isComplete())
         return failure(QStringLiteral("cannot write %1: %2").arg(path, saved.error));
     return success({{"path", path}, {"bytes", saved.bytes}});
+}
+
+QJsonObject SceneDriver::details(const QString &arguments)
+{
+    if (arguments.trimmed().isEmpty()) {
+        QJsonObject details;
+        const QMap<QString, QString> current = MatchDetails::currentDetails(*journal_);
+        for (auto detail = current.begin(); detail != current.end(); ++detail)
+            details.insert(detail.key(), detail.value());
+        return success({{"details", details}});
+    }
+    // The text is the rest of the line as given, spaces included; none clears the field.
+    const QString field = arguments.section(u' ', 0, 0);
+    const QString text = arguments.section(u' ', 1);
+    if (!MatchDetails::note(*journal_, field, text))
+        return failure(QStringLiteral("details takes one of %1 and a text")
+                           .arg(MatchDetails::fields.join(QStringLiteral(", "))));
+    stage_->save();
+    return success(
+        {{"field", field}, {"text", MatchDetails::currentDetails(*journal_).value(field)}});
+}
+
+QJsonObject SceneDriver::sign(const QString &arguments)
+{
+    const QString role = arguments.section(u' ', 0, 0);
+    const QString protest = arguments.section(u' ', 1).trimmed();
+    if (role.isEmpty() || (!protest.isEmpty() && protest != u"protest"))
+        return failure(QStringLiteral("sign takes a role and, after the match, protest"));
+    // A short fixed stroke: a line and a hook, as a finger would sign.
+    const QVariantList strokes{QVariantList{0.1, 0.7, 0.3, 0.3, 0.5, 0.6, 0.7, 0.2, 0.9, 0.5},
+                               QVariantList{0.2, 0.8, 0.8, 0.8}};
+    if (const QString refused = Signatures::sign(*journal_, role, strokes, !protest.isEmpty());
+        !refused.isEmpty())
+        return failure(refused);
+    stage_->save();
+    const qint64 match = journal_->activeOrNewest();
+    return success(
+        {{"role", role}, {"closed", Signatures::isClosed(journal_->backend().events(match))}});
 }
 
 QJsonObject SceneDriver::liveSwitch(const QString &state)

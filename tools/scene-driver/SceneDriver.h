@@ -105,6 +105,8 @@ private:
     QJsonObject screenshot(const QString &path);
     QJsonObject exportSheet(const QString &arguments);
     QJsonObject team(const QString &arguments);
+    QJsonObject details(const QString &arguments);
+    QJsonObject sign(const QString &arguments);
     QJsonObject resizeWindow(const QString &size);
     void advance(int frames);
     QJsonObject liveSwitch(const QString &state);
