@@ -53,7 +53,7 @@ int main(int argc, char *argv[])
     SqliteSettings settings(SqliteSettings::defaultPath(), log);
     Journal journal(settings.journal());
     journal.tellScorer(settings.openingNotice());
-    Picture::keepKeysOfStoppedMatch(journal, settings);
+    Picture::checkStoppedMatch(journal, settings);
     DesktopAudio audio;
     DesktopAppControl appControl;
     DesktopNetwork network;

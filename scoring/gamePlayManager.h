@@ -3,6 +3,7 @@
 #include "ads/facebookAds.h"
 #include "match/Lineup.h"
 #include "match/MatchEvents.h"
+#include "match/MatchState.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/ImageWidget.h"
@@ -10,6 +11,7 @@
 #include "platform/widgets/Sound.h"
 #include "state/Team.h"
 
+#include <QDate>
 #include <QVariantMap>
 
 #include <array>
@@ -162,8 +164,10 @@ public:
     Q_INVOKABLE void timeOutCommontrue();
 
     // Appends an event of this match to the journal, with the set, the scores, the serve, the set
-    // clock and the time of day.
+    // clock and the time of day; the match becomes the fold of it.
     void journalEvent(const MatchEvent::Any &event);
+    // The match in play: the fold of its journal.
+    const MatchState &match() const { return match_; }
     // A rally won by `team`, as its point button scores it: the officials' penalties are points.
     void pointFor(Team team);
     // The court's slots of `team` show the line-up.
@@ -198,13 +202,14 @@ private:
     Label *durationLabel(int place) const;
     Label *resultMessage() const;
 
-    void showRemoval(const RallyRemoval &removal);
-    void trimRunningScore();
     void showServe(Team team);
     bool setIsOver() const;
     void takeBackFrom(Team team);
-    void appendRunningScore(Team team);
     void startSetEnd(Team winner);
+    void showSetEnd(Team winner, int setsWonBefore);
+    void showRemoval(const RallyRemoval &removal);
+    void trimRunningScore();
+    void appendRunningScore(Team team);
     void showResultMessage(Team winner, bool matchWon);
     void recordSet();
     void withdrawSetEnd();
@@ -218,6 +223,7 @@ private:
     void coverLineups();
     void showSetRows();
     void playDecidingSetToFifteen();
+    void openServePick();
     void pickFirstServe(Team team);
     void reloadScreen();
     void openLineupPanel();
@@ -226,7 +232,13 @@ private:
     void leaveToMainMenu();
     void openSharePanel();
     void countDownTimeout(double deltaSeconds);
+    void showCountdown();
     void runClock(double deltaSeconds);
+    void showClock();
+    void showButtons();
+    void showMinusButtons();
+    // The match as the state holds it: scores, line-ups, serve and the set's running score.
+    void showMatch(const MatchState &match);
     void startTimeout(Team team, int timeout);
     void startTechnicalTimeoutIfDue();
     std::array<Button *, 4> timeoutButtons() const;
@@ -257,12 +269,11 @@ private:
     Routine waitFotimeOut1team2Click();
     Routine waitFotimeOut2team2Click();
 
-    // The match's picture for a resume after a restart: the keys and what the screen shows.
+    // The screen's own part of the match's picture for a resume after a restart.
     QVariantMap screenPicture() const;
     std::optional<QVariantMap> pictureIfChanged(bool always);
     void restorePicture(const QVariantMap &screen);
-    std::vector<std::pair<QString, Label *>> restorableLabels() const;
-    std::vector<std::pair<QString, Widget *>> restorablePanels() const;
+    QDate matchDay(const std::vector<JournalEntry> &events) const;
     std::array<qint64, 5> pictureMark() const;
 
     // Fields in the order the screen has always declared them.
@@ -377,6 +388,7 @@ private:
     bool technicalTimeout_ = false;
     bool setRecorded_ = false;
     Journal *journal_ = nullptr;
+    MatchState match_;
     // What the last picture was taken at: every change of the match is journaled, and the clock
     // and the countdown move on their own, so the picture is taken again only when one of these
     // has moved.

@@ -95,7 +95,7 @@ SceneDriver::SceneDriver(Options options) : options_(std::move(options))
     settings_ = options_.settings ? options_.settings : ownSettings_.get();
     journal_ = std::make_unique<Journal>(*journalBackend);
     journal_->tellScorer(settings_->openingNotice());
-    Picture::keepKeysOfStoppedMatch(*journal_, *settings_);
+    Picture::checkStoppedMatch(*journal_, *settings_);
     stage_ = std::make_unique<Stage>(
         Services{*settings_, *journal_, *preferences_,
                  log_,       audio_,    app_,
