@@ -55,7 +55,7 @@ int main(int argc, char *argv[])
     SqliteSettings settings(SqliteSettings::defaultPath(), log);
     Journal journal(settings.journal());
     journal.tellScorer(settings.openingNotice());
-    Picture::keepKeysOfStoppedMatch(journal, settings, log);
+    Picture::checkStoppedMatch(journal, settings, log);
     DesktopAudio audio;
     DesktopAppControl appControl;
     DesktopNetwork network;

@@ -1,6 +1,7 @@
 #include "match/MatchProjection.h"
 
 #include "match/SetRows.h"
+#include "platform/store/Settings.h"
 #include "state/MatchKeys.h"
 
 #include <cmath>
@@ -70,6 +71,21 @@ void insertSets(QVariantMap &keys, const MatchState &state)
     }
 }
 
+// The keys the store lacks; one whose value is its default only with `defaults`.
+void writeKeys(Settings &store, const QVariantMap &keys, bool defaults)
+{
+    for (auto it = keys.begin(); it != keys.end(); ++it) {
+        if (store.find(it.key()))
+            continue;
+        if (it.value().typeId() == QMetaType::Int) {
+            if (defaults || it.value().toInt() != 0)
+                store.setInt(it.key(), it.value().toInt());
+        } else if (defaults || !it.value().toString().isEmpty()) {
+            store.setString(it.key(), it.value().toString());
+        }
+    }
+}
+
 } // namespace
 
 QStringList clockParts(double seconds)
@@ -98,4 +114,15 @@ QVariantMap matchKeysOf(const MatchState &state)
     insertTeam(keys, state, Team::B);
     insertSets(keys, state);
     return keys;
+}
+
+void fillMatchKeys(Settings &store, const MatchState &state)
+{
+    writeKeys(store, matchKeysOf(state), true);
+}
+
+void replaceMatchKeys(Settings &store, const MatchState &state, bool everyKey)
+{
+    store.deleteAll();
+    writeKeys(store, matchKeysOf(state), everyKey);
 }

@@ -5,9 +5,17 @@
 #include <QStringList>
 #include <QVariantMap>
 
+class Settings;
+
 // The match keys as the state gives them: integers and texts by key, every key the match holds
 // (the set-up's, the set in play's and the sets recorded).
 QVariantMap matchKeysOf(const MatchState &state);
+// Writes the keys of the state that the store lacks, so that it holds every key of the match.
+void fillMatchKeys(Settings &store, const MatchState &state);
+// The store holds the state's keys and nothing else, as when a match is resumed: every key once
+// the match has had an event past its opening (as fillMatchKeys leaves the store), else those the
+// set-up gave a value.
+void replaceMatchKeys(Settings &store, const MatchState &state, bool everyKey);
 
 // The separator of a set's score ("25 : 23") and of its duration's hours, minutes and seconds.
 namespace SetText {

@@ -25,14 +25,8 @@ QString technicalCountdown(int secondsLeft)
 void gamePlayManager::countDownTimeout(double deltaSeconds)
 {
     timeOutTime -= deltaSeconds;
-    const int left = static_cast<int>(std::trunc(timeOutTime));
-    if (technicalTimeout_)
-        technicalTimeoutTxt->setText(technicalCountdown(left));
-    else if (team1)
-        timeOutTeam1Txt->setText(QString::number(left));
-    else if (team2)
-        timeOutTeam2Txt->setText(QString::number(left));
-    if (left > 0)
+    showCountdown();
+    if (static_cast<int>(std::trunc(timeOutTime)) > 0)
         return;
     timeOutCommontrue();
     timeOutTeam1Txt->setText(QString());
@@ -47,9 +41,25 @@ std::optional<RunningTimeout> gamePlayManager::runningTimeout() const
                           static_cast<int>(std::trunc(timeOutTime))};
 }
 
+void gamePlayManager::showCountdown()
+{
+    const int left = static_cast<int>(std::trunc(timeOutTime));
+    if (technicalTimeout_)
+        technicalTimeoutTxt->setText(technicalCountdown(left));
+    else if (team1)
+        timeOutTeam1Txt->setText(QString::number(left));
+    else if (team2)
+        timeOutTeam2Txt->setText(QString::number(left));
+}
+
 void gamePlayManager::runClock(double deltaSeconds)
 {
     time += deltaSeconds;
+    showClock();
+}
+
+void gamePlayManager::showClock()
+{
     const QStringList parts = clockParts(time);
     hrLabel->setText(parts[0]);
     minLabel->setText(parts[1]);
@@ -164,19 +174,26 @@ void gamePlayManager::timeOutCommonfalse()
 void gamePlayManager::timeOutCommontrue()
 {
     timeOutSound->play();
-    const Settings &settings = services().settings;
-    const std::array<QString, 4> keys{MatchKey::timeOutTeam11, MatchKey::timeOutTeam12,
-                                      MatchKey::timeOutTeam21, MatchKey::timeOutTeam22};
-    const std::array<Button *, 4> buttons = timeoutButtons();
-    // A timeout used stays unavailable for the rest of the set.
-    for (std::size_t i = 0; i < buttons.size(); ++i)
-        buttons[i]->setInteractable(settings.getInt(keys[i]) != 1);
-    offerTimeoutsByRules();
-    for (Button *button : pointButtons())
-        button->setInteractable(true);
     TimeOut = false;
     team1 = false;
     team2 = false;
     technicalTimeout_ = false;
     technicalTimeoutTxt->hide();
+    showButtons();
+}
+
+// While a timeout runs no point is tapped; a timeout used stays unavailable for the rest of the
+// set.
+void gamePlayManager::showButtons()
+{
+    const Settings &settings = services().settings;
+    const std::array<QString, 4> keys{MatchKey::timeOutTeam11, MatchKey::timeOutTeam12,
+                                      MatchKey::timeOutTeam21, MatchKey::timeOutTeam22};
+    const std::array<Button *, 4> buttons = timeoutButtons();
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        buttons[i]->setInteractable(!TimeOut && settings.getInt(keys[i]) != 1);
+    offerTimeoutsByRules();
+    for (Button *button : {team1Add, team2Add})
+        button->setInteractable(!TimeOut);
+    showMinusButtons();
 }

@@ -42,17 +42,24 @@ void gamePlayManager::update(double deltaSeconds)
     if (!timeBool)
         runClock(deltaSeconds);
 
+    showMinusButtons();
     const Settings &settings = services().settings;
     const int teamAPoints = settings.getInt(MatchKey::TeamAScore);
     const int teamBPoints = settings.getInt(MatchKey::TeamBScore);
-    team1Minus->setInteractable(minusTappable(teamAPoints, TimeOut));
-    team2Minus->setInteractable(minusTappable(teamBPoints, TimeOut));
 
     // A point ends its set at once; a point taken back may leave a set won, which ends here.
     const SetEndCheck check = checkSetEnd(teamAPoints, teamBPoints, setTarget());
     if (check.winner && !setIsOver())
         startSetEnd(*check.winner);
     differenceOfTwo = check.deuce;
+}
+
+// A point is taken back only from a score, and not while a timeout runs.
+void gamePlayManager::showMinusButtons()
+{
+    const Settings &settings = services().settings;
+    team1Minus->setInteractable(minusTappable(settings.getInt(MatchKey::TeamAScore), TimeOut));
+    team2Minus->setInteractable(minusTappable(settings.getInt(MatchKey::TeamBScore), TimeOut));
 }
 
 // The step changes something in the next frame while what it keeps is out of date (the serve's

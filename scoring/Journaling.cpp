@@ -4,6 +4,7 @@
 
 #include "match/EventFacts.h"
 #include "match/MatchEvents.h"
+#include "match/MatchProjection.h"
 #include "match/MatchState.h"
 #include "match/SetRows.h"
 #include "platform/services/Calendar.h"
@@ -15,13 +16,20 @@
 #include "state/MatchPicture.h"
 #include "teams/MatchRosters.h"
 
+#include <algorithm>
 #include <cmath>
 
 void gamePlayManager::journalEvent(const MatchEvent::Any &event)
 {
-    services().journal.append(
-        MatchEvent::kindOf(event),
-        bodyOf(eventStamp(services().settings, time, services().calendar.now()), event));
+    Journal &journal = services().journal;
+    const QString kind = MatchEvent::kindOf(event);
+    journal.append(kind,
+                   bodyOf(eventStamp(services().settings, time, services().calendar.now()), event));
+    match_ = fold(std::move(match_), journal.events().back());
+    // The set-up wrote the keys the match opens with; from its first event on the store holds
+    // every key of the match, as a resume writes them.
+    if (kind != MatchEvent::setup)
+        fillMatchKeys(services().settings, match_);
 }
 
 Rules gamePlayManager::matchRules() const
@@ -77,85 +85,20 @@ void gamePlayManager::openInJournal()
     services().teams.clearPicks();
 }
 
-// What the screen's entry does not show from the keys as the set left it: the scores, line-ups
-// and running score of the set in play, the clock, the countdown, the serve pick's names and a
-// set row just recorded. The rest comes back from the keys.
-std::vector<std::pair<QString, Label *>> gamePlayManager::restorableLabels() const
-{
-    std::vector<std::pair<QString, Label *>> labels{
-        {QStringLiteral("team1ScoreText"), team1ScoreText},
-        {QStringLiteral("team2ScoreText"), team2ScoreText},
-        {QStringLiteral("hrLabel"), hrLabel},
-        {QStringLiteral("minLabel"), minLabel},
-        {QStringLiteral("secLabel"), secLabel},
-        {QStringLiteral("showDateTxt"), showDateTxt},
-        {QStringLiteral("timeOutTeam1Txt"), timeOutTeam1Txt},
-        {QStringLiteral("timeOutTeam2Txt"), timeOutTeam2Txt},
-        {QStringLiteral("serveTeamAName"), serveTeamAName},
-        {QStringLiteral("serveTeamBName"), serveTeamBName},
-        {QStringLiteral("technicalTimeoutTxt"), technicalTimeoutTxt}};
-    static const std::array<QString, 6> slotsA{"lineupA1", "lineupA2", "lineupA3",
-                                               "lineupA4", "lineupA5", "lineupA6"};
-    static const std::array<QString, 6> slotsB{"lineupB1", "lineupB2", "lineupB3",
-                                               "lineupB4", "lineupB5", "lineupB6"};
-    for (std::size_t slot = 0; slot < 6; ++slot) {
-        labels.emplace_back(slotsA[slot], side(Team::A).lineup[slot]);
-        labels.emplace_back(slotsB[slot], side(Team::B).lineup[slot]);
-    }
-    const Settings &settings = services().settings;
-    if (const std::optional<int> set = runningScoreSet(settings.getInt(MatchKey::Set),
-                                                       settings.getInt(MatchKey::CurrentSet))) {
-        labels.emplace_back(QStringLiteral("runningA"), runningScoreLabel(*set, Team::A));
-        labels.emplace_back(QStringLiteral("runningB"), runningScoreLabel(*set, Team::B));
-    }
-    static const std::array<QString, 5> rows{"row1", "row2", "row3", "row4", "row5"};
-    for (int row = 1; row <= 5; ++row) {
-        if (auto *rowScore = qobject_cast<Label *>(setRow(row)->child(1)))
-            labels.emplace_back(rows[static_cast<std::size_t>(row - 1)], rowScore);
-    }
-    return labels;
-}
-
-std::vector<std::pair<QString, Widget *>> gamePlayManager::restorablePanels() const
-{
-    return {{QStringLiteral("serveTxtA"), serveTxtA},
-            {QStringLiteral("serveTxtB"), serveTxtB},
-            {QStringLiteral("resultDisplay"), resultDisplay},
-            {QStringLiteral("pointsSelection"), pointsSelection},
-            {QStringLiteral("serveScreen"), serveScreen},
-            {QStringLiteral("serveOkBtn"), serveOkBtn},
-            {QStringLiteral("technicalTimeoutTxt"), technicalTimeoutTxt}};
-}
-
+// The screen's own part of the picture, which the match's events cannot give: the set clock, a
+// timeout's countdown, and the deciding set's serve pick while it is open.
 QVariantMap gamePlayManager::screenPicture() const
 {
-    QVariantMap labels;
-    for (const auto &[name, label] : restorableLabels())
-        labels.insert(name, label->text());
-    QVariantMap shown;
-    for (const auto &[name, widget] : restorablePanels())
-        shown.insert(name, widget->isShown());
-    QVariantList interactable;
-    for (const Button *button : timeoutButtons())
-        interactable.append(button->isInteractable());
-    for (const Button *button : pointButtons())
-        interactable.append(button->isInteractable());
-    return {{Picture::labels, labels},
-            {Picture::shown, shown},
-            {Picture::interactable, interactable},
-            {Picture::serveMarks,
-             QVariantList{serve1Image->isSwitchedOn(), serve2Image->isSwitchedOn()}},
-            {Picture::clock, time},
-            {Picture::clockStopped, timeBool},
+    return {{Picture::clock, time},
             {Picture::timeoutLeft, TimeOut ? timeOutTime : 0.0},
             {Picture::timeoutTeam, !TimeOut ? 0
                                    : team1  ? 1
                                    : team2  ? 2
                                             : 0},
             {Picture::technicalTimeout, TimeOut && technicalTimeout_},
-            {Picture::matchWon, own},
-            {Picture::setWinner, setWinner_ ? teamNumber(*setWinner_) : 0},
-            {Picture::setRecorded, setRecorded_}};
+            {Picture::shown, QVariantMap{{QStringLiteral("serveScreen"), serveScreen->isShown()}}},
+            {Picture::serveMarks,
+             QVariantList{serve1Image->isSwitchedOn(), serve2Image->isSwitchedOn()}}};
 }
 
 std::array<qint64, 5> gamePlayManager::pictureMark() const
@@ -175,51 +118,59 @@ std::optional<QVariantMap> gamePlayManager::pictureIfChanged(bool always)
     if (pictureTakenAt_ == mark && !always)
         return std::nullopt;
     pictureTakenAt_ = mark;
-    return QVariantMap{{Picture::keysInStore, true}, {Picture::screen, screenPicture()}};
+    return QVariantMap{{Picture::screen, screenPicture()}};
 }
 
+// A resumed match shows the fold of its journal, as the entry and every later frame show it; the
+// picture adds the screen's own part.
 void gamePlayManager::restorePicture(const QVariantMap &screen)
 {
-    const QVariantMap labels = screen.value(Picture::labels).toMap();
-    for (const auto &[name, label] : restorableLabels()) {
-        if (labels.contains(name))
-            label->setText(labels.value(name).toString());
-    }
-    const QVariantMap shown = screen.value(Picture::shown).toMap();
-    for (const auto &[name, widget] : restorablePanels())
-        widget->setShown(shown.value(name).toBool());
-    const QVariantList interactable = screen.value(Picture::interactable).toList();
-    const std::array<Button *, 4> timeouts = timeoutButtons();
-    const std::array<Button *, 4> points = pointButtons();
-    for (std::size_t index = 0; index < 4; ++index) {
-        timeouts[index]->setInteractable(
-            interactable.value(static_cast<qsizetype>(index), true).toBool());
-        points[index]->setInteractable(
-            interactable.value(static_cast<qsizetype>(index + 4), true).toBool());
-    }
+    const MatchState &match = match_;
+    showMatch(match);
+    showDateTxt->setText(
+        matchDay(services().journal.events()).toString(QStringLiteral("dd-MM-yyyy")));
+    offerDecidingSetPoints();
+
+    if (screen.value(Picture::shown).toMap().value(QStringLiteral("serveScreen")).toBool())
+        openServePick();
     const QVariantList marks = screen.value(Picture::serveMarks).toList();
     serve1Image->setSwitchedOn(marks.value(0).toBool());
     serve2Image->setSwitchedOn(marks.value(1).toBool());
 
     time = screen.value(Picture::clock).toDouble();
-    timeBool = screen.value(Picture::clockStopped).toBool();
+    showClock();
     const int timeoutTeam = screen.value(Picture::timeoutTeam).toInt();
     technicalTimeout_ = screen.value(Picture::technicalTimeout).toBool();
     TimeOut = timeoutTeam != 0 || technicalTimeout_;
     team1 = timeoutTeam == 1;
     team2 = timeoutTeam == 2;
     timeOutTime = TimeOut ? screen.value(Picture::timeoutLeft).toDouble() : 0.0;
-    own = screen.value(Picture::matchWon).toBool();
-    const int winner = screen.value(Picture::setWinner).toInt();
-    setWinner_ = winner == 1   ? std::optional(Team::A)
-                 : winner == 2 ? std::optional(Team::B)
-                               : std::nullopt;
-    setRecorded_ = screen.value(Picture::setRecorded).toBool();
-    if (setWinner_ && resultDisplay->isShown()) {
-        showResultMessage(*setWinner_, own);
+    technicalTimeoutTxt->setShown(TimeOut && technicalTimeout_);
+    if (TimeOut)
+        showCountdown();
+    showButtons();
+
+    if (const std::optional<Team> winner = match.setWinner()) {
+        const bool recorded = !match.results.empty() && match.results.back().set == match.set;
+        showSetEnd(*winner, match.team(*winner).setsWon - (recorded ? 1 : 0));
+        setRecorded_ = recorded;
         // A set that ended just before the stop is still recorded.
         if (!setRecorded_)
             start(waitFordownScoreDisplayClick());
     }
     pictureTakenAt_ = pictureMark();
+}
+
+// The day the set in play's screen opened: its match's first event or the set's.
+QDate gamePlayManager::matchDay(const std::vector<JournalEntry> &events) const
+{
+    const auto opened = std::find_if(events.rbegin(), events.rend(), [](const JournalEntry &event) {
+        return event.kind == MatchEvent::setup || event.kind == MatchEvent::setStart;
+    });
+    const QDate day = opened == events.rend()
+                          ? QDate()
+                          : QDateTime::fromString(opened->body.value(EventFact::time).toString(),
+                                                  Qt::ISODateWithMs)
+                                .date();
+    return day.isValid() ? day : services().calendar.today();
 }

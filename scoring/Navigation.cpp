@@ -30,6 +30,12 @@ void gamePlayManager::playDecidingSetToFifteen()
     settings.setInt(MatchKey::donePointSelection, 1);
     settings.setInt(MatchKey::noOfPoints, matchRules().decidingPoints);
     journalEvent(MatchEvent::DecidingSet{});
+    openServePick();
+}
+
+void gamePlayManager::openServePick()
+{
+    const Settings &settings = services().settings;
     serveScreen->show();
     serveTeamAName->setText(settings.getString(MatchKey::Team1Name));
     serveTeamBName->setText(settings.getString(MatchKey::Team2Name));

@@ -3,6 +3,7 @@
 #include "scoring/gamePlayManager.h"
 
 #include "match/MatchEvents.h"
+#include "match/MatchState.h"
 #include "match/Rally.h"
 #include "match/SetRows.h"
 #include "platform/store/Journal.h"
@@ -55,6 +56,20 @@ void gamePlayManager::showLineup(Team team, const Lineup &lineup)
     const Side widgets = side(team);
     for (std::size_t slot = 0; slot < widgets.lineup.size(); ++slot)
         widgets.lineup[slot]->setText(lineup[slot]);
+}
+
+void gamePlayManager::showMatch(const MatchState &match)
+{
+    for (const Team team : {Team::A, Team::B}) {
+        const auto index = static_cast<std::size_t>(teamNumber(team) - 1);
+        showLineup(team, match.rally.lineups[index]);
+        side(team).score->setText(QString::number(match.rally.scores[index]));
+        if (const std::optional<int> set = runningScoreSet(match.format.sets, match.set))
+            runningScoreLabel(*set, team)
+                ->setText(match.runningScores[static_cast<std::size_t>(*set - 1)][index]);
+    }
+    if (match.rally.serve == teamNumber(Team::A) || match.rally.serve == teamNumber(Team::B))
+        showServe(match.rally.serve == teamNumber(Team::A) ? Team::A : Team::B);
 }
 
 void gamePlayManager::showServe(Team team)

@@ -34,6 +34,7 @@ QString storedDuration(const Settings &settings, int sets, int place)
 void gamePlayManager::enabled()
 {
     journal_ = &services().journal;
+    match_ = foldMatch(journal_->events());
     // A resumed match comes back as it stood: its first serve and its panels were decided then.
     const std::optional<QVariantMap> resumed = journal_->takeResume();
     if (!resumed) {
@@ -148,11 +149,8 @@ void gamePlayManager::showSetRows()
                 name->setText(SetOrdinals::of(row.place));
         }
         const QString score = settings.getString(MatchKey::setScoreKey(sets, row.place));
-        // A one-set match shows its score on the summary only.
-        if (sets != 1) {
-            if (auto *scoreLabel = qobject_cast<Label *>(rowWidget->child(1)))
-                scoreLabel->setText(score);
-        }
+        if (auto *scoreLabel = qobject_cast<Label *>(rowWidget->child(1)))
+            scoreLabel->setText(score);
         shareLabel(row.place)->setText(score);
         // A set that may not be needed shows no duration until it has been played.
         const bool mayBeUnneeded = row.place > setsToWinMatch(sets);

@@ -44,21 +44,26 @@ QString tossSentence(int choice)
 
 void gamePlayManager::startSetEnd(Team winner)
 {
-    setWinner_ = winner;
     setRecorded_ = false;
-    resultDisplay->show();
+    // Counted before this set is recorded: the set that brings the last one needed wins the match.
+    showSetEnd(winner, services().settings.getInt(MatchKey::setsWonKey(winner)));
     start(waitforShow());
+    downScoreDisplay();
+}
+
+// The result panel over the screen, the clock stopped, and the message naming the set or the
+// match won.
+void gamePlayManager::showSetEnd(Team winner, int setsWonBefore)
+{
+    setWinner_ = winner;
+    resultDisplay->show();
     timeBool = true;
     team1Minus->setInteractable(false);
     team2Minus->setInteractable(false);
-    downScoreDisplay();
 
-    const Settings &settings = services().settings;
-    const int sets = settings.getInt(MatchKey::Set);
+    const int sets = services().settings.getInt(MatchKey::Set);
     if (!isMatchFormat(sets))
         return;
-    // Counted before this set is recorded: the set that brings the last one needed wins the match.
-    const int setsWonBefore = settings.getInt(MatchKey::setsWonKey(winner));
     const bool matchWon = sets == 1 || setsWonBefore == setsToWinMatch(sets) - 1;
     showResultMessage(winner, matchWon);
     if (matchWon)

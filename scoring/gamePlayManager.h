@@ -5,6 +5,7 @@
 #include "match/Lineup.h"
 #include "match/MatchEvents.h"
 #include "match/SetRules.h"
+#include "match/MatchState.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/ImageWidget.h"
@@ -13,6 +14,7 @@
 #include "screens/ScoringScreen.h"
 #include "state/Team.h"
 
+#include <QDate>
 #include <QVariantMap>
 
 #include <array>
@@ -165,11 +167,19 @@ public:
     Q_INVOKABLE void timeOutCommonfalse();
     Q_INVOKABLE void timeOutCommontrue();
 
+    // Appends an event of this match to the journal, with the set, the scores, the serve, the set
+    // clock and the time of day; the match becomes the fold of it.
     void journalEvent(const MatchEvent::Any &event) override;
+    // The match in play: the fold of its journal.
+    const MatchState &match() const { return match_; }
+    // A rally won by `team`, as its point button scores it: the officials' penalties are points.
     void pointFor(Team team) override;
+    // The court's slots of `team` show the line-up.
     void showLineup(Team team, const Lineup &lineup) override;
+    // The court's six slots of `team`, in slot order.
     std::array<Label *, 6> courtSlots(Team team) const override { return side(team).lineup; }
     bool timeoutRuns() const override { return TimeOut; }
+    // The set's result is up, over the scoring screen.
     bool resultShows() const override { return resultDisplay->isShown(); }
 
 protected:
@@ -194,13 +204,14 @@ private:
     Label *durationLabel(int place) const;
     Label *resultMessage() const;
 
-    void showRemoval(const RallyRemoval &removal);
-    void trimRunningScore();
     void showServe(Team team);
     bool setIsOver() const;
     void takeBackFrom(Team team);
-    void appendRunningScore(Team team);
     void startSetEnd(Team winner);
+    void showSetEnd(Team winner, int setsWonBefore);
+    void showRemoval(const RallyRemoval &removal);
+    void trimRunningScore();
+    void appendRunningScore(Team team);
     void showResultMessage(Team winner, bool matchWon);
     void recordSet();
     void withdrawSetEnd();
@@ -217,6 +228,7 @@ private:
     void coverLineups();
     void showSetRows();
     void playDecidingSetToFifteen();
+    void openServePick();
     void pickFirstServe(Team team);
     void reloadScreen();
     void openLineupPanel();
@@ -225,7 +237,13 @@ private:
     void leaveToMainMenu();
     void openSharePanel();
     void countDownTimeout(double deltaSeconds);
+    void showCountdown();
     void runClock(double deltaSeconds);
+    void showClock();
+    void showButtons();
+    void showMinusButtons();
+    // The match as the state holds it: scores, line-ups, serve and the set's running score.
+    void showMatch(const MatchState &match);
     void startTimeout(Team team, int timeout);
     void offerTimeoutsByRules();
     void startTechnicalTimeoutIfDue();
@@ -259,12 +277,11 @@ private:
     Routine waitFotimeOut1team2Click();
     Routine waitFotimeOut2team2Click();
 
-    // The match's picture for a resume after a restart: the keys and what the screen shows.
+    // The screen's own part of the match's picture for a resume after a restart.
     QVariantMap screenPicture() const;
     std::optional<QVariantMap> pictureIfChanged(bool always);
     void restorePicture(const QVariantMap &screen);
-    std::vector<std::pair<QString, Label *>> restorableLabels() const;
-    std::vector<std::pair<QString, Widget *>> restorablePanels() const;
+    QDate matchDay(const std::vector<JournalEntry> &events) const;
     std::array<qint64, 5> pictureMark() const;
 
     // Fields in the order the screen has always declared them.
@@ -381,6 +398,7 @@ private:
     Journal *journal_ = nullptr;
     // Told how the timeouts count down while the screen is shown.
     MatchInPlay *matchInPlay_ = nullptr;
+    MatchState match_;
     // What the last picture was taken at: every change of the match is journaled, and the clock
     // and the countdown move on their own, so the picture is taken again only when one of these
     // has moved.

@@ -2,6 +2,7 @@
 
 #include "match/EventFacts.h"
 #include "match/MatchEvents.h"
+#include "match/MatchProjection.h"
 #include "match/MatchState.h"
 #include "platform/engine/Stage.h"
 #include "platform/services/Calendar.h"
@@ -11,17 +12,20 @@
 #include "state/MatchPicture.h"
 #include "state/SceneNames.h"
 
+#include <algorithm>
+
 namespace {
 
-// The picture of the match a restart left, when it can bring the match back: one that a spoilt
-// file gave back without its keys cannot.
+// The picture of the match a restart left: the match played on into its frames' commits, each of
+// which keeps one.
 std::optional<QVariantMap> pictureOf(const Journal &journal)
 {
     const std::optional<JournalMatch> match = journal.resumable();
     if (!match)
         return std::nullopt;
     std::optional<QVariantMap> picture = journal.backend().snapshot(match->id);
-    if (!picture || !picture->contains(Picture::keys))
+    // A picture the file spoilt reads as nothing.
+    if (!picture || !picture->contains(Picture::screen))
         return std::nullopt;
     return picture;
 }
@@ -73,8 +77,8 @@ Routine matchResume::waitForresumeMatchClick()
     return after(ButtonWait::menu, &matchResume::resume);
 }
 
-// The match comes back as its last whole frame left it: its keys here, its screen on the
-// scoring screen's next entry.
+// The match comes back as its last whole frame left it: the fold of its events, whose keys are
+// written here, and the screen's own part on the scoring screen's next entry.
 void matchResume::resume()
 {
     Journal &journal = services().journal;
@@ -82,10 +86,20 @@ void matchResume::resume()
     const std::optional<QVariantMap> picture = pictureOf(journal);
     if (!match || !picture)
         return offer();
-    Settings &settings = services().settings;
-    Picture::restoreKeys(settings, picture->value(Picture::keys).toMap());
-    const QVariantMap screen = picture->value(Picture::screen).toMap();
+    const std::vector<JournalEntry> events = journal.backend().events(match->id);
+    const MatchState state = foldMatch(events);
+    // A match whose setup the file lost cannot be played on; the history keeps it.
+    if (state.format.sets == 0) {
+        journal.close(match->id, JournalState::abandoned);
+        return offer();
+    }
     journal.activate(match->id);
+    Settings &settings = services().settings;
+    replaceMatchKeys(settings, state,
+                     std::any_of(events.begin(), events.end(), [](const JournalEntry &event) {
+                         return event.kind != MatchEvent::setup && event.kind != MatchEvent::resume;
+                     }));
+    const QVariantMap screen = picture->value(Picture::screen).toMap();
     const MatchEvent::Resume resumed;
     journal.append(MatchEvent::kindOf(resumed),
                    bodyOf(eventStamp(settings, screen.value(Picture::clock).toDouble(),

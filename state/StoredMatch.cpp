@@ -120,10 +120,10 @@ QString eventsDamage(const std::vector<JournalEntry> &events)
 
 namespace StoredMatch {
 
-QString damageOf(const QVariantMap &picture, const std::vector<JournalEntry> &events)
+QString damageOf(const QVariantMap &keys, const QVariantMap &screen,
+                 const std::vector<JournalEntry> &events)
 {
-    for (const QString &damage : {keysDamage(picture.value(Picture::keys).toMap()),
-                                  screenDamage(picture.value(Picture::screen).toMap())}) {
+    for (const QString &damage : {keysDamage(keys), screenDamage(screen)}) {
         if (!damage.isEmpty())
             return damage;
     }

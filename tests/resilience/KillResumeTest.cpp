@@ -71,13 +71,27 @@ Seen seenIn(const std::vector<QJsonObject> &answers)
 // and a timeout among them; no team reaches 25, so every step acts. Each step is its commands.
 std::vector<QStringList> drawSteps(std::mt19937 &random)
 {
-    std::vector<QStringList> steps{
-        {"set-int Set 3", "set-int noOfPoints 25", "set-int CurrentSet 1",
-         "set-str Team1Name EAGLES", "set-str Team2Name HAWKS", "set-int toss 1",
-         "set-int choiceSelected 1", "set-int serve 1", "set-int Originalserve 1",
-         "set-int rotation 1", "set-str TeamAName1 P1", "set-str TeamAName2 P2",
-         "set-str TeamAName7 P1", "set-str TeamBName1 Q1", "set-str TeamBName2 Q2",
-         "set-str TeamBName7 Q1", "scene GamePlay"}};
+    std::vector<QStringList> steps{{"set-int Set 3",
+                                    "set-int noOfPoints 25",
+                                    "set-int CurrentSet 1",
+                                    "set-str Team1Name EAGLES",
+                                    "set-str rotationInitialA1 P1",
+                                    "set-str rotationInitialA2 P2",
+                                    "set-str Team2Name HAWKS",
+                                    "set-int toss 1",
+                                    "set-str rotationInitialB1 Q1",
+                                    "set-str rotationInitialB2 Q2",
+                                    "set-int choiceSelected 1",
+                                    "set-int serve 1",
+                                    "set-int Originalserve 1",
+                                    "set-int rotation 1",
+                                    "set-str TeamAName1 P1",
+                                    "set-str TeamAName2 P2",
+                                    "set-str TeamAName7 P1",
+                                    "set-str TeamBName1 Q1",
+                                    "set-str TeamBName2 Q2",
+                                    "set-str TeamBName7 Q1",
+                                    "scene GamePlay"}};
     std::bernoulli_distribution teamA(0.5);
     int pointsA = 0;
     int pointsB = 0;

@@ -101,7 +101,7 @@ SceneDriver::SceneDriver(Options options) : options_(std::move(options))
     journal_ = std::make_unique<Journal>(*journalBackend);
     match_ = std::make_unique<MatchInPlay>(*journal_, *settings_);
     journal_->tellScorer(settings_->openingNotice());
-    Picture::keepKeysOfStoppedMatch(*journal_, *settings_, log_);
+    Picture::checkStoppedMatch(*journal_, *settings_, log_);
     stage_ = std::make_unique<Stage>(
         Services{*settings_, *journal_, *preferences_,
                  log_,       audio_,    app_,
