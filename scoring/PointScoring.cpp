@@ -64,7 +64,7 @@ void gamePlayManager::showMatch(const MatchState &match)
         const auto index = static_cast<std::size_t>(teamNumber(team) - 1);
         showLineup(team, match.rally.lineups[index]);
         side(team).score->setText(QString::number(match.rally.scores[index]));
-        if (const std::optional<int> set = runningScoreSet(match.format.sets, match.set))
+        if (const std::optional<int> set = runningScoreSet(match.format.rules.sets, match.set))
             runningScoreLabel(*set, team)
                 ->setText(match.runningScores[static_cast<std::size_t>(*set - 1)][index]);
     }

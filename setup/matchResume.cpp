@@ -89,7 +89,7 @@ void matchResume::resume()
     const std::vector<JournalEntry> events = journal.backend().events(match->id);
     const MatchState state = foldMatch(events);
     // A match whose setup the file lost cannot be played on; the history keeps it.
-    if (state.format.sets == 0) {
+    if (state.format.points == 0) {
         journal.close(match->id, JournalState::abandoned);
         return offer();
     }
