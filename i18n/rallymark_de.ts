@@ -474,6 +474,17 @@ kann bis 15 gespielt werden.</translation>
     </message>
 </context>
 <context>
+    <name>MemoryCopy</name>
+    <message>
+        <source>Memory only; copy in Documents</source>
+        <translation>Nur im Speicher; Kopie: Dokumente</translation>
+    </message>
+    <message>
+        <source>Memory only; copy not saved</source>
+        <translation>Nur im Speicher; keine Kopie</translation>
+    </message>
+</context>
+<context>
     <name>Officiating</name>
     <message>
         <source>Officiating</source>

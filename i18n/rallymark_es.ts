@@ -474,6 +474,17 @@ puede jugarse a 15.</translation>
     </message>
 </context>
 <context>
+    <name>MemoryCopy</name>
+    <message>
+        <source>Memory only; copy in Documents</source>
+        <translation>Solo en memoria; copia: Documentos</translation>
+    </message>
+    <message>
+        <source>Memory only; copy not saved</source>
+        <translation>Solo en memoria; sin copia</translation>
+    </message>
+</context>
+<context>
     <name>Officiating</name>
     <message>
         <source>Officiating</source>

@@ -474,6 +474,17 @@ peut se jouer en 15 points.</translation>
     </message>
 </context>
 <context>
+    <name>MemoryCopy</name>
+    <message>
+        <source>Memory only; copy in Documents</source>
+        <translation>En mémoire ; copie dans Documents</translation>
+    </message>
+    <message>
+        <source>Memory only; copy not saved</source>
+        <translation>En mémoire ; pas de copie</translation>
+    </message>
+</context>
+<context>
     <name>Officiating</name>
     <message>
         <source>Officiating</source>

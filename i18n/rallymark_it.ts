@@ -474,6 +474,17 @@ può essere giocato ai 15.</translation>
     </message>
 </context>
 <context>
+    <name>MemoryCopy</name>
+    <message>
+        <source>Memory only; copy in Documents</source>
+        <translation>Solo in memoria; copia: Documenti</translation>
+    </message>
+    <message>
+        <source>Memory only; copy not saved</source>
+        <translation>Solo in memoria; nessuna copia</translation>
+    </message>
+</context>
+<context>
     <name>Officiating</name>
     <message>
         <source>Officiating</source>

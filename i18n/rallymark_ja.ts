@@ -473,6 +473,17 @@ can be played to 15.</source>
     </message>
 </context>
 <context>
+    <name>MemoryCopy</name>
+    <message>
+        <source>Memory only; copy in Documents</source>
+        <translation>メモリのみ。コピーはドキュメントに</translation>
+    </message>
+    <message>
+        <source>Memory only; copy not saved</source>
+        <translation>メモリのみ。コピー未保存</translation>
+    </message>
+</context>
+<context>
     <name>Officiating</name>
     <message>
         <source>Officiating</source>

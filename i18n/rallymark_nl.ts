@@ -474,6 +474,17 @@ kan tot 15 gespeeld worden.</translation>
     </message>
 </context>
 <context>
+    <name>MemoryCopy</name>
+    <message>
+        <source>Memory only; copy in Documents</source>
+        <translation>In geheugen; kopie in Documenten</translation>
+    </message>
+    <message>
+        <source>Memory only; copy not saved</source>
+        <translation>In geheugen; geen kopie</translation>
+    </message>
+</context>
+<context>
     <name>Officiating</name>
     <message>
         <source>Officiating</source>

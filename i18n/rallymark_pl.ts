@@ -474,6 +474,17 @@ można grać do 15.</translation>
     </message>
 </context>
 <context>
+    <name>MemoryCopy</name>
+    <message>
+        <source>Memory only; copy in Documents</source>
+        <translation>Tylko w pamięci; kopia: Dokumenty</translation>
+    </message>
+    <message>
+        <source>Memory only; copy not saved</source>
+        <translation>Tylko w pamięci; bez kopii</translation>
+    </message>
+</context>
+<context>
     <name>Officiating</name>
     <message>
         <source>Officiating</source>

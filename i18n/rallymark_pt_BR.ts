@@ -474,6 +474,17 @@ pode ser jogado até 15.</translation>
     </message>
 </context>
 <context>
+    <name>MemoryCopy</name>
+    <message>
+        <source>Memory only; copy in Documents</source>
+        <translation>Só na memória; cópia em Documentos</translation>
+    </message>
+    <message>
+        <source>Memory only; copy not saved</source>
+        <translation>Só na memória; sem cópia</translation>
+    </message>
+</context>
+<context>
     <name>Officiating</name>
     <message>
         <source>Officiating</source>

@@ -474,6 +474,17 @@ can be played to 15.</source>
     </message>
 </context>
 <context>
+    <name>MemoryCopy</name>
+    <message>
+        <source>Memory only; copy in Documents</source>
+        <translation>Yalnız bellekte; kopya Belgeler&apos;de</translation>
+    </message>
+    <message>
+        <source>Memory only; copy not saved</source>
+        <translation>Yalnız bellekte; kopya yok</translation>
+    </message>
+</context>
+<context>
     <name>Officiating</name>
     <message>
         <source>Officiating</source>

@@ -473,6 +473,17 @@ can be played to 15.</source>
     </message>
 </context>
 <context>
+    <name>MemoryCopy</name>
+    <message>
+        <source>Memory only; copy in Documents</source>
+        <translation>仅在内存中；副本在“文档”</translation>
+    </message>
+    <message>
+        <source>Memory only; copy not saved</source>
+        <translation>仅在内存中；副本未保存</translation>
+    </message>
+</context>
+<context>
     <name>Officiating</name>
     <message>
         <source>Officiating</source>

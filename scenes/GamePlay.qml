@@ -304,6 +304,16 @@ Widget {
         boardTlsMark: livePanel.boardTlsMark
     }
     TextLabel { id: boardOffline; x: 248; y: 1766; width: 196; height: 140; shown: false; bold: true; color: Theme.accent }
+    // While nothing can be saved, on the strip over the saving notice, under every panel: the
+    // match is kept in memory, and a copy of it is written into the documents folder.
+    MemoryCopy { id: memoryCopy; memoryNotice: memoryNotice }
+    TextLabel {
+        id: memoryNotice
+        x: 460; y: 1832; width: 620; height: 44
+        shown: false
+        pixelSize: Theme.smallestSize
+        Rectangle { anchors.fill: parent; z: -1; color: Theme.warning }
+    }
 
     // The in-match line-up panel: who stands in each slot now, and a correction for any of them,
     // team 1 on the left and team 2 on the right as on the court. Back drops the corrections.
@@ -579,5 +589,6 @@ Widget {
         PropertyChanges { target: boardOffline; x: 800 + root.courtWidth; y: root.bandY + 152; width: 140; height: 48 }
         PropertyChanges { target: rightCourt; x: root.width - 24 - root.courtWidth; y: root.bandY; width: root.courtWidth; height: 224 }
         PropertyChanges { target: savingNotice; x: 48 + root.courtWidth; y: root.height - 44; width: 892 }
+        PropertyChanges { target: memoryNotice; x: 48 + root.courtWidth; y: root.height - 88; width: 892 }
     }
 }

@@ -140,17 +140,23 @@ int copyRows(sqlite3 *damaged, sqlite3 *fresh, const QString &table, const QStri
 void keepNumbersGiven(sqlite3 *damaged, sqlite3 *fresh, const QStringList &tables)
 {
     const Statement select = prepare(damaged, "SELECT name, seq FROM sqlite_sequence");
+    // The new file has no count of its own for a table no row came into.
     const Statement update =
         prepare(fresh, "UPDATE sqlite_sequence SET seq = max(seq, ?2) WHERE name = ?1");
-    if (!select || !update)
+    const Statement insert =
+        prepare(fresh, "INSERT INTO sqlite_sequence (name, seq) SELECT ?1, ?2 WHERE NOT EXISTS "
+                       "(SELECT 1 FROM sqlite_sequence WHERE name = ?1)");
+    if (!select || !update || !insert)
         return;
     while (sqlite3_step(select.get()) == SQLITE_ROW) {
         if (!tables.contains(textColumn(select.get(), 0)))
             continue;
-        sqlite3_bind_value(update.get(), 1, sqlite3_column_value(select.get(), 0));
-        sqlite3_bind_value(update.get(), 2, sqlite3_column_value(select.get(), 1));
-        sqlite3_step(update.get());
-        sqlite3_reset(update.get());
+        for (sqlite3_stmt *statement : {update.get(), insert.get()}) {
+            sqlite3_bind_value(statement, 1, sqlite3_column_value(select.get(), 0));
+            sqlite3_bind_value(statement, 2, sqlite3_column_value(select.get(), 1));
+            sqlite3_step(statement);
+            sqlite3_reset(statement);
+        }
     }
 }
 

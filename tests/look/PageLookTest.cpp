@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QQuickItem>
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 
@@ -276,6 +277,33 @@ TEST_P(PageLookInLanguage, KeepsItsButtonsTappableAndItsTextWholeAtEveryWindowSi
     checkAtEverySize(walk, page, QStringLiteral("%1-%2").arg(page.name, language));
 }
 
+namespace {
+
+// Whether Qt Quick draws `item` over `other`: of the branches under their nearest common
+// ancestor, the one drawn later (higher z, else later among the children).
+bool drawnAbove(const QQuickItem &item, const QQuickItem &other)
+{
+    std::vector<const QQuickItem *> otherChain;
+    for (const QQuickItem *step = &other; step; step = step->parentItem())
+        otherChain.push_back(step);
+    const QQuickItem *branch = &item;
+    while (branch->parentItem() && std::find(otherChain.begin(), otherChain.end(),
+                                             branch->parentItem()) == otherChain.end())
+        branch = branch->parentItem();
+    const QQuickItem *common = branch->parentItem();
+    if (!common)
+        return false;
+    const QQuickItem *otherBranch =
+        *std::prev(std::find(otherChain.begin(), otherChain.end(), common));
+    if (branch->z() != otherBranch->z())
+        return branch->z() > otherBranch->z();
+    const QList<QQuickItem *> children = common->childItems();
+    return children.indexOf(const_cast<QQuickItem *>(branch)) >
+           children.indexOf(const_cast<QQuickItem *>(otherBranch));
+}
+
+} // namespace
+
 // Each page with the notice that saving fails, upright and on its side: it covers none of the
 // page's buttons, and its text is whole.
 TEST_P(PageLook, KeepsEveryButtonClearOfTheSavingNotice)
@@ -291,20 +319,32 @@ TEST_P(PageLook, KeepsEveryButtonClearOfTheSavingNotice)
     }
     ASSERT_TRUE(notice);
     notice->showProblem(QStringLiteral("the disk is full"));
+    // The scoring screen's word that the match is kept in memory, over the notice and under every
+    // panel, with its longer text: no button drawn under it.
+    std::vector<Label *> notices{notice};
+    if (auto *memory = scene.findChild<Label *>(QStringLiteral("memoryNotice"))) {
+        memory->setText(QStringLiteral("Memory only; copy in Documents"));
+        memory->setShown(true);
+        notices.push_back(memory);
+    }
     for (const WindowSize size : {windowSizes[0], windowSizes[3]}) {
         run(walk.driver, QStringLiteral("window %1 %2").arg(size.width).arg(size.height));
-        const QRectF noticeBox =
-            notice->mapRectToItem(&scene, QRectF(0, 0, notice->width(), notice->height()));
-        EXPECT_GE(noticeBox.top(), 140) << "the banner's strip is left to it";
-        for (Button *button : scene.findChildren<Button *>()) {
-            if (!button->isVisible())
-                continue;
-            const QRectF box =
-                button->mapRectToItem(&scene, QRectF(0, 0, button->width(), button->height()));
-            EXPECT_FALSE(box.intersects(noticeBox)) << button->objectName().toStdString() << " at "
-                                                    << size.width << " x " << size.height;
+        for (Label *shown : notices) {
+            const QRectF noticeBox =
+                shown->mapRectToItem(&scene, QRectF(0, 0, shown->width(), shown->height()));
+            EXPECT_GE(noticeBox.top(), 140) << "the banner's strip is left to it";
+            for (Button *button : scene.findChildren<Button *>()) {
+                if (!button->isVisible() || (shown != notice && drawnAbove(*button, *shown)))
+                    continue;
+                const QRectF box =
+                    button->mapRectToItem(&scene, QRectF(0, 0, button->width(), button->height()));
+                EXPECT_FALSE(box.intersects(noticeBox))
+                    << button->objectName().toStdString() << " under "
+                    << shown->objectName().toStdString() << " at " << size.width << " x "
+                    << size.height;
+            }
+            EXPECT_EQ(layoutFaults(*shown, {}), QStringList());
         }
-        EXPECT_EQ(layoutFaults(*notice, {}), QStringList());
     }
 }
 
@@ -564,6 +604,33 @@ std::vector<PageInLanguage> setUpPagesInEveryLanguage()
 }
 
 } // namespace
+
+// The scoring screen's word that the match is kept in memory, each of its texts in every language,
+// upright and on its side: whole on its strip.
+TEST(MemoryNoticeLook, ItsTextsFitItsStripInEveryLanguage)
+{
+    const auto page = std::find_if(everyPage().begin(), everyPage().end(), [](const Page &each) {
+        return QString::fromLatin1(each.name) == u"scoring-three-sets";
+    });
+    ASSERT_NE(page, everyPage().end());
+    Walk walk;
+    page->reach(walk);
+    auto *memory =
+        walk.driver.stage().sceneRoot()->findChild<Label *>(QStringLiteral("memoryNotice"));
+    ASSERT_TRUE(memory);
+    memory->setShown(true);
+    for (const Translations::Language &language : Translations::languages()) {
+        run(walk.driver, QStringLiteral("language %1").arg(language.code));
+        for (const char *text : {"Memory only; copy in Documents", "Memory only; copy not saved"}) {
+            memory->setText(QCoreApplication::translate("MemoryCopy", text));
+            for (const WindowSize size : {windowSizes[0], windowSizes[3]}) {
+                run(walk.driver, QStringLiteral("window %1 %2").arg(size.width).arg(size.height));
+                EXPECT_EQ(layoutFaults(*memory, {}), QStringList())
+                    << language.code.toStdString() << ": " << memory->text().toStdString();
+            }
+        }
+    }
+}
 
 INSTANTIATE_TEST_SUITE_P(Pages, PageLook, ::testing::ValuesIn(everyPage()),
                          [](const ::testing::TestParamInfo<Page> &info) {

@@ -85,6 +85,23 @@ protected:
     }
 };
 
+// The same file, whose boards' messages were all sent before it was damaged.
+class CorruptStoreAllSentTest : public CorruptStoreSalvageTest
+{
+protected:
+    void SetUp() override
+    {
+        {
+            RecordingLog log;
+            SqliteSettings store(path(), log);
+            for (const char *payload : {"first", "second"})
+                store.boardQueue().append("court/1/event", payload);
+            store.boardQueue().removeOldest(2);
+        }
+        CorruptStoreSalvageTest::SetUp();
+    }
+};
+
 } // namespace
 
 TEST_F(CorruptStoreSalvageTest, WhatStillReadsIsSavedIntoTheNewStoreAndTheScorerIsToldWhere)
@@ -157,4 +174,14 @@ TEST_F(CorruptStoreWithTeamsTest, TheSavedTeamsAndTheBoardsMessagesComeBackToo)
     EXPECT_EQ(waiting[1].payload, "second");
     EXPECT_EQ(reopened.boardQueue().append("court/1/event", "fourth"), 4)
         << "no number the damaged file gave is given again";
+}
+
+TEST_F(CorruptStoreAllSentTest, NoNumberTheBoardsHadIsGivenAgain)
+{
+    startApp();
+    driver.reset();
+    RecordingLog log;
+    SqliteSettings reopened(path(), log);
+    EXPECT_TRUE(reopened.boardQueue().messages().empty());
+    EXPECT_EQ(reopened.boardQueue().append("court/1/event", "third"), 3);
 }

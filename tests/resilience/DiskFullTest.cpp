@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QThread>
 
 namespace {
 
@@ -69,6 +70,33 @@ TEST_F(DiskFullTest, TheScoringScreenSaysSoWhileNothingIsSaved)
     run(*driver, "frames 1");
     EXPECT_FALSE(visible("savingNotice"));
     EXPECT_EQ(onDisk(), shown());
+}
+
+TEST_F(DiskFullTest, TheMatchKeptInMemoryIsSaidToHaveNoCopyWhenNoneCanBeWritten)
+{
+    // The documents folder's place is taken by a file, so that no copy can be made there.
+    QFile taken(folder.filePath("Documents"));
+    ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
+    taken.close();
+    driver->device().documents = taken.fileName();
+    open({.sets = 3, .points = 25, .lineups = false});
+    pointFor(1);
+    {
+        FullDisk disk;
+        pointFor(2);
+        for (int frame = 0; frame < 3000 && !visible("memoryNotice"); ++frame) {
+            QThread::msleep(2);
+            run(*driver, "frames 1");
+        }
+        EXPECT_EQ(text("savingNotice"), "Not saved: the disk is full");
+        EXPECT_EQ(text("memoryNotice"), "Memory only; copy not saved");
+        pointFor(1);
+        EXPECT_EQ(recorded({{"type", "log"}}, "text", "Cannot save the match kept in memory"), 1)
+            << "said once";
+    }
+    // Saved again at the end of the next frame, said in the one after.
+    run(*driver, "frames 2");
+    EXPECT_FALSE(visible("memoryNotice"));
 }
 
 TEST_F(DiskFullTest, TheMenuSaysSoWhileNothingIsSaved)

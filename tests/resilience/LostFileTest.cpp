@@ -6,7 +6,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
 #include <QTemporaryDir>
+#include <QThread>
 
 namespace {
 
@@ -67,6 +69,44 @@ void PrintTo(const FileLoss &loss, std::ostream *out)
 
 class LostFileTest : public StoreFileMatch, public ::testing::WithParamInterface<FileLoss>
 {
+};
+
+// A folder where the file was: no new file can be made at the path until it goes.
+class NoNewFileTest : public StoreFileMatch
+{
+protected:
+    QString documents() { return driver->device().documentsFolder(); }
+    // The copies in the documents folder, each read back.
+    QList<QJsonObject> copies()
+    {
+        QList<QJsonObject> read;
+        for (const QString &name : QDir(documents()).entryList({"*.json"}, QDir::Files)) {
+            QFile file(QDir(documents()).filePath(name));
+            if (file.open(QIODevice::ReadOnly))
+                read.append(QJsonDocument::fromJson(file.readAll()).object());
+        }
+        return read;
+    }
+    // The first set of the one copy there is, once it holds `rallies` rallies (and the set's
+    // winner, when asked for): frames, with the time a copy takes to be written off the UI
+    // thread, until it does or a while has passed.
+    QJsonObject firstSetOnceCopied(int rallies, bool recorded = false)
+    {
+        QJsonObject set;
+        const auto done = [&] {
+            const QList<QJsonObject> written = copies();
+            if (written.size() != 1)
+                return false;
+            set = written.first()["sets"].toArray()[0].toObject();
+            return set["rallies"].toArray().size() == rallies &&
+                   (!recorded || set["winner"].toInt() != 0);
+        };
+        for (int frame = 0; frame < 3000 && !done(); ++frame) {
+            QThread::msleep(2);
+            run(*driver, "frames 1");
+        }
+        return set;
+    }
 };
 
 } // namespace
@@ -170,6 +210,42 @@ TEST(LostFile, AnotherProgramsFileInItsPlaceIsMovedAsideNotDeleted)
     ASSERT_TRUE(other.open(QIODevice::ReadOnly));
     EXPECT_EQ(other.readAll(), "not a store");
     EXPECT_EQ(SqliteSettings(path, log).getInt("Set"), 5) << log.lines.join('\n').toStdString();
+}
+
+TEST_F(NoNewFileTest, TheMatchIsCopiedIntoTheDocumentsAtOnceAndAfterEachEventAndTheScorerIsTold)
+{
+    open({.sets = 3, .points = 25, .lineups = true});
+    pointFor(1);
+    pointFor(2);
+    EXPECT_FALSE(visible("memoryNotice"));
+    const FileLoss &folderInItsPlace = fileLosses[std::size(fileLosses) - 1];
+    folderInItsPlace.lose(storePath());
+    run(*driver, "frames 1");
+
+    EXPECT_EQ(firstSetOnceCopied(2)["rallies"].toArray().size(), 2) << "every point, at once";
+    run(*driver, "frames 1");
+    EXPECT_EQ(text("savingNotice"), "Not saved: the settings file is gone");
+    EXPECT_TRUE(visible("memoryNotice"));
+    EXPECT_EQ(text("memoryNotice"), "Memory only; copy in Documents");
+
+    // A point (its button is not covered) and the set's end, recorded a moment after its last
+    // point: the copy that replaces the one before holds them.
+    pointFor(1);
+    EXPECT_EQ(firstSetOnceCopied(3)["rallies"].toArray().size(), 3);
+    setScore(24, 2);
+    pointFor(1);
+    run(*driver, "wait 0.5");
+    const QJsonObject firstSet = firstSetOnceCopied(4, true);
+    EXPECT_EQ(firstSet["winner"].toInt(), 1) << "the set as recorded";
+    ASSERT_EQ(copies().size(), 1) << "one file for the match";
+    EXPECT_EQ(copies().first()["teams"].toArray()[0].toObject()["sets"].toInt(), 1);
+    EXPECT_EQ(recorded({{"type", "log"}}, "text", "Saving the match kept in memory only as "), 1)
+        << "the log names the file once";
+
+    folderInItsPlace.giveBack(storePath());
+    run(*driver, "frames 2");
+    EXPECT_FALSE(visible("savingNotice"));
+    EXPECT_FALSE(visible("memoryNotice"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Losses, LostFileTest, ::testing::ValuesIn(fileLosses),
