@@ -7,7 +7,7 @@
 
 QByteArray currentSnapshot(const MatchSource &match, const Stage &stage)
 {
-    return QJsonDocument(withSavedTeamLooks(
-                             liveSnapshot(match.matchState(), match.runningTimeout()), stage))
+    return QJsonDocument(
+               withSavedTeamLooks(liveSnapshot(match.matchState(), match.runningTimeout()), stage))
         .toJson(QJsonDocument::Compact);
 }

@@ -41,15 +41,16 @@ QJsonObject liveSnapshot(const MatchState &match, std::optional<RunningTimeout> 
     QJsonValue timeoutJson(QJsonValue::Null);
     if (timeout)
         timeoutJson = QJsonObject{{"team", timeout->team}, {"secondsLeft", timeout->secondsLeft}};
-    return {{"version", schemaVersion},
-            {"format", QJsonObject{{"sets", match.format.rules.sets}, {"points", match.format.points}}},
-            {"set", match.set},
-            {"serve", match.rally.serve},
-            {"teams", QJsonArray{teamJson(match, Team::A), teamJson(match, Team::B)}},
-            {"sets", recordedSets(match)},
-            {"timeout", timeoutJson},
-            {"finished", winner.has_value()},
-            {"winner", winner ? teamNumber(*winner) : 0}};
+    return {
+        {"version", schemaVersion},
+        {"format", QJsonObject{{"sets", match.format.rules.sets}, {"points", match.format.points}}},
+        {"set", match.set},
+        {"serve", match.rally.serve},
+        {"teams", QJsonArray{teamJson(match, Team::A), teamJson(match, Team::B)}},
+        {"sets", recordedSets(match)},
+        {"timeout", timeoutJson},
+        {"finished", winner.has_value()},
+        {"winner", winner ? teamNumber(*winner) : 0}};
 }
 
 QJsonObject liveSnapshot(const Settings &settings, std::optional<RunningTimeout> timeout)

@@ -2,8 +2,8 @@
 
 #include "lineups/ShortEntry.h"
 #include "match/MatchEvents.h"
-#include "match/ShownSentence.h"
 #include "match/MatchState.h"
+#include "match/ShownSentence.h"
 #include "platform/store/Journal.h"
 #include "platform/store/Settings.h"
 #include "state/ButtonWaits.h"

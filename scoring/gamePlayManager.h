@@ -1,11 +1,11 @@
 #pragma once
 
 #include "ads/facebookAds.h"
-#include "match/MatchSource.h"
 #include "match/Lineup.h"
 #include "match/MatchEvents.h"
-#include "match/SetRules.h"
+#include "match/MatchSource.h"
 #include "match/MatchState.h"
+#include "match/SetRules.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/ImageWidget.h"

@@ -55,7 +55,8 @@ protected:
 
     QJsonArray snapshotTeams()
     {
-        return QJsonDocument::fromJson(currentSnapshot(driver->stage().services().match, driver->stage()))
+        return QJsonDocument::fromJson(
+                   currentSnapshot(driver->stage().services().match, driver->stage()))
             .object()["teams"]
             .toArray();
     }

@@ -1,7 +1,7 @@
 #include "tools/scene-driver/SceneDriver.h"
 
-#include "match/MatchState.h"
 #include "match/MatchDetails.h"
+#include "match/MatchState.h"
 #include "match/Signatures.h"
 #include "platform/engine/PointerInput.h"
 #include "platform/store/MemorySettings.h"
@@ -9,8 +9,8 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/TextField.h"
 #include "scoresheet/ScoresheetExport.h"
-#include "state/ChosenRules.h"
 #include "scoresheet/ScoresheetVerify.h"
+#include "state/ChosenRules.h"
 #include "state/MatchPicture.h"
 #include "state/PreferenceKeys.h"
 #include "teams/TeamBook.h"
@@ -109,7 +109,8 @@ SceneDriver::SceneDriver(Options options) : options_(std::move(options))
                  calendar_,  textCase_, options_.shareSheet ? *options_.shareSheet : shareSheet_,
                  android_,   ads_,      options_.screenshots ? *options_.screenshots : screenshots_,
                  live_,      board_,    keyring_,
-                 keepAwake_, *teams_,   filePicker_, *match_},
+                 keepAwake_, *teams_,   filePicker_,
+                 *match_},
         options_.scenes, options_.windowSize);
     live_.watch(*stage_);
     board_.watch(*stage_);
