@@ -170,7 +170,8 @@ try {
     assert.match(await presenceOf(), words.offline);
     assert.equal(await abroad.$eval("header h1", (title) => title.textContent), words.title);
     assert.equal(await abroad.$eval(".court[data-name='Court 4'] .state", (state) => state.textContent), words.state);
-    assert.equal(await abroad.$eval(".court[data-name='Court 4'] .one .name", (name) => name.textContent),
+    // The name as the court sent it (a saved team's may show as its short code where it is long).
+    assert.equal(await abroad.$eval(".court[data-name='Court 4'] .one .name", (name) => name.dataset.full ?? name.textContent),
                  "Volleyball Club Eintracht Norderstedt");
     await abroad.close();
   }
