@@ -40,9 +40,14 @@ Rules chosenRules(const Preferences &preferences, const Settings &match)
 
 void applyChosenRules(const Preferences &preferences, Settings &match)
 {
-    if (chosenPreset(preferences) == RulesPreset::Indoor)
-        return;
     const Rules rules = chosenRules(preferences, match);
+    // Indoor's sets and points are the page's own; only a target another preset left behind,
+    // which the page does not offer, goes back to the one Indoor plays.
+    if (chosenPreset(preferences) == RulesPreset::Indoor) {
+        if (match.getInt(MatchKey::noOfPoints) != rules.points)
+            match.setInt(MatchKey::noOfPoints, rules.points);
+        return;
+    }
     match.setInt(MatchKey::Set, rules.sets);
     match.setInt(MatchKey::noOfPoints, rules.points);
 }

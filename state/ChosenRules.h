@@ -22,6 +22,7 @@ void chooseIndoorPick(Preferences &preferences, Settings &match);
 // One field of the custom rules set, and Custom chosen; the bound it breaks otherwise (a match is
 // played over the name page's counts of sets).
 RulesEdit setCustomField(Preferences &preferences, const QString &field, const QString &value);
-// The chosen preset's sets and points in the match keys (none for Indoor, whose are the page's),
-// for the match about to be set up: never while one is in play.
+// The chosen preset's sets and points in the match keys (for Indoor, whose are the page's, only a
+// target the page does not offer is put back), for the match about to be set up: never while one
+// is in play.
 void applyChosenRules(const Preferences &preferences, Settings &match);

@@ -57,6 +57,9 @@ TEST_F(RulesCommandTest, APresetIsChosenAsAPreferenceAndSetsTheKeysOfTheMatchToC
     EXPECT_EQ(rules("pool")["rules"].toObject()["cap"], 27);
     EXPECT_EQ(settings().getInt("noOfPoints"), 25);
     EXPECT_EQ(rules("indoor")["rules"].toObject()["preset"], "indoor");
+    rules("beach");
+    EXPECT_EQ(rules("indoor")["rules"].toObject()["points"], 25);
+    EXPECT_EQ(settings().getInt("noOfPoints"), 25) << "beach's 21 is no target the page offers";
     EXPECT_EQ(rules("squash")["error"], "rules PRESET is indoor, beach, pool or custom");
 }
 
