@@ -936,6 +936,18 @@ kann bis 15 gespielt werden.</translation>
         <source>%1 Improper request recorded (Rule 15.11.2).</source>
         <translation>%1 Unzulässiger Antrag festgehalten (Regel 15.11.2).</translation>
     </message>
+    <message>
+        <source>This match has no substitutions.</source>
+        <translation>In diesem Spiel gibt es keine Wechsel.</translation>
+    </message>
+    <message>
+        <source>This match has no libero.</source>
+        <translation>In diesem Spiel gibt es keinen Libero.</translation>
+    </message>
+    <message>
+        <source>Rule 15.11.1.4: this match has no substitutions.</source>
+        <translation>Regel 15.11.1.4: In diesem Spiel gibt es keine Wechsel.</translation>
+    </message>
 </context>
 <context>
     <name>SavingNotice</name>

@@ -936,6 +936,18 @@ puede jugarse a 15.</translation>
         <source>%1 Improper request recorded (Rule 15.11.2).</source>
         <translation>%1 Petición improcedente registrada (regla 15.11.2).</translation>
     </message>
+    <message>
+        <source>This match has no substitutions.</source>
+        <translation>Este partido no tiene sustituciones.</translation>
+    </message>
+    <message>
+        <source>This match has no libero.</source>
+        <translation>Este partido no tiene líbero.</translation>
+    </message>
+    <message>
+        <source>Rule 15.11.1.4: this match has no substitutions.</source>
+        <translation>Regla 15.11.1.4: este partido no tiene sustituciones.</translation>
+    </message>
 </context>
 <context>
     <name>SavingNotice</name>

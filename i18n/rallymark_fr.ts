@@ -936,6 +936,18 @@ peut se jouer en 15 points.</translation>
         <source>%1 Improper request recorded (Rule 15.11.2).</source>
         <translation>%1 Demande irrégulière enregistrée (règle 15.11.2).</translation>
     </message>
+    <message>
+        <source>This match has no substitutions.</source>
+        <translation>Ce match n&apos;a pas de remplacements.</translation>
+    </message>
+    <message>
+        <source>This match has no libero.</source>
+        <translation>Ce match n&apos;a pas de libéro.</translation>
+    </message>
+    <message>
+        <source>Rule 15.11.1.4: this match has no substitutions.</source>
+        <translation>Règle 15.11.1.4 : ce match n&apos;a pas de remplacements.</translation>
+    </message>
 </context>
 <context>
     <name>SavingNotice</name>

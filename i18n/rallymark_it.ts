@@ -936,6 +936,18 @@ può essere giocato ai 15.</translation>
         <source>%1 Improper request recorded (Rule 15.11.2).</source>
         <translation>%1 Richiesta impropria registrata (regola 15.11.2).</translation>
     </message>
+    <message>
+        <source>This match has no substitutions.</source>
+        <translation>In questa partita non ci sono sostituzioni.</translation>
+    </message>
+    <message>
+        <source>This match has no libero.</source>
+        <translation>In questa partita non c&apos;è il libero.</translation>
+    </message>
+    <message>
+        <source>Rule 15.11.1.4: this match has no substitutions.</source>
+        <translation>Regola 15.11.1.4: in questa partita non ci sono sostituzioni.</translation>
+    </message>
 </context>
 <context>
     <name>SavingNotice</name>

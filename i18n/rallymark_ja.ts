@@ -935,6 +935,18 @@ can be played to 15.</source>
         <source>%1 Improper request recorded (Rule 15.11.2).</source>
         <translation>%1 不当な要求を記録しました（ルール15.11.2）。</translation>
     </message>
+    <message>
+        <source>This match has no substitutions.</source>
+        <translation>この試合に交代はありません。</translation>
+    </message>
+    <message>
+        <source>This match has no libero.</source>
+        <translation>この試合にリベロはいません。</translation>
+    </message>
+    <message>
+        <source>Rule 15.11.1.4: this match has no substitutions.</source>
+        <translation>ルール15.11.1.4：この試合に交代はありません。</translation>
+    </message>
 </context>
 <context>
     <name>SavingNotice</name>

@@ -936,6 +936,18 @@ kan tot 15 gespeeld worden.</translation>
         <source>%1 Improper request recorded (Rule 15.11.2).</source>
         <translation>%1 Onjuist verzoek genoteerd (regel 15.11.2).</translation>
     </message>
+    <message>
+        <source>This match has no substitutions.</source>
+        <translation>Deze wedstrijd kent geen wissels.</translation>
+    </message>
+    <message>
+        <source>This match has no libero.</source>
+        <translation>Deze wedstrijd kent geen libero.</translation>
+    </message>
+    <message>
+        <source>Rule 15.11.1.4: this match has no substitutions.</source>
+        <translation>Regel 15.11.1.4: deze wedstrijd kent geen wissels.</translation>
+    </message>
 </context>
 <context>
     <name>SavingNotice</name>

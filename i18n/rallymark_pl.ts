@@ -936,6 +936,18 @@ można grać do 15.</translation>
         <source>%1 Improper request recorded (Rule 15.11.2).</source>
         <translation>%1 Niewłaściwa prośba zapisana (przepis 15.11.2).</translation>
     </message>
+    <message>
+        <source>This match has no substitutions.</source>
+        <translation>W tym meczu nie ma zmian.</translation>
+    </message>
+    <message>
+        <source>This match has no libero.</source>
+        <translation>W tym meczu nie ma libero.</translation>
+    </message>
+    <message>
+        <source>Rule 15.11.1.4: this match has no substitutions.</source>
+        <translation>Przepis 15.11.1.4: w tym meczu nie ma zmian.</translation>
+    </message>
 </context>
 <context>
     <name>SavingNotice</name>

@@ -936,6 +936,18 @@ pode ser jogado até 15.</translation>
         <source>%1 Improper request recorded (Rule 15.11.2).</source>
         <translation>%1 Pedido impróprio registrado (regra 15.11.2).</translation>
     </message>
+    <message>
+        <source>This match has no substitutions.</source>
+        <translation>Esta partida não tem substituições.</translation>
+    </message>
+    <message>
+        <source>This match has no libero.</source>
+        <translation>Esta partida não tem líbero.</translation>
+    </message>
+    <message>
+        <source>Rule 15.11.1.4: this match has no substitutions.</source>
+        <translation>Regra 15.11.1.4: esta partida não tem substituições.</translation>
+    </message>
 </context>
 <context>
     <name>SavingNotice</name>

@@ -936,6 +936,18 @@ can be played to 15.</source>
         <source>%1 Improper request recorded (Rule 15.11.2).</source>
         <translation>%1 Неправильный запрос записан (правило 15.11.2).</translation>
     </message>
+    <message>
+        <source>This match has no substitutions.</source>
+        <translation>В этом матче замен нет.</translation>
+    </message>
+    <message>
+        <source>This match has no libero.</source>
+        <translation>В этом матче нет либеро.</translation>
+    </message>
+    <message>
+        <source>Rule 15.11.1.4: this match has no substitutions.</source>
+        <translation>Правило 15.11.1.4: в этом матче замен нет.</translation>
+    </message>
 </context>
 <context>
     <name>SavingNotice</name>

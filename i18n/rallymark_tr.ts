@@ -936,6 +936,18 @@ can be played to 15.</source>
         <source>%1 Improper request recorded (Rule 15.11.2).</source>
         <translation>%1 Usulsüz talep kaydedildi (kural 15.11.2).</translation>
     </message>
+    <message>
+        <source>This match has no substitutions.</source>
+        <translation>Bu maçta oyuncu değişikliği yok.</translation>
+    </message>
+    <message>
+        <source>This match has no libero.</source>
+        <translation>Bu maçta libero yok.</translation>
+    </message>
+    <message>
+        <source>Rule 15.11.1.4: this match has no substitutions.</source>
+        <translation>Kural 15.11.1.4: bu maçta oyuncu değişikliği yok.</translation>
+    </message>
 </context>
 <context>
     <name>SavingNotice</name>

@@ -935,6 +935,18 @@ can be played to 15.</source>
         <source>%1 Improper request recorded (Rule 15.11.2).</source>
         <translation>%1 已记录不合理请求（规则15.11.2）。</translation>
     </message>
+    <message>
+        <source>This match has no substitutions.</source>
+        <translation>本场比赛没有换人。</translation>
+    </message>
+    <message>
+        <source>This match has no libero.</source>
+        <translation>本场比赛没有自由人。</translation>
+    </message>
+    <message>
+        <source>Rule 15.11.1.4: this match has no substitutions.</source>
+        <translation>规则15.11.1.4：本场比赛没有换人。</translation>
+    </message>
 </context>
 <context>
     <name>SavingNotice</name>

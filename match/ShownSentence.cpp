@@ -55,6 +55,7 @@ constexpr Pattern patterns[] = {
     {QT_TRANSLATE_NOOP("RuleSentence", "%1 has already played in this set."), "P"},
     {QT_TRANSLATE_NOOP("RuleSentence", "Rule 15.7: %1 may replace %2 legally, so an exceptional substitution is not allowed."), "PP"},
     {QT_TRANSLATE_NOOP("RuleSentence", "The team has made its %1 substitutions in this set."), "N"},
+    {QT_TRANSLATE_NOOP("RuleSentence", "This match has no substitutions."), ""},
     {QT_TRANSLATE_NOOP("RuleSentence", "Subs %1/%2"), "NN"},
     {QT_TRANSLATE_NOOP("RuleSentence", "%1 in for %2, exceptional."), "PP"},
     {QT_TRANSLATE_NOOP("RuleSentence", "%1 in for %2."), "PP"},
@@ -64,6 +65,7 @@ constexpr Pattern patterns[] = {
     {QT_TRANSLATE_NOOP("RuleSentence", "A team names at most 2 liberos."), ""},
     {QT_TRANSLATE_NOOP("RuleSentence", "%1 has played: a libero is named before playing."), "P"},
     {QT_TRANSLATE_NOOP("RuleSentence", "No libero was named for this team."), ""},
+    {QT_TRANSLATE_NOOP("RuleSentence", "This match has no libero."), ""},
     {QT_TRANSLATE_NOOP("RuleSentence", "Pick the player on court."), ""},
     {QT_TRANSLATE_NOOP("RuleSentence", "A rally must be completed between two libero exchanges."), ""},
     {QT_TRANSLATE_NOOP("RuleSentence", "%1 is on court: one libero plays at a time."), "P"},
@@ -91,6 +93,7 @@ constexpr Pattern patterns[] = {
     // Improper requests.
     {QT_TRANSLATE_NOOP("RuleSentence", "Rule 15.11.1.4: the team has made its %1 substitutions in this set."), "N"},
     {QT_TRANSLATE_NOOP("RuleSentence", "Rule 15.11.1.4: the team has taken its %1 timeouts in this set."), "N"},
+    {QT_TRANSLATE_NOOP("RuleSentence", "Rule 15.11.1.4: this match has no substitutions."), ""},
     {QT_TRANSLATE_NOOP("RuleSentence", "%1 A further improper request is a delay (Rule 15.11.3): tap Delay to sanction it."), "S"},
     {QT_TRANSLATE_NOOP("RuleSentence", "%1 Improper request recorded (Rule 15.11.2)."), "S"},
 };

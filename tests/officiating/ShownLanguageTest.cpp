@@ -184,6 +184,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "Disqualifikation zu (Regel 21.3)."},
         SentenceCase{"NameLikeAPlaceholder", "\u2068%2 A\u2069 may be replaced only by number 3.",
                      "\u2068%2 A\u2069 darf nur durch Nummer 3 ersetzt werden."},
+        SentenceCase{"ARulesRefusal", "Rule 15.11.1.4: this match has no substitutions.",
+                     "Regel 15.11.1.4: In diesem Spiel gibt es keine Wechsel."},
         SentenceCase{"UnknownStaysAsWritten", "Something else.", "Something else."},
         SentenceCase{"BrokenIsolateStaysAsWritten", "\u2068A\u2069B\u2069 is not on court.",
                      "\u2068A\u2069B\u2069 is not on court."}),
