@@ -16,6 +16,8 @@ Button {
     property alias pixelSize: captionText.font.pixelSize
     // A caption too long for a narrow button's one line may take two.
     property alias wrapMode: captionText.wrapMode
+    // Room on both sides of the caption, for a mark drawn on the button's face.
+    property int captionSideMargin: 16
 
     implicitWidth: 280
     implicitHeight: 140
@@ -41,6 +43,8 @@ Button {
         id: captionText
         anchors.fill: parent
         anchors.margins: 16
+        anchors.leftMargin: root.captionSideMargin
+        anchors.rightMargin: root.captionSideMargin
         textFormat: Text.PlainText
         color: Theme.text
         font.family: Theme.fontFamily

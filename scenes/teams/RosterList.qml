@@ -64,6 +64,8 @@ Widget {
                     caption: modelData.caption
                     pixelSize: Theme.detailSize
                     wrapMode: Text.WordWrap
+                    // Clear of the on-court dot on the left and the libero's mark on the right.
+                    captionSideMargin: 44
                     onTapped: modelData.list.picked(modelData.row)
                     Rectangle {
                         x: 20; y: (parent.height - height) / 2; width: 16; height: 16; radius: 8
