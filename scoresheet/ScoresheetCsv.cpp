@@ -24,6 +24,18 @@ QString csvRow(const QStringList &cells)
     return written.join(u',') + QStringLiteral("\r\n");
 }
 
+// The header of a table of what happened beside the rallies; `kind` names its numbering column.
+QString happeningsHeader(const Scoresheet &sheet, const QString &kind)
+{
+    return QStringLiteral("\r\n") +
+           csvRow({QCoreApplication::translate("Scoresheet", "match"),
+                   QCoreApplication::translate("Scoresheet", "set"), kind,
+                   QCoreApplication::translate("Scoresheet", "team"), sheet.teams[0].name,
+                   sheet.teams[1].name, QCoreApplication::translate("Scoresheet", "what"),
+                   QCoreApplication::translate("Scoresheet", "clock"),
+                   QCoreApplication::translate("Scoresheet", "time")});
+}
+
 // The officials' decisions after the rallies, as a table of their own under a header of its own,
 // apart by an empty row; a match without any has none.
 QString decisionRows(const Scoresheet &sheet)
@@ -35,14 +47,7 @@ QString decisionRows(const Scoresheet &sheet)
         for (const SheetDecision &decision : set.decisions) {
             if (text.isEmpty())
                 text =
-                    QStringLiteral("\r\n") +
-                    csvRow({QCoreApplication::translate("Scoresheet", "match"),
-                            QCoreApplication::translate("Scoresheet", "set"),
-                            QCoreApplication::translate("Scoresheet", "decision"),
-                            QCoreApplication::translate("Scoresheet", "team"), sheet.teams[0].name,
-                            sheet.teams[1].name, QCoreApplication::translate("Scoresheet", "what"),
-                            QCoreApplication::translate("Scoresheet", "clock"),
-                            QCoreApplication::translate("Scoresheet", "time")});
+                    happeningsHeader(sheet, QCoreApplication::translate("Scoresheet", "decision"));
             text += csvRow({match, QString::number(set.number), QString::number(++number),
                             decision.team ? sheet.team(*decision.team).name : QString(),
                             QString::number(decision.scoreA), QString::number(decision.scoreB),
@@ -142,15 +147,7 @@ QString eventRows(const Scoresheet &sheet)
         int number = 0;
         for (const EventRow &event : eventsOf(set)) {
             if (text.isEmpty())
-                text =
-                    QStringLiteral("\r\n") +
-                    csvRow({QCoreApplication::translate("Scoresheet", "match"),
-                            QCoreApplication::translate("Scoresheet", "set"),
-                            QCoreApplication::translate("Scoresheet", "event"),
-                            QCoreApplication::translate("Scoresheet", "team"), sheet.teams[0].name,
-                            sheet.teams[1].name, QCoreApplication::translate("Scoresheet", "what"),
-                            QCoreApplication::translate("Scoresheet", "clock"),
-                            QCoreApplication::translate("Scoresheet", "time")});
+                text = happeningsHeader(sheet, QCoreApplication::translate("Scoresheet", "event"));
             text += csvRow({match, QString::number(set.number), QString::number(++number),
                             event.team ? sheet.team(*event.team).name : QString(),
                             QString::number(event.scoreA), QString::number(event.scoreB),
