@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/qr/QrSymbol.h"
+
 #include <QQuickPaintedItem>
 #include <QtQml/qqmlregistration.h>
 
@@ -18,8 +20,8 @@ public:
     QString text() const { return text_; }
     void setText(const QString &text);
     // Modules a side, 0 when there is nothing to show.
-    int modules() const { return size_; }
-    bool isDark(int row, int column) const;
+    int modules() const { return symbol_.size(); }
+    bool isDark(int row, int column) const { return symbol_.isDark(row, column); }
 
     void paint(QPainter *painter) override;
 
@@ -28,6 +30,5 @@ signals:
 
 private:
     QString text_;
-    int size_ = 0;
-    QByteArray dark_;
+    QrSymbol symbol_;
 };
