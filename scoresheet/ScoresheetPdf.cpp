@@ -258,10 +258,9 @@ private:
     {
         const QStringList lines = rosterLines(roster);
         constexpr qsizetype perLine = 5;
-        for (qsizetype first = 0; first < lines.size(); first += perLine) {
-            text(labelMm, isolatedEntries(lines.mid(first, perLine), QStringLiteral("   ")));
-            nextLine();
-        }
+        // A line that wraps (a long name) takes the height it needs, so the next one stays clear.
+        for (qsizetype first = 0; first < lines.size(); first += perLine)
+            y_ += text(labelMm, isolatedEntries(lines.mid(first, perLine), QStringLiteral("   ")));
     }
 
     void setBlock(const SheetSet &set)
