@@ -1306,6 +1306,61 @@ kann bis 15 gespielt werden.</translation>
     </message>
 </context>
 <context>
+    <name>ScoresheetForm</name>
+    <message>
+        <source>In</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Staff</source>
+        <translation>Betreuer</translation>
+    </message>
+    <message>
+        <source>LIBERO CONTROL SHEET</source>
+        <translation>LIBERO-KONTROLLBLATT</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Satz</translation>
+    </message>
+    <message>
+        <source>Libero</source>
+        <translation>Libero</translation>
+    </message>
+    <message>
+        <source>In/Out</source>
+        <translation>Ein/Aus</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Stand</translation>
+    </message>
+    <message>
+        <source>Ends changed at %1</source>
+        <translation>Seitenwechsel bei %1</translation>
+    </message>
+    <message>
+        <source>after the change</source>
+        <translation>nach dem Wechsel</translation>
+    </message>
+    <message>
+        <source>SEAL</source>
+        <translation>SIEGEL</translation>
+    </message>
+</context>
+<context>
     <name>ScoresheetPage</name>
     <message>
         <source>Back</source>

@@ -1306,6 +1306,61 @@ puede jugarse a 15.</translation>
     </message>
 </context>
 <context>
+    <name>ScoresheetForm</name>
+    <message>
+        <source>In</source>
+        <translation>Entra</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation>Sale</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Jugador</translation>
+    </message>
+    <message>
+        <source>Staff</source>
+        <translation>Cuerpo técnico</translation>
+    </message>
+    <message>
+        <source>LIBERO CONTROL SHEET</source>
+        <translation>HOJA DE CONTROL DEL LÍBERO</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>Libero</source>
+        <translation>Líbero</translation>
+    </message>
+    <message>
+        <source>In/Out</source>
+        <translation>Entra/Sale</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Marcador</translation>
+    </message>
+    <message>
+        <source>Ends changed at %1</source>
+        <translation>Cambio de campo en %1</translation>
+    </message>
+    <message>
+        <source>after the change</source>
+        <translation>tras el cambio</translation>
+    </message>
+    <message>
+        <source>SEAL</source>
+        <translation>SELLO</translation>
+    </message>
+</context>
+<context>
     <name>ScoresheetPage</name>
     <message>
         <source>Back</source>

@@ -1306,6 +1306,61 @@ peut se jouer en 15 points.</translation>
     </message>
 </context>
 <context>
+    <name>ScoresheetForm</name>
+    <message>
+        <source>In</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation>Sortie</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Joueur</translation>
+    </message>
+    <message>
+        <source>Staff</source>
+        <translation>Encadrement</translation>
+    </message>
+    <message>
+        <source>LIBERO CONTROL SHEET</source>
+        <translation>FEUILLE DE CONTRÔLE DU LIBÉRO</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>Libero</source>
+        <translation>Libéro</translation>
+    </message>
+    <message>
+        <source>In/Out</source>
+        <translation>Entrée/Sortie</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Ends changed at %1</source>
+        <translation>Changement de côté à %1</translation>
+    </message>
+    <message>
+        <source>after the change</source>
+        <translation>après le changement</translation>
+    </message>
+    <message>
+        <source>SEAL</source>
+        <translation>SCEAU</translation>
+    </message>
+</context>
+<context>
     <name>ScoresheetPage</name>
     <message>
         <source>Back</source>

@@ -1306,6 +1306,61 @@ può essere giocato ai 15.</translation>
     </message>
 </context>
 <context>
+    <name>ScoresheetForm</name>
+    <message>
+        <source>In</source>
+        <translation>Entra</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation>Esce</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N.</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Giocatore</translation>
+    </message>
+    <message>
+        <source>Staff</source>
+        <translation>Staff</translation>
+    </message>
+    <message>
+        <source>LIBERO CONTROL SHEET</source>
+        <translation>FOGLIO DI CONTROLLO DEL LIBERO</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>Libero</source>
+        <translation>Libero</translation>
+    </message>
+    <message>
+        <source>In/Out</source>
+        <translation>Entra/Esce</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punteggio</translation>
+    </message>
+    <message>
+        <source>Ends changed at %1</source>
+        <translation>Cambio di campo a %1</translation>
+    </message>
+    <message>
+        <source>after the change</source>
+        <translation>dopo il cambio</translation>
+    </message>
+    <message>
+        <source>SEAL</source>
+        <translation>SIGILLO</translation>
+    </message>
+</context>
+<context>
     <name>ScoresheetPage</name>
     <message>
         <source>Back</source>

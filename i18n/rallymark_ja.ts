@@ -1302,6 +1302,61 @@ can be played to 15.</source>
     </message>
 </context>
 <context>
+    <name>ScoresheetForm</name>
+    <message>
+        <source>In</source>
+        <translation>イン</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation>アウト</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>選手</translation>
+    </message>
+    <message>
+        <source>Staff</source>
+        <translation>スタッフ</translation>
+    </message>
+    <message>
+        <source>LIBERO CONTROL SHEET</source>
+        <translation>リベロコントロールシート</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>セット</translation>
+    </message>
+    <message>
+        <source>Libero</source>
+        <translation>リベロ</translation>
+    </message>
+    <message>
+        <source>In/Out</source>
+        <translation>イン/アウト</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>得点</translation>
+    </message>
+    <message>
+        <source>Ends changed at %1</source>
+        <translation>コートチェンジ %1</translation>
+    </message>
+    <message>
+        <source>after the change</source>
+        <translation>コートチェンジ後</translation>
+    </message>
+    <message>
+        <source>SEAL</source>
+        <translation>封印</translation>
+    </message>
+</context>
+<context>
     <name>ScoresheetPage</name>
     <message>
         <source>Back</source>

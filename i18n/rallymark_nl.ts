@@ -1306,6 +1306,61 @@ kan tot 15 gespeeld worden.</translation>
     </message>
 </context>
 <context>
+    <name>ScoresheetForm</name>
+    <message>
+        <source>In</source>
+        <translation>In</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation>Uit</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Speler</translation>
+    </message>
+    <message>
+        <source>Staff</source>
+        <translation>Staf</translation>
+    </message>
+    <message>
+        <source>LIBERO CONTROL SHEET</source>
+        <translation>LIBERO-CONTROLEBLAD</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>Libero</source>
+        <translation>Libero</translation>
+    </message>
+    <message>
+        <source>In/Out</source>
+        <translation>In/Uit</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Stand</translation>
+    </message>
+    <message>
+        <source>Ends changed at %1</source>
+        <translation>Wisseling van speelhelft bij %1</translation>
+    </message>
+    <message>
+        <source>after the change</source>
+        <translation>na de wisseling</translation>
+    </message>
+    <message>
+        <source>SEAL</source>
+        <translation>ZEGEL</translation>
+    </message>
+</context>
+<context>
     <name>ScoresheetPage</name>
     <message>
         <source>Back</source>

@@ -1309,6 +1309,61 @@ można grać do 15.</translation>
     </message>
 </context>
 <context>
+    <name>ScoresheetForm</name>
+    <message>
+        <source>In</source>
+        <translation>Wejście</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation>Zejście</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Zawodnik</translation>
+    </message>
+    <message>
+        <source>Staff</source>
+        <translation>Sztab</translation>
+    </message>
+    <message>
+        <source>LIBERO CONTROL SHEET</source>
+        <translation>ARKUSZ KONTROLI LIBERO</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>Libero</source>
+        <translation>Libero</translation>
+    </message>
+    <message>
+        <source>In/Out</source>
+        <translation>Wejście/Zejście</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <source>Ends changed at %1</source>
+        <translation>Zmiana stron przy %1</translation>
+    </message>
+    <message>
+        <source>after the change</source>
+        <translation>po zmianie stron</translation>
+    </message>
+    <message>
+        <source>SEAL</source>
+        <translation>PIECZĘĆ</translation>
+    </message>
+</context>
+<context>
     <name>ScoresheetPage</name>
     <message>
         <source>Back</source>

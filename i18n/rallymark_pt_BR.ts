@@ -1306,6 +1306,61 @@ pode ser jogado até 15.</translation>
     </message>
 </context>
 <context>
+    <name>ScoresheetForm</name>
+    <message>
+        <source>In</source>
+        <translation>Entra</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation>Sai</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nº</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Jogador</translation>
+    </message>
+    <message>
+        <source>Staff</source>
+        <translation>Comissão técnica</translation>
+    </message>
+    <message>
+        <source>LIBERO CONTROL SHEET</source>
+        <translation>FOLHA DE CONTROLE DO LÍBERO</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>Libero</source>
+        <translation>Líbero</translation>
+    </message>
+    <message>
+        <source>In/Out</source>
+        <translation>Entra/Sai</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Placar</translation>
+    </message>
+    <message>
+        <source>Ends changed at %1</source>
+        <translation>Troca de quadra em %1</translation>
+    </message>
+    <message>
+        <source>after the change</source>
+        <translation>após a troca</translation>
+    </message>
+    <message>
+        <source>SEAL</source>
+        <translation>SELO</translation>
+    </message>
+</context>
+<context>
     <name>ScoresheetPage</name>
     <message>
         <source>Back</source>

@@ -1309,6 +1309,61 @@ can be played to 15.</source>
     </message>
 </context>
 <context>
+    <name>ScoresheetForm</name>
+    <message>
+        <source>In</source>
+        <translation>Вход</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Игрок</translation>
+    </message>
+    <message>
+        <source>Staff</source>
+        <translation>Штаб</translation>
+    </message>
+    <message>
+        <source>LIBERO CONTROL SHEET</source>
+        <translation>ЛИСТ КОНТРОЛЯ ЛИБЕРО</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Партия</translation>
+    </message>
+    <message>
+        <source>Libero</source>
+        <translation>Либеро</translation>
+    </message>
+    <message>
+        <source>In/Out</source>
+        <translation>Вход/Выход</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Счёт</translation>
+    </message>
+    <message>
+        <source>Ends changed at %1</source>
+        <translation>Смена сторон при %1</translation>
+    </message>
+    <message>
+        <source>after the change</source>
+        <translation>после смены сторон</translation>
+    </message>
+    <message>
+        <source>SEAL</source>
+        <translation>ПЕЧАТЬ</translation>
+    </message>
+</context>
+<context>
     <name>ScoresheetPage</name>
     <message>
         <source>Back</source>

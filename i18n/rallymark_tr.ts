@@ -1303,6 +1303,61 @@ can be played to 15.</source>
     </message>
 </context>
 <context>
+    <name>ScoresheetForm</name>
+    <message>
+        <source>In</source>
+        <translation>Giriş</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation>Çıkış</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Oyuncu</translation>
+    </message>
+    <message>
+        <source>Staff</source>
+        <translation>Teknik ekip</translation>
+    </message>
+    <message>
+        <source>LIBERO CONTROL SHEET</source>
+        <translation>LİBERO KONTROL FORMU</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>Libero</source>
+        <translation>Libero</translation>
+    </message>
+    <message>
+        <source>In/Out</source>
+        <translation>Giriş/Çıkış</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Skor</translation>
+    </message>
+    <message>
+        <source>Ends changed at %1</source>
+        <translation>Saha değişimi: %1</translation>
+    </message>
+    <message>
+        <source>after the change</source>
+        <translation>saha değişiminden sonra</translation>
+    </message>
+    <message>
+        <source>SEAL</source>
+        <translation>MÜHÜR</translation>
+    </message>
+</context>
+<context>
     <name>ScoresheetPage</name>
     <message>
         <source>Back</source>

@@ -1302,6 +1302,61 @@ can be played to 15.</source>
     </message>
 </context>
 <context>
+    <name>ScoresheetForm</name>
+    <message>
+        <source>In</source>
+        <translation>上场</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation>下场</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>号码</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>球员</translation>
+    </message>
+    <message>
+        <source>Staff</source>
+        <translation>工作人员</translation>
+    </message>
+    <message>
+        <source>LIBERO CONTROL SHEET</source>
+        <translation>自由人控制表</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>局</translation>
+    </message>
+    <message>
+        <source>Libero</source>
+        <translation>自由人</translation>
+    </message>
+    <message>
+        <source>In/Out</source>
+        <translation>上/下</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>比分</translation>
+    </message>
+    <message>
+        <source>Ends changed at %1</source>
+        <translation>交换场区 %1</translation>
+    </message>
+    <message>
+        <source>after the change</source>
+        <translation>交换场区后</translation>
+    </message>
+    <message>
+        <source>SEAL</source>
+        <translation>封印</translation>
+    </message>
+</context>
+<context>
     <name>ScoresheetPage</name>
     <message>
         <source>Back</source>

@@ -1,8 +1,13 @@
 #include "scoresheet/ScoresheetFormPdf.h"
 
+#include "match/ChangeOfEnds.h"
 #include "match/MatchDetails.h"
 #include "match/MatchEvents.h"
 #include "match/Signatures.h"
+#include "platform/qr/QrSymbol.h"
+#include "scoresheet/FormCanvas.h"
+#include "scoresheet/FormTeamsPage.h"
+#include "scoresheet/FormText.h"
 #include "scoresheet/Scoresheet.h"
 #include "scoresheet/WellFormedText.h"
 
@@ -12,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 namespace {
 
@@ -24,9 +30,6 @@ constexpr int positions = 6;
 constexpr int pointsPerColumn = 12;
 constexpr int formPoints = 48; // the form's columns of points; a longer set adds columns
 const std::array<QString, positions> roman{"I", "II", "III", "IV", "V", "VI"};
-
-constexpr double smallestPoints = 4.5; // the least a text shrinks to before it is elided
-constexpr double smallestLineMm = 2.2; // a line of it, with its leading
 
 QString teamScore(Team team, int scoreA, int scoreB)
 {
@@ -44,27 +47,93 @@ QString teamLetter(Team team)
     return team == Team::A ? QStringLiteral("A") : QStringLiteral("B");
 }
 
-// The set's starting line-up of a team: the match's for the first set, a line-up correction made
-// before the set's first rally for any set; empty entries when the journal holds none.
+// The players a team has on court: six indoors, two on the beach.
+int playersOf(const Scoresheet &sheet)
+{
+    return std::clamp(sheet.rules.players, 1, positions);
+}
+
+// The set's starting line-up of a team: the match's for the first set (for every set of a team
+// serving in a fixed order, as its players stay), a line-up correction made before the set's first
+// rally for any set; empty entries when the journal holds none.
 QStringList startingLineup(const Scoresheet &sheet, const SheetSet &set, Team team)
 {
-    QStringList lineup = set.number == 1 ? sheet.team(team).lineup : QStringList();
+    QStringList lineup =
+        set.number == 1 || !sheet.rules.rotates ? sheet.team(team).lineup : QStringList();
     for (const SheetCorrection &correction : set.corrections) {
         if (correction.scoreA == 0 && correction.scoreB == 0)
             lineup = team == Team::A ? correction.lineupA : correction.lineupB;
     }
-    while (lineup.size() < positions)
+    const int players = playersOf(sheet);
+    while (lineup.size() < players)
         lineup.append(QString());
-    return lineup.mid(0, positions);
+    return lineup.mid(0, players);
 }
+
+// A server's lost serve, or the receiving team's crossed-out first position, at its rally.
+struct ServiceTurn
+{
+    std::size_t position = 0;
+    QString entry;
+    std::size_t rally = 0; // the rally that ended the turn
+};
+
+// The team's turns of service in the set, for `players` positions served in turn. A rotating
+// team that receives first crosses out its I; a fixed order (the beach) counts across both teams.
+std::vector<ServiceTurn> serviceTurns(const SheetSet &set, Team team, int players, bool rotates)
+{
+    std::vector<ServiceTurn> turns;
+    if (set.rallies.empty())
+        return turns;
+    const auto count = static_cast<std::size_t>(players);
+    std::size_t turn = 0;
+    if (rotates && set.rallies.front().server != team) {
+        turns.push_back({0, QStringLiteral("X"), 0});
+        turn = 1;
+    }
+    for (std::size_t at = 0; at < set.rallies.size(); ++at) {
+        const SheetRally &rally = set.rallies[at];
+        if (rally.server == team && rally.scorer != team)
+            turns.push_back(
+                {turn++ % count, QString::number(ownScore(team, rally.scoreA, rally.scoreB)), at});
+    }
+    const SheetRally &last = set.rallies.back();
+    if (set.winner && last.scorer == team)
+        turns.push_back({turn % count,
+                         QStringLiteral("(%1)").arg(ownScore(team, last.scoreA, last.scoreB)),
+                         set.rallies.size() - 1});
+    return turns;
+}
+
+// A change of ends called during a set; those between sets are no mark of one.
+bool withinSet(const SheetDecision &change)
+{
+    return change.kind == MatchEvent::changeEnds &&
+           change.facts.value(EventFact::reason).toString() != endsReasonName(EndsChange::AfterSet);
+}
+
+// A stretch of a set as one panel of the form shows it: the deciding set's panels before and
+// after the change of ends; the whole set otherwise.
+struct SetPart
+{
+    std::size_t fromRally = 0;
+    std::size_t toRally = std::numeric_limits<std::size_t>::max();
+    double fromClock = -std::numeric_limits<double>::infinity();
+    double toClock = std::numeric_limits<double>::infinity();
+    int struckUpTo = std::numeric_limits<int>::max(); // the team's points struck through
+
+    bool holds(double clock) const { return clock >= fromClock && clock < toClock; }
+};
 
 struct TeamColumns
 {
     std::array<QStringList, positions> substitutes; // "in (score)" at each change, in order
     std::array<QStringList, positions> rounds;      // the team's score when each server lost
     QStringList timeouts;
-    std::vector<int> timeoutPoints; // the team's own score at each timeout
-    std::vector<int> penaltyPoints; // the team's points that penalties gave it
+    std::vector<int> timeoutPoints;   // the team's own score at each timeout
+    std::vector<int> penaltyPoints;   // the team's points that penalties gave it
+    std::vector<int> technicalPoints; // the team's own score at each technical timeout
+    std::vector<int> endsPoints;      // and at each change of ends
     int substitutions = 0;
 };
 
@@ -73,35 +142,28 @@ struct TeamColumns
 std::array<QStringList, positions> serviceRounds(const SheetSet &set, Team team)
 {
     std::array<QStringList, positions> rounds;
-    if (set.rallies.empty())
-        return rounds;
-    int turn = 0;
-    if (set.rallies.front().server != team) {
-        rounds[0].append(QStringLiteral("X"));
-        turn = 1;
-    }
-    for (const SheetRally &rally : set.rallies) {
-        if (rally.server == team && rally.scorer != team) {
-            rounds[static_cast<std::size_t>(turn % positions)].append(
-                QString::number(ownScore(team, rally.scoreA, rally.scoreB)));
-            ++turn;
-        }
-    }
-    const SheetRally &last = set.rallies.back();
-    if (set.winner && last.scorer == team)
-        rounds[static_cast<std::size_t>(turn % positions)].append(
-            QStringLiteral("(%1)").arg(ownScore(team, last.scoreA, last.scoreB)));
+    for (const ServiceTurn &turn : serviceTurns(set, team, positions, true))
+        rounds[turn.position].append(turn.entry);
     return rounds;
 }
 
 namespace {
 
-TeamColumns columnsOf(const Scoresheet &sheet, const SheetSet &set, Team team)
+TeamColumns columnsOf(const Scoresheet &sheet, const SheetSet &set, Team team,
+                      const SetPart &part = {})
 {
     TeamColumns columns;
-    columns.rounds = serviceRounds(set, team);
+    for (const ServiceTurn &turn : serviceTurns(set, team, playersOf(sheet), sheet.rules.rotates)) {
+        if (turn.rally >= part.fromRally && turn.rally < part.toRally)
+            columns.rounds[turn.position].append(turn.entry);
+    }
     QStringList onCourt = startingLineup(sheet, set, team);
     for (const SheetDecision &decision : set.decisions) {
+        const int own = ownScore(team, decision.scoreA, decision.scoreB);
+        if (decision.kind == MatchEvent::technicalTimeout)
+            columns.technicalPoints.push_back(own);
+        if (withinSet(decision))
+            columns.endsPoints.push_back(own);
         if (decision.kind != MatchEvent::substitution || decision.team != team)
             continue;
         ++columns.substitutions;
@@ -110,8 +172,9 @@ TeamColumns columnsOf(const Scoresheet &sheet, const SheetSet &set, Team team)
         const qsizetype at = onCourt.indexOf(out);
         if (at < 0)
             continue; // a player the line-up never held: the decision's line in the remarks says it
-        columns.substitutes[static_cast<std::size_t>(at)].append(
-            QStringLiteral("%1 %2").arg(in, teamScore(team, decision.scoreA, decision.scoreB)));
+        if (part.holds(decision.clock))
+            columns.substitutes[static_cast<std::size_t>(at)].append(
+                QStringLiteral("%1 %2").arg(in, teamScore(team, decision.scoreA, decision.scoreB)));
         onCourt[at] = in;
     }
     for (const SheetRally &rally : set.rallies) {
@@ -119,7 +182,7 @@ TeamColumns columnsOf(const Scoresheet &sheet, const SheetSet &set, Team team)
             columns.penaltyPoints.push_back(ownScore(team, rally.scoreA, rally.scoreB));
     }
     for (const SheetTimeout &timeout : set.timeouts) {
-        if (timeout.team != team)
+        if (timeout.team != team || !part.holds(timeout.clock))
             continue;
         columns.timeouts.append(teamScore(team, timeout.scoreA, timeout.scoreB));
         columns.timeoutPoints.push_back(ownScore(team, timeout.scoreA, timeout.scoreB));
@@ -150,12 +213,12 @@ int sanctionColumn(const QString &sanction)
     return static_cast<int>(std::max<qsizetype>(0, columns.indexOf(sanction)));
 }
 
-class FormPainter
+class FormPainter : FormCanvas
 {
 public:
     FormPainter(QPdfWriter &writer, QPainter &painter, const Scoresheet &sheet)
-        : writer_(writer), painter_(painter), sheet_(sheet),
-          scale_(painter.viewport().width() / (pageWidthMm - 2 * marginMm))
+        : FormCanvas(painter, painter.viewport().width() / (pageWidthMm - 2 * marginMm)),
+          writer_(writer), sheet_(sheet)
     {
     }
 
@@ -169,79 +232,22 @@ public:
                 setBlock(sheet_.sets[set], 16 + slot * (setHeightMm + 2));
             writer_.newPage();
         } while (set < sheet_.sets.size());
+        if (hasFormTeamsPage(sheet_)) {
+            header();
+            paintFormTeamsPage(*this, sheet_, [this] {
+                writer_.newPage();
+                header();
+            });
+            writer_.newPage();
+        }
         header();
         sanctions(0, 16, 88);
-        results(92, 16, 189);
+        seal(92, results(92, 16, 189) + 2, 102);
         approval(0, 104, 140);
         remarks(144, 104, 137);
     }
 
 private:
-    QRectF mm(double x, double y, double width, double height) const
-    {
-        return {x * scale_, y * scale_, width * scale_, height * scale_};
-    }
-
-    void font(double points, bool bold = false)
-    {
-        QFont face(QStringLiteral("Roboto"));
-        face.setPointSizeF(points);
-        face.setBold(bold);
-        painter_.setFont(face);
-    }
-
-    void box(double x, double y, double width, double height)
-    {
-        painter_.drawRect(mm(x, y, width, height));
-    }
-
-    // A text drawn inside its box and nowhere else: on one line at the largest size up to
-    // `points` that fits, else wrapped, else elided at the smallest size.
-    void text(double x, double y, double width, double height, const QString &line,
-              double points = 8, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter,
-              bool bold = false)
-    {
-        const QRectF area = mm(x, y, width, height).adjusted(scale_ * 0.6, 0, -scale_ * 0.6, 0);
-        const QString shown = oneLine(line);
-        for (double size = points; size >= smallestPoints; size -= 0.5) {
-            font(size, bold);
-            if (painter_.fontMetrics().horizontalAdvance(shown) <= area.width() &&
-                painter_.fontMetrics().height() <= area.height()) {
-                painter_.drawText(area, static_cast<int>(align | Qt::TextSingleLine), shown);
-                return;
-            }
-        }
-        for (double size = points; size >= smallestPoints; size -= 0.5) {
-            font(size, bold);
-            const QRectF needed =
-                painter_.boundingRect(area, static_cast<int>(align | Qt::TextWordWrap), shown);
-            if (needed.height() <= area.height() && needed.width() <= area.width()) {
-                painter_.drawText(area, static_cast<int>(align | Qt::TextWordWrap), shown);
-                return;
-            }
-        }
-        font(smallestPoints, bold);
-        painter_.drawText(area, static_cast<int>(align | Qt::TextSingleLine),
-                          painter_.fontMetrics().elidedText(shown, Qt::ElideRight,
-                                                            static_cast<int>(area.width())));
-    }
-
-    // Lines of text, one under the other, inside the box; the font shrinks until they all fit.
-    void lines(double x, double y, double width, double height, const QStringList &texts,
-               double points = 6)
-    {
-        if (texts.isEmpty())
-            return;
-        const double each = std::min(height / static_cast<double>(texts.size()), points * 0.45);
-        // Too many for a line each (a long set's service rounds): one paragraph, wrapped.
-        if (each < smallestLineMm) {
-            text(x, y, width, height, texts.join(u' '), points, Qt::AlignLeft | Qt::AlignTop);
-            return;
-        }
-        for (qsizetype line = 0; line < texts.size(); ++line)
-            text(x, y + each * static_cast<double>(line), width, each, texts[line], points);
-    }
-
     void header()
     {
         const double width = pageWidthMm - 2 * marginMm;
@@ -309,70 +315,137 @@ private:
                  .arg(set.scoreB),
              8);
         QStringList technical;
-        for (const SheetDecision &decision : set.decisions)
+        QStringList ends;
+        const SheetDecision *change = nullptr; // the first change of ends within the set
+        for (const SheetDecision &decision : set.decisions) {
+            const QString score = QStringLiteral("%1:%2").arg(decision.scoreA).arg(decision.scoreB);
             if (decision.kind == MatchEvent::technicalTimeout)
-                technical.append(QStringLiteral("%1:%2").arg(decision.scoreA).arg(decision.scoreB));
+                technical.append(score);
+            if (withinSet(decision)) {
+                ends.append(score);
+                change = change ? change : &decision;
+            }
+        }
+        QStringList notes;
         if (!technical.isEmpty())
-            text(190, top, width - 190, 5,
-                 QStringLiteral("Technical timeouts ") + technical.join(QStringLiteral("  ")), 7,
+            notes.append(QStringLiteral("Technical timeouts ") +
+                         technical.join(QStringLiteral("  ")));
+        if (!ends.isEmpty())
+            notes.append(
+                ScoresheetForm::tr("Ends changed at %1").arg(ends.join(QStringLiteral("  "))));
+        if (!notes.isEmpty())
+            text(190, top, width - 190, 5, notes.join(QStringLiteral("   ")), 7,
                  Qt::AlignRight | Qt::AlignVCenter);
+        // The deciding set as the paper form has it: the team A, B, then A again after the
+        // change of ends, its service rounds, substitutes and points going on there.
+        if (change && sheet_.rules.rotates && sheet_.rules.isDecidingSet(set.number)) {
+            const auto before = static_cast<std::size_t>(change->scoreA + change->scoreB);
+            const double third = (width - 4) / 3;
+            teamBlock(set, Team::A, 0, top + 5, third,
+                      {0, before, -std::numeric_limits<double>::infinity(), change->clock,
+                       change->scoreA});
+            teamBlock(set, Team::B, third + 2, top + 5, third);
+            teamBlock(set, Team::A, 2 * third + 4, top + 5, third,
+                      {before, std::numeric_limits<std::size_t>::max(), change->clock,
+                       std::numeric_limits<double>::infinity()},
+                      ScoresheetForm::tr("after the change"));
+            return;
+        }
         const double half = width / 2;
         teamBlock(set, Team::A, 0, top + 5, half - 1);
         teamBlock(set, Team::B, half + 1, top + 5, half - 1);
     }
 
-    void teamBlock(const SheetSet &set, Team team, double left, double top, double width)
+    // The roman numeral of a team's position in its service order: I to VI indoors; on the
+    // beach the order runs across both teams, I and III for the team serving first.
+    QString orderOf(const SheetSet &set, Team team, int position) const
     {
-        const TeamColumns columns = columnsOf(sheet_, set, team);
+        if (sheet_.rules.rotates || set.rallies.empty())
+            return roman[static_cast<std::size_t>(position)];
+        const bool first = set.rallies.front().server == team;
+        return roman[static_cast<std::size_t>(2 * position + (first ? 0 : 1)) % positions];
+    }
+
+    void teamBlock(const SheetSet &set, Team team, double left, double top, double width,
+                   const SetPart &part = {}, const QString &label = {})
+    {
+        const TeamColumns columns = columnsOf(sheet_, set, team, part);
         const QStringList lineup = startingLineup(sheet_, set, team);
-        constexpr double column = 11.5;
-        const double grid = column * positions;
-        text(left, top, grid, 4, teamLetter(team) + QStringLiteral("  ") + sheet_.team(team).name,
+        const int players = playersOf(sheet_);
+        // Indoors six columns of 11.5 mm, narrower in the deciding set's thirds; on the beach
+        // two wide ones, since a server's rounds are many.
+        const double column = players == positions ? std::min(11.5, (width - 30) / positions)
+                                                   : std::min(22.0, (width - 40) / players);
+        const double grid = column * players;
+        const QString name = sheet_.team(team).name;
+        text(left, top, width, 4,
+             teamLetter(team) + QStringLiteral("  ") +
+                 (label.isEmpty() ? name : label + QStringLiteral(" · ") + name),
              7, Qt::AlignLeft | Qt::AlignVCenter, true);
         const double rowsTop = top + 4.5;
-        for (int at = 0; at < positions; ++at) {
+        // No substitutes on the beach: their row goes to the service rounds.
+        const double substitutesHeight = sheet_.rules.substitutions > 0 ? 9 : 0;
+        for (int at = 0; at < players; ++at) {
             const double x = left + column * at;
             const auto slot = static_cast<std::size_t>(at);
             box(x, rowsTop, column, 4);
-            text(x, rowsTop, column, 4, roman[slot], 7, Qt::AlignCenter, true);
+            text(x, rowsTop, column, 4, orderOf(set, team, at), 7, Qt::AlignCenter, true);
             box(x, rowsTop + 4, column, 6);
             text(x, rowsTop + 4, column, 6, lineup[at], 9, Qt::AlignCenter, true);
-            box(x, rowsTop + 10, column, 9);
-            lines(x, rowsTop + 10.3, column, 8.4, columns.substitutes[slot], 6);
-            box(x, rowsTop + 19, column, 26);
-            lines(x, rowsTop + 19.3, column, 25.4, columns.rounds[slot], 6);
+            if (substitutesHeight > 0) {
+                box(x, rowsTop + 10, column, substitutesHeight);
+                lines(x, rowsTop + 10.3, column, substitutesHeight - 0.6, columns.substitutes[slot],
+                      6);
+            }
+            const double roundsTop = rowsTop + 10 + substitutesHeight;
+            box(x, roundsTop, column, 35 - substitutesHeight);
+            lines(x, roundsTop + 0.3, column, 34.4 - substitutesHeight, columns.rounds[slot], 6);
         }
-        text(left, rowsTop + 45.5, grid, 4,
+        text(left, rowsTop + 45.5, std::max(grid, 30.0), 4,
              QStringLiteral("T ") + columns.timeouts.join(QStringLiteral("  ")), 6);
-        pointsGrid(set, team, columns, left + grid + 1.5, rowsTop, width - grid - 1.5);
+        pointsGrid(set, team, columns, part, left + grid + 1.5, rowsTop, width - grid - 1.5);
     }
 
-    // The points 1 to 48 (more for a longer set) in columns of 12, each scored struck through, a
-    // T beside the team's score at each of its timeouts and a P beside a penalty's point.
-    void pointsGrid(const SheetSet &set, Team team, const TeamColumns &columns, double left,
-                    double top, double width)
+    // The points 1 to 48 (more for a longer set, fewer in a narrow panel) in columns of 12, each
+    // scored struck through, a T beside the team's score at each of its timeouts and a P beside a
+    // penalty's point; a box around the score of a technical timeout and a thick line under the
+    // score at a change of ends.
+    void pointsGrid(const SheetSet &set, Team team, const TeamColumns &columns, const SetPart &part,
+                    double left, double top, double width)
     {
+        constexpr double widest = 9.0;
         const int scored = team == Team::A ? set.scoreA : set.scoreB;
-        const int shown = std::max(formPoints, (scored + pointsPerColumn - 1) / pointsPerColumn *
-                                                   pointsPerColumn);
+        const int fitting = std::max(1, static_cast<int>(width / widest)) * pointsPerColumn;
+        const int shown =
+            std::max(std::min(formPoints, fitting),
+                     (scored + pointsPerColumn - 1) / pointsPerColumn * pointsPerColumn);
         const int columnsShown = shown / pointsPerColumn;
-        const double columnWidth = std::min(9.0, width / columnsShown);
+        const double columnWidth = std::min(widest, width / columnsShown);
         constexpr double rowHeight = 4.2;
+        const auto marked = [](const std::vector<int> &points, int point) {
+            return std::find(points.begin(), points.end(), point) != points.end();
+        };
         for (int point = 1; point <= shown; ++point) {
             const double x = left + columnWidth * ((point - 1) / pointsPerColumn);
             const double y = top + rowHeight * ((point - 1) % pointsPerColumn);
             const QRectF cell = mm(x, y, columnWidth * 0.62, rowHeight);
             text(x, y, columnWidth * 0.62, rowHeight, QString::number(point), 6.5, Qt::AlignCenter);
-            if (point <= scored) {
+            if (point <= std::min(scored, part.struckUpTo)) {
                 painter_.setPen(QPen(Qt::black, scale_ * 0.25));
                 painter_.drawLine(cell.bottomLeft(), cell.topRight());
                 painter_.setPen(QPen(Qt::black, 0));
             }
-            const auto marked = [point](const std::vector<int> &points) {
-                return std::find(points.begin(), points.end(), point) != points.end();
-            };
-            const QString mark = QString(marked(columns.timeoutPoints) ? QStringLiteral("T") : "") +
-                                 (marked(columns.penaltyPoints) ? QStringLiteral("P") : "");
+            if (marked(columns.technicalPoints, point))
+                painter_.drawRect(
+                    cell.adjusted(scale_ * 0.3, scale_ * 0.3, -scale_ * 0.3, -scale_ * 0.3));
+            if (marked(columns.endsPoints, point)) {
+                painter_.setPen(QPen(Qt::black, scale_ * 0.5));
+                painter_.drawLine(cell.bottomLeft(), cell.bottomRight());
+                painter_.setPen(QPen(Qt::black, 0));
+            }
+            const QString mark =
+                QString(marked(columns.timeoutPoints, point) ? QStringLiteral("T") : "") +
+                (marked(columns.penaltyPoints, point) ? QStringLiteral("P") : "");
             if (!mark.isEmpty())
                 text(x + columnWidth * 0.62, y, columnWidth * 0.38, rowHeight, mark, 6,
                      Qt::AlignCenter, true);
@@ -429,7 +502,8 @@ private:
                  QStringLiteral("More: ") + more.join(QStringLiteral("; ")), 6);
     }
 
-    void results(double left, double top, double width)
+    // Returns where the table's last line ends.
+    double results(double left, double top, double width)
     {
         text(left, top, width, 5, QStringLiteral("RESULTS"), 9, Qt::AlignLeft | Qt::AlignVCenter,
              true);
@@ -496,6 +570,41 @@ private:
                  .arg(clockText(sheet_.start, QStringLiteral("HH:mm")),
                       clockText(sheet_.end, QStringLiteral("HH:mm"))),
              8);
+        return y + 11;
+    }
+
+    // The approval's seal, once the 1st referee has signed: the chain's last hash as a QR code
+    // (black squares, drawn as vectors) and beside it as text, between `top` and `bottom`.
+    void seal(double left, double top, double bottom)
+    {
+        QString hash;
+        for (const MatchEvent::Signature &signature : Signatures::signaturesOf(sheet_.events))
+            if (!signature.sealed.isEmpty())
+                hash = signature.sealed;
+        const QrSymbol symbol = QrSymbol::of(hash);
+        const double side = std::min(27.0, bottom - top - 5);
+        if (symbol.size() == 0 || side < 10)
+            return;
+        text(left, top, 60, 5, ScoresheetForm::tr("SEAL"), 9, Qt::AlignLeft | Qt::AlignVCenter,
+             true);
+        const int modules = symbol.size() + 2 * QrSymbol::quietZone;
+        const double module = side / modules;
+        for (int row = 0; row < symbol.size(); ++row) {
+            for (int column = 0; column < symbol.size();) {
+                int run = 0; // dark modules side by side make one rectangle
+                while (symbol.isDark(row, column + run))
+                    ++run;
+                if (run > 0)
+                    fill(left + module * (QrSymbol::quietZone + column),
+                         top + 5 + module * (QrSymbol::quietZone + row), module * run, module);
+                column += std::max(run, 1);
+            }
+        }
+        QStringList printed{QStringLiteral("SHA-256")};
+        for (qsizetype at = 0; at < hash.size(); at += 16)
+            printed.append(hash.mid(at, 16));
+        lines(left + side + 2, top + 5 + module * QrSymbol::quietZone, 40,
+              side - 2 * module * QrSymbol::quietZone, printed, 8);
     }
 
     // Empty lines for the officials' names and signatures, and the captains' and coaches'.
@@ -643,9 +752,7 @@ private:
     }
 
     QPdfWriter &writer_;
-    QPainter &painter_;
     const Scoresheet &sheet_;
-    double scale_; // device units a millimetre
 };
 
 } // namespace

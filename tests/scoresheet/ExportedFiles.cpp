@@ -5,6 +5,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -81,6 +83,35 @@ std::vector<PdfWord> pdfWords(const QString &path, int page)
     return words;
 }
 
+QStringList pdfLines(const std::vector<PdfWord> &words, const QRectF &area)
+{
+    std::vector<PdfWord> shown;
+    for (const PdfWord &word : words)
+        if (area.contains(word.box.center()))
+            shown.push_back(word);
+    std::sort(shown.begin(), shown.end(), [](const PdfWord &one, const PdfWord &other) {
+        return one.box.center().y() < other.box.center().y();
+    });
+    QStringList lines;
+    for (std::size_t first = 0; first < shown.size();) {
+        std::size_t end = first + 1;
+        while (end < shown.size() &&
+               shown[end].box.center().y() - shown[first].box.center().y() < 1.5)
+            ++end;
+        std::vector<PdfWord> row(shown.begin() + static_cast<std::ptrdiff_t>(first),
+                                 shown.begin() + static_cast<std::ptrdiff_t>(end));
+        std::sort(row.begin(), row.end(), [](const PdfWord &one, const PdfWord &other) {
+            return one.box.left() < other.box.left();
+        });
+        QStringList texts;
+        for (const PdfWord &word : row)
+            texts.append(word.text);
+        lines.append(texts.join(u' '));
+        first = end;
+    }
+    return lines;
+}
+
 std::vector<std::pair<QString, bool>> pdfFonts(const QString &path)
 {
     // After two heading lines, a font a line: name, type, encoding, then the "emb" column.
@@ -96,9 +127,9 @@ std::vector<std::pair<QString, bool>> pdfFonts(const QString &path)
     return fonts;
 }
 
-QImage pdfPicture(const QString &path, int page)
+QImage pdfPicture(const QString &path, int page, int dotsPerInch)
 {
     const QString number = QString::number(page);
-    return QImage::fromData(output("pdftoppm", {"-png", "-gray", "-r", "72", "-singlefile", "-f",
-                                                number, "-l", number, path}));
+    return QImage::fromData(output("pdftoppm", {"-png", "-gray", "-r", QString::number(dotsPerInch),
+                                                "-singlefile", "-f", number, "-l", number, path}));
 }

@@ -25,7 +25,11 @@ struct PdfWord
     QRectF box;
 };
 std::vector<PdfWord> pdfWords(const QString &path, int page = 1);
+// The page's words whose centres lie inside the area (points from the top left), a line each row
+// of them, left to right: "7 ANNA C".
+QStringList pdfLines(const std::vector<PdfWord> &words, const QRectF &area);
 // The fonts pdffonts lists, and whether each is embedded.
 std::vector<std::pair<QString, bool>> pdfFonts(const QString &path);
-// A page (the first unless told) rendered in grey at 72 dots per inch: a pixel a point.
-QImage pdfPicture(const QString &path, int page = 1);
+// A page (the first unless told) rendered in grey at 72 dots per inch (a pixel a point) unless
+// told.
+QImage pdfPicture(const QString &path, int page = 1, int dotsPerInch = 72);

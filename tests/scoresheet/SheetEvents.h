@@ -21,15 +21,19 @@ public:
         entries_.push_back({1, seq_++, kind, facts});
         return *this;
     }
-    Events &setup(int serve, const QString &team1 = "EAGLES", const QString &team2 = "HAWKS")
+    // `more` adds to the set-up's facts or replaces them (roster copies, rules, line-ups).
+    Events &setup(int serve, const QString &team1 = "EAGLES", const QString &team2 = "HAWKS",
+                  const QVariantMap &more = {})
     {
-        return add(MatchEvent::setup, {{"team1", team1},
-                                       {"team2", team2},
-                                       {"sets", 3},
-                                       {"points", 25},
-                                       {"lineupA", QStringList{"P1", "P2", "P3", "P4", "P5", "P6"}},
-                                       {"lineupB", QStringList{"Q1", "Q2", "Q3", "Q4", "Q5", "Q6"}},
-                                       {EventFact::serve, serve}});
+        QVariantMap facts{{"team1", team1},
+                          {"team2", team2},
+                          {"sets", 3},
+                          {"points", 25},
+                          {"lineupA", QStringList{"P1", "P2", "P3", "P4", "P5", "P6"}},
+                          {"lineupB", QStringList{"Q1", "Q2", "Q3", "Q4", "Q5", "Q6"}},
+                          {EventFact::serve, serve}};
+        facts.insert(more);
+        return add(MatchEvent::setup, facts);
     }
     // Rallies as a string of winners: "AAB" is two to A, then one to B.
     Events &points(const std::string &winners)

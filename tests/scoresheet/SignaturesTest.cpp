@@ -1,3 +1,4 @@
+#include "platform/qr/QrSymbol.h"
 #include "state/SceneNames.h"
 #include "tests/journal/MatchPlayer.h"
 #include "tests/scoresheet/ExportedFiles.h"
@@ -9,7 +10,43 @@
 
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 namespace {
+
+// The QR code printed on the page under its "SEAL" title, module by module: true for dark, as
+// read from the page rendered at 300 dpi; empty when there is none.
+std::vector<std::vector<bool>> printedCode(const QString &pdf, int page, int size)
+{
+    constexpr double dotsPerMm = 300 / 25.4;
+    const std::vector<PdfWord> words = pdfWords(pdf, page);
+    const auto title = std::find_if(words.begin(), words.end(),
+                                    [](const PdfWord &word) { return word.text == "SEAL"; });
+    if (title == words.end())
+        return {};
+    const QImage picture = pdfPicture(pdf, page, 300).convertToFormat(QImage::Format_Grayscale8);
+    // The dark modules' extent, left of the printed hash: the finder squares span the symbol.
+    const int left = int(title->box.left() * 300 / 72 - dotsPerMm);
+    const int right = left + int(30 * dotsPerMm);
+    const int top = int(title->box.bottom() * 300 / 72 + dotsPerMm);
+    const int bottom = top + int(30 * dotsPerMm);
+    QRect dark;
+    for (int y = top; y < std::min(bottom, picture.height()); ++y)
+        for (int x = left; x < std::min(right, picture.width()); ++x)
+            if (qGray(picture.pixel(x, y)) < 128)
+                dark |= QRect(x, y, 1, 1);
+    if (dark.isEmpty())
+        return {};
+    const double module = double(dark.width()) / size;
+    const auto side = static_cast<std::size_t>(size);
+    std::vector<std::vector<bool>> modules(side, std::vector<bool>(side));
+    for (int row = 0; row < size; ++row)
+        for (int column = 0; column < size; ++column)
+            modules[std::size_t(row)][std::size_t(column)] =
+                qGray(picture.pixel(dark.left() + int((column + 0.5) * module),
+                                    dark.top() + int((row + 0.5) * module))) < 128;
+    return modules;
+}
 
 QString refusalOf(SceneDriver &driver, const QString &line)
 {
@@ -55,5 +92,21 @@ TEST(SignaturesTest, TheApprovalInOrderClosesTheMatchWhichThenRefusesEveryNewEve
     EXPECT_TRUE(run(*driver, "verify " + folder.filePath("sheet.json"))["ok"].toBool());
     const QString text = pdfText(folder.filePath("sheet.pdf"));
     EXPECT_TRUE(text.contains("Captain B signed under protest"));
-    EXPECT_TRUE(text.contains(events.last()["sealed"].toString())) << "the seal printed";
+    const QString sealed = events.last()["sealed"].toString();
+    EXPECT_TRUE(text.contains(sealed)) << "the seal printed";
+    EXPECT_TRUE(text.contains(sealed.mid(0, 16) + "\n" + sealed.mid(16, 16)))
+        << "beside its QR code, in lines of 16";
+
+    // The approval page's QR code reads as the seal's, module for module.
+    const QrSymbol symbol = QrSymbol::of(sealed);
+    ASSERT_GT(symbol.size(), 20);
+    const int approvalPage = pdfPages(folder.filePath("sheet.pdf")) - 1;
+    const std::vector<std::vector<bool>> printed =
+        printedCode(folder.filePath("sheet.pdf"), approvalPage, symbol.size());
+    ASSERT_EQ(int(printed.size()), symbol.size());
+    int wrong = 0;
+    for (int row = 0; row < symbol.size(); ++row)
+        for (int column = 0; column < symbol.size(); ++column)
+            wrong += printed[std::size_t(row)][std::size_t(column)] != symbol.isDark(row, column);
+    EXPECT_EQ(wrong, 0);
 }
