@@ -113,16 +113,16 @@ bool withinSet(const SheetDecision &change)
 }
 
 // A stretch of a set as one panel of the form shows it: the deciding set's panels before and
-// after the change of ends; the whole set otherwise.
+// after the change of ends; the whole set otherwise. The panel after the change starts its service
+// rounds there but keeps the substitutions and timeouts from before, as the scorer copies them.
 struct SetPart
 {
-    std::size_t fromRally = 0;
+    std::size_t fromRally = 0; // the service rounds ended by these rallies
     std::size_t toRally = std::numeric_limits<std::size_t>::max();
-    double fromClock = -std::numeric_limits<double>::infinity();
-    double toClock = std::numeric_limits<double>::infinity();
-    int struckUpTo = std::numeric_limits<int>::max(); // the team's points struck through
+    double untilClock = std::numeric_limits<double>::infinity(); // substitutions and timeouts
+    int struckUpTo = std::numeric_limits<int>::max();            // the team's points struck through
 
-    bool holds(double clock) const { return clock >= fromClock && clock < toClock; }
+    bool holds(double clock) const { return clock < untilClock; }
 };
 
 struct TeamColumns
@@ -337,17 +337,13 @@ private:
             text(190, top, width - 190, 5, notes.join(QStringLiteral("   ")), 7,
                  Qt::AlignRight | Qt::AlignVCenter);
         // The deciding set as the paper form has it: the team A, B, then A again after the
-        // change of ends, its service rounds, substitutes and points going on there.
+        // change of ends, its service rounds and points going on there.
         if (change && sheet_.rules.rotates && sheet_.rules.isDecidingSet(set.number)) {
             const auto before = static_cast<std::size_t>(change->scoreA + change->scoreB);
             const double third = (width - 4) / 3;
-            teamBlock(set, Team::A, 0, top + 5, third,
-                      {0, before, -std::numeric_limits<double>::infinity(), change->clock,
-                       change->scoreA});
+            teamBlock(set, Team::A, 0, top + 5, third, {0, before, change->clock, change->scoreA});
             teamBlock(set, Team::B, third + 2, top + 5, third);
-            teamBlock(set, Team::A, 2 * third + 4, top + 5, third,
-                      {before, std::numeric_limits<std::size_t>::max(), change->clock,
-                       std::numeric_limits<double>::infinity()},
+            teamBlock(set, Team::A, 2 * third + 4, top + 5, third, {.fromRally = before},
                       ScoresheetForm::tr("after the change"));
             return;
         }

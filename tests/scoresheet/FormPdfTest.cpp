@@ -298,6 +298,45 @@ TEST(FormPdfTest, AFullMatchLaysOutWithoutOverlap)
     EXPECT_TRUE(text.contains("LIBERO CONTROL SHEET"));
 }
 
+// The deciding set in three panels (its line-up given before its first rally): A up to the change
+// of ends at 8:3, B, and A after it, where
+// A's service rounds go on (II lost the serve at 8 just after the change) and the substitution
+// and timeout made before the change stand again, as the scorer copies them.
+TEST(FormPdfTest, TheDecidingSetGoesOnInAThirdPanelAfterTheChangeOfEnds)
+{
+    Events events;
+    events.setup(1);
+    events.points(std::string(25, 'A')).setEnd(1, "00 : 20 : 00").nextSet(2);
+    events.points(std::string(25, 'B')).setEnd(2, "00 : 20 : 00").nextSet(1);
+    const auto substitution = [&events](const QString &out, const QString &in) {
+        events.add(MatchEvent::substitution,
+                   {{EventFact::team, 1}, {EventFact::playerOut, out}, {EventFact::playerIn, in}});
+    };
+    events.add(MatchEvent::correction,
+               {{"lineupA", QStringList{"P1", "P2", "P3", "P4", "P5", "P6"}},
+                {"lineupB", QStringList{"Q1", "Q2", "Q3", "Q4", "Q5", "Q6"}}});
+    substitution("P2", "20");
+    events.points("AAB");
+    events.add(MatchEvent::timeout, {{EventFact::team, 1}, {"timeout", 1}});
+    events.points("BBAAAAAA");
+    events.add(MatchEvent::changeEnds, {{EventFact::reason, "deciding"}});
+    events.points("BA");
+    substitution("P4", "21");
+    events.points("AAAAAA").setEnd(1, "00 : 12 : 00");
+    const QTemporaryDir folder;
+    const std::vector<PdfWord> words = pdfWords(writtenPdf(folder, sheetOf(events)), 1);
+    const double third = (281 - 4) / 3.0;
+    EXPECT_EQ(
+        pdfLines(words, formArea(0, 145, 62, 55)),
+        (QStringList{"A EAGLES", "I II III IV V VI", "P1 P2 P3 P4 P5 P6", "20 0:0", "2", "T 2:1"}));
+    EXPECT_EQ(pdfLines(words, formArea(2 * third + 4, 145, 62, 55)),
+              (QStringList{"A after the change · EAGLES", "I II III IV V VI", "P1 P2 P3 P4 P5 P6",
+                           "20 0:0 21 9:4", "8 (15)", "T 2:1"}));
+    EXPECT_EQ(pdfLines(words, formArea(third + 2, 145, 62, 55)),
+              (QStringList{"B HAWKS", "I II III IV V VI", "Q1 Q2 Q3 Q4 Q5 Q6", "X 3 4", "T"}));
+    EXPECT_TRUE(pdfText(folder.filePath("form.pdf")).contains("Ends changed at 8:3"));
+}
+
 // The beach: two players a team serving in the order I to IV across both teams, no
 // substitutes, the ends changed every 7 points together (5 in the deciding set), a technical
 // timeout at 21 together.
