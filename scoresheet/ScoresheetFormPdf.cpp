@@ -24,7 +24,7 @@ namespace {
 constexpr double pageWidthMm = 297;
 constexpr double pageHeightMm = 210;
 constexpr double marginMm = 8;
-constexpr double setHeightMm = 60;
+constexpr double setHeightMm = 58; // three a page, inside the margins
 constexpr int setsPerPage = 3;
 constexpr int positions = 6;
 constexpr int pointsPerColumn = 12;
@@ -394,10 +394,10 @@ private:
                       6);
             }
             const double roundsTop = rowsTop + 10 + substitutesHeight;
-            box(x, roundsTop, column, 35 - substitutesHeight);
-            lines(x, roundsTop + 0.3, column, 34.4 - substitutesHeight, columns.rounds[slot], 6);
+            box(x, roundsTop, column, 33 - substitutesHeight);
+            lines(x, roundsTop + 0.3, column, 32.4 - substitutesHeight, columns.rounds[slot], 6);
         }
-        text(left, rowsTop + 45.5, std::max(grid, 30.0), 4,
+        text(left, rowsTop + 43.5, std::max(grid, 30.0), 4,
              QStringLiteral("T ") + columns.timeouts.join(QStringLiteral("  ")), 6);
         pointsGrid(set, team, columns, part, left + grid + 1.5, rowsTop, width - grid - 1.5);
     }
@@ -417,7 +417,7 @@ private:
                      (scored + pointsPerColumn - 1) / pointsPerColumn * pointsPerColumn);
         const int columnsShown = shown / pointsPerColumn;
         const double columnWidth = std::min(widest, width / columnsShown);
-        constexpr double rowHeight = 4.2;
+        constexpr double rowHeight = 4.0;
         const auto marked = [](const std::vector<int> &points, int point) {
             return std::find(points.begin(), points.end(), point) != points.end();
         };

@@ -327,12 +327,12 @@ TEST(FormPdfTest, TheDecidingSetGoesOnInAThirdPanelAfterTheChangeOfEnds)
     const std::vector<PdfWord> words = pdfWords(writtenPdf(folder, sheetOf(events)), 1);
     const double third = (281 - 4) / 3.0;
     EXPECT_EQ(
-        pdfLines(words, formArea(0, 145, 62, 55)),
+        pdfLines(words, formArea(0, 141, 62, 53)),
         (QStringList{"A EAGLES", "I II III IV V VI", "P1 P2 P3 P4 P5 P6", "20 0:0", "2", "T 2:1"}));
-    EXPECT_EQ(pdfLines(words, formArea(2 * third + 4, 145, 62, 55)),
+    EXPECT_EQ(pdfLines(words, formArea(2 * third + 4, 141, 62, 53)),
               (QStringList{"A after the change · EAGLES", "I II III IV V VI", "P1 P2 P3 P4 P5 P6",
                            "20 0:0 21 9:4", "8 (15)", "T 2:1"}));
-    EXPECT_EQ(pdfLines(words, formArea(third + 2, 145, 62, 55)),
+    EXPECT_EQ(pdfLines(words, formArea(third + 2, 141, 62, 53)),
               (QStringList{"B HAWKS", "I II III IV V VI", "Q1 Q2 Q3 Q4 Q5 Q6", "X 3 4", "T"}));
     EXPECT_TRUE(pdfText(folder.filePath("form.pdf")).contains("Ends changed at 8:3"));
 }
