@@ -173,6 +173,20 @@ TEST_F(OfficiatedMatch, IsCheckedShownAndJournaledEventByEvent)
             "substitution team=2 out=Q4 in=12 exceptional=false scoreA=0 scoreB=8",
             "takeBack team=2 scoreA=0 scoreB=7",
         }));
+
+    // The printed form: the libero control sheet on the teams' page after the page of sets, and
+    // the deciding set in three panels from the change of ends on.
+    QTemporaryDir folder;
+    run(*driver, QStringLiteral("export pdf %1/sheet.pdf").arg(folder.path()));
+    const QString pdf = folder.filePath("sheet.pdf");
+    constexpr double points = 72 / 25.4; // the form's millimetres inside its margins of 8
+    const QStringList sheet =
+        pdfLines(pdfWords(pdf, 2), QRectF(154 * points, 24 * points, 135 * points, 178 * points));
+    EXPECT_EQ(sheet, (QStringList{"LIBERO CONTROL SHEET", "Set A/B Libero In/Out Player Score",
+                                  "1 A 9 In P5 0:0", "1 A 9 Out P5 1:1"}));
+    const QString text = pdfText(pdf);
+    EXPECT_TRUE(text.contains("Ends changed at 0:8"));
+    EXPECT_TRUE(text.contains("after the change"));
 }
 
 // The same match's scoresheet files: every decision in the set it was made in, with its facts.

@@ -1,6 +1,7 @@
 #include "records/SheetView.h"
 #include "state/SceneNames.h"
 #include "teams/TeamBook.h"
+#include "tests/scoresheet/ExportedFiles.h"
 #include "tests/support/SceneTest.h"
 #include "tests/support/TeamsEntry.h"
 
@@ -157,6 +158,17 @@ TEST_F(TeamChoice, TheScoresheetNamesThePlayersAsTheRosterWasWhenTheMatchBegan)
     const QJsonObject team1 = sheet["teams"].toArray()[0].toObject();
     EXPECT_EQ(team1["roster"].toObject()["players"].toArray()[0].toObject()["name"], "ANNA");
     EXPECT_FALSE(sheet["teams"].toArray()[1].toObject().contains("roster"));
+
+    // The printed form's page of the teams after the page of sets: the copy's roster, and an
+    // empty box for the team typed by hand.
+    const QString pdf = QDir(driver->device().cacheFolder()).filePath("sheet.pdf");
+    run(*driver, "export pdf " + pdf);
+    constexpr double points = 72 / 25.4; // the form's millimetres inside its margins of 8
+    const std::vector<PdfWord> words = pdfWords(pdf, 2);
+    EXPECT_EQ(pdfLines(words, QRectF(8 * points, 24 * points, 70 * points, 178 * points)),
+              (QStringList{"A LIONS", "No. Player", "7 ANNA C"}));
+    EXPECT_EQ(pdfLines(words, QRectF(80 * points, 24 * points, 70 * points, 178 * points)),
+              QStringList{"B HAWKS"});
 }
 
 } // namespace
