@@ -6,6 +6,8 @@
 #include "match/SetRallies.h"
 #include "platform/store/JournalEntry.h"
 
+#include <QVariantMap>
+
 #include <array>
 #include <optional>
 #include <vector>
@@ -47,7 +49,10 @@ struct MatchState
     int toss = 0;
     int choice = 0;
     int lineups = 0; // whether the set-up entered line-ups
-    int set = 0;     // the set in play, 1 for the first
+    // The saved teams' roster copies the set-up carries ("roster1", "roster2"), as its event holds
+    // them; none for a side typed by hand.
+    QVariantMap rosters;
+    int set = 0; // the set in play, 1 for the first
     int firstServe = 0;
     bool setBegun = false;          // a later set began, and its first serve is not picked yet
     bool decidingSetChosen = false; // the deciding set's points were answered
