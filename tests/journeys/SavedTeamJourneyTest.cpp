@@ -7,12 +7,16 @@
 #include "tests/support/TeamsEntry.h"
 #include "tools/scene-driver/WidgetLookup.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQuickItem>
 #include <QQuickWindow>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -37,6 +41,8 @@ protected:
         tapAndWait("shirtClick", "0.1");
         for (qsizetype at = 0; at < numbers.size(); ++at)
             addPlayer(*driver, numbers[at], names[at], at == 0 ? Marks::captain : Marks::none);
+        addPlayer(*driver, "13", "GIA");
+        addPlayer(*driver, "1", "LI", Marks::libero);
         leaveTeams();
     }
     void leaveTeams()
@@ -44,6 +50,22 @@ protected:
         tapAndWait("editorBackClick");
         tapAndWait("teamsBackClick");
         tapAndWait("preferencesDoneClick");
+    }
+
+    // The field's edit begun by a finger, and the player of that caption tapped in the list of
+    // buttons named so ("rosterA_0", "rosterA_1", ...).
+    void pick(const QString &field, const QString &list, const QString &caption)
+    {
+        tapAndWait(field, "0");
+        for (int row = 0; row < 20; ++row) {
+            const QString button = list + QString::number(row);
+            const Widget *shown = widgetNamed(driver->stage(), button);
+            if (shown && shown->property("caption").toString() == caption) {
+                tapAndWait(button, "0.1");
+                return;
+            }
+        }
+        ADD_FAILURE() << "no " << caption.toStdString() << " in " << list.toStdString();
     }
 
     // The court's place showing the entry, and the name drawn beside it (empty for none).
@@ -71,9 +93,9 @@ protected:
 
 TEST_F(SavedTeamJourney, ASavedTeamIsChosenLinedUpByTapsAndNamedOnItsScoresheetAsItWasPlayed)
 {
-    makeDriver(SceneName::MainMenu);
+    makeDriver(SceneName::Splash);
     run(*driver, "start");
-    frames(60);
+    run(*driver, "wait 6.2");
     saveLions();
     tapAndWait("historyBackClick");
 
@@ -87,12 +109,11 @@ TEST_F(SavedTeamJourney, ASavedTeamIsChosenLinedUpByTapsAndNamedOnItsScoresheetA
     tapAndWait("FifteenPoints");
     walkSetUpTo(*driver, SetUpPage::LineupEntry);
     for (int slot = 1; slot <= 6; ++slot) {
-        tapAndWait(QStringLiteral("teamA%1Click").arg(slot), "0");
-        ASSERT_TRUE(visible("rosterListA")) << slot;
-        tapAndWait(QStringLiteral("rosterA_%1").arg(slot - 1), "0.1");
+        pick(QStringLiteral("teamA%1Click").arg(slot), "rosterA_",
+             numbers[slot - 1] + u' ' + names[slot - 1]);
         EXPECT_EQ(stored(QStringLiteral("rotationInitialA%1").arg(slot)), numbers[slot - 1]);
     }
-    typeLineup(*driver, 'B', {"1", "2", "3", "4", "5", "6"});
+    typeLineup(*driver, 'B', {"21", "22", "23", "24", "25", "26"});
     tapAndWait("DoneClick");
     run(*driver, "wait 1");
     ASSERT_EQ(driver->stage().sceneName(), SceneName::GamePlay);
@@ -100,13 +121,29 @@ TEST_F(SavedTeamJourney, ASavedTeamIsChosenLinedUpByTapsAndNamedOnItsScoresheetA
     // The court names the players beside their numbers; the live page knows the team's looks.
     EXPECT_EQ(nameBeside("7"), "ANNA");
     EXPECT_EQ(nameBeside("12"), "FAY");
-    EXPECT_EQ(nameBeside("1"), "") << "a side typed by hand shows its entries alone";
+    EXPECT_EQ(nameBeside("21"), "") << "a side typed by hand shows its entries alone";
     const QJsonObject lions =
         QJsonDocument::fromJson(currentSnapshot(driver->stage().services().match))
             .object()["teams"][0]
             .toObject();
     EXPECT_EQ(lions["code"], "LIO");
     EXPECT_TRUE(lions.contains("colour"));
+
+    // On the officials' desk, players picked from the roster too: the libero named, number 13
+    // for number 7, the libero in for number 11, a warning for number 8.
+    tapAndWait("openOfficiatingClick", "0.3");
+    pick("playerEntryEdit", "deskRoster_", "1 LI");
+    tapAndWait("nameLiberoClick", "0.3");
+    tapAndWait("pickPlayer1", "0.3");
+    pick("playerEntryEdit", "deskRoster_", "13 GIA");
+    tapAndWait("substituteClick", "0.3");
+    tapAndWait("pickPlayer5", "0.3");
+    tapAndWait("liberoClick", "0.3");
+    tapAndWait("pickPlayer2", "0.3");
+    tapAndWait("warningClick", "0.3");
+    tapAndWait("officiatingCloseClick", "0.3");
+    EXPECT_EQ(nameBeside("13"), "GIA");
+    EXPECT_EQ(nameBeside("1"), "LI") << "the libero on court";
 
     for (int point = 0; point < 15; ++point)
         tapAndWait("addTeam1", "0.3");
@@ -119,6 +156,15 @@ TEST_F(SavedTeamJourney, ASavedTeamIsChosenLinedUpByTapsAndNamedOnItsScoresheetA
         QStringLiteral("Line-up %1: %2").arg(isolated("LIONS"), named.join(QStringLiteral(", ")));
     EXPECT_TRUE(sheetPageLines(driver->stage()).contains(lineup))
         << sheetPageLines(driver->stage()).join('\n').toStdString();
+    const QString csvPath = QDir(driver->device().cacheFolder()).filePath("sheet.csv");
+    run(*driver, "export csv " + csvPath);
+    QFile csvFile(csvPath);
+    ASSERT_TRUE(csvFile.open(QIODevice::ReadOnly));
+    const QString csv = QString::fromUtf8(csvFile.readAll());
+    for (const char *decision : {"Libero named: 1 LI", "Substitution: 13 GIA for 7 ANNA",
+                                 "Libero 1 LI in for 11 EVA", "Warning: 8 BEA"})
+        EXPECT_TRUE(csv.contains(QString::fromUtf8(decision))) << decision << "\n"
+                                                               << csv.toStdString();
 
     // Next week number 7 is ANNIE: the match played stays as it was played.
     tapAndWait("sheetBackClick", "0.3");
@@ -127,10 +173,15 @@ TEST_F(SavedTeamJourney, ASavedTeamIsChosenLinedUpByTapsAndNamedOnItsScoresheetA
     ASSERT_EQ(driver->stage().sceneName(), SceneName::MainMenu);
     openTeams(*driver);
     tapAndWait("teamRow0");
-    tapAndWait("memberRow0", "0.1");
+    const std::vector<Player> before = TeamBook(driver->teams()).team(1)->players;
+    const auto seven = std::find_if(before.begin(), before.end(),
+                                    [](const Player &player) { return player.number == 7; });
+    ASSERT_NE(seven, before.end());
+    tapAndWait(QStringLiteral("memberRow%1").arg(seven - before.begin()), "0.1");
     run(*driver, "type memberName ANNIE");
     tapAndWait("memberSaveClick", "0.1");
-    EXPECT_EQ(TeamBook(driver->teams()).team(1)->players[0].name, "ANNIE");
+    const std::vector<Player> after = TeamBook(driver->teams()).team(1)->players;
+    EXPECT_EQ(after[std::size_t(seven - before.begin())].name, "ANNIE");
     leaveTeams();
     tapAndWait("historyRow0");
     ASSERT_TRUE(visible("SheetView.sheetPage"));
