@@ -77,6 +77,8 @@ Label {
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.smallestSize
                 elide: Text.ElideRight
+                // A name's first line only: a pasted line break must not stack a second.
+                maximumLineCount: 1
             }
         }
     }
