@@ -49,10 +49,7 @@ struct MatchState
     int toss = 0;
     int choice = 0;
     int lineups = 0; // whether the set-up entered line-ups
-    // The saved teams' roster copies the set-up carries ("roster1", "roster2"), as its event holds
-    // them; none for a side typed by hand.
-    QVariantMap rosters;
-    int set = 0; // the set in play, 1 for the first
+    int set = 0;     // the set in play, 1 for the first
     int firstServe = 0;
     bool setBegun = false;          // a later set began, and its first serve is not picked yet
     bool decidingSetChosen = false; // the deciding set's points were answered
@@ -67,6 +64,9 @@ struct MatchState
     std::vector<SetResult> results; // the sets recorded, in order
     bool finished = false;
     bool abandoned = false;
+    // The saved teams' roster copies the set-up carries ("roster1", "roster2"), as its event holds
+    // them; none for a side typed by hand.
+    QVariantMap rosters;
 
     const TeamSide &team(Team which) const
     {
