@@ -2,6 +2,7 @@
 #include "platform/engine/Stage.h"
 #include "state/SceneNames.h"
 #include "teams/TeamBook.h"
+#include "tests/scoresheet/ExportedFiles.h"
 #include "tests/support/SceneTest.h"
 #include "tests/support/SheetLines.h"
 #include "tests/support/TeamsEntry.h"
@@ -188,6 +189,11 @@ TEST_F(SavedTeamJourney, ASavedTeamIsChosenLinedUpByTapsAndNamedOnItsScoresheetA
     const QStringList later = sheetPageLines(driver->stage());
     EXPECT_TRUE(later.contains(lineup)) << later.join('\n').toStdString();
     EXPECT_FALSE(later.join('\n').contains("ANNIE"));
+    const QString pdf = QDir(driver->device().cacheFolder()).filePath("sheet.pdf");
+    run(*driver, "export pdf " + pdf);
+    const QString printed = pdfText(pdf);
+    EXPECT_TRUE(printed.contains("ANNA"));
+    EXPECT_FALSE(printed.contains("ANNIE"));
 }
 
 } // namespace
