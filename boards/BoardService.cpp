@@ -50,7 +50,6 @@ BoardService::~BoardService()
 void BoardService::watch(Stage &stage)
 {
     match_ = &stage.services().match;
-    stage_ = &stage;
     connect(&stage, &Stage::frameFinished, this, &BoardService::publishIfChanged);
 }
 
@@ -193,7 +192,7 @@ void BoardService::publishIfChanged()
 {
     if (!publishing_ || !match_)
         return;
-    const QByteArray snapshot = currentSnapshot(*match_, *stage_);
+    const QByteArray snapshot = currentSnapshot(*match_);
     if (snapshot == published_)
         return;
     published_ = snapshot;

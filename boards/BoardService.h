@@ -81,7 +81,6 @@ private:
     QString brokerAt_;
     int lookup_ = -1;
     const MatchSource *match_ = nullptr;
-    const Stage *stage_ = nullptr; // for the saved teams' looks its scoring screen shows
     std::unique_ptr<MosquittoClient> client_;
     QByteArray stateTopic_;
     QByteArray eventsTopic_;

@@ -5,9 +5,9 @@
 
 #include <QJsonDocument>
 
-QByteArray currentSnapshot(const MatchSource &match, const Stage &stage)
+QByteArray currentSnapshot(const MatchSource &match)
 {
-    return QJsonDocument(
-               withSavedTeamLooks(liveSnapshot(match.matchState(), match.runningTimeout()), stage))
+    const MatchState &state = match.matchState();
+    return QJsonDocument(withSavedTeamLooks(liveSnapshot(state, match.runningTimeout()), state))
         .toJson(QJsonDocument::Compact);
 }

@@ -63,7 +63,6 @@ LiveService::~LiveService() = default;
 void LiveService::watch(Stage &stage)
 {
     match_ = &stage.services().match;
-    stage_ = &stage;
     preferences_ = &stage.services().preferences;
     connect(&stage, &Stage::frameFinished, this, &LiveService::publishIfChanged);
 }
@@ -146,7 +145,7 @@ void LiveService::publishIfChanged()
 {
     if (!server_ || !match_)
         return;
-    const QByteArray snapshot = currentSnapshot(*match_, *stage_);
+    const QByteArray snapshot = currentSnapshot(*match_);
     if (snapshot == published_)
         return;
     published_ = snapshot;

@@ -57,7 +57,6 @@ private:
     AddressSource shownAddress_;
     LiveLimits limits_;
     const MatchSource *match_ = nullptr;
-    const Stage *stage_ = nullptr; // for the saved teams' looks its scoring screen shows
     Preferences *preferences_ = nullptr;
     std::unique_ptr<LiveServer> server_;
     QHostAddress served_;

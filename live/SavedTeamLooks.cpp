@@ -1,7 +1,8 @@
 #include "live/SavedTeamLooks.h"
 
-#include "platform/engine/Stage.h"
-#include "rosters/TeamLooks.h"
+#include "match/MatchState.h"
+#include "teams/MatchLooks.h"
+#include "teams/ShirtColours.h"
 
 #include <QJsonArray>
 
@@ -12,23 +13,18 @@ const QColor pagesGround(0x16, 0x23, 0x3d);
 
 } // namespace
 
-QJsonObject withSavedTeamLooks(QJsonObject snapshot, const Stage &stage)
+QJsonObject withSavedTeamLooks(QJsonObject snapshot, const MatchState &match)
 {
-    const TeamLooks *looks = nullptr;
-    for (Behaviour *behaviour : stage.behaviours()) {
-        if (const auto *found = qobject_cast<TeamLooks *>(behaviour))
-            looks = found;
-    }
-    if (!looks)
-        return snapshot;
+    const std::array<SideLooks, 2> looks = matchLooks(match.rosters);
     QJsonArray teams = snapshot.value("teams").toArray();
-    for (int side : {1, 2}) {
-        QJsonObject team = teams.at(side - 1).toObject();
-        if (const QString colour = looks->colourOn(side, pagesGround); !colour.isEmpty())
-            team.insert("colour", colour);
-        if (const QString code = looks->code(side); !code.isEmpty())
-            team.insert("code", code);
-        teams.replace(side - 1, team);
+    for (qsizetype index : {0, 1}) {
+        const SideLooks &side = looks[std::size_t(index)];
+        QJsonObject team = teams.at(index).toObject();
+        if (side.shirt.isValid())
+            team.insert("colour", ShirtColours::readableOn(side.shirt, pagesGround).name());
+        if (!side.code.isEmpty())
+            team.insert("code", side.code);
+        teams.replace(index, team);
     }
     snapshot.insert("teams", teams);
     return snapshot;

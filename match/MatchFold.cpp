@@ -50,6 +50,7 @@ void apply(MatchState &state, const EventStamp &stamp, const MatchEvent::Setup &
     state.toss = setup.toss;
     state.choice = setup.choice;
     state.lineups = setup.lineups;
+    state.rosters = setup.rosters;
     state.rally.lineups = {state.teams[0].starting, state.teams[1].starting};
     beginSet(state, stamp);
 }

@@ -6,6 +6,8 @@
 #include "match/SetRallies.h"
 #include "platform/store/JournalEntry.h"
 
+#include <QVariantMap>
+
 #include <array>
 #include <optional>
 #include <vector>
@@ -62,6 +64,9 @@ struct MatchState
     std::vector<SetResult> results; // the sets recorded, in order
     bool finished = false;
     bool abandoned = false;
+    // The saved teams' roster copies the set-up carries ("roster1", "roster2"), as its event holds
+    // them; none for a side typed by hand.
+    QVariantMap rosters;
 
     const TeamSide &team(Team which) const
     {

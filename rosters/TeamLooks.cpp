@@ -1,6 +1,7 @@
 #include "rosters/TeamLooks.h"
 
-#include "platform/store/Journal.h"
+#include "state/MatchInPlay.h"
+#include "teams/MatchLooks.h"
 #include "teams/MatchRosters.h"
 #include "teams/SavedTeam.h"
 #include "teams/ShirtColours.h"
@@ -9,15 +10,19 @@
 // controller comes first in the scene.
 void TeamLooks::enabled()
 {
-    const Journal &journal = services().journal;
-    for (int side : {1, 2}) {
-        const std::optional<SavedTeam> roster =
-            journal.activeMatch() == 0 ? std::nullopt : rosterInPlay(journal.events(), side);
-        shirts_[std::size_t(side - 1)] = roster ? QColor::fromString(roster->colour) : QColor();
-        codes_[std::size_t(side - 1)] = roster ? roster->code : QString();
+    const QVariantMap &rosters = services().match.matchState().rosters;
+    const std::array<SideLooks, 2> looks = matchLooks(rosters);
+    for (std::size_t index : {0U, 1U}) {
+        shirts_[index] = looks[index].shirt;
+        codes_[index] = looks[index].code;
+        names_[index].clear();
+        if (const std::optional<SavedTeam> roster = rosterOf(rosters, int(index) + 1)) {
+            for (const Player &player : roster->players) {
+                if (!player.name.isEmpty())
+                    names_[index].insert(QString::number(player.number), player.name);
+            }
+        }
     }
-    if (shirts_[0] == shirts_[1])
-        shirts_ = {};
     emit looksChanged();
 }
 

@@ -3,13 +3,13 @@
 #include "platform/engine/Behaviour.h"
 
 #include <QColor>
+#include <QVariantMap>
 
 #include <array>
 
-// The scoring screen's saved teams' looks: each side's shirt colour, drawn as it reads on the
-// screen's background, and its short code, from the roster copy of the match in play. A side
-// typed by hand has none, and keeps the screen's own colour; so do both sides when their shirts
-// are of one colour, which only the screen's own colours tell apart.
+// The scoring screen's saved teams' looks, from the roster copies of the match in play
+// (teams/MatchLooks.h): each side's shirt colour, drawn as it reads on the screen's background,
+// its short code, and its players' names by shirt number for the court.
 class TeamLooks : public Behaviour
 {
     Q_OBJECT
@@ -18,6 +18,9 @@ class TeamLooks : public Behaviour
     // "#rrggbb", or empty for the screen's own colour.
     Q_PROPERTY(QString colour1 READ colour1 NOTIFY looksChanged)
     Q_PROPERTY(QString colour2 READ colour2 NOTIFY looksChanged)
+    // A side's roster names by shirt number ("7" to "ANNA"); empty for a side typed by hand.
+    Q_PROPERTY(QVariantMap names1 READ names1 NOTIFY looksChanged)
+    Q_PROPERTY(QVariantMap names2 READ names2 NOTIFY looksChanged)
 
 public:
     using Behaviour::Behaviour;
@@ -28,6 +31,8 @@ public:
     QString colourOn(int side, const QColor &ground) const;
     // The side's short code, or empty.
     QString code(int side) const { return codes_[side == 2 ? 1 : 0]; }
+    QVariantMap names1() const { return names_[0]; }
+    QVariantMap names2() const { return names_[1]; }
 
 signals:
     void looksChanged();
@@ -39,4 +44,5 @@ private:
     QColor background;
     std::array<QColor, 2> shirts_;
     std::array<QString, 2> codes_;
+    std::array<QVariantMap, 2> names_;
 };

@@ -244,8 +244,8 @@ Widget {
     WrappedLabel { id: technicalTimeoutTxt; x: 372; y: 1010; width: 172; height: 148; shown: false; pixelSize: Theme.smallestSize; bold: false; color: Theme.accent }
 
     // The line-ups on the court; the net is in the middle.
-    HalfCourt { id: leftCourt; x: 24; y: 1178; width: 504; height: 330; teamColor: root.teamOneColour; offersLineup: root.nextSetLineup; accessibleName: "Line-up of team 1"; target: manager; handler: "onLeftRotationClick" }
-    HalfCourt { id: rightCourt; x: 552; y: 1178; width: 504; height: 330; facingLeft: true; teamColor: root.teamTwoColour; offersLineup: root.nextSetLineup; accessibleName: "Line-up of team 2"; target: manager; handler: "onRightRotationClick" }
+    HalfCourt { id: leftCourt; x: 24; y: 1178; width: 504; height: 330; teamColor: root.teamOneColour; playerNames: teamLooks.names1; offersLineup: root.nextSetLineup; accessibleName: "Line-up of team 1"; target: manager; handler: "onLeftRotationClick" }
+    HalfCourt { id: rightCourt; x: 552; y: 1178; width: 504; height: 330; facingLeft: true; teamColor: root.teamTwoColour; playerNames: teamLooks.names2; offersLineup: root.nextSetLineup; accessibleName: "Line-up of team 2"; target: manager; handler: "onRightRotationClick" }
     LiberoMark { id: liberoMark1 }
     LiberoMark { id: liberoMark2 }
 

@@ -27,12 +27,22 @@ Button {
     // line under the players says that a tap on it opens the line-up panel.
     property bool offersLineup: false
     property string offer: "Tap for a new line-up"
+    // The team's roster names by shirt number, shown beside a line-up entry that is one.
+    property var playerNames: ({})
 
     readonly property real offerHeight: offersLineup ? 44 : 0
     readonly property real columnWidth: (width - 72) / 2
     readonly property real rowHeight: (height - 48 - offerHeight) / 3
     readonly property real frontX: facingLeft ? 24 : width - 24 - columnWidth
     readonly property real backX: facingLeft ? width - 24 - columnWidth : 24
+    // The roster's name for an entry that is a shirt number ("7", "07"), else none.
+    function nameOf(entry) {
+        const digits = entry.trim()
+        if (!/^[0-9]{1,3}$/.test(digits))
+            return ""
+        const name = root.playerNames[String(Number(digits))]
+        return typeof name === "string" ? name : ""
+    }
     // A player's right hand is at the bottom of the screen when facing right, at the top when
     // facing left.
     function rowY(fromRight) {
@@ -78,12 +88,12 @@ Button {
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
     }
-    TextLabel { id: s1; x: root.backX; y: root.rowY(0); width: root.columnWidth; height: root.rowHeight; elide: Text.ElideRight }
-    TextLabel { id: s2; x: root.frontX; y: root.rowY(0); width: root.columnWidth; height: root.rowHeight; elide: Text.ElideRight }
-    TextLabel { id: s3; x: root.frontX; y: root.rowY(1); width: root.columnWidth; height: root.rowHeight; elide: Text.ElideRight }
-    TextLabel { id: s4; x: root.frontX; y: root.rowY(2); width: root.columnWidth; height: root.rowHeight; elide: Text.ElideRight }
-    TextLabel { id: s5; x: root.backX; y: root.rowY(2); width: root.columnWidth; height: root.rowHeight; elide: Text.ElideRight }
-    TextLabel { id: s6; x: root.backX; y: root.rowY(1); width: root.columnWidth; height: root.rowHeight; elide: Text.ElideRight }
+    CourtPlace { id: s1; x: root.backX; y: root.rowY(0); width: root.columnWidth; height: root.rowHeight; elide: Text.ElideRight; playerName: root.nameOf(s1.text) }
+    CourtPlace { id: s2; x: root.frontX; y: root.rowY(0); width: root.columnWidth; height: root.rowHeight; elide: Text.ElideRight; playerName: root.nameOf(s2.text) }
+    CourtPlace { id: s3; x: root.frontX; y: root.rowY(1); width: root.columnWidth; height: root.rowHeight; elide: Text.ElideRight; playerName: root.nameOf(s3.text) }
+    CourtPlace { id: s4; x: root.frontX; y: root.rowY(2); width: root.columnWidth; height: root.rowHeight; elide: Text.ElideRight; playerName: root.nameOf(s4.text) }
+    CourtPlace { id: s5; x: root.backX; y: root.rowY(2); width: root.columnWidth; height: root.rowHeight; elide: Text.ElideRight; playerName: root.nameOf(s5.text) }
+    CourtPlace { id: s6; x: root.backX; y: root.rowY(1); width: root.columnWidth; height: root.rowHeight; elide: Text.ElideRight; playerName: root.nameOf(s6.text) }
     Widget {
         id: noLineup
         anchors.fill: parent

@@ -35,6 +35,14 @@ const QStringList players{"ANNA-MARIA",
                           "KIM",
                           "NGUYỄN THỊ MINH KHAI",
                           "Ω"};
+// The saved team of long names gives the player of each shirt number from 80 on a name of
+// players.
+QString rosterName(int number)
+{
+    return players[(number - 79) % 12].left(30);
+}
+// A line-up of its players (no libero): Greek, short names, long ones, one with stacked marks.
+const QStringList rosterLineup{"83", "84", "86", "89", "90", "93"};
 
 // A session of the app from a cold start, moved to one of its pages by taps and typing.
 class Walk
@@ -92,11 +100,11 @@ public:
         tap("editorBackClick");
         addTeam(driver, longName);
         run(driver, "type teamCode WWW");
-        for (int number = 1; number <= 20; ++number)
-            addPlayer(driver, QString::number(number + 79), players[number % 12].left(30),
-                      number == 1   ? Marks::captain
-                      : number <= 3 ? Marks::libero
-                                    : Marks::none);
+        for (int number = 80; number <= 99; ++number)
+            addPlayer(driver, QString::number(number), rosterName(number),
+                      number == 80   ? Marks::captain
+                      : number <= 82 ? Marks::libero
+                                     : Marks::none);
         run(driver, "type memberNumber 88");
         run(driver, "type memberName " + QString(30, u'W'));
         tap("memberRow2", "0.1");
@@ -115,6 +123,23 @@ public:
             return;
         typeLineup(driver, 'A', players.mid(0, 6));
         typeLineup(driver, 'B', players.mid(6));
+    }
+    // The scoring screen of a match of the saved team of long names, in its line-up, against the
+    // other widest name typed by hand.
+    void toScoringWithRoster()
+    {
+        toTeamEditor();
+        tap("editorBackClick");
+        tap("teamsBackClick");
+        tap("preferencesDoneClick");
+        tap("historyBackClick");
+        run(driver, "type editText1 W");
+        tap("suggestion1_0", "0");
+        run(driver, "type editText2 " + otherLongName);
+        walkSetUpTo(driver, SetUpPage::LineupEntry);
+        typeLineup(driver, 'A', rosterLineup);
+        typeLineup(driver, 'B', players.mid(6));
+        tap("DoneClick");
     }
     enum class Format { FiveSetsOf15, ThreeSetsOf25 };
     void toScoring(Format format = Format::FiveSetsOf15)
@@ -431,6 +456,7 @@ const std::vector<Page> &everyPage()
              [](Walk &walk) { walk.toSetUpPage(SetUpPage::LineupEntry); }},
         Page{"scoring-three-sets", "",
              [](Walk &walk) { walk.toScoring(Walk::Format::ThreeSetsOf25); }},
+        Page{"scoring-roster", "", [](Walk &walk) { walk.toScoringWithRoster(); }},
         Page{"scoring-live", "livePanel",
              [](Walk &walk) {
                  walk.toScoring(Walk::Format::ThreeSetsOf25);
@@ -628,6 +654,73 @@ TEST(MemoryNoticeLook, ItsTextsFitItsStripInEveryLanguage)
                 EXPECT_EQ(layoutFaults(*memory, {}), QStringList())
                     << language.code.toStdString() << ": " << memory->text().toStdString();
             }
+        }
+    }
+}
+
+// The court of a saved team's line-up at every window size: each name shown beside its number
+// lies in its place, clear of the number and of the place's sides where the libero's ring goes;
+// the number is whole, and so is a name with room for it; a number stands alone only where not
+// even a name's first letters fit. The side typed by hand shows its entries alone.
+TEST(CourtNames, StandBesideTheirNumbersInsideTheirPlacesAtEverySize)
+{
+    constexpr qreal margin = 12;
+    constexpr qreal rounding = 0.01;
+    Walk walk;
+    walk.toScoringWithRoster();
+    for (const WindowSize size : windowSizes) {
+        run(walk.driver, QStringLiteral("window %1 %2").arg(size.width).arg(size.height));
+        const QString where = QStringLiteral("%1 x %2").arg(size.width).arg(size.height);
+        int named = 0;
+        for (const char *court : {"Left", "Right"}) {
+            for (int slot = 1; slot <= 6; ++slot) {
+                const auto found =
+                    findWidget(walk.driver.stage(),
+                               QStringLiteral("gamePlayManager.rotation%1%2").arg(court).arg(slot));
+                ASSERT_TRUE(std::holds_alternative<Widget *>(found));
+                Widget &place = *std::get<Widget *>(found);
+                const QString entry = place.property("text").toString();
+                const auto *pair = place.findChild<QQuickItem *>("namedPlace");
+                const auto *number = place.findChild<QQuickItem *>("placeNumber");
+                auto *name = place.findChild<QQuickItem *>("placeName");
+                ASSERT_TRUE(pair && number && name);
+                if (!rosterLineup.contains(entry)) {
+                    EXPECT_FALSE(pair->isVisible())
+                        << entry.toStdString() << " at " << where.toStdString();
+                    continue;
+                }
+                const qreal room = place.width() - 2 * margin - number->implicitWidth() - margin;
+                if (!pair->isVisible()) {
+                    EXPECT_LT(room, std::min<qreal>(name->implicitWidth(), 72))
+                        << entry.toStdString() << " alone at " << where.toStdString();
+                    continue;
+                }
+                ++named;
+                EXPECT_EQ(name->property("text").toString(), rosterName(entry.toInt()));
+                const auto box = [&place](const QQuickItem &item) {
+                    return item.mapRectToItem(&place, QRectF(0, 0, item.width(), item.height()));
+                };
+                const QRectF numberBox = box(*number);
+                const QRectF nameBox = box(*name);
+                const QString what = entry + u' ' + name->property("text").toString() +
+                                     QStringLiteral(" at ") + where;
+                EXPECT_FALSE(number->property("truncated").toBool()) << what.toStdString();
+                EXPECT_GE(numberBox.left(), margin - rounding) << what.toStdString();
+                EXPECT_GE(nameBox.left(), numberBox.right() + margin - rounding)
+                    << what.toStdString();
+                EXPECT_LE(nameBox.right(), place.width() - margin + rounding) << what.toStdString();
+                for (const QRectF &drawn : {numberBox, nameBox}) {
+                    EXPECT_GE(drawn.top(), -rounding) << what.toStdString();
+                    EXPECT_LE(drawn.bottom(), place.height() + rounding) << what.toStdString();
+                }
+                if (name->implicitWidth() <= room) {
+                    EXPECT_FALSE(name->property("truncated").toBool()) << what.toStdString();
+                }
+            }
+        }
+        // Upright, the court is wide enough for every name's first letters.
+        if (size.width < size.height) {
+            EXPECT_EQ(named, rosterLineup.size()) << where.toStdString();
         }
     }
 }

@@ -1,8 +1,8 @@
-#include "records/SheetView.h"
 #include "state/SceneNames.h"
 #include "teams/TeamBook.h"
 #include "tests/scoresheet/ExportedFiles.h"
 #include "tests/support/SceneTest.h"
+#include "tests/support/SheetLines.h"
 #include "tests/support/TeamsEntry.h"
 
 #include <QDir>
@@ -94,16 +94,6 @@ TEST_F(TeamChoice, ANameChangedAfterThePickIsATeamWithoutARoster)
     EXPECT_EQ(setup["roster2"].toObject()["name"], "Lynx");
 }
 
-QStringList pageLines(Stage &stage)
-{
-    QStringList lines;
-    if (SheetView *view = controller<SheetView>(stage)) {
-        for (const QVariant &block : view->blocks())
-            lines.append(block.toMap().value("text").toString());
-    }
-    return lines;
-}
-
 // A match of one set played with a saved team: its scoresheet names the players by the roster
 // copy the match kept, which the team's later edits leave as it was.
 TEST_F(TeamChoice, TheScoresheetNamesThePlayersAsTheRosterWasWhenTheMatchBegan)
@@ -128,7 +118,7 @@ TEST_F(TeamChoice, TheScoresheetNamesThePlayersAsTheRosterWasWhenTheMatchBegan)
     tapAndWait("resultOKBtn");
     tapAndWait("openScoresheetClick", "0.3");
 
-    const QStringList lines = pageLines(driver->stage());
+    const QStringList lines = sheetPageLines(driver->stage());
     const QString isolatedLions = QStringLiteral("\u2068LIONS\u2069");
     EXPECT_TRUE(lines.contains(QStringLiteral("Line-up %1: \u20687 ANNA\u2069, \u20681\u2069, "
                                               "\u20682\u2069, \u20683\u2069, \u20684\u2069, "

@@ -9,6 +9,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -21,16 +22,16 @@ const QColor screenGround(0x0b, 0x14, 0x26);
 const QColor boardCard(0x16, 0x23, 0x3d);
 const QColor overlayPlate(0x0a, 0x10, 0x1e);
 
-// The scoring screen of a match of LIONS, a saved team in navy with the code LIO, against a team
-// typed by hand, or picked (a second saved team) when its shirt is given.
+// From a start of the app, the scoring screen of a match of LIONS, a saved team in navy with the
+// code LIO, against a team typed by hand, or picked (a second saved team) when its shirt is given.
 class TeamLooksTest : public SceneTest
 {
 protected:
-    void play(const QString &secondShirt = {})
+    void play(const QString &secondShirt = {}, const QString &storePath = {})
     {
-        makeDriver(SceneName::MainMenu);
+        makeDriver(SceneName::Splash, storePath);
         run(*driver, "start");
-        frames(60);
+        run(*driver, "wait 6.2");
         TeamBook book(driver->teams());
         SavedTeam lions{0, QStringLiteral("Lions"), QStringLiteral("LIO"), navy.name(), {}, {}, {}};
         ASSERT_TRUE(std::holds_alternative<qint64>(book.save(lions)));
@@ -38,6 +39,7 @@ protected:
         ASSERT_TRUE(std::holds_alternative<qint64>(book.save(hawks)));
         run(*driver, "type editText1 LI");
         tapAndWait("suggestion1_0", "0");
+        tapAndWait("FiveSet");
         run(*driver, "type editText2 HA");
         if (!secondShirt.isEmpty())
             tapAndWait("suggestion2_0", "0");
@@ -55,11 +57,13 @@ protected:
 
     QJsonArray snapshotTeams()
     {
-        return QJsonDocument::fromJson(
-                   currentSnapshot(driver->stage().services().match, driver->stage()))
+        return QJsonDocument::fromJson(currentSnapshot(driver->stage().services().match))
             .object()["teams"]
             .toArray();
     }
+
+    // For a store that outlives a driver.
+    QTemporaryDir folder;
 };
 
 TEST_F(TeamLooksTest, ASavedTeamWearsItsShirtOnTheScreenAndInTheSnapshot)
@@ -86,6 +90,37 @@ TEST_F(TeamLooksTest, TwoTeamsOfOneShirtKeepTheScreensOwnColours)
     EXPECT_EQ(colourOf("team2Name"), "#3db8ff");
     EXPECT_FALSE(snapshotTeams()[0].toObject().contains("colour"));
     EXPECT_EQ(snapshotTeams()[0].toObject()["code"], "LIO");
+}
+
+// The looks are the match's own copy of the roster: the match resumed after a restart wears the
+// shirt and the code it was begun with, though the saved team changed both meanwhile.
+TEST_F(TeamLooksTest, AResumedMatchWearsTheLooksItWasBegunWith)
+{
+    const QString store = folder.filePath("store.sqlite");
+    play({}, store);
+    tapAndWait("addTeam1", "0.4");
+    TeamBook book(driver->teams());
+    SavedTeam lions = *book.team(1);
+    const auto other =
+        std::find_if(ShirtColours::palette().begin(), ShirtColours::palette().end(),
+                     [](const ShirtColours::Shirt &shirt) { return shirt.colour != navy; });
+    ASSERT_NE(other, ShirtColours::palette().end());
+    lions.colour = other->colour.name();
+    lions.code = QStringLiteral("LNS");
+    ASSERT_TRUE(std::holds_alternative<qint64>(book.save(lions)));
+
+    driver.reset();
+    makeDriver(SceneName::Splash, store);
+    run(*driver, "start");
+    run(*driver, "wait 6.2");
+    ASSERT_TRUE(visible("resumeMatch"));
+    tapAndWait("resumeMatchClick", "0.6");
+    ASSERT_EQ(driver->stage().sceneName(), SceneName::GamePlay);
+    EXPECT_EQ(colourOf("team1Name"), ShirtColours::readableOn(navy, screenGround).name());
+    const QJsonArray teams = snapshotTeams();
+    EXPECT_EQ(teams[0]["colour"], ShirtColours::readableOn(navy, boardCard).name());
+    EXPECT_EQ(teams[0]["code"], "LIO");
+    EXPECT_EQ(teams[0]["score"], 1);
 }
 
 // The pages draw the snapshot's colour on all three grounds.
