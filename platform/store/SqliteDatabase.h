@@ -146,6 +146,8 @@ private:
     SqliteStatement m_removeSnapshot;
     SqliteStatement m_putHash;
     SqliteStatement m_removeHashes;
+    SqliteStatement m_keepWaiting;
+    SqliteStatement m_clearWaiting;
     SqliteStatement m_putPreference;
     SqliteStatement m_putTeam;
     SqliteStatement m_removeTeam;
