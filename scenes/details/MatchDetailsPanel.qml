@@ -37,36 +37,36 @@ Panel {
         Widget {
             id: detailFields
             width: 1032
-            height: detailGrid.height + 16 + 174
-            Grid {
-                id: detailGrid
-                columns: 2
-                columnSpacing: 24
-                rowSpacing: 16
-                DetailEntry { detail: "competition"; caption: qsTr("Competition") }
-                DetailEntry { detail: "city"; caption: qsTr("City") }
-                DetailEntry { detail: "country"; caption: qsTr("Country code") }
-                DetailEntry { detail: "hall"; caption: qsTr("Hall") }
-                DetailEntry { detail: "phase"; caption: qsTr("Pool or phase") }
-                DetailEntry { detail: "number"; caption: qsTr("Match number") }
-                DetailEntry { detail: "division"; caption: qsTr("Division"); hint: qsTr("Men, women, mixed") }
-                DetailEntry { detail: "category"; caption: qsTr("Category"); hint: qsTr("Senior, junior, youth") }
-                DetailEntry { detail: "date"; caption: qsTr("Date") }
-                DetailEntry { detail: "time"; caption: qsTr("Time") }
-                DetailEntry { detail: "referee1"; caption: qsTr("1st referee"); hint: qsTr("Name, country or club") }
-                DetailEntry { detail: "referee2"; caption: qsTr("2nd referee"); hint: qsTr("Name, country or club") }
-                DetailEntry { detail: "scorer"; caption: qsTr("Scorer"); hint: qsTr("Name, country or club") }
-                DetailEntry { detail: "assistantScorer"; caption: qsTr("Assistant scorer"); hint: qsTr("Name, country or club") }
-                DetailEntry { detail: "lineJudge1"; caption: qsTr("Line judge %1").arg(1); hint: qsTr("Name, country or club") }
-                DetailEntry { detail: "lineJudge2"; caption: qsTr("Line judge %1").arg(2); hint: qsTr("Name, country or club") }
-                DetailEntry { detail: "lineJudge3"; caption: qsTr("Line judge %1").arg(3); hint: qsTr("Name, country or club") }
-                DetailEntry { detail: "lineJudge4"; caption: qsTr("Line judge %1").arg(4); hint: qsTr("Name, country or club") }
-            }
-            DetailEntry {
-                y: detailGrid.height + 16
-                width: 1032
-                detail: "remarks"
-                caption: qsTr("Remarks")
+            height: detailColumn.height
+            // Short texts two a row; those with a hint, the officials and the remarks each a row
+            // of their own, so that every hint is whole in every language.
+            Column {
+                id: detailColumn
+                spacing: 16
+                Grid {
+                    columns: 2
+                    columnSpacing: 24
+                    rowSpacing: 16
+                    DetailEntry { detail: "competition"; caption: qsTr("Competition") }
+                    DetailEntry { detail: "city"; caption: qsTr("City") }
+                    DetailEntry { detail: "country"; caption: qsTr("Country code") }
+                    DetailEntry { detail: "hall"; caption: qsTr("Hall") }
+                    DetailEntry { detail: "phase"; caption: qsTr("Pool or phase") }
+                    DetailEntry { detail: "number"; caption: qsTr("Match number") }
+                    DetailEntry { detail: "date"; caption: qsTr("Date") }
+                    DetailEntry { detail: "time"; caption: qsTr("Time") }
+                }
+                DetailEntry { width: 1032; detail: "division"; caption: qsTr("Division"); hint: qsTr("Men, women, mixed") }
+                DetailEntry { width: 1032; detail: "category"; caption: qsTr("Category"); hint: qsTr("Senior, junior, youth") }
+                DetailEntry { width: 1032; detail: "referee1"; caption: qsTr("1st referee"); hint: qsTr("Name, country or club") }
+                DetailEntry { width: 1032; detail: "referee2"; caption: qsTr("2nd referee"); hint: qsTr("Name, country or club") }
+                DetailEntry { width: 1032; detail: "scorer"; caption: qsTr("Scorer"); hint: qsTr("Name, country or club") }
+                DetailEntry { width: 1032; detail: "assistantScorer"; caption: qsTr("Assistant scorer"); hint: qsTr("Name, country or club") }
+                DetailEntry { width: 1032; detail: "lineJudge1"; caption: qsTr("Line judge %1").arg(1); hint: qsTr("Name, country or club") }
+                DetailEntry { width: 1032; detail: "lineJudge2"; caption: qsTr("Line judge %1").arg(2); hint: qsTr("Name, country or club") }
+                DetailEntry { width: 1032; detail: "lineJudge3"; caption: qsTr("Line judge %1").arg(3); hint: qsTr("Name, country or club") }
+                DetailEntry { width: 1032; detail: "lineJudge4"; caption: qsTr("Line judge %1").arg(4); hint: qsTr("Name, country or club") }
+                DetailEntry { width: 1032; detail: "remarks"; caption: qsTr("Remarks") }
             }
         }
     }

@@ -44,7 +44,6 @@ Panel {
     SignaturePad {
         id: signingPad
         x: 60; y: 454; width: 960; height: 560
-        onStrokesChanged: ink.requestPaint()
         Rectangle {
             anchors.fill: parent
             radius: 20
@@ -65,30 +64,10 @@ Panel {
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
         }
-        Canvas {
-            id: ink
+        SignatureInk {
             anchors.fill: parent
-            onPaint: {
-                const context = getContext("2d")
-                context.reset()
-                context.strokeStyle = Theme.text
-                context.lineWidth = 6
-                context.lineCap = "round"
-                context.lineJoin = "round"
-                const strokes = signingPad.strokes
-                for (let at = 0; at < strokes.length; ++at) {
-                    const stroke = strokes[at]
-                    if (stroke.length < 2)
-                        continue
-                    context.beginPath()
-                    context.moveTo(stroke[0] * width, stroke[1] * height)
-                    // A dot is a stroke of one point.
-                    context.lineTo(stroke[0] * width + 0.5, stroke[1] * height)
-                    for (let point = 2; point + 1 < stroke.length; point += 2)
-                        context.lineTo(stroke[point] * width, stroke[point + 1] * height)
-                    context.stroke()
-                }
-            }
+            strokes: signingPad.strokes
+            color: Theme.text
         }
     }
     PreferenceToggle {
