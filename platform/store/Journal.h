@@ -36,10 +36,10 @@ public:
     bool appendTo(qint64 match, const QString &kind, const QVariantMap &body);
     // Appends to the active match; without one, the event waits for the next match and follows
     // its first event (what the scorer notes of a match before it opens). The waiting events are
-    // kept in the store (as match 0), so a restart before the match opens still has them.
+    // kept in the store, so a restart before the match opens still has them.
     void appendOrKeepForNext(const QString &kind, const QVariantMap &body);
     // The events waiting so, in order.
-    std::vector<JournalEntry> waiting() const { return m_backend.events(0); }
+    std::vector<JournalEntry> waiting() const { return m_backend.waiting(); }
     // Adds facts to the active match's summary.
     void updateSummary(const QVariantMap &facts);
     // Gives a match its final state; the active match then ends.

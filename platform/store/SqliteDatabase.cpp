@@ -551,17 +551,24 @@ std::vector<JournalEntry> SqliteDatabase::readEvents(qint64 match) const
 
 std::vector<JournalEntry> SqliteDatabase::eventsOf(sqlite3 *connection, qint64 match)
 {
-    SqliteStatement select(connection,
-                           match == 0
-                               ? "SELECT seq, kind, body FROM journal_waiting ORDER BY seq"
-                               : "SELECT seq, kind, body FROM journal_events WHERE match = ?1 "
-                                 "ORDER BY seq");
-    if (match != 0)
-        select.bind(1, match);
+    SqliteStatement select(
+        connection, "SELECT seq, kind, body FROM journal_events WHERE match = ?1 ORDER BY seq");
+    select.bind(1, match);
     std::vector<JournalEntry> entries;
     while (select.step() == SQLITE_ROW)
         entries.push_back(
             {match, select.intColumn(0), select.stringColumn(1), fromBlob(select.bytesColumn(2))});
+    return entries;
+}
+
+std::vector<JournalEntry> SqliteDatabase::readWaiting() const
+{
+    SqliteStatement select(m_connection.get(),
+                           "SELECT seq, kind, body FROM journal_waiting ORDER BY seq");
+    std::vector<JournalEntry> entries;
+    while (select.step() == SQLITE_ROW)
+        entries.push_back(
+            {0, select.intColumn(0), select.stringColumn(1), fromBlob(select.bytesColumn(2))});
     return entries;
 }
 
