@@ -482,7 +482,7 @@ Widget {
             x: 80; y: 1342; width: 920; height: 160
             shown: !shareDetails.shown
             caption: qsTr("Signatures")
-            target: signing.page; handler: "openSigningClick"
+            target: signing.controller; handler: "openSigningClick"
         }
     }
 
@@ -543,13 +543,13 @@ Widget {
         tOut2Team2: tOut2Team2
         lineupPanel: rotationScreen
         lineupEditor: lineupEditor
-        details: matchDetails.page
+        details: matchDetails.controller
     }
     // The match's details, from the desk, and the signatures, from them or from the summary.
     MatchDetailsPanel {
         id: matchDetails
         btnClickSound: click
-        signing: signing.page
+        signing: signing.controller
     }
     SigningPanel {
         id: signing

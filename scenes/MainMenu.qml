@@ -344,7 +344,7 @@ Widget {
             shown: false
             target: manager; handler: "serveOkClick"
         }
-        MatchDetailsButton { id: openMatchDetails; x: 552; y: 1160; page: matchDetails.page }
+        MatchDetailsButton { id: openMatchDetails; x: 552; y: 1160; page: matchDetails.controller }
     }
 
     // Choice page 1: the toss winner picks.
@@ -814,7 +814,7 @@ Widget {
     MatchDetailsPanel {
         id: matchDetails
         btnClickSound: btnClickSound
-        signing: signing.page
+        signing: signing.controller
     }
     SigningPanel {
         id: signing

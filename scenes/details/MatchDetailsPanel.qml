@@ -12,7 +12,7 @@ Panel {
     property Sound btnClickSound
     property SigningPage signing
     // Opens the panel: the handler of its entry button.
-    readonly property alias page: details
+    readonly property alias controller: details
 
     MatchDetailsPage {
         id: details

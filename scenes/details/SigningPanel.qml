@@ -13,7 +13,7 @@ Panel {
     // At the toss: the captains and coaches sign for the match about to open.
     property bool beforeOpening: false
     // Opens the panel: the handler of its entry buttons.
-    readonly property alias page: signing
+    readonly property alias controller: signing
 
     SigningPage {
         id: signing
