@@ -140,7 +140,7 @@ Widget {
     // The back key closes the keys' help or the panel on top; the scoring screen itself stays.
     BackCloses {
         topmost: keyHelp
-        closers: ["officiatingCloseClick", "liveCloseClick", "sheetBackClick", "onBackClick", "confirmationNoBtn"]
+        closers: ["officiatingCloseClick", "liveCloseClick", "sheetBackClick", "onBackClick", "confirmationNoBtn", "detailsDoneClick", "signingDoneClick"]
     }
     Widget {
         id: adsHolder

@@ -124,6 +124,18 @@ TEST_F(DetailsPanel, FromTheDeskJournalsOnlyTheFieldsChangedAndLeavesTheDeskOpen
                                       {"division", "Women"}}));
     EXPECT_TRUE(visible("OfficiatingManager.officiatingPanel"));
     EXPECT_FALSE(visible("MatchDetailsPage.detailsScreen"));
+
+    // The back key closes the panel on top only: the signing panel, then the details.
+    tapAndWait("openDetailsClick");
+    tapAndWait("openSigning");
+    run(*driver, "back 0");
+    run(*driver, "wait 0.5");
+    EXPECT_FALSE(visible("SigningPage.signingScreen"));
+    EXPECT_TRUE(visible("MatchDetailsPage.detailsScreen"));
+    run(*driver, "back 0");
+    run(*driver, "wait 0.5");
+    EXPECT_FALSE(visible("MatchDetailsPage.detailsScreen"));
+    EXPECT_TRUE(visible("OfficiatingManager.officiatingPanel"));
     // Play goes on, and the rally's score is untouched by the details.
     tapAndWait("officiatingCloseClick");
     tapAndWait("addTeam1", "0.4");
