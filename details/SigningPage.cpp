@@ -5,7 +5,6 @@
 #include "platform/store/Journal.h"
 #include "state/ButtonWaits.h"
 
-
 QString SigningPage::refusalOf(const QString &role) const
 {
     const Journal &journal = services().journal;
@@ -92,8 +91,7 @@ void SigningPage::signNow()
     signingPad->clear();
     showRole({});
     const bool closed =
-        !beforeOpening &&
-        Signatures::isClosed(journal.backend().events(journal.activeOrNewest()));
+        !beforeOpening && Signatures::isClosed(journal.backend().events(journal.activeOrNewest()));
     signingNote->setText(closed ? Signatures::closedRefusal()
                                 : tr("Signed: %1.").arg(SigningRoles::nameOf(role)));
 }

@@ -16,7 +16,8 @@ ulong nextTimestamp()
 
 void sendMouse(QQuickWindow &window, QEvent::Type type, QPointF position, ulong timestamp)
 {
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    const Qt::MouseButtons held =
+        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
     const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
     QMouseEvent event(type, position, position, window.mapToGlobal(position), button, held,
                       Qt::NoModifier);

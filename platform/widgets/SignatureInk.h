@@ -2,8 +2,8 @@
 
 #include <QColor>
 #include <QQuickPaintedItem>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
+#include <QVariantList>
 
 // Draws a signature's strokes (as SignaturePad keeps them: x, y, ... from 0 to 1) over its box.
 class SignatureInk : public QQuickPaintedItem

@@ -119,9 +119,9 @@ TEST_F(DetailsPanel, FromTheDeskJournalsOnlyTheFieldsChangedAndLeavesTheDeskOpen
     run(*driver, "type detail_division Women");
     tapAndWait("detailsDoneClick");
     EXPECT_EQ(detailEvents(), before + 2);
-    EXPECT_EQ(details(), (QJsonObject{{"referee1", "Anna Berg (SWE)"},
-                                      {"hall", "Hall 2"},
-                                      {"division", "Women"}}));
+    EXPECT_EQ(
+        details(),
+        (QJsonObject{{"referee1", "Anna Berg (SWE)"}, {"hall", "Hall 2"}, {"division", "Women"}}));
     EXPECT_TRUE(visible("OfficiatingManager.officiatingPanel"));
     EXPECT_FALSE(visible("MatchDetailsPage.detailsScreen"));
 
