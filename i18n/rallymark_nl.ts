@@ -474,7 +474,7 @@ kan tot 15 gespeeld worden.</translation>
     <name>MatchDetailsButton</name>
     <message>
         <source>Match details</source>
-        <translation>Wedstrijdgegevens</translation>
+        <translation>Wedstrijd­gegevens</translation>
     </message>
 </context>
 <context>
