@@ -9,26 +9,37 @@ SignatureInk::SignatureInk(QQuickItem *parent) : QQuickPaintedItem(parent)
     connect(this, &SignatureInk::changed, this, [this] { update(); });
 }
 
+void SignatureInk::setPad(SignaturePad *pad)
+{
+    if (pad == pad_)
+        return;
+    disconnect(padWatch_);
+    pad_ = pad;
+    if (pad)
+        padWatch_ = connect(pad, &SignaturePad::strokesChanged, this, [this] { update(); });
+    emit changed();
+}
+
 void SignatureInk::paint(QPainter *painter)
 {
+    if (!pad_)
+        return;
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setPen(QPen(color_, lineWidth_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    for (const QVariant &stroke : std::as_const(strokes_)) {
-        const QVariantList coordinates = stroke.toList();
-        if (coordinates.size() < 2)
+    const auto at = [this](QPointF point) {
+        return QPointF(point.x() * width(), point.y() * height());
+    };
+    for (const std::vector<QPointF> &stroke : pad_->points()) {
+        if (stroke.empty())
             continue;
-        const auto at = [&](qsizetype index) {
-            return QPointF(coordinates[index].toDouble() * width(),
-                           coordinates[index + 1].toDouble() * height());
-        };
         // A stroke of one point is a dot.
-        if (coordinates.size() < 4) {
-            painter->drawPoint(at(0));
+        if (stroke.size() == 1) {
+            painter->drawPoint(at(stroke.front()));
             continue;
         }
-        QPainterPath path(at(0));
-        for (qsizetype index = 2; index + 1 < coordinates.size(); index += 2)
-            path.lineTo(at(index));
+        QPainterPath path(at(stroke.front()));
+        for (std::size_t index = 1; index < stroke.size(); ++index)
+            path.lineTo(at(stroke[index]));
         painter->drawPath(path);
     }
 }

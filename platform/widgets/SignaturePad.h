@@ -10,13 +10,14 @@ class SignaturePad : public Widget
 {
     Q_OBJECT
     QML_ELEMENT
-    // Each stroke a list of x, y, x, y, ... in the pad, 0 to 1.
-    Q_PROPERTY(QVariantList strokes READ strokes NOTIFY strokesChanged)
+    Q_PROPERTY(bool empty READ isEmpty NOTIFY strokesChanged)
 
 public:
     explicit SignaturePad(QQuickItem *parent = nullptr);
 
+    // Each stroke a list of x, y, x, y, ... in the pad, 0 to 1.
     QVariantList strokes() const;
+    const std::vector<std::vector<QPointF>> &points() const { return strokes_; }
     bool isEmpty() const { return strokes_.empty(); }
     void clear();
     QString kind() const override { return QStringLiteral("pad"); }

@@ -53,7 +53,7 @@ Panel {
         }
         Text {
             anchors.fill: parent
-            visible: signingPad.strokes.length === 0
+            visible: signingPad.empty
             textFormat: Text.PlainText
             text: qsTr("Sign here")
             color: Theme.mutedText
@@ -66,7 +66,7 @@ Panel {
         }
         SignatureInk {
             anchors.fill: parent
-            strokes: signingPad.strokes
+            pad: signingPad
             color: Theme.text
         }
     }

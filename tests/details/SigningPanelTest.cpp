@@ -1,3 +1,4 @@
+#include "platform/widgets/SignaturePad.h"
 #include "platform/widgets/Toggle.h"
 #include "state/SceneNames.h"
 #include "tests/support/MatchSetUp.h"
@@ -139,4 +140,28 @@ TEST_F(SigningPanel, AfterTheMatchTheApprovalIsSignedInOrderAndTheFirstRefereeCl
     EXPECT_EQ(text("signingNote"), closed);
     EXPECT_EQ(driver->execute("sign captainA")["error"], closed);
     EXPECT_EQ(events().size(), journal.size());
+}
+
+// A finger that goes on and on fills the pad up to its bound, and the signature is still taken.
+TEST_F(SigningPanel, APadSignedOverAndOverKeepsItsBoundAndStillSigns)
+{
+    run(*driver, "start");
+    run(*driver, "wait 6.1");
+    walkSetUpTo(*driver, SetUpPage::Toss);
+    tapAndWait("openDetailsClick");
+    tapAndWait("openSigningClick");
+    QString zigzag = QStringLiteral("draw signingPad");
+    for (int point = 0; point < 100; ++point)
+        zigzag += QStringLiteral(" %1 %2").arg(point / 99.0).arg(point % 2);
+    for (int stroke = 0; stroke < 45; ++stroke)
+        run(*driver, zigzag);
+    const auto *pad =
+        qobject_cast<SignaturePad *>(std::get<Widget *>(findWidget(driver->stage(), "signingPad")));
+    ASSERT_TRUE(pad);
+    qsizetype points = 0;
+    for (const QVariant &stroke : pad->strokes())
+        points += stroke.toList().size() / 2;
+    EXPECT_EQ(points, SignaturePad::mostPoints);
+    tapAndWait("signingSignClick", "0.1");
+    EXPECT_EQ(text("signingNote"), "Signed: Captain of team A.");
 }
