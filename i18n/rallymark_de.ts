@@ -142,6 +142,10 @@
         <comment>Short for referee: opens the officials&apos; desk</comment>
         <translation>SR</translation>
     </message>
+    <message>
+        <source>Signatures</source>
+        <translation>Unterschriften</translation>
+    </message>
 </context>
 <context>
     <name>HalfCourt</name>
@@ -464,6 +468,104 @@ kann bis 15 gespielt werden.</translation>
     <message>
         <source>Preferences</source>
         <translation>Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>MatchDetailsButton</name>
+    <message>
+        <source>Match details</source>
+        <translation>Spielangaben</translation>
+    </message>
+</context>
+<context>
+    <name>MatchDetailsPanel</name>
+    <message>
+        <source>MATCH DETAILS</source>
+        <translation>SPIELANGABEN</translation>
+    </message>
+    <message>
+        <source>Competition</source>
+        <translation>Wettbewerb</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Stadt</translation>
+    </message>
+    <message>
+        <source>Country code</source>
+        <translation>Ländercode</translation>
+    </message>
+    <message>
+        <source>Hall</source>
+        <translation>Halle</translation>
+    </message>
+    <message>
+        <source>Pool or phase</source>
+        <translation>Gruppe oder Runde</translation>
+    </message>
+    <message>
+        <source>Match number</source>
+        <translation>Spielnummer</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Klasse</translation>
+    </message>
+    <message>
+        <source>Men, women, mixed</source>
+        <translation>Männer, Frauen, Mixed</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Altersklasse</translation>
+    </message>
+    <message>
+        <source>Senior, junior, youth</source>
+        <translation>Aktive, Junioren, Jugend</translation>
+    </message>
+    <message>
+        <source>1st referee</source>
+        <translation>1. Schiedsrichter</translation>
+    </message>
+    <message>
+        <source>Name, country or club</source>
+        <translation>Name, Land oder Verein</translation>
+    </message>
+    <message>
+        <source>2nd referee</source>
+        <translation>2. Schiedsrichter</translation>
+    </message>
+    <message>
+        <source>Scorer</source>
+        <translation>Anschreiber</translation>
+    </message>
+    <message>
+        <source>Assistant scorer</source>
+        <translation>Assistent des Anschreibers</translation>
+    </message>
+    <message>
+        <source>Line judge %1</source>
+        <translation>Linienrichter %1</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>Bemerkungen</translation>
+    </message>
+    <message>
+        <source>Signatures</source>
+        <translation>Unterschriften</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
     </message>
 </context>
 <context>
@@ -1466,6 +1568,87 @@ Lade die App im Play Store.</translation>
     <message>
         <source>The scorer signs first, then the 2nd referee, then the 1st referee.</source>
         <translation>Zuerst unterschreibt der Anschreiber, dann der 2. Schiedsrichter, dann der 1. Schiedsrichter.</translation>
+    </message>
+</context>
+<context>
+    <name>SigningPage</name>
+    <message>
+        <source>No one may sign now</source>
+        <translation>Niemand kann jetzt unterschreiben</translation>
+    </message>
+    <message>
+        <source>Sign in the box first.</source>
+        <translation>Zuerst im Feld unterschreiben.</translation>
+    </message>
+    <message>
+        <source>Signed: %1.</source>
+        <translation>Unterschrieben: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SigningPanel</name>
+    <message>
+        <source>SIGNATURES</source>
+        <translation>UNTERSCHRIFTEN</translation>
+    </message>
+    <message>
+        <source>Sign here</source>
+        <translation>Hier unterschreiben</translation>
+    </message>
+    <message>
+        <source>Under protest</source>
+        <translation>Unter Protest</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Sign</source>
+        <translation>Unterschreiben</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+</context>
+<context>
+    <name>SigningRoles</name>
+    <message>
+        <source>Captain of team A</source>
+        <translation>Kapitän Mannschaft A</translation>
+    </message>
+    <message>
+        <source>Captain of team B</source>
+        <translation>Kapitän Mannschaft B</translation>
+    </message>
+    <message>
+        <source>Coach of team A</source>
+        <translation>Trainer Mannschaft A</translation>
+    </message>
+    <message>
+        <source>Coach of team B</source>
+        <translation>Trainer Mannschaft B</translation>
+    </message>
+    <message>
+        <source>Captain of team A, after the match</source>
+        <translation>Kapitän Mannschaft A, nach dem Spiel</translation>
+    </message>
+    <message>
+        <source>Captain of team B, after the match</source>
+        <translation>Kapitän Mannschaft B, nach dem Spiel</translation>
+    </message>
+    <message>
+        <source>Scorer</source>
+        <translation>Anschreiber</translation>
+    </message>
+    <message>
+        <source>2nd referee</source>
+        <translation>2. Schiedsrichter</translation>
+    </message>
+    <message>
+        <source>1st referee</source>
+        <translation>1. Schiedsrichter</translation>
     </message>
 </context>
 <context>

@@ -142,6 +142,10 @@
         <comment>Short for referee: opens the officials&apos; desk</comment>
         <translation>Árbitro</translation>
     </message>
+    <message>
+        <source>Signatures</source>
+        <translation>Firmas</translation>
+    </message>
 </context>
 <context>
     <name>HalfCourt</name>
@@ -464,6 +468,104 @@ puede jugarse a 15.</translation>
     <message>
         <source>Preferences</source>
         <translation>Preferencias</translation>
+    </message>
+</context>
+<context>
+    <name>MatchDetailsButton</name>
+    <message>
+        <source>Match details</source>
+        <translation>Datos del partido</translation>
+    </message>
+</context>
+<context>
+    <name>MatchDetailsPanel</name>
+    <message>
+        <source>MATCH DETAILS</source>
+        <translation>DATOS DEL PARTIDO</translation>
+    </message>
+    <message>
+        <source>Competition</source>
+        <translation>Competición</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Ciudad</translation>
+    </message>
+    <message>
+        <source>Country code</source>
+        <translation>Código de país</translation>
+    </message>
+    <message>
+        <source>Hall</source>
+        <translation>Pabellón</translation>
+    </message>
+    <message>
+        <source>Pool or phase</source>
+        <translation>Grupo o fase</translation>
+    </message>
+    <message>
+        <source>Match number</source>
+        <translation>Número de partido</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Rama</translation>
+    </message>
+    <message>
+        <source>Men, women, mixed</source>
+        <translation>Masculino, femenino, mixto</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Senior, junior, youth</source>
+        <translation>Sénior, júnior, juvenil</translation>
+    </message>
+    <message>
+        <source>1st referee</source>
+        <translation>1.er árbitro</translation>
+    </message>
+    <message>
+        <source>Name, country or club</source>
+        <translation>Nombre, país o club</translation>
+    </message>
+    <message>
+        <source>2nd referee</source>
+        <translation>2.º árbitro</translation>
+    </message>
+    <message>
+        <source>Scorer</source>
+        <translation>Anotador</translation>
+    </message>
+    <message>
+        <source>Assistant scorer</source>
+        <translation>Anotador asistente</translation>
+    </message>
+    <message>
+        <source>Line judge %1</source>
+        <translation>Juez de línea %1</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>Observaciones</translation>
+    </message>
+    <message>
+        <source>Signatures</source>
+        <translation>Firmas</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Listo</translation>
     </message>
 </context>
 <context>
@@ -1466,6 +1568,87 @@ Descarga la app en Play Store.</translation>
     <message>
         <source>The scorer signs first, then the 2nd referee, then the 1st referee.</source>
         <translation>Firma primero el anotador, luego el 2.º árbitro y luego el 1.er árbitro.</translation>
+    </message>
+</context>
+<context>
+    <name>SigningPage</name>
+    <message>
+        <source>No one may sign now</source>
+        <translation>Nadie puede firmar ahora</translation>
+    </message>
+    <message>
+        <source>Sign in the box first.</source>
+        <translation>Firme primero en el recuadro.</translation>
+    </message>
+    <message>
+        <source>Signed: %1.</source>
+        <translation>Firmado: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SigningPanel</name>
+    <message>
+        <source>SIGNATURES</source>
+        <translation>FIRMAS</translation>
+    </message>
+    <message>
+        <source>Sign here</source>
+        <translation>Firme aquí</translation>
+    </message>
+    <message>
+        <source>Under protest</source>
+        <translation>Bajo protesta</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Sign</source>
+        <translation>Firmar</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Listo</translation>
+    </message>
+</context>
+<context>
+    <name>SigningRoles</name>
+    <message>
+        <source>Captain of team A</source>
+        <translation>Capitán del equipo A</translation>
+    </message>
+    <message>
+        <source>Captain of team B</source>
+        <translation>Capitán del equipo B</translation>
+    </message>
+    <message>
+        <source>Coach of team A</source>
+        <translation>Entrenador del equipo A</translation>
+    </message>
+    <message>
+        <source>Coach of team B</source>
+        <translation>Entrenador del equipo B</translation>
+    </message>
+    <message>
+        <source>Captain of team A, after the match</source>
+        <translation>Capitán del equipo A, tras el partido</translation>
+    </message>
+    <message>
+        <source>Captain of team B, after the match</source>
+        <translation>Capitán del equipo B, tras el partido</translation>
+    </message>
+    <message>
+        <source>Scorer</source>
+        <translation>Anotador</translation>
+    </message>
+    <message>
+        <source>2nd referee</source>
+        <translation>2.º árbitro</translation>
+    </message>
+    <message>
+        <source>1st referee</source>
+        <translation>1.er árbitro</translation>
     </message>
 </context>
 <context>

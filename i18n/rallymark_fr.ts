@@ -142,6 +142,10 @@
         <comment>Short for referee: opens the officials&apos; desk</comment>
         <translation>Arbitre</translation>
     </message>
+    <message>
+        <source>Signatures</source>
+        <translation>Signatures</translation>
+    </message>
 </context>
 <context>
     <name>HalfCourt</name>
@@ -464,6 +468,104 @@ peut se jouer en 15 points.</translation>
     <message>
         <source>Preferences</source>
         <translation>Préférences</translation>
+    </message>
+</context>
+<context>
+    <name>MatchDetailsButton</name>
+    <message>
+        <source>Match details</source>
+        <translation>Détails du match</translation>
+    </message>
+</context>
+<context>
+    <name>MatchDetailsPanel</name>
+    <message>
+        <source>MATCH DETAILS</source>
+        <translation>DÉTAILS DU MATCH</translation>
+    </message>
+    <message>
+        <source>Competition</source>
+        <translation>Compétition</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Ville</translation>
+    </message>
+    <message>
+        <source>Country code</source>
+        <translation>Code pays</translation>
+    </message>
+    <message>
+        <source>Hall</source>
+        <translation>Salle</translation>
+    </message>
+    <message>
+        <source>Pool or phase</source>
+        <translation>Poule ou phase</translation>
+    </message>
+    <message>
+        <source>Match number</source>
+        <translation>Numéro du match</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Division</translation>
+    </message>
+    <message>
+        <source>Men, women, mixed</source>
+        <translation>Hommes, femmes, mixte</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Senior, junior, youth</source>
+        <translation>Senior, junior, jeunes</translation>
+    </message>
+    <message>
+        <source>1st referee</source>
+        <translation>1er arbitre</translation>
+    </message>
+    <message>
+        <source>Name, country or club</source>
+        <translation>Nom, pays ou club</translation>
+    </message>
+    <message>
+        <source>2nd referee</source>
+        <translation>2e arbitre</translation>
+    </message>
+    <message>
+        <source>Scorer</source>
+        <translation>Marqueur</translation>
+    </message>
+    <message>
+        <source>Assistant scorer</source>
+        <translation>Marqueur assistant</translation>
+    </message>
+    <message>
+        <source>Line judge %1</source>
+        <translation>Juge de ligne %1</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>Remarques</translation>
+    </message>
+    <message>
+        <source>Signatures</source>
+        <translation>Signatures</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
     </message>
 </context>
 <context>
@@ -1466,6 +1568,87 @@ Téléchargez l&apos;appli sur le Play Store.</translation>
     <message>
         <source>The scorer signs first, then the 2nd referee, then the 1st referee.</source>
         <translation>Le marqueur signe d&apos;abord, puis le 2e arbitre, puis le 1er arbitre.</translation>
+    </message>
+</context>
+<context>
+    <name>SigningPage</name>
+    <message>
+        <source>No one may sign now</source>
+        <translation>Personne ne peut signer maintenant</translation>
+    </message>
+    <message>
+        <source>Sign in the box first.</source>
+        <translation>Signez d’abord dans le cadre.</translation>
+    </message>
+    <message>
+        <source>Signed: %1.</source>
+        <translation>Signé : %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SigningPanel</name>
+    <message>
+        <source>SIGNATURES</source>
+        <translation>SIGNATURES</translation>
+    </message>
+    <message>
+        <source>Sign here</source>
+        <translation>Signez ici</translation>
+    </message>
+    <message>
+        <source>Under protest</source>
+        <translation>Sous réserve</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Sign</source>
+        <translation>Signer</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+</context>
+<context>
+    <name>SigningRoles</name>
+    <message>
+        <source>Captain of team A</source>
+        <translation>Capitaine de l’équipe A</translation>
+    </message>
+    <message>
+        <source>Captain of team B</source>
+        <translation>Capitaine de l’équipe B</translation>
+    </message>
+    <message>
+        <source>Coach of team A</source>
+        <translation>Entraîneur de l’équipe A</translation>
+    </message>
+    <message>
+        <source>Coach of team B</source>
+        <translation>Entraîneur de l’équipe B</translation>
+    </message>
+    <message>
+        <source>Captain of team A, after the match</source>
+        <translation>Capitaine de l’équipe A, après le match</translation>
+    </message>
+    <message>
+        <source>Captain of team B, after the match</source>
+        <translation>Capitaine de l’équipe B, après le match</translation>
+    </message>
+    <message>
+        <source>Scorer</source>
+        <translation>Marqueur</translation>
+    </message>
+    <message>
+        <source>2nd referee</source>
+        <translation>2e arbitre</translation>
+    </message>
+    <message>
+        <source>1st referee</source>
+        <translation>1er arbitre</translation>
     </message>
 </context>
 <context>

@@ -142,6 +142,10 @@
         <comment>Short for referee: opens the officials&apos; desk</comment>
         <translation>Arbitro</translation>
     </message>
+    <message>
+        <source>Signatures</source>
+        <translation>Firme</translation>
+    </message>
 </context>
 <context>
     <name>HalfCourt</name>
@@ -464,6 +468,104 @@ può essere giocato ai 15.</translation>
     <message>
         <source>Preferences</source>
         <translation>Preferenze</translation>
+    </message>
+</context>
+<context>
+    <name>MatchDetailsButton</name>
+    <message>
+        <source>Match details</source>
+        <translation>Dati della gara</translation>
+    </message>
+</context>
+<context>
+    <name>MatchDetailsPanel</name>
+    <message>
+        <source>MATCH DETAILS</source>
+        <translation>DATI DELLA GARA</translation>
+    </message>
+    <message>
+        <source>Competition</source>
+        <translation>Competizione</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Città</translation>
+    </message>
+    <message>
+        <source>Country code</source>
+        <translation>Codice paese</translation>
+    </message>
+    <message>
+        <source>Hall</source>
+        <translation>Palestra</translation>
+    </message>
+    <message>
+        <source>Pool or phase</source>
+        <translation>Girone o fase</translation>
+    </message>
+    <message>
+        <source>Match number</source>
+        <translation>Numero gara</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Settore</translation>
+    </message>
+    <message>
+        <source>Men, women, mixed</source>
+        <translation>Maschile, femminile, misto</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>Senior, junior, youth</source>
+        <translation>Senior, junior, giovanile</translation>
+    </message>
+    <message>
+        <source>1st referee</source>
+        <translation>1° arbitro</translation>
+    </message>
+    <message>
+        <source>Name, country or club</source>
+        <translation>Nome, paese o società</translation>
+    </message>
+    <message>
+        <source>2nd referee</source>
+        <translation>2° arbitro</translation>
+    </message>
+    <message>
+        <source>Scorer</source>
+        <translation>Segnapunti</translation>
+    </message>
+    <message>
+        <source>Assistant scorer</source>
+        <translation>Segnapunti associato</translation>
+    </message>
+    <message>
+        <source>Line judge %1</source>
+        <translation>Giudice di linea %1</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>Osservazioni</translation>
+    </message>
+    <message>
+        <source>Signatures</source>
+        <translation>Firme</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fatto</translation>
     </message>
 </context>
 <context>
@@ -1466,6 +1568,87 @@ Scarica l&apos;app dal Play Store.</translation>
     <message>
         <source>The scorer signs first, then the 2nd referee, then the 1st referee.</source>
         <translation>Firma prima il segnapunti, poi il 2° arbitro, poi il 1° arbitro.</translation>
+    </message>
+</context>
+<context>
+    <name>SigningPage</name>
+    <message>
+        <source>No one may sign now</source>
+        <translation>Nessuno può firmare ora</translation>
+    </message>
+    <message>
+        <source>Sign in the box first.</source>
+        <translation>Prima firma nel riquadro.</translation>
+    </message>
+    <message>
+        <source>Signed: %1.</source>
+        <translation>Firmato: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SigningPanel</name>
+    <message>
+        <source>SIGNATURES</source>
+        <translation>FIRME</translation>
+    </message>
+    <message>
+        <source>Sign here</source>
+        <translation>Firma qui</translation>
+    </message>
+    <message>
+        <source>Under protest</source>
+        <translation>Con riserva</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>Sign</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fatto</translation>
+    </message>
+</context>
+<context>
+    <name>SigningRoles</name>
+    <message>
+        <source>Captain of team A</source>
+        <translation>Capitano squadra A</translation>
+    </message>
+    <message>
+        <source>Captain of team B</source>
+        <translation>Capitano squadra B</translation>
+    </message>
+    <message>
+        <source>Coach of team A</source>
+        <translation>Allenatore squadra A</translation>
+    </message>
+    <message>
+        <source>Coach of team B</source>
+        <translation>Allenatore squadra B</translation>
+    </message>
+    <message>
+        <source>Captain of team A, after the match</source>
+        <translation>Capitano squadra A, dopo la gara</translation>
+    </message>
+    <message>
+        <source>Captain of team B, after the match</source>
+        <translation>Capitano squadra B, dopo la gara</translation>
+    </message>
+    <message>
+        <source>Scorer</source>
+        <translation>Segnapunti</translation>
+    </message>
+    <message>
+        <source>2nd referee</source>
+        <translation>2° arbitro</translation>
+    </message>
+    <message>
+        <source>1st referee</source>
+        <translation>1° arbitro</translation>
     </message>
 </context>
 <context>

@@ -142,6 +142,10 @@
         <comment>Short for referee: opens the officials&apos; desk</comment>
         <translation>審判</translation>
     </message>
+    <message>
+        <source>Signatures</source>
+        <translation>署名</translation>
+    </message>
 </context>
 <context>
     <name>HalfCourt</name>
@@ -463,6 +467,104 @@ can be played to 15.</source>
     <message>
         <source>Preferences</source>
         <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>MatchDetailsButton</name>
+    <message>
+        <source>Match details</source>
+        <translation>試合情報</translation>
+    </message>
+</context>
+<context>
+    <name>MatchDetailsPanel</name>
+    <message>
+        <source>MATCH DETAILS</source>
+        <translation>試合情報</translation>
+    </message>
+    <message>
+        <source>Competition</source>
+        <translation>大会</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>都市</translation>
+    </message>
+    <message>
+        <source>Country code</source>
+        <translation>国コード</translation>
+    </message>
+    <message>
+        <source>Hall</source>
+        <translation>会場</translation>
+    </message>
+    <message>
+        <source>Pool or phase</source>
+        <translation>組・ラウンド</translation>
+    </message>
+    <message>
+        <source>Match number</source>
+        <translation>試合番号</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>時刻</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>種別</translation>
+    </message>
+    <message>
+        <source>Men, women, mixed</source>
+        <translation>男子・女子・混合</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>カテゴリー</translation>
+    </message>
+    <message>
+        <source>Senior, junior, youth</source>
+        <translation>一般・ジュニア・ユース</translation>
+    </message>
+    <message>
+        <source>1st referee</source>
+        <translation>主審</translation>
+    </message>
+    <message>
+        <source>Name, country or club</source>
+        <translation>氏名、国またはクラブ</translation>
+    </message>
+    <message>
+        <source>2nd referee</source>
+        <translation>副審</translation>
+    </message>
+    <message>
+        <source>Scorer</source>
+        <translation>記録員</translation>
+    </message>
+    <message>
+        <source>Assistant scorer</source>
+        <translation>副記録員</translation>
+    </message>
+    <message>
+        <source>Line judge %1</source>
+        <translation>線審 %1</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>備考</translation>
+    </message>
+    <message>
+        <source>Signatures</source>
+        <translation>署名</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完了</translation>
     </message>
 </context>
 <context>
@@ -1462,6 +1564,87 @@ Playストアでアプリを入手。</translation>
     <message>
         <source>The scorer signs first, then the 2nd referee, then the 1st referee.</source>
         <translation>記録員、副審、主審の順に署名します。</translation>
+    </message>
+</context>
+<context>
+    <name>SigningPage</name>
+    <message>
+        <source>No one may sign now</source>
+        <translation>今は誰も署名できません</translation>
+    </message>
+    <message>
+        <source>Sign in the box first.</source>
+        <translation>先に枠内に署名してください。</translation>
+    </message>
+    <message>
+        <source>Signed: %1.</source>
+        <translation>署名済み：%1。</translation>
+    </message>
+</context>
+<context>
+    <name>SigningPanel</name>
+    <message>
+        <source>SIGNATURES</source>
+        <translation>署名</translation>
+    </message>
+    <message>
+        <source>Sign here</source>
+        <translation>ここに署名</translation>
+    </message>
+    <message>
+        <source>Under protest</source>
+        <translation>抗議付き</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>消去</translation>
+    </message>
+    <message>
+        <source>Sign</source>
+        <translation>署名する</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完了</translation>
+    </message>
+</context>
+<context>
+    <name>SigningRoles</name>
+    <message>
+        <source>Captain of team A</source>
+        <translation>チームAのキャプテン</translation>
+    </message>
+    <message>
+        <source>Captain of team B</source>
+        <translation>チームBのキャプテン</translation>
+    </message>
+    <message>
+        <source>Coach of team A</source>
+        <translation>チームAの監督</translation>
+    </message>
+    <message>
+        <source>Coach of team B</source>
+        <translation>チームBの監督</translation>
+    </message>
+    <message>
+        <source>Captain of team A, after the match</source>
+        <translation>チームAのキャプテン（試合後）</translation>
+    </message>
+    <message>
+        <source>Captain of team B, after the match</source>
+        <translation>チームBのキャプテン（試合後）</translation>
+    </message>
+    <message>
+        <source>Scorer</source>
+        <translation>記録員</translation>
+    </message>
+    <message>
+        <source>2nd referee</source>
+        <translation>副審</translation>
+    </message>
+    <message>
+        <source>1st referee</source>
+        <translation>主審</translation>
     </message>
 </context>
 <context>

@@ -142,6 +142,10 @@
         <comment>Short for referee: opens the officials&apos; desk</comment>
         <translation>Scheids</translation>
     </message>
+    <message>
+        <source>Signatures</source>
+        <translation>Handtekeningen</translation>
+    </message>
 </context>
 <context>
     <name>HalfCourt</name>
@@ -464,6 +468,104 @@ kan tot 15 gespeeld worden.</translation>
     <message>
         <source>Preferences</source>
         <translation>Voorkeuren</translation>
+    </message>
+</context>
+<context>
+    <name>MatchDetailsButton</name>
+    <message>
+        <source>Match details</source>
+        <translation>Wedstrijd­gegevens</translation>
+    </message>
+</context>
+<context>
+    <name>MatchDetailsPanel</name>
+    <message>
+        <source>MATCH DETAILS</source>
+        <translation>WEDSTRIJDGEGEVENS</translation>
+    </message>
+    <message>
+        <source>Competition</source>
+        <translation>Competitie</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Plaats</translation>
+    </message>
+    <message>
+        <source>Country code</source>
+        <translation>Landcode</translation>
+    </message>
+    <message>
+        <source>Hall</source>
+        <translation>Sporthal</translation>
+    </message>
+    <message>
+        <source>Pool or phase</source>
+        <translation>Poule of ronde</translation>
+    </message>
+    <message>
+        <source>Match number</source>
+        <translation>Wedstrijdnummer</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tijd</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Afdeling</translation>
+    </message>
+    <message>
+        <source>Men, women, mixed</source>
+        <translation>Heren, dames, gemengd</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categorie</translation>
+    </message>
+    <message>
+        <source>Senior, junior, youth</source>
+        <translation>Senioren, junioren, jeugd</translation>
+    </message>
+    <message>
+        <source>1st referee</source>
+        <translation>1e scheidsrechter</translation>
+    </message>
+    <message>
+        <source>Name, country or club</source>
+        <translation>Naam, land of club</translation>
+    </message>
+    <message>
+        <source>2nd referee</source>
+        <translation>2e scheidsrechter</translation>
+    </message>
+    <message>
+        <source>Scorer</source>
+        <translation>Teller</translation>
+    </message>
+    <message>
+        <source>Assistant scorer</source>
+        <translation>Assistent-teller</translation>
+    </message>
+    <message>
+        <source>Line judge %1</source>
+        <translation>Lijnrechter %1</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>Opmerkingen</translation>
+    </message>
+    <message>
+        <source>Signatures</source>
+        <translation>Handtekeningen</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Klaar</translation>
     </message>
 </context>
 <context>
@@ -1466,6 +1568,87 @@ Download de app in de Play Store.</translation>
     <message>
         <source>The scorer signs first, then the 2nd referee, then the 1st referee.</source>
         <translation>Eerst tekent de teller, dan de 2e scheidsrechter, dan de 1e scheidsrechter.</translation>
+    </message>
+</context>
+<context>
+    <name>SigningPage</name>
+    <message>
+        <source>No one may sign now</source>
+        <translation>Niemand kan nu tekenen</translation>
+    </message>
+    <message>
+        <source>Sign in the box first.</source>
+        <translation>Teken eerst in het vak.</translation>
+    </message>
+    <message>
+        <source>Signed: %1.</source>
+        <translation>Getekend: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SigningPanel</name>
+    <message>
+        <source>SIGNATURES</source>
+        <translation>HANDTEKENINGEN</translation>
+    </message>
+    <message>
+        <source>Sign here</source>
+        <translation>Hier tekenen</translation>
+    </message>
+    <message>
+        <source>Under protest</source>
+        <translation>Onder protest</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Wissen</translation>
+    </message>
+    <message>
+        <source>Sign</source>
+        <translation>Tekenen</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Klaar</translation>
+    </message>
+</context>
+<context>
+    <name>SigningRoles</name>
+    <message>
+        <source>Captain of team A</source>
+        <translation>Aanvoerder team A</translation>
+    </message>
+    <message>
+        <source>Captain of team B</source>
+        <translation>Aanvoerder team B</translation>
+    </message>
+    <message>
+        <source>Coach of team A</source>
+        <translation>Coach team A</translation>
+    </message>
+    <message>
+        <source>Coach of team B</source>
+        <translation>Coach team B</translation>
+    </message>
+    <message>
+        <source>Captain of team A, after the match</source>
+        <translation>Aanvoerder team A, na de wedstrijd</translation>
+    </message>
+    <message>
+        <source>Captain of team B, after the match</source>
+        <translation>Aanvoerder team B, na de wedstrijd</translation>
+    </message>
+    <message>
+        <source>Scorer</source>
+        <translation>Teller</translation>
+    </message>
+    <message>
+        <source>2nd referee</source>
+        <translation>2e scheidsrechter</translation>
+    </message>
+    <message>
+        <source>1st referee</source>
+        <translation>1e scheidsrechter</translation>
     </message>
 </context>
 <context>

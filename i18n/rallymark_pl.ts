@@ -142,6 +142,10 @@
         <comment>Short for referee: opens the officials&apos; desk</comment>
         <translation>Sędzia</translation>
     </message>
+    <message>
+        <source>Signatures</source>
+        <translation>Podpisy</translation>
+    </message>
 </context>
 <context>
     <name>HalfCourt</name>
@@ -464,6 +468,104 @@ można grać do 15.</translation>
     <message>
         <source>Preferences</source>
         <translation>Ustawienia</translation>
+    </message>
+</context>
+<context>
+    <name>MatchDetailsButton</name>
+    <message>
+        <source>Match details</source>
+        <translation>Dane meczu</translation>
+    </message>
+</context>
+<context>
+    <name>MatchDetailsPanel</name>
+    <message>
+        <source>MATCH DETAILS</source>
+        <translation>DANE MECZU</translation>
+    </message>
+    <message>
+        <source>Competition</source>
+        <translation>Rozgrywki</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Miasto</translation>
+    </message>
+    <message>
+        <source>Country code</source>
+        <translation>Kod kraju</translation>
+    </message>
+    <message>
+        <source>Hall</source>
+        <translation>Hala</translation>
+    </message>
+    <message>
+        <source>Pool or phase</source>
+        <translation>Grupa lub faza</translation>
+    </message>
+    <message>
+        <source>Match number</source>
+        <translation>Numer meczu</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Godzina</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Płeć</translation>
+    </message>
+    <message>
+        <source>Men, women, mixed</source>
+        <translation>Mężczyźni, kobiety, mikst</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategoria</translation>
+    </message>
+    <message>
+        <source>Senior, junior, youth</source>
+        <translation>Seniorzy, juniorzy, młodzież</translation>
+    </message>
+    <message>
+        <source>1st referee</source>
+        <translation>I sędzia</translation>
+    </message>
+    <message>
+        <source>Name, country or club</source>
+        <translation>Imię, kraj lub klub</translation>
+    </message>
+    <message>
+        <source>2nd referee</source>
+        <translation>II sędzia</translation>
+    </message>
+    <message>
+        <source>Scorer</source>
+        <translation>Sekretarz</translation>
+    </message>
+    <message>
+        <source>Assistant scorer</source>
+        <translation>Asystent sekretarza</translation>
+    </message>
+    <message>
+        <source>Line judge %1</source>
+        <translation>Sędzia liniowy %1</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>Uwagi</translation>
+    </message>
+    <message>
+        <source>Signatures</source>
+        <translation>Podpisy</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Gotowe</translation>
     </message>
 </context>
 <context>
@@ -1469,6 +1571,87 @@ Pobierz aplikację ze Sklepu Play.</translation>
     <message>
         <source>The scorer signs first, then the 2nd referee, then the 1st referee.</source>
         <translation>Najpierw podpisuje sekretarz, potem II sędzia, potem I sędzia.</translation>
+    </message>
+</context>
+<context>
+    <name>SigningPage</name>
+    <message>
+        <source>No one may sign now</source>
+        <translation>Nikt nie może teraz podpisać</translation>
+    </message>
+    <message>
+        <source>Sign in the box first.</source>
+        <translation>Najpierw podpisz w ramce.</translation>
+    </message>
+    <message>
+        <source>Signed: %1.</source>
+        <translation>Podpisano: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SigningPanel</name>
+    <message>
+        <source>SIGNATURES</source>
+        <translation>PODPISY</translation>
+    </message>
+    <message>
+        <source>Sign here</source>
+        <translation>Podpisz tutaj</translation>
+    </message>
+    <message>
+        <source>Under protest</source>
+        <translation>Pod protestem</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Wyczyść</translation>
+    </message>
+    <message>
+        <source>Sign</source>
+        <translation>Podpisz</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Gotowe</translation>
+    </message>
+</context>
+<context>
+    <name>SigningRoles</name>
+    <message>
+        <source>Captain of team A</source>
+        <translation>Kapitan drużyny A</translation>
+    </message>
+    <message>
+        <source>Captain of team B</source>
+        <translation>Kapitan drużyny B</translation>
+    </message>
+    <message>
+        <source>Coach of team A</source>
+        <translation>Trener drużyny A</translation>
+    </message>
+    <message>
+        <source>Coach of team B</source>
+        <translation>Trener drużyny B</translation>
+    </message>
+    <message>
+        <source>Captain of team A, after the match</source>
+        <translation>Kapitan drużyny A, po meczu</translation>
+    </message>
+    <message>
+        <source>Captain of team B, after the match</source>
+        <translation>Kapitan drużyny B, po meczu</translation>
+    </message>
+    <message>
+        <source>Scorer</source>
+        <translation>Sekretarz</translation>
+    </message>
+    <message>
+        <source>2nd referee</source>
+        <translation>II sędzia</translation>
+    </message>
+    <message>
+        <source>1st referee</source>
+        <translation>I sędzia</translation>
     </message>
 </context>
 <context>

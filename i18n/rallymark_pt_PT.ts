@@ -142,6 +142,10 @@
         <comment>Short for referee: opens the officials&apos; desk</comment>
         <translation>Árbitro</translation>
     </message>
+    <message>
+        <source>Signatures</source>
+        <translation>Assinaturas</translation>
+    </message>
 </context>
 <context>
     <name>HalfCourt</name>
@@ -464,6 +468,104 @@ pode ser jogado até 15.</translation>
     <message>
         <source>Preferences</source>
         <translation>Preferências</translation>
+    </message>
+</context>
+<context>
+    <name>MatchDetailsButton</name>
+    <message>
+        <source>Match details</source>
+        <translation>Dados do jogo</translation>
+    </message>
+</context>
+<context>
+    <name>MatchDetailsPanel</name>
+    <message>
+        <source>MATCH DETAILS</source>
+        <translation>DADOS DO JOGO</translation>
+    </message>
+    <message>
+        <source>Competition</source>
+        <translation>Competição</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Cidade</translation>
+    </message>
+    <message>
+        <source>Country code</source>
+        <translation>Código do país</translation>
+    </message>
+    <message>
+        <source>Hall</source>
+        <translation>Pavilhão</translation>
+    </message>
+    <message>
+        <source>Pool or phase</source>
+        <translation>Grupo ou fase</translation>
+    </message>
+    <message>
+        <source>Match number</source>
+        <translation>Número do jogo</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Género</translation>
+    </message>
+    <message>
+        <source>Men, women, mixed</source>
+        <translation>Masculino, feminino, misto</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Escalão</translation>
+    </message>
+    <message>
+        <source>Senior, junior, youth</source>
+        <translation>Sénior, júnior, juvenil</translation>
+    </message>
+    <message>
+        <source>1st referee</source>
+        <translation>1.º árbitro</translation>
+    </message>
+    <message>
+        <source>Name, country or club</source>
+        <translation>Nome, país ou clube</translation>
+    </message>
+    <message>
+        <source>2nd referee</source>
+        <translation>2.º árbitro</translation>
+    </message>
+    <message>
+        <source>Scorer</source>
+        <translation>Marcador</translation>
+    </message>
+    <message>
+        <source>Assistant scorer</source>
+        <translation>Marcador assistente</translation>
+    </message>
+    <message>
+        <source>Line judge %1</source>
+        <translation>Juiz de linha %1</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>Observações</translation>
+    </message>
+    <message>
+        <source>Signatures</source>
+        <translation>Assinaturas</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Concluído</translation>
     </message>
 </context>
 <context>
@@ -1466,6 +1568,87 @@ Descarregue a app na Play Store.</translation>
     <message>
         <source>The scorer signs first, then the 2nd referee, then the 1st referee.</source>
         <translation>Assina primeiro o marcador, depois o 2.º árbitro e depois o 1.º árbitro.</translation>
+    </message>
+</context>
+<context>
+    <name>SigningPage</name>
+    <message>
+        <source>No one may sign now</source>
+        <translation>Ninguém pode assinar agora</translation>
+    </message>
+    <message>
+        <source>Sign in the box first.</source>
+        <translation>Assine primeiro no quadro.</translation>
+    </message>
+    <message>
+        <source>Signed: %1.</source>
+        <translation>Assinado: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SigningPanel</name>
+    <message>
+        <source>SIGNATURES</source>
+        <translation>ASSINATURAS</translation>
+    </message>
+    <message>
+        <source>Sign here</source>
+        <translation>Assine aqui</translation>
+    </message>
+    <message>
+        <source>Under protest</source>
+        <translation>Sob protesto</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Apagar</translation>
+    </message>
+    <message>
+        <source>Sign</source>
+        <translation>Assinar</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Concluído</translation>
+    </message>
+</context>
+<context>
+    <name>SigningRoles</name>
+    <message>
+        <source>Captain of team A</source>
+        <translation>Capitão da equipa A</translation>
+    </message>
+    <message>
+        <source>Captain of team B</source>
+        <translation>Capitão da equipa B</translation>
+    </message>
+    <message>
+        <source>Coach of team A</source>
+        <translation>Treinador da equipa A</translation>
+    </message>
+    <message>
+        <source>Coach of team B</source>
+        <translation>Treinador da equipa B</translation>
+    </message>
+    <message>
+        <source>Captain of team A, after the match</source>
+        <translation>Capitão da equipa A, após o jogo</translation>
+    </message>
+    <message>
+        <source>Captain of team B, after the match</source>
+        <translation>Capitão da equipa B, após o jogo</translation>
+    </message>
+    <message>
+        <source>Scorer</source>
+        <translation>Marcador</translation>
+    </message>
+    <message>
+        <source>2nd referee</source>
+        <translation>2.º árbitro</translation>
+    </message>
+    <message>
+        <source>1st referee</source>
+        <translation>1.º árbitro</translation>
     </message>
 </context>
 <context>

@@ -142,6 +142,10 @@
         <comment>Short for referee: opens the officials&apos; desk</comment>
         <translation>Судья</translation>
     </message>
+    <message>
+        <source>Signatures</source>
+        <translation>Подписи</translation>
+    </message>
 </context>
 <context>
     <name>HalfCourt</name>
@@ -464,6 +468,104 @@ can be played to 15.</source>
     <message>
         <source>Preferences</source>
         <translation>Настройки</translation>
+    </message>
+</context>
+<context>
+    <name>MatchDetailsButton</name>
+    <message>
+        <source>Match details</source>
+        <translation>Данные матча</translation>
+    </message>
+</context>
+<context>
+    <name>MatchDetailsPanel</name>
+    <message>
+        <source>MATCH DETAILS</source>
+        <translation>ДАННЫЕ МАТЧА</translation>
+    </message>
+    <message>
+        <source>Competition</source>
+        <translation>Соревнование</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Город</translation>
+    </message>
+    <message>
+        <source>Country code</source>
+        <translation>Код страны</translation>
+    </message>
+    <message>
+        <source>Hall</source>
+        <translation>Зал</translation>
+    </message>
+    <message>
+        <source>Pool or phase</source>
+        <translation>Группа или этап</translation>
+    </message>
+    <message>
+        <source>Match number</source>
+        <translation>Номер матча</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Пол</translation>
+    </message>
+    <message>
+        <source>Men, women, mixed</source>
+        <translation>Мужчины, женщины, смешанный</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Категория</translation>
+    </message>
+    <message>
+        <source>Senior, junior, youth</source>
+        <translation>Взрослые, юниоры, юноши</translation>
+    </message>
+    <message>
+        <source>1st referee</source>
+        <translation>1-й судья</translation>
+    </message>
+    <message>
+        <source>Name, country or club</source>
+        <translation>Имя, страна или клуб</translation>
+    </message>
+    <message>
+        <source>2nd referee</source>
+        <translation>2-й судья</translation>
+    </message>
+    <message>
+        <source>Scorer</source>
+        <translation>Секретарь</translation>
+    </message>
+    <message>
+        <source>Assistant scorer</source>
+        <translation>Помощник секретаря</translation>
+    </message>
+    <message>
+        <source>Line judge %1</source>
+        <translation>Судья на линии %1</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>Замечания</translation>
+    </message>
+    <message>
+        <source>Signatures</source>
+        <translation>Подписи</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Готово</translation>
     </message>
 </context>
 <context>
@@ -1469,6 +1571,87 @@ Download the app on the Play Store.</source>
     <message>
         <source>The scorer signs first, then the 2nd referee, then the 1st referee.</source>
         <translation>Сначала подписывает секретарь, затем второй судья, затем первый судья.</translation>
+    </message>
+</context>
+<context>
+    <name>SigningPage</name>
+    <message>
+        <source>No one may sign now</source>
+        <translation>Сейчас никто не может подписать</translation>
+    </message>
+    <message>
+        <source>Sign in the box first.</source>
+        <translation>Сначала подпишите в рамке.</translation>
+    </message>
+    <message>
+        <source>Signed: %1.</source>
+        <translation>Подписано: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SigningPanel</name>
+    <message>
+        <source>SIGNATURES</source>
+        <translation>ПОДПИСИ</translation>
+    </message>
+    <message>
+        <source>Sign here</source>
+        <translation>Подпишите здесь</translation>
+    </message>
+    <message>
+        <source>Under protest</source>
+        <translation>С протестом</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>Sign</source>
+        <translation>Подписать</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Готово</translation>
+    </message>
+</context>
+<context>
+    <name>SigningRoles</name>
+    <message>
+        <source>Captain of team A</source>
+        <translation>Капитан команды A</translation>
+    </message>
+    <message>
+        <source>Captain of team B</source>
+        <translation>Капитан команды B</translation>
+    </message>
+    <message>
+        <source>Coach of team A</source>
+        <translation>Тренер команды A</translation>
+    </message>
+    <message>
+        <source>Coach of team B</source>
+        <translation>Тренер команды B</translation>
+    </message>
+    <message>
+        <source>Captain of team A, after the match</source>
+        <translation>Капитан команды A, после матча</translation>
+    </message>
+    <message>
+        <source>Captain of team B, after the match</source>
+        <translation>Капитан команды B, после матча</translation>
+    </message>
+    <message>
+        <source>Scorer</source>
+        <translation>Секретарь</translation>
+    </message>
+    <message>
+        <source>2nd referee</source>
+        <translation>2-й судья</translation>
+    </message>
+    <message>
+        <source>1st referee</source>
+        <translation>1-й судья</translation>
     </message>
 </context>
 <context>

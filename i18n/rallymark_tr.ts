@@ -142,6 +142,10 @@
         <comment>Short for referee: opens the officials&apos; desk</comment>
         <translation>Hakem</translation>
     </message>
+    <message>
+        <source>Signatures</source>
+        <translation>İmzalar</translation>
+    </message>
 </context>
 <context>
     <name>HalfCourt</name>
@@ -464,6 +468,104 @@ can be played to 15.</source>
     <message>
         <source>Preferences</source>
         <translation>Tercihler</translation>
+    </message>
+</context>
+<context>
+    <name>MatchDetailsButton</name>
+    <message>
+        <source>Match details</source>
+        <translation>Maç bilgileri</translation>
+    </message>
+</context>
+<context>
+    <name>MatchDetailsPanel</name>
+    <message>
+        <source>MATCH DETAILS</source>
+        <translation>MAÇ BİLGİLERİ</translation>
+    </message>
+    <message>
+        <source>Competition</source>
+        <translation>Organizasyon</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Şehir</translation>
+    </message>
+    <message>
+        <source>Country code</source>
+        <translation>Ülke kodu</translation>
+    </message>
+    <message>
+        <source>Hall</source>
+        <translation>Salon</translation>
+    </message>
+    <message>
+        <source>Pool or phase</source>
+        <translation>Grup veya tur</translation>
+    </message>
+    <message>
+        <source>Match number</source>
+        <translation>Maç numarası</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Tarih</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Saat</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Cinsiyet</translation>
+    </message>
+    <message>
+        <source>Men, women, mixed</source>
+        <translation>Erkek, kadın, karma</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategori</translation>
+    </message>
+    <message>
+        <source>Senior, junior, youth</source>
+        <translation>Büyükler, gençler, yıldızlar</translation>
+    </message>
+    <message>
+        <source>1st referee</source>
+        <translation>1. hakem</translation>
+    </message>
+    <message>
+        <source>Name, country or club</source>
+        <translation>Ad, ülke veya kulüp</translation>
+    </message>
+    <message>
+        <source>2nd referee</source>
+        <translation>2. hakem</translation>
+    </message>
+    <message>
+        <source>Scorer</source>
+        <translation>Yazı hakemi</translation>
+    </message>
+    <message>
+        <source>Assistant scorer</source>
+        <translation>Yardımcı yazı hakemi</translation>
+    </message>
+    <message>
+        <source>Line judge %1</source>
+        <translation>Çizgi hakemi %1</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>Açıklamalar</translation>
+    </message>
+    <message>
+        <source>Signatures</source>
+        <translation>İmzalar</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Tamam</translation>
     </message>
 </context>
 <context>
@@ -1463,6 +1565,87 @@ Uygulamayı Play Store&apos;dan indirin.</translation>
     <message>
         <source>The scorer signs first, then the 2nd referee, then the 1st referee.</source>
         <translation>Önce sayı görevlisi, sonra 2. hakem, sonra 1. hakem imzalar.</translation>
+    </message>
+</context>
+<context>
+    <name>SigningPage</name>
+    <message>
+        <source>No one may sign now</source>
+        <translation>Şu anda kimse imzalayamaz</translation>
+    </message>
+    <message>
+        <source>Sign in the box first.</source>
+        <translation>Önce kutuya imza atın.</translation>
+    </message>
+    <message>
+        <source>Signed: %1.</source>
+        <translation>İmzalandı: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SigningPanel</name>
+    <message>
+        <source>SIGNATURES</source>
+        <translation>İMZALAR</translation>
+    </message>
+    <message>
+        <source>Sign here</source>
+        <translation>Buraya imzalayın</translation>
+    </message>
+    <message>
+        <source>Under protest</source>
+        <translation>İtirazlı</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Temizle</translation>
+    </message>
+    <message>
+        <source>Sign</source>
+        <translation>İmzala</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Tamam</translation>
+    </message>
+</context>
+<context>
+    <name>SigningRoles</name>
+    <message>
+        <source>Captain of team A</source>
+        <translation>A takımı kaptanı</translation>
+    </message>
+    <message>
+        <source>Captain of team B</source>
+        <translation>B takımı kaptanı</translation>
+    </message>
+    <message>
+        <source>Coach of team A</source>
+        <translation>A takımı antrenörü</translation>
+    </message>
+    <message>
+        <source>Coach of team B</source>
+        <translation>B takımı antrenörü</translation>
+    </message>
+    <message>
+        <source>Captain of team A, after the match</source>
+        <translation>A takımı kaptanı, maçtan sonra</translation>
+    </message>
+    <message>
+        <source>Captain of team B, after the match</source>
+        <translation>B takımı kaptanı, maçtan sonra</translation>
+    </message>
+    <message>
+        <source>Scorer</source>
+        <translation>Yazı hakemi</translation>
+    </message>
+    <message>
+        <source>2nd referee</source>
+        <translation>2. hakem</translation>
+    </message>
+    <message>
+        <source>1st referee</source>
+        <translation>1. hakem</translation>
     </message>
 </context>
 <context>

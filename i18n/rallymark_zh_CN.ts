@@ -142,6 +142,10 @@
         <comment>Short for referee: opens the officials&apos; desk</comment>
         <translation>裁判</translation>
     </message>
+    <message>
+        <source>Signatures</source>
+        <translation>签名</translation>
+    </message>
 </context>
 <context>
     <name>HalfCourt</name>
@@ -463,6 +467,104 @@ can be played to 15.</source>
     <message>
         <source>Preferences</source>
         <translation>偏好设置</translation>
+    </message>
+</context>
+<context>
+    <name>MatchDetailsButton</name>
+    <message>
+        <source>Match details</source>
+        <translation>比赛信息</translation>
+    </message>
+</context>
+<context>
+    <name>MatchDetailsPanel</name>
+    <message>
+        <source>MATCH DETAILS</source>
+        <translation>比赛信息</translation>
+    </message>
+    <message>
+        <source>Competition</source>
+        <translation>赛事</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>城市</translation>
+    </message>
+    <message>
+        <source>Country code</source>
+        <translation>国家代码</translation>
+    </message>
+    <message>
+        <source>Hall</source>
+        <translation>场馆</translation>
+    </message>
+    <message>
+        <source>Pool or phase</source>
+        <translation>小组或阶段</translation>
+    </message>
+    <message>
+        <source>Match number</source>
+        <translation>比赛编号</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>组别</translation>
+    </message>
+    <message>
+        <source>Men, women, mixed</source>
+        <translation>男子、女子、混合</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>年龄组</translation>
+    </message>
+    <message>
+        <source>Senior, junior, youth</source>
+        <translation>成年、青年、少年</translation>
+    </message>
+    <message>
+        <source>1st referee</source>
+        <translation>第一裁判</translation>
+    </message>
+    <message>
+        <source>Name, country or club</source>
+        <translation>姓名、国家或俱乐部</translation>
+    </message>
+    <message>
+        <source>2nd referee</source>
+        <translation>第二裁判</translation>
+    </message>
+    <message>
+        <source>Scorer</source>
+        <translation>记录员</translation>
+    </message>
+    <message>
+        <source>Assistant scorer</source>
+        <translation>助理记录员</translation>
+    </message>
+    <message>
+        <source>Line judge %1</source>
+        <translation>司线员 %1</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Signatures</source>
+        <translation>签名</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完成</translation>
     </message>
 </context>
 <context>
@@ -1462,6 +1564,87 @@ Download the app on the Play Store.</source>
     <message>
         <source>The scorer signs first, then the 2nd referee, then the 1st referee.</source>
         <translation>记录员先签名，然后是第二裁判，最后是第一裁判。</translation>
+    </message>
+</context>
+<context>
+    <name>SigningPage</name>
+    <message>
+        <source>No one may sign now</source>
+        <translation>现在无人可签名</translation>
+    </message>
+    <message>
+        <source>Sign in the box first.</source>
+        <translation>请先在框内签名。</translation>
+    </message>
+    <message>
+        <source>Signed: %1.</source>
+        <translation>已签名：%1。</translation>
+    </message>
+</context>
+<context>
+    <name>SigningPanel</name>
+    <message>
+        <source>SIGNATURES</source>
+        <translation>签名</translation>
+    </message>
+    <message>
+        <source>Sign here</source>
+        <translation>在此签名</translation>
+    </message>
+    <message>
+        <source>Under protest</source>
+        <translation>抗议保留</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Sign</source>
+        <translation>签名</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+</context>
+<context>
+    <name>SigningRoles</name>
+    <message>
+        <source>Captain of team A</source>
+        <translation>A队队长</translation>
+    </message>
+    <message>
+        <source>Captain of team B</source>
+        <translation>B队队长</translation>
+    </message>
+    <message>
+        <source>Coach of team A</source>
+        <translation>A队教练</translation>
+    </message>
+    <message>
+        <source>Coach of team B</source>
+        <translation>B队教练</translation>
+    </message>
+    <message>
+        <source>Captain of team A, after the match</source>
+        <translation>A队队长（赛后）</translation>
+    </message>
+    <message>
+        <source>Captain of team B, after the match</source>
+        <translation>B队队长（赛后）</translation>
+    </message>
+    <message>
+        <source>Scorer</source>
+        <translation>记录员</translation>
+    </message>
+    <message>
+        <source>2nd referee</source>
+        <translation>第二裁判</translation>
+    </message>
+    <message>
+        <source>1st referee</source>
+        <translation>第一裁判</translation>
     </message>
 </context>
 <context>

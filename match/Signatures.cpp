@@ -68,6 +68,28 @@ QString refusal(const std::vector<JournalEntry> &events, const QString &role)
     return {};
 }
 
+QString refusalBeforeOpening(const Journal &journal, const QString &role)
+{
+    if (!afterMatch.contains(role) && !approval.contains(role) && !beforeMatch.contains(role))
+        return refusal({}, role);
+    if (!beforeMatch.contains(role))
+        return QCoreApplication::translate("Signatures", "This signature comes after the match.");
+    if (signatureOf(journal.waiting(), role))
+        return QCoreApplication::translate("Signatures", "This signature is given already.");
+    return {};
+}
+
+QString signBeforeOpening(Journal &journal, const QString &role, const QVariantList &strokes)
+{
+    if (const QString refused = refusalBeforeOpening(journal, role); !refused.isEmpty())
+        return refused;
+    EventStamp stamp;
+    stamp.time = QDateTime::currentDateTime().toString(Qt::ISODateWithMs);
+    journal.appendOrKeepForNext(MatchEvent::signature,
+                                bodyOf(stamp, MatchEvent::Signature{role, strokes, false, {}}));
+    return {};
+}
+
 QString sign(Journal &journal, const QString &role, const QVariantList &strokes, bool underProtest)
 {
     const qint64 match = journal.activeOrNewest();

@@ -41,6 +41,12 @@ QString refusal(const std::vector<JournalEntry> &events, const QString &role);
 QString sign(Journal &journal, const QString &role, const QVariantList &strokes,
              bool underProtest = false);
 
+// Before the match opens (at its toss) the captains and coaches may sign already: their
+// signatures wait for its first event, as its details do. Why the role may not sign so; empty
+// when it may.
+QString refusalBeforeOpening(const Journal &journal, const QString &role);
+QString signBeforeOpening(Journal &journal, const QString &role, const QVariantList &strokes);
+
 // The sentence for a closed match, wherever an event is refused for it.
 QString closedRefusal();
 

@@ -140,7 +140,7 @@ Widget {
     // The back key closes the keys' help or the panel on top; the scoring screen itself stays.
     BackCloses {
         topmost: keyHelp
-        closers: ["officiatingCloseClick", "liveCloseClick", "sheetBackClick", "onBackClick", "confirmationNoBtn"]
+        closers: ["officiatingCloseClick", "liveCloseClick", "sheetBackClick", "onBackClick", "confirmationNoBtn", "detailsDoneClick", "signingDoneClick"]
     }
     Widget {
         id: adsHolder
@@ -474,6 +474,16 @@ Widget {
             target: summarySheet.view; handler: "openScoresheetClick"
         }
         ScoresheetPage { id: summarySheet }
+        // Between the set rows and the scoresheet button; gone from the shared picture, and under
+        // the scoresheet's page.
+        PushButton {
+            id: openSigningAfter
+            z: -1
+            x: 80; y: 1342; width: 920; height: 160
+            shown: !shareDetails.shown
+            caption: qsTr("Signatures")
+            target: signing.controller; handler: "openSigningClick"
+        }
     }
 
     // The deciding set: its points, then who serves first.
@@ -533,6 +543,17 @@ Widget {
         tOut2Team2: tOut2Team2
         lineupPanel: rotationScreen
         lineupEditor: lineupEditor
+        details: matchDetails.controller
+    }
+    // The match's details, from the desk, and the signatures, from them or from the summary.
+    MatchDetailsPanel {
+        id: matchDetails
+        btnClickSound: click
+        signing: signing.controller
+    }
+    SigningPanel {
+        id: signing
+        btnClickSound: click
     }
 
     // While saving fails, above every panel, below the lowest buttons and beside the live switch;

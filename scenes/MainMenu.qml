@@ -344,6 +344,7 @@ Widget {
             shown: false
             target: manager; handler: "serveOkClick"
         }
+        MatchDetailsButton { id: openMatchDetails; x: 552; y: 1160; page: matchDetails.controller }
     }
 
     // Choice page 1: the toss winner picks.
@@ -808,6 +809,17 @@ Widget {
     TeamsPanel {
         id: teamsScreen
         btnClickSound: btnClickSound
+    }
+    // The match's details and the signatures before it, opened from the toss page.
+    MatchDetailsPanel {
+        id: matchDetails
+        btnClickSound: btnClickSound
+        signing: signing.controller
+    }
+    SigningPanel {
+        id: signing
+        btnClickSound: btnClickSound
+        beforeOpening: true
     }
 
     // What the store's file was like at start, over the name page until OK is tapped.

@@ -27,8 +27,14 @@ void Journal::append(const QString &kind, const QVariantMap &body)
     m_events.push_back(std::move(entry));
     m_backend.write(m_events.back());
     if (seq == 1) {
-        for (const JournalEntry &waiting : std::exchange(m_waiting, {}))
-            append(waiting.kind, waiting.body);
+        const std::vector<JournalEntry> noted = waiting();
+        if (noted.empty())
+            return;
+        for (const JournalEntry &entry : noted)
+            append(entry.kind, entry.body);
+        // In the same commit as the match's events, so a kill leaves them in one place or the
+        // other.
+        m_backend.write(JournalRemoval{0});
     }
 }
 
@@ -49,9 +55,10 @@ bool Journal::appendTo(qint64 match, const QString &kind, const QVariantMap &bod
 
 void Journal::appendOrKeepForNext(const QString &kind, const QVariantMap &body)
 {
-    if (m_active == 0)
-        m_waiting.emplace_back(0, 0, kind, body);
-    else
+    if (m_active == 0) {
+        const std::vector<JournalEntry> noted = waiting();
+        m_backend.write(JournalEntry{0, noted.empty() ? 1 : noted.back().seq + 1, kind, body});
+    } else
         append(kind, body);
 }
 

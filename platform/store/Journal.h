@@ -35,10 +35,11 @@ public:
     // match), chained to its last event; false for a match the journal does not hold.
     bool appendTo(qint64 match, const QString &kind, const QVariantMap &body);
     // Appends to the active match; without one, the event waits for the next match and follows
-    // its first event (what the scorer notes of a match before it opens).
+    // its first event (what the scorer notes of a match before it opens). The waiting events are
+    // kept in the store, so a restart before the match opens still has them.
     void appendOrKeepForNext(const QString &kind, const QVariantMap &body);
     // The events waiting so, in order.
-    const std::vector<JournalEntry> &waiting() const { return m_waiting; }
+    std::vector<JournalEntry> waiting() const { return m_backend.waiting(); }
     // Adds facts to the active match's summary.
     void updateSummary(const QVariantMap &facts);
     // Gives a match its final state; the active match then ends.
@@ -82,7 +83,6 @@ private:
     JournalBackend &m_backend;
     qint64 m_active = 0;
     std::vector<JournalEntry> m_events;
-    std::vector<JournalEntry> m_waiting;
     std::optional<QVariantMap> m_resume;
     QStringList m_notices;
     bool m_continues = false;

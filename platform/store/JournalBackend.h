@@ -20,6 +20,9 @@ public:
     virtual std::vector<JournalMatch> matches(int offset, int count) const = 0;
     virtual qint64 matchCount() const = 0;
     virtual std::vector<JournalEntry> events(qint64 match) const = 0;
+    // The events noted before a match opens, in order: written as entries of match 0 and cleared
+    // by the removal of match 0, which is no match's id.
+    virtual std::vector<JournalEntry> waiting() const = 0;
     virtual std::optional<QVariantMap> snapshot(qint64 match) const = 0;
 
     virtual void write(const JournalWrite &change) = 0;

@@ -36,7 +36,13 @@ qint64 MemoryJournal::matchCount() const
 
 std::vector<JournalEntry> MemoryJournal::events(qint64 match) const
 {
-    const auto found = m_matches.find(match);
+    const auto found = match == 0 ? m_matches.end() : m_matches.find(match);
+    return found == m_matches.end() ? std::vector<JournalEntry>{} : found->second.events;
+}
+
+std::vector<JournalEntry> MemoryJournal::waiting() const
+{
+    const auto found = m_matches.find(0);
     return found == m_matches.end() ? std::vector<JournalEntry>{} : found->second.events;
 }
 

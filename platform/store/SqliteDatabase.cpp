@@ -85,7 +85,8 @@ int userVersion(sqlite3 *connection, int &version)
 // match keys so that clearing those leaves them, version 3 the boards' messages that wait for the
 // broker (AUTOINCREMENT: a number is never given again, even once its row is gone), and version 4
 // the saved teams, each a body of plain values (its roster is small and always read and written
-// whole), version 5 the journal's hash chain, whose step then chains the events already kept.
+// whole), version 5 the journal's hash chain, whose step then chains the events already kept,
+// version 6 the events noted before a match opens (its details), which wait for its first event.
 struct Migration
 {
     std::initializer_list<const char *> statements;
@@ -109,6 +110,9 @@ const Migration migrations[] = {
     {{"CREATE TABLE IF NOT EXISTS saved_teams (id INTEGER PRIMARY KEY, body BLOB NOT NULL)",
       "PRAGMA user_version = 4"}},
     {{SqliteChain::createTable, "PRAGMA user_version = 5"}, &SqliteChain::chainJournals},
+    {{"CREATE TABLE IF NOT EXISTS journal_waiting (seq INTEGER PRIMARY KEY, kind TEXT NOT NULL, "
+      "body BLOB NOT NULL)",
+      "PRAGMA user_version = 6"}},
 };
 
 int migrate(sqlite3 *connection)
@@ -184,6 +188,10 @@ SqliteDatabase::SqliteDatabase(Connection connection, QString path)
       m_removeSnapshot(m_connection.get(), "DELETE FROM journal_snapshots WHERE match = ?1"),
       m_putHash(m_connection.get(), SqliteChain::putSql),
       m_removeHashes(m_connection.get(), SqliteChain::removeSql),
+      m_keepWaiting(m_connection.get(),
+                    "INSERT INTO journal_waiting (seq, kind, body) VALUES (?1, ?2, ?3) "
+                    "ON CONFLICT (seq) DO UPDATE SET kind = excluded.kind, body = excluded.body"),
+      m_clearWaiting(m_connection.get(), "DELETE FROM journal_waiting"),
       m_putPreference(m_connection.get(), "INSERT INTO preferences (key, value) VALUES (?1, ?2) "
                                           "ON CONFLICT (key) DO UPDATE SET value = excluded.value"),
       m_putTeam(m_connection.get(), "INSERT INTO saved_teams (id, body) VALUES (?1, ?2) "
@@ -353,7 +361,8 @@ int SqliteDatabase::prepared() const
     for (const SqliteStatement *statement :
          {&m_begin, &m_commit, &m_rollback, &m_clear, &m_store, &m_putMatch, &m_appendEvent,
           &m_putSnapshot, &m_removeMatch, &m_removeEvents, &m_removeSnapshot, &m_putHash,
-          &m_removeHashes, &m_putPreference, &m_putTeam, &m_removeTeam}) {
+          &m_removeHashes, &m_keepWaiting, &m_clearWaiting, &m_putPreference, &m_putTeam,
+          &m_removeTeam}) {
         if (statement->prepared() != SQLITE_OK)
             return statement->prepared();
     }
@@ -461,6 +470,12 @@ int SqliteDatabase::writeJournal(const JournalWrite &change)
         m_putMatch.bind(3, toBlob(row->summary));
         return m_putMatch.run();
     }
+    if (const auto *entry = std::get_if<JournalEntry>(&change); entry && entry->match == 0) {
+        m_keepWaiting.bind(1, entry->seq);
+        m_keepWaiting.bind(2, entry->kind);
+        m_keepWaiting.bind(3, toBlob(entry->body));
+        return m_keepWaiting.run();
+    }
     if (const auto *entry = std::get_if<JournalEntry>(&change)) {
         m_appendEvent.bind(1, entry->match);
         m_appendEvent.bind(2, entry->seq);
@@ -477,6 +492,8 @@ int SqliteDatabase::writeJournal(const JournalWrite &change)
         return m_putSnapshot.run();
     }
     const qint64 match = std::get<JournalRemoval>(change).match;
+    if (match == 0)
+        return m_clearWaiting.run();
     for (SqliteStatement *removal :
          {&m_removeMatch, &m_removeEvents, &m_removeSnapshot, &m_removeHashes}) {
         removal->bind(1, match);
@@ -541,6 +558,17 @@ std::vector<JournalEntry> SqliteDatabase::eventsOf(sqlite3 *connection, qint64 m
     while (select.step() == SQLITE_ROW)
         entries.push_back(
             {match, select.intColumn(0), select.stringColumn(1), fromBlob(select.bytesColumn(2))});
+    return entries;
+}
+
+std::vector<JournalEntry> SqliteDatabase::readWaiting() const
+{
+    SqliteStatement select(m_connection.get(),
+                           "SELECT seq, kind, body FROM journal_waiting ORDER BY seq");
+    std::vector<JournalEntry> entries;
+    while (select.step() == SQLITE_ROW)
+        entries.push_back(
+            {0, select.intColumn(0), select.stringColumn(1), fromBlob(select.bytesColumn(2))});
     return entries;
 }
 

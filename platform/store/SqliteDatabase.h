@@ -78,6 +78,7 @@ public:
     std::vector<JournalMatch> readMatches(int offset, int count) const;
     qint64 matchCount() const;
     std::vector<JournalEntry> readEvents(qint64 match) const;
+    std::vector<JournalEntry> readWaiting() const;
     std::optional<QVariantMap> readSnapshot(qint64 match) const;
 
     // A match's events as the connection reads them, without their hashes.
@@ -146,6 +147,8 @@ private:
     SqliteStatement m_removeSnapshot;
     SqliteStatement m_putHash;
     SqliteStatement m_removeHashes;
+    SqliteStatement m_keepWaiting;
+    SqliteStatement m_clearWaiting;
     SqliteStatement m_putPreference;
     SqliteStatement m_putTeam;
     SqliteStatement m_removeTeam;

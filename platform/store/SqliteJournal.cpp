@@ -93,6 +93,8 @@ qint64 SqliteJournal::matchCount() const
 
 std::vector<JournalEntry> SqliteJournal::events(qint64 match) const
 {
+    if (match == 0)
+        return {};
     std::vector<JournalEntry> found =
         database() ? database()->readEvents(match) : std::vector<JournalEntry>{};
     for (const JournalWrite &change : m_pending) {
@@ -100,6 +102,20 @@ std::vector<JournalEntry> SqliteJournal::events(qint64 match) const
             found.push_back(*entry);
         else if (const auto *removal = std::get_if<JournalRemoval>(&change);
                  removal && removal->match == match)
+            found.clear();
+    }
+    return found;
+}
+
+std::vector<JournalEntry> SqliteJournal::waiting() const
+{
+    std::vector<JournalEntry> found =
+        database() ? database()->readWaiting() : std::vector<JournalEntry>{};
+    for (const JournalWrite &change : m_pending) {
+        if (const auto *entry = std::get_if<JournalEntry>(&change); entry && entry->match == 0)
+            found.push_back(*entry);
+        else if (const auto *removal = std::get_if<JournalRemoval>(&change);
+                 removal && removal->match == 0)
             found.clear();
     }
     return found;

@@ -19,6 +19,7 @@ public:
     std::vector<JournalMatch> matches(int offset, int count) const override;
     qint64 matchCount() const override;
     std::vector<JournalEntry> events(qint64 match) const override;
+    std::vector<JournalEntry> waiting() const override;
     std::optional<QVariantMap> snapshot(qint64 match) const override;
 
     void write(const JournalWrite &change) override;

@@ -21,6 +21,7 @@ Widget {
     property Button tOut2Team2
     property Widget lineupPanel
     property RotationGamePlay lineupEditor
+    property MatchDetailsPage details
     property alias desk: desk
 
     OfficiatingManager {
@@ -130,6 +131,7 @@ Widget {
             fields: [playerEntry]
         }
         RosterList { id: deskRoster; prefix: "deskRoster"; x: 24; y: 800; width: 1032; height: 892; players: deskPicks.players; onPicked: (row) => deskPicks.rosterPick(row) }
+        MatchDetailsButton { id: deskMatchDetails; x: 774; y: 1716; width: 282; page: root.details }
     }
 
     OfficiatingNotice { id: liberoExitPanel; target: desk; handler: "liberoExitOkClick" }

@@ -56,7 +56,7 @@ TEST_F(ReleaseStoreTest, AFileOfTheFirstReleaseKeepsItsKeysAndGainsAnEmptyJourna
         EXPECT_EQ(store.journal().lastMatchId(), 0);
         EXPECT_TRUE(store.journal().matches(0, 10).empty());
     }
-    EXPECT_EQ(pragma("PRAGMA user_version"), 5);
+    EXPECT_EQ(pragma("PRAGMA user_version"), 6);
     EXPECT_EQ(pragma("SELECT count(*) FROM journal_events"), 0);
     EXPECT_TRUE(log.lines.isEmpty()) << log.lines.join('\n').toStdString();
 }

@@ -446,6 +446,22 @@ const std::vector<Page> &everyPage()
                  walk.tap("serveTeamBClick");
                  run(walk.driver, "frames 1");
              }},
+        Page{"menu-match-details", "MatchDetailsPage.detailsScreen",
+             [](Walk &walk) {
+                 walk.toSetUpPage(SetUpPage::Toss);
+                 walk.tap("openDetailsClick");
+                 run(walk.driver, "type detail_competition National Volleyball League");
+                 run(walk.driver, "type detail_referee1 " + longName + " (SWE)");
+                 run(walk.driver, "type detail_division Women");
+             }},
+        Page{"menu-signing", "SigningPage.signingScreen",
+             [](Walk &walk) {
+                 walk.toSetUpPage(SetUpPage::Toss);
+                 walk.tap("openDetailsClick");
+                 walk.tap("openSigningClick");
+                 run(walk.driver, "draw signingPad 0.1 0.6 0.3 0.2 0.5 0.7 0.9 0.4");
+                 walk.tap("signingSignClick", "0.1");
+             }},
         Page{"menu-choice1", "manager_mainMenu.choice1Screen",
              [](Walk &walk) { walk.toSetUpPage(SetUpPage::Choice1); }},
         Page{"menu-choice2", "manager_mainMenu.choice2Screen",
@@ -534,6 +550,21 @@ const std::vector<Page> &everyPage()
                  run(walk.driver, "preference technicalTimeouts on");
                  walk.toScoring(Walk::Format::ThreeSetsOf25);
                  walk.score(8, 5);
+             }},
+        Page{"scoring-match-details", "MatchDetailsPage.detailsScreen",
+             [](Walk &walk) {
+                 walk.toScoring(Walk::Format::ThreeSetsOf25);
+                 walk.tap("openOfficiatingClick");
+                 walk.tap("openDetailsClick");
+             }},
+        Page{"summary-signing", "SigningPage.signingScreen",
+             [](Walk &walk) {
+                 walk.toSummary();
+                 walk.tap("openSigningAfter");
+                 walk.tap("signingRoleClick", "0.1");
+                 walk.tap("signingRoleClick", "0.1");
+                 walk.tap("signingRoleClick", "0.1");
+                 walk.tap("signingRoleClick", "0.1");
              }},
         Page{"summary", "gamePlayManager.shareScreen", [](Walk &walk) { walk.toSummary(); }},
         Page{"summary-share", "gamePlayManager.shareScreen",

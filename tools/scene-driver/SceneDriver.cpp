@@ -216,6 +216,8 @@ QJsonObject SceneDriver::execute(const QString &line)
         return details(rest);
     if (command == u"sign")
         return sign(argument);
+    if (command == u"draw")
+        return draw(argument);
     if (command == u"verify")
         return argument.isEmpty() ? failure(QStringLiteral("verify needs a path"))
                                   : verifyScoresheetFile(argument).json();
@@ -625,6 +627,38 @@ QJsonObject SceneDriver::sign(const QString &arguments)
     const qint64 match = journal_->activeOrNewest();
     return success(
         {{"role", role}, {"closed", Signatures::isClosed(journal_->backend().events(match))}});
+}
+
+// A finger drawn over a widget, through points given in it (0 to 1 across and down), as a real
+// press, moves and release: whatever covers a point takes it.
+QJsonObject SceneDriver::draw(const QString &arguments)
+{
+    const QStringList parts = arguments.split(u' ', Qt::SkipEmptyParts);
+    const auto usage = [] {
+        return failure(QStringLiteral("draw takes a widget and pairs of x y from 0 to 1"));
+    };
+    if (parts.size() < 3 || parts.size() % 2 == 0 || parts.size() > 201)
+        return usage();
+    const auto found = findWidget(*stage_, parts.front());
+    if (const QString *error = std::get_if<QString>(&found))
+        return failure(*error);
+    Widget *widget = std::get<Widget *>(found);
+    if (!widget->isShownInHierarchy())
+        return failure(QStringLiteral("%1 is not shown").arg(parts.front()));
+    layOutPendingItems(*stage_->window().contentItem());
+    QList<QPointF> points;
+    for (qsizetype at = 1; at < parts.size(); at += 2) {
+        bool readX = false;
+        bool readY = false;
+        const double x = parts[at].toDouble(&readX);
+        const double y = parts[at + 1].toDouble(&readY);
+        if (!readX || !readY || x < 0 || x > 1 || y < 0 || y > 1)
+            return usage();
+        points.append(widget->mapToScene(QPointF(x * widget->width(), y * widget->height())));
+    }
+    stage_->post([this, points] { sendStroke(stage_->window(), points); });
+    advance(1);
+    return success({{"points", static_cast<int>(points.size())}});
 }
 
 QJsonObject SceneDriver::liveSwitch(const QString &state)

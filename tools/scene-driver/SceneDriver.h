@@ -107,6 +107,7 @@ private:
     QJsonObject team(const QString &arguments);
     QJsonObject details(const QString &arguments);
     QJsonObject sign(const QString &arguments);
+    QJsonObject draw(const QString &arguments);
     QJsonObject resizeWindow(const QString &size);
     void advance(int frames);
     QJsonObject liveSwitch(const QString &state);
