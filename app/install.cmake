@@ -32,7 +32,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # What the binary loads at run time besides its linked libraries: the QML modules the scenes
-# import, and the fonts they draw with.
+# import, the fonts they draw with, and libmosquitto, loaded when a court first publishes.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qml6-module-qtquick, qml6-module-qtquick-window, qml6-module-qtqml-workerscript, qml6-module-qtmultimedia, fonts-roboto")
+    "qml6-module-qtquick, qml6-module-qtquick-window, qml6-module-qtqml-workerscript, qml6-module-qtmultimedia, fonts-roboto, libmosquitto1")
 include(CPack)

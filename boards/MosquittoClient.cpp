@@ -1,9 +1,10 @@
 #include "boards/MosquittoClient.h"
 
+#include "boards/MosquittoLibrary.h"
+
 #include <QFile>
 #include <QFileInfo>
 
-#include <mosquitto.h>
 #include <mqtt_protocol.h>
 
 using namespace std::chrono_literals;
@@ -23,16 +24,16 @@ constexpr int goodbyeTurnMilliseconds = 100;
 const QByteArray online = QByteArrayLiteral("online");
 const QByteArray offline = QByteArrayLiteral("offline");
 
-void initialiseLibrary()
+// Only called with a handle, which only a loaded library gives.
+const MosquittoLibrary &library()
 {
-    static std::once_flag once;
-    std::call_once(once, [] { mosquitto_lib_init(); });
+    return *mosquittoLibrary();
 }
 
 int publish(mosquitto *handle, const QByteArray &topic, const QByteArray &payload, bool retain,
             int *messageId = nullptr)
 {
-    return mosquitto_publish(handle, messageId, topic.constData(), int(payload.size()),
+    return library().publish(handle, messageId, topic.constData(), int(payload.size()),
                              payload.constData(), atLeastOnce, retain);
 }
 
@@ -42,9 +43,9 @@ bool requireTls(mosquitto *handle, const QString &authorities)
 {
     const QByteArray path = QFile::encodeName(authorities);
     const bool folder = QFileInfo(authorities).isDir();
-    return mosquitto_tls_set(handle, folder ? nullptr : path.constData(),
-                             folder ? path.constData() : nullptr, nullptr, nullptr,
-                             nullptr) == MOSQ_ERR_SUCCESS;
+    return library().tlsSet(handle, folder ? nullptr : path.constData(),
+                            folder ? path.constData() : nullptr, nullptr, nullptr,
+                            nullptr) == MOSQ_ERR_SUCCESS;
 }
 
 // The broker said no for a reason that trying again cannot change: MQTT 3.1.1's CONNACK codes
@@ -71,24 +72,25 @@ bool isFinalRefusal(int result)
 
 MosquittoClient::MosquittoClient()
 {
-    initialiseLibrary();
-    handle_ = mosquitto_new(nullptr, true, this);
+    if (!mosquittoLibrary())
+        return;
+    handle_ = library().newClient(nullptr, true, this);
     if (!handle_)
         return;
     // Publishing comes from other threads than the loop's.
-    mosquitto_threaded_set(handle_, true);
+    library().threadedSet(handle_, true);
     // MQTT 5, whose acknowledgements say when the broker takes nothing from this login.
-    mosquitto_int_option(handle_, MOSQ_OPT_PROTOCOL_VERSION, MQTT_PROTOCOL_V5);
-    mosquitto_connect_callback_set(handle_, &MosquittoClient::connected);
-    mosquitto_disconnect_callback_set(handle_, &MosquittoClient::disconnected);
-    mosquitto_publish_v5_callback_set(handle_, &MosquittoClient::acknowledged);
+    library().intOption(handle_, MOSQ_OPT_PROTOCOL_VERSION, MQTT_PROTOCOL_V5);
+    library().connectCallbackSet(handle_, &MosquittoClient::connected);
+    library().disconnectCallbackSet(handle_, &MosquittoClient::disconnected);
+    library().publishV5CallbackSet(handle_, &MosquittoClient::acknowledged);
 }
 
 MosquittoClient::~MosquittoClient()
 {
     close();
     if (handle_)
-        mosquitto_destroy(handle_);
+        library().destroy(handle_);
 }
 
 void MosquittoClient::close()
@@ -103,7 +105,7 @@ void MosquittoClient::close()
         if (online_ && !presenceTopic_.isEmpty())
             publish(handle_, presenceTopic_, offline, true);
         else
-            mosquitto_disconnect(handle_);
+            library().disconnect(handle_);
         loop_.join();
     }
 }
@@ -117,8 +119,8 @@ bool MosquittoClient::connectTo(const QString &host, int port, const QString &us
     const QByteArray userBytes = user.toUtf8();
     const QByteArray passwordBytes = password.toUtf8();
     if (!user.isEmpty() &&
-        mosquitto_username_pw_set(handle_, userBytes.constData(),
-                                  password.isEmpty() ? nullptr : passwordBytes.constData()) !=
+        library().usernamePwSet(handle_, userBytes.constData(),
+                                password.isEmpty() ? nullptr : passwordBytes.constData()) !=
             MOSQ_ERR_SUCCESS)
         return false;
     if (!authorities.isEmpty() && !requireTls(handle_, authorities))
@@ -126,8 +128,8 @@ bool MosquittoClient::connectTo(const QString &host, int port, const QString &us
     // The broker says it for the court when the court goes without a goodbye: killed, or its
     // network gone (after one and a half keep-alives).
     if (!presenceTopic.isEmpty() &&
-        mosquitto_will_set(handle_, presenceTopic.constData(), int(offline.size()),
-                           offline.constData(), atLeastOnce, true) != MOSQ_ERR_SUCCESS)
+        library().willSet(handle_, presenceTopic.constData(), int(offline.size()),
+                          offline.constData(), atLeastOnce, true) != MOSQ_ERR_SUCCESS)
         return false;
     presenceTopic_ = presenceTopic;
     loop_ = std::thread(&MosquittoClient::run, this, host.toUtf8(), port);
@@ -140,10 +142,10 @@ void MosquittoClient::run(const QByteArray &host, int port)
 {
     // A name is looked up here, off the frames' thread. An address that does not answer yet is
     // no error: the loop keeps trying it.
-    int result = mosquitto_connect_async(handle_, host.constData(), port, keepAliveSeconds);
+    int result = library().connectAsync(handle_, host.constData(), port, keepAliveSeconds);
     while (!stopsWithin(0ms)) {
         if (result == MOSQ_ERR_SUCCESS)
-            result = mosquitto_loop(handle_, idleMilliseconds, 1);
+            result = library().loop(handle_, idleMilliseconds, 1);
         if (result == MOSQ_ERR_SUCCESS)
             continue;
         online_ = false;
@@ -154,10 +156,10 @@ void MosquittoClient::run(const QByteArray &host, int port)
         if (stopsWithin(retryDelay))
             return;
         if (speaksOnly311_ && !asks311_) {
-            mosquitto_int_option(handle_, MOSQ_OPT_PROTOCOL_VERSION, MQTT_PROTOCOL_V311);
+            library().intOption(handle_, MOSQ_OPT_PROTOCOL_VERSION, MQTT_PROTOCOL_V311);
             asks311_ = true;
         }
-        result = mosquitto_reconnect_async(handle_);
+        result = library().reconnectAsync(handle_);
     }
     sayGoodbye();
 }
@@ -168,9 +170,9 @@ void MosquittoClient::sayGoodbye()
 {
     if (!online_)
         return;
-    mosquitto_disconnect(handle_);
+    library().disconnect(handle_);
     for (int turn = 0; turn < goodbyeTurns; ++turn) {
-        if (mosquitto_loop(handle_, goodbyeTurnMilliseconds, 1) != MOSQ_ERR_SUCCESS)
+        if (library().loop(handle_, goodbyeTurnMilliseconds, 1) != MOSQ_ERR_SUCCESS)
             break;
     }
 }
@@ -200,6 +202,8 @@ void MosquittoClient::publishState(const QByteArray &topic, const QByteArray &pa
 
 void MosquittoClient::publishEvent(qint64 seq, const QByteArray &topic, const QByteArray &payload)
 {
+    if (!handle_)
+        return;
     // Taken while away too: libmosquitto sends it once connected, after those before it.
     int messageId = 0;
     const int result = publish(handle_, topic, payload, false, &messageId);

@@ -67,11 +67,23 @@ bool isUserInput(const QEvent *event)
     return event->isInputEvent() || event->type() == QEvent::InputMethod;
 }
 
+// The canvas is scaled to the window and turned with it, its text in colours on a dark ground: the
+// scene graph's default of antialiasing distance-field text by the screen's subpixels would fringe
+// it, and takes the rasterizer several samples of each glyph's field a pixel (the score's large
+// digits cost a sixth of a frame on a software rasterizer). Grey, unless the environment asks for
+// another; the scene graph reads it once, as the first window is made.
+std::unique_ptr<QQuickWindow> makeWindow()
+{
+    if (!qEnvironmentVariableIsSet("QSG_DISTANCEFIELD_ANTIALIASING"))
+        qputenv("QSG_DISTANCEFIELD_ANTIALIASING", "gray");
+    return std::make_unique<QQuickWindow>();
+}
+
 } // namespace
 
 Stage::Stage(Services services, SceneCatalog scenes, QSize windowSize, QObject *parent)
-    : QObject(parent), services_(services), scenes_(std::move(scenes)),
-      window_(std::make_unique<QQuickWindow>()), savingProblem_(services_.settings.savingProblem())
+    : QObject(parent), services_(services), scenes_(std::move(scenes)), window_(makeWindow()),
+      savingProblem_(services_.settings.savingProblem())
 {
     // Qt 6.4 does not look for modules in the resources by itself.
     engine_.addImportPath(QStringLiteral("qrc:/"));

@@ -11,6 +11,10 @@ Panel {
     color: Theme.background
     shown: false
     required property LanguageChoice choice
+    // The buttons are made when the list first opens: each names its language in its own script,
+    // and laying out those names loads the fonts of every script, for a list most starts never open.
+    property bool opened: false
+    onShownChanged: opened = opened || shown
 
     TextLabel {
         x: 60; y: 120; width: 960; height: 100
@@ -23,7 +27,7 @@ Panel {
         columns: 2
         spacing: 24
         Repeater {
-            model: root.choice.languages
+            model: root.opened ? root.choice.languages : []
             PushButton {
                 required property var modelData
                 objectName: "language_" + modelData.code

@@ -4,7 +4,7 @@
 rallymark_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
 rallymark_packages=(
-    cmake g++ make pkg-config
+    cmake g++ make ninja-build lld pkg-config
     qt6-base-dev qt6-declarative-dev qt6-declarative-dev-tools qt6-multimedia-dev
     qml6-module-qtqml qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtqml-workerscript
     qml6-module-qtmultimedia libqt6svg6
@@ -55,11 +55,22 @@ install_browser_test_packages() {
 # Parallel jobs for builds and tests; RALLYMARK_JOBS lowers it on a shared or small machine.
 rallymark_jobs=${RALLYMARK_JOBS:-$(nproc)}
 
+# configure DIR [cmake options...]: a new build folder is made for Ninja, which schedules every
+# target's steps together (make finishes one target's before the next); a folder made before keeps
+# the generator it was made with.
+configure() {
+    local dir=$1
+    shift
+    local generator=()
+    [ -f "$dir/CMakeCache.txt" ] || generator=(-G Ninja)
+    cmake -S "$rallymark_root" -B "$dir" "${generator[@]}" "$@"
+}
+
 # build DIR [cmake options...]
 build() {
     local dir=$1
     shift
-    cmake -S "$rallymark_root" -B "$dir" -DCMAKE_BUILD_TYPE=Debug "$@"
+    configure "$dir" -DCMAKE_BUILD_TYPE=Debug "$@"
     cmake --build "$dir" -j "$rallymark_jobs"
 }
 
@@ -67,6 +78,6 @@ build() {
 # start waits for the app only; `cmake --install DIR` and cpack reuse the build.
 build_app() {
     local dir=$1
-    cmake -S "$rallymark_root" -B "$dir" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+    configure "$dir" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
     cmake --build "$dir" -j "$rallymark_jobs" --target rallymark
 }
