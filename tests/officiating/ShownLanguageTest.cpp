@@ -4,10 +4,13 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/SavingNotice.h"
 #include "records/SheetView.h"
+#include "tests/scoresheet/ExportedFiles.h"
 #include "tests/scoring/ScoringFixture.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/TestScenes.h"
 #include "tools/scene-driver/WidgetLookup.h"
+
+#include <QTemporaryDir>
 
 namespace {
 
@@ -203,3 +206,44 @@ TEST(SavingNoticeLanguage, SaysTheStoresReasonInTheScorersLanguageAndSQLitesAsIt
     notice->showProblem("disk I/O error");
     EXPECT_EQ(notice->text(), "Nicht gespeichert: disk I/O error");
 }
+
+namespace {
+
+struct FormCase
+{
+    const char *language;
+    QStringList words;
+};
+
+class FormLanguage : public ScoringTest, public ::testing::WithParamInterface<FormCase>
+{
+};
+
+} // namespace
+
+// The international form's headings, column titles and box labels, as pdftotext reads them.
+TEST_P(FormLanguage, TheFormsHeadingsAndBoxesSpeakTheScorersLanguage)
+{
+    ASSERT_TRUE(
+        run(*driver, QStringLiteral("language %1").arg(GetParam().language))["ok"].toBool());
+    open({.sets = 1, .points = 25, .serve = 1});
+    pointFor(1);
+    const QTemporaryDir folder;
+    run(*driver, QStringLiteral("export pdf %1/sheet.pdf").arg(folder.path()));
+    const QString text = pdfText(folder.filePath("sheet.pdf"));
+    for (const QString &word : GetParam().words)
+        EXPECT_TRUE(text.contains(word)) << word.toStdString();
+    for (const char *english : {"SANCTIONS", "APPROVAL", "Captain A", "Line judges"})
+        EXPECT_FALSE(text.contains(QString::fromUtf8(english))) << english;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, FormLanguage,
+    ::testing::Values(FormCase{"de",
+                               {"SPIELBERICHT", "Satz 1", "STRAFEN", "ERGEBNIS", "GENEHMIGUNG",
+                                "BEMERKUNGEN", "Kapitän A", "Linienrichter", "Unterschrift"}},
+                      FormCase{"pl",
+                               {"PROTOKÓŁ", "KARY", "WYNIKI", "ZATWIERDZENIE", "UWAGI",
+                                "Sędziowie liniowi", "Podpis"}},
+                      FormCase{"ja", {"スコアシート", "罰則", "結果", "承認", "備考", "線審"}}),
+    [](const auto &info) { return caseName(info.param.language); });
