@@ -86,6 +86,29 @@
     </message>
 </context>
 <context>
+    <name>DesktopShareSheet</name>
+    <message>
+        <source>Picture saved</source>
+        <translation>Bild gespeichert</translation>
+    </message>
+    <message>
+        <source>PDF saved</source>
+        <translation>PDF gespeichert</translation>
+    </message>
+    <message>
+        <source>CSV file saved</source>
+        <translation>CSV-Datei gespeichert</translation>
+    </message>
+    <message>
+        <source>JSON file saved</source>
+        <translation>JSON-Datei gespeichert</translation>
+    </message>
+    <message>
+        <source>File saved</source>
+        <translation>Datei gespeichert</translation>
+    </message>
+</context>
+<context>
     <name>GamePlay</name>
     <message>
         <source>Menu</source>
@@ -277,6 +300,42 @@
     <message>
         <source>Keys</source>
         <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>%1  or  %2</source>
+        <translation>%1  oder  %2</translation>
+    </message>
+    <message>
+        <source>Point for team 1</source>
+        <translation>Punkt für Team 1</translation>
+    </message>
+    <message>
+        <source>Take back a point from team 1</source>
+        <translation>Punkt von Team 1 zurücknehmen</translation>
+    </message>
+    <message>
+        <source>Point for team 2</source>
+        <translation>Punkt für Team 2</translation>
+    </message>
+    <message>
+        <source>Take back a point from team 2</source>
+        <translation>Punkt von Team 2 zurücknehmen</translation>
+    </message>
+    <message>
+        <source>First / second timeout of team 1</source>
+        <translation>Erste / zweite Auszeit von Team 1</translation>
+    </message>
+    <message>
+        <source>First / second timeout of team 2</source>
+        <translation>Erste / zweite Auszeit von Team 2</translation>
+    </message>
+    <message>
+        <source>OK, Done</source>
+        <translation>OK, Fertig</translation>
+    </message>
+    <message>
+        <source>These keys</source>
+        <translation>Diese Tasten</translation>
     </message>
 </context>
 <context>
@@ -548,6 +607,13 @@ kann bis 15 gespielt werden.</translation>
     <message>
         <source>Preferences</source>
         <translation>Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>MatchHistory</name>
+    <message>
+        <source>Delete the match of %1 from the history?</source>
+        <translation>Das Spiel vom %1 aus dem Verlauf löschen?</translation>
     </message>
 </context>
 <context>
@@ -1258,6 +1324,10 @@ kann bis 15 gespielt werden.</translation>
             <numerusform>%n Sätze bis %1 Punkte.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Technical timeout %1</source>
+        <translation>Technische Auszeit %1</translation>
+    </message>
 </context>
 <context>
     <name>Scoresheet</name>
@@ -1569,7 +1639,7 @@ kann bis 15 gespielt werden.</translation>
     <message>
         <source>P</source>
         <comment>penalty point</comment>
-        <translation>S</translation>
+        <translation>P</translation>
     </message>
     <message>
         <source>SANCTIONS</source>
@@ -1821,7 +1891,7 @@ Lade die App im Play Store.</translation>
 Download the app &apos;Rallymark&apos; on play store at 
 </source>
         <translation>
-Lade die App 'Rallymark' im Play Store: 
+Lade die App &apos;Rallymark&apos; im Play Store: 
 </translation>
     </message>
 </context>
@@ -2093,6 +2163,25 @@ Lade die App 'Rallymark' im Play Store:
     <message>
         <source>Choose another file</source>
         <translation>Andere Datei wählen</translation>
+    </message>
+</context>
+<context>
+    <name>TossChoices</name>
+    <message>
+        <source> SELECT THE CHOICE</source>
+        <translation> WÄHLT</translation>
+    </message>
+</context>
+<context>
+    <name>matchResume</name>
+    <message>
+        <source> v </source>
+        <comment>the two teams of the match</comment>
+        <translation> gegen </translation>
+    </message>
+    <message>
+        <source> · sets %1–%2 · %3–%4 in set %5</source>
+        <translation> · Sätze %1–%2 · %3–%4 im %5. Satz</translation>
     </message>
 </context>
 </TS>

@@ -86,6 +86,29 @@
     </message>
 </context>
 <context>
+    <name>DesktopShareSheet</name>
+    <message>
+        <source>Picture saved</source>
+        <translation>Imagen guardada</translation>
+    </message>
+    <message>
+        <source>PDF saved</source>
+        <translation>PDF guardado</translation>
+    </message>
+    <message>
+        <source>CSV file saved</source>
+        <translation>Archivo CSV guardado</translation>
+    </message>
+    <message>
+        <source>JSON file saved</source>
+        <translation>Archivo JSON guardado</translation>
+    </message>
+    <message>
+        <source>File saved</source>
+        <translation>Archivo guardado</translation>
+    </message>
+</context>
+<context>
     <name>GamePlay</name>
     <message>
         <source>Menu</source>
@@ -277,6 +300,42 @@
     <message>
         <source>Keys</source>
         <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>%1  or  %2</source>
+        <translation>%1  o  %2</translation>
+    </message>
+    <message>
+        <source>Point for team 1</source>
+        <translation>Punto para el equipo 1</translation>
+    </message>
+    <message>
+        <source>Take back a point from team 1</source>
+        <translation>Quitar un punto al equipo 1</translation>
+    </message>
+    <message>
+        <source>Point for team 2</source>
+        <translation>Punto para el equipo 2</translation>
+    </message>
+    <message>
+        <source>Take back a point from team 2</source>
+        <translation>Quitar un punto al equipo 2</translation>
+    </message>
+    <message>
+        <source>First / second timeout of team 1</source>
+        <translation>Primer / segundo tiempo muerto del equipo 1</translation>
+    </message>
+    <message>
+        <source>First / second timeout of team 2</source>
+        <translation>Primer / segundo tiempo muerto del equipo 2</translation>
+    </message>
+    <message>
+        <source>OK, Done</source>
+        <translation>Aceptar, Listo</translation>
+    </message>
+    <message>
+        <source>These keys</source>
+        <translation>Estas teclas</translation>
     </message>
 </context>
 <context>
@@ -548,6 +607,13 @@ puede jugarse a 15.</translation>
     <message>
         <source>Preferences</source>
         <translation>Preferencias</translation>
+    </message>
+</context>
+<context>
+    <name>MatchHistory</name>
+    <message>
+        <source>Delete the match of %1 from the history?</source>
+        <translation>¿Eliminar del historial el partido del %1?</translation>
     </message>
 </context>
 <context>
@@ -1258,6 +1324,10 @@ puede jugarse a 15.</translation>
             <numerusform>%n sets de %1 puntos.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Technical timeout %1</source>
+        <translation>Tiempo técnico %1</translation>
+    </message>
 </context>
 <context>
     <name>Scoresheet</name>
@@ -1569,7 +1639,7 @@ puede jugarse a 15.</translation>
     <message>
         <source>P</source>
         <comment>penalty point</comment>
-        <translation>C</translation>
+        <translation>P</translation>
     </message>
     <message>
         <source>SANCTIONS</source>
@@ -1821,7 +1891,7 @@ Descarga la app en Play Store.</translation>
 Download the app &apos;Rallymark&apos; on play store at 
 </source>
         <translation>
-Descarga la app 'Rallymark' en Play Store: 
+Descarga la app &apos;Rallymark&apos; en Play Store: 
 </translation>
     </message>
 </context>
@@ -2093,6 +2163,25 @@ Descarga la app 'Rallymark' en Play Store:
     <message>
         <source>Choose another file</source>
         <translation>Elegir otro archivo</translation>
+    </message>
+</context>
+<context>
+    <name>TossChoices</name>
+    <message>
+        <source> SELECT THE CHOICE</source>
+        <translation> ELIGE</translation>
+    </message>
+</context>
+<context>
+    <name>matchResume</name>
+    <message>
+        <source> v </source>
+        <comment>the two teams of the match</comment>
+        <translation> – </translation>
+    </message>
+    <message>
+        <source> · sets %1–%2 · %3–%4 in set %5</source>
+        <translation> · sets %1–%2 · %3–%4 en el set %5</translation>
     </message>
 </context>
 </TS>

@@ -86,6 +86,29 @@
     </message>
 </context>
 <context>
+    <name>DesktopShareSheet</name>
+    <message>
+        <source>Picture saved</source>
+        <translation>Image enregistrée</translation>
+    </message>
+    <message>
+        <source>PDF saved</source>
+        <translation>PDF enregistré</translation>
+    </message>
+    <message>
+        <source>CSV file saved</source>
+        <translation>Fichier CSV enregistré</translation>
+    </message>
+    <message>
+        <source>JSON file saved</source>
+        <translation>Fichier JSON enregistré</translation>
+    </message>
+    <message>
+        <source>File saved</source>
+        <translation>Fichier enregistré</translation>
+    </message>
+</context>
+<context>
     <name>GamePlay</name>
     <message>
         <source>Menu</source>
@@ -277,6 +300,42 @@
     <message>
         <source>Keys</source>
         <translation>Touches</translation>
+    </message>
+    <message>
+        <source>%1  or  %2</source>
+        <translation>%1  ou  %2</translation>
+    </message>
+    <message>
+        <source>Point for team 1</source>
+        <translation>Point pour l'équipe 1</translation>
+    </message>
+    <message>
+        <source>Take back a point from team 1</source>
+        <translation>Retirer un point à l'équipe 1</translation>
+    </message>
+    <message>
+        <source>Point for team 2</source>
+        <translation>Point pour l'équipe 2</translation>
+    </message>
+    <message>
+        <source>Take back a point from team 2</source>
+        <translation>Retirer un point à l'équipe 2</translation>
+    </message>
+    <message>
+        <source>First / second timeout of team 1</source>
+        <translation>Premier / second temps mort de l'équipe 1</translation>
+    </message>
+    <message>
+        <source>First / second timeout of team 2</source>
+        <translation>Premier / second temps mort de l'équipe 2</translation>
+    </message>
+    <message>
+        <source>OK, Done</source>
+        <translation>OK, Terminé</translation>
+    </message>
+    <message>
+        <source>These keys</source>
+        <translation>Ces touches</translation>
     </message>
 </context>
 <context>
@@ -548,6 +607,13 @@ peut se jouer en 15 points.</translation>
     <message>
         <source>Preferences</source>
         <translation>Préférences</translation>
+    </message>
+</context>
+<context>
+    <name>MatchHistory</name>
+    <message>
+        <source>Delete the match of %1 from the history?</source>
+        <translation>Supprimer de l’historique le match du %1 ?</translation>
     </message>
 </context>
 <context>
@@ -1258,6 +1324,10 @@ peut se jouer en 15 points.</translation>
             <numerusform>%n sets de %1 points.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Technical timeout %1</source>
+        <translation>TM tech. %1</translation>
+    </message>
 </context>
 <context>
     <name>Scoresheet</name>
@@ -1821,7 +1891,7 @@ Téléchargez l&apos;appli sur le Play Store.</translation>
 Download the app &apos;Rallymark&apos; on play store at 
 </source>
         <translation>
-Téléchargez l’appli 'Rallymark' sur le Play Store : 
+Téléchargez l’appli &apos;Rallymark&apos; sur le Play Store : 
 </translation>
     </message>
 </context>
@@ -2093,6 +2163,25 @@ Téléchargez l’appli 'Rallymark' sur le Play Store :
     <message>
         <source>Choose another file</source>
         <translation>Choisir un autre fichier</translation>
+    </message>
+</context>
+<context>
+    <name>TossChoices</name>
+    <message>
+        <source> SELECT THE CHOICE</source>
+        <translation> CHOISIT</translation>
+    </message>
+</context>
+<context>
+    <name>matchResume</name>
+    <message>
+        <source> v </source>
+        <comment>the two teams of the match</comment>
+        <translation> – </translation>
+    </message>
+    <message>
+        <source> · sets %1–%2 · %3–%4 in set %5</source>
+        <translation> · sets %1–%2 · %3–%4 au set %5</translation>
     </message>
 </context>
 </TS>

@@ -86,6 +86,29 @@
     </message>
 </context>
 <context>
+    <name>DesktopShareSheet</name>
+    <message>
+        <source>Picture saved</source>
+        <translation>Immagine salvata</translation>
+    </message>
+    <message>
+        <source>PDF saved</source>
+        <translation>PDF salvato</translation>
+    </message>
+    <message>
+        <source>CSV file saved</source>
+        <translation>File CSV salvato</translation>
+    </message>
+    <message>
+        <source>JSON file saved</source>
+        <translation>File JSON salvato</translation>
+    </message>
+    <message>
+        <source>File saved</source>
+        <translation>File salvato</translation>
+    </message>
+</context>
+<context>
     <name>GamePlay</name>
     <message>
         <source>Menu</source>
@@ -277,6 +300,42 @@
     <message>
         <source>Keys</source>
         <translation>Tasti</translation>
+    </message>
+    <message>
+        <source>%1  or  %2</source>
+        <translation>%1  o  %2</translation>
+    </message>
+    <message>
+        <source>Point for team 1</source>
+        <translation>Punto per la squadra 1</translation>
+    </message>
+    <message>
+        <source>Take back a point from team 1</source>
+        <translation>Togli un punto alla squadra 1</translation>
+    </message>
+    <message>
+        <source>Point for team 2</source>
+        <translation>Punto per la squadra 2</translation>
+    </message>
+    <message>
+        <source>Take back a point from team 2</source>
+        <translation>Togli un punto alla squadra 2</translation>
+    </message>
+    <message>
+        <source>First / second timeout of team 1</source>
+        <translation>Primo / secondo tempo della squadra 1</translation>
+    </message>
+    <message>
+        <source>First / second timeout of team 2</source>
+        <translation>Primo / secondo tempo della squadra 2</translation>
+    </message>
+    <message>
+        <source>OK, Done</source>
+        <translation>OK, Fatto</translation>
+    </message>
+    <message>
+        <source>These keys</source>
+        <translation>Questi tasti</translation>
     </message>
 </context>
 <context>
@@ -548,6 +607,13 @@ può essere giocato ai 15.</translation>
     <message>
         <source>Preferences</source>
         <translation>Preferenze</translation>
+    </message>
+</context>
+<context>
+    <name>MatchHistory</name>
+    <message>
+        <source>Delete the match of %1 from the history?</source>
+        <translation>Eliminare dalla cronologia la partita del %1?</translation>
     </message>
 </context>
 <context>
@@ -1258,6 +1324,10 @@ può essere giocato ai 15.</translation>
             <numerusform>%n set da %1 punti.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Technical timeout %1</source>
+        <translation>Tempo tecnico %1</translation>
+    </message>
 </context>
 <context>
     <name>Scoresheet</name>
@@ -1821,7 +1891,7 @@ Scarica l&apos;app dal Play Store.</translation>
 Download the app &apos;Rallymark&apos; on play store at 
 </source>
         <translation>
-Scarica l’app 'Rallymark' dal Play Store: 
+Scarica l’app &apos;Rallymark&apos; dal Play Store: 
 </translation>
     </message>
 </context>
@@ -2093,6 +2163,25 @@ Scarica l’app 'Rallymark' dal Play Store:
     <message>
         <source>Choose another file</source>
         <translation>Scegli un altro file</translation>
+    </message>
+</context>
+<context>
+    <name>TossChoices</name>
+    <message>
+        <source> SELECT THE CHOICE</source>
+        <translation> SCEGLIE</translation>
+    </message>
+</context>
+<context>
+    <name>matchResume</name>
+    <message>
+        <source> v </source>
+        <comment>the two teams of the match</comment>
+        <translation> – </translation>
+    </message>
+    <message>
+        <source> · sets %1–%2 · %3–%4 in set %5</source>
+        <translation> · set %1–%2 · %3–%4 nel set %5</translation>
     </message>
 </context>
 </TS>

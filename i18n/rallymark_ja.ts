@@ -83,6 +83,29 @@
     </message>
 </context>
 <context>
+    <name>DesktopShareSheet</name>
+    <message>
+        <source>Picture saved</source>
+        <translation>画像を保存しました</translation>
+    </message>
+    <message>
+        <source>PDF saved</source>
+        <translation>PDF を保存しました</translation>
+    </message>
+    <message>
+        <source>CSV file saved</source>
+        <translation>CSV ファイルを保存しました</translation>
+    </message>
+    <message>
+        <source>JSON file saved</source>
+        <translation>JSON ファイルを保存しました</translation>
+    </message>
+    <message>
+        <source>File saved</source>
+        <translation>ファイルを保存しました</translation>
+    </message>
+</context>
+<context>
     <name>GamePlay</name>
     <message>
         <source>Menu</source>
@@ -274,6 +297,42 @@
     <message>
         <source>Keys</source>
         <translation>キー操作</translation>
+    </message>
+    <message>
+        <source>%1  or  %2</source>
+        <translation>%1  または  %2</translation>
+    </message>
+    <message>
+        <source>Point for team 1</source>
+        <translation>チーム1に得点</translation>
+    </message>
+    <message>
+        <source>Take back a point from team 1</source>
+        <translation>チーム1の得点を取り消す</translation>
+    </message>
+    <message>
+        <source>Point for team 2</source>
+        <translation>チーム2に得点</translation>
+    </message>
+    <message>
+        <source>Take back a point from team 2</source>
+        <translation>チーム2の得点を取り消す</translation>
+    </message>
+    <message>
+        <source>First / second timeout of team 1</source>
+        <translation>チーム1の1回目 / 2回目のタイムアウト</translation>
+    </message>
+    <message>
+        <source>First / second timeout of team 2</source>
+        <translation>チーム2の1回目 / 2回目のタイムアウト</translation>
+    </message>
+    <message>
+        <source>OK, Done</source>
+        <translation>OK、完了</translation>
+    </message>
+    <message>
+        <source>These keys</source>
+        <translation>このキー一覧</translation>
     </message>
 </context>
 <context>
@@ -544,6 +603,13 @@ can be played to 15.</source>
     <message>
         <source>Preferences</source>
         <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>MatchHistory</name>
+    <message>
+        <source>Delete the match of %1 from the history?</source>
+        <translation>%1 の試合を履歴から削除しますか？</translation>
     </message>
 </context>
 <context>
@@ -1251,6 +1317,10 @@ can be played to 15.</source>
         <translation>
             <numerusform>%nセット、%1点制。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Technical timeout %1</source>
+        <translation>テクニカル %1</translation>
     </message>
 </context>
 <context>
@@ -2082,6 +2152,25 @@ Download the app &apos;Rallymark&apos; on play store at
     <message>
         <source>Choose another file</source>
         <translation>別のファイルを選ぶ</translation>
+    </message>
+</context>
+<context>
+    <name>TossChoices</name>
+    <message>
+        <source> SELECT THE CHOICE</source>
+        <translation> が選択</translation>
+    </message>
+</context>
+<context>
+    <name>matchResume</name>
+    <message>
+        <source> v </source>
+        <comment>the two teams of the match</comment>
+        <translation> 対 </translation>
+    </message>
+    <message>
+        <source> · sets %1–%2 · %3–%4 in set %5</source>
+        <translation> · セット %1–%2 · 第%5セット %3–%4</translation>
     </message>
 </context>
 </TS>

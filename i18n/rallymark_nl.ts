@@ -86,6 +86,29 @@
     </message>
 </context>
 <context>
+    <name>DesktopShareSheet</name>
+    <message>
+        <source>Picture saved</source>
+        <translation>Afbeelding bewaard</translation>
+    </message>
+    <message>
+        <source>PDF saved</source>
+        <translation>PDF bewaard</translation>
+    </message>
+    <message>
+        <source>CSV file saved</source>
+        <translation>CSV-bestand bewaard</translation>
+    </message>
+    <message>
+        <source>JSON file saved</source>
+        <translation>JSON-bestand bewaard</translation>
+    </message>
+    <message>
+        <source>File saved</source>
+        <translation>Bestand bewaard</translation>
+    </message>
+</context>
+<context>
     <name>GamePlay</name>
     <message>
         <source>Menu</source>
@@ -277,6 +300,42 @@
     <message>
         <source>Keys</source>
         <translation>Toetsen</translation>
+    </message>
+    <message>
+        <source>%1  or  %2</source>
+        <translation>%1  of  %2</translation>
+    </message>
+    <message>
+        <source>Point for team 1</source>
+        <translation>Punt voor team 1</translation>
+    </message>
+    <message>
+        <source>Take back a point from team 1</source>
+        <translation>Punt van team 1 terugnemen</translation>
+    </message>
+    <message>
+        <source>Point for team 2</source>
+        <translation>Punt voor team 2</translation>
+    </message>
+    <message>
+        <source>Take back a point from team 2</source>
+        <translation>Punt van team 2 terugnemen</translation>
+    </message>
+    <message>
+        <source>First / second timeout of team 1</source>
+        <translation>Eerste / tweede time-out van team 1</translation>
+    </message>
+    <message>
+        <source>First / second timeout of team 2</source>
+        <translation>Eerste / tweede time-out van team 2</translation>
+    </message>
+    <message>
+        <source>OK, Done</source>
+        <translation>OK, Klaar</translation>
+    </message>
+    <message>
+        <source>These keys</source>
+        <translation>Deze toetsen</translation>
     </message>
 </context>
 <context>
@@ -548,6 +607,13 @@ kan tot 15 gespeeld worden.</translation>
     <message>
         <source>Preferences</source>
         <translation>Voorkeuren</translation>
+    </message>
+</context>
+<context>
+    <name>MatchHistory</name>
+    <message>
+        <source>Delete the match of %1 from the history?</source>
+        <translation>De wedstrijd van %1 uit de geschiedenis verwijderen?</translation>
     </message>
 </context>
 <context>
@@ -1030,7 +1096,7 @@ kan tot 15 gespeeld worden.</translation>
     </message>
     <message>
         <source>A team names at most %1 liberos.</source>
-        <translation>Libero's per team: hoogstens %1.</translation>
+        <translation>Libero&apos;s per team: hoogstens %1.</translation>
     </message>
     <message>
         <source>A team has at most %1 players</source>
@@ -1050,7 +1116,7 @@ kan tot 15 gespeeld worden.</translation>
     </message>
     <message>
         <source>A team has at most two liberos</source>
-        <translation>Een team heeft hoogstens twee libero's</translation>
+        <translation>Een team heeft hoogstens twee libero&apos;s</translation>
     </message>
     <message>
         <source>A team has at most two assistant coaches</source>
@@ -1257,6 +1323,10 @@ kan tot 15 gespeeld worden.</translation>
             <numerusform>%n set van %1 punten.</numerusform>
             <numerusform>%n sets van %1 punten.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Technical timeout %1</source>
+        <translation>Technische time-out %1</translation>
     </message>
 </context>
 <context>
@@ -1569,7 +1639,7 @@ kan tot 15 gespeeld worden.</translation>
     <message>
         <source>P</source>
         <comment>penalty point</comment>
-        <translation>S</translation>
+        <translation>P</translation>
     </message>
     <message>
         <source>SANCTIONS</source>
@@ -1821,7 +1891,7 @@ Download de app in de Play Store.</translation>
 Download the app &apos;Rallymark&apos; on play store at 
 </source>
         <translation>
-Download de app 'Rallymark' in de Play Store: 
+Download de app &apos;Rallymark&apos; in de Play Store: 
 </translation>
     </message>
 </context>
@@ -2093,6 +2163,25 @@ Download de app 'Rallymark' in de Play Store:
     <message>
         <source>Choose another file</source>
         <translation>Ander bestand kiezen</translation>
+    </message>
+</context>
+<context>
+    <name>TossChoices</name>
+    <message>
+        <source> SELECT THE CHOICE</source>
+        <translation> KIEST</translation>
+    </message>
+</context>
+<context>
+    <name>matchResume</name>
+    <message>
+        <source> v </source>
+        <comment>the two teams of the match</comment>
+        <translation> – </translation>
+    </message>
+    <message>
+        <source> · sets %1–%2 · %3–%4 in set %5</source>
+        <translation> · sets %1–%2 · %3–%4 in set %5</translation>
     </message>
 </context>
 </TS>

@@ -89,6 +89,29 @@
     </message>
 </context>
 <context>
+    <name>DesktopShareSheet</name>
+    <message>
+        <source>Picture saved</source>
+        <translation>Zapisano obraz</translation>
+    </message>
+    <message>
+        <source>PDF saved</source>
+        <translation>Zapisano PDF</translation>
+    </message>
+    <message>
+        <source>CSV file saved</source>
+        <translation>Zapisano plik CSV</translation>
+    </message>
+    <message>
+        <source>JSON file saved</source>
+        <translation>Zapisano plik JSON</translation>
+    </message>
+    <message>
+        <source>File saved</source>
+        <translation>Zapisano plik</translation>
+    </message>
+</context>
+<context>
     <name>GamePlay</name>
     <message>
         <source>Menu</source>
@@ -280,6 +303,42 @@
     <message>
         <source>Keys</source>
         <translation>Klawisze</translation>
+    </message>
+    <message>
+        <source>%1  or  %2</source>
+        <translation>%1  lub  %2</translation>
+    </message>
+    <message>
+        <source>Point for team 1</source>
+        <translation>Punkt dla drużyny 1</translation>
+    </message>
+    <message>
+        <source>Take back a point from team 1</source>
+        <translation>Cofnij punkt drużyny 1</translation>
+    </message>
+    <message>
+        <source>Point for team 2</source>
+        <translation>Punkt dla drużyny 2</translation>
+    </message>
+    <message>
+        <source>Take back a point from team 2</source>
+        <translation>Cofnij punkt drużyny 2</translation>
+    </message>
+    <message>
+        <source>First / second timeout of team 1</source>
+        <translation>Pierwsza / druga przerwa drużyny 1</translation>
+    </message>
+    <message>
+        <source>First / second timeout of team 2</source>
+        <translation>Pierwsza / druga przerwa drużyny 2</translation>
+    </message>
+    <message>
+        <source>OK, Done</source>
+        <translation>OK, Gotowe</translation>
+    </message>
+    <message>
+        <source>These keys</source>
+        <translation>Te klawisze</translation>
     </message>
 </context>
 <context>
@@ -551,6 +610,13 @@ można grać do 15.</translation>
     <message>
         <source>Preferences</source>
         <translation>Ustawienia</translation>
+    </message>
+</context>
+<context>
+    <name>MatchHistory</name>
+    <message>
+        <source>Delete the match of %1 from the history?</source>
+        <translation>Usunąć z historii mecz z %1?</translation>
     </message>
 </context>
 <context>
@@ -1263,6 +1329,10 @@ można grać do 15.</translation>
             <numerusform>%n setów do %1 punktów.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Technical timeout %1</source>
+        <translation>Przerwa tech. %1</translation>
+    </message>
 </context>
 <context>
     <name>Scoresheet</name>
@@ -1575,7 +1645,7 @@ można grać do 15.</translation>
     <message>
         <source>P</source>
         <comment>penalty point</comment>
-        <translation>K</translation>
+        <translation>P</translation>
     </message>
     <message>
         <source>SANCTIONS</source>
@@ -1827,7 +1897,7 @@ Pobierz aplikację ze Sklepu Play.</translation>
 Download the app &apos;Rallymark&apos; on play store at 
 </source>
         <translation>
-Pobierz aplikację 'Rallymark' ze Sklepu Play: 
+Pobierz aplikację &apos;Rallymark&apos; ze Sklepu Play: 
 </translation>
     </message>
 </context>
@@ -2103,6 +2173,25 @@ Pobierz aplikację 'Rallymark' ze Sklepu Play:
     <message>
         <source>Choose another file</source>
         <translation>Wybierz inny plik</translation>
+    </message>
+</context>
+<context>
+    <name>TossChoices</name>
+    <message>
+        <source> SELECT THE CHOICE</source>
+        <translation> WYBIERA</translation>
+    </message>
+</context>
+<context>
+    <name>matchResume</name>
+    <message>
+        <source> v </source>
+        <comment>the two teams of the match</comment>
+        <translation> – </translation>
+    </message>
+    <message>
+        <source> · sets %1–%2 · %3–%4 in set %5</source>
+        <translation> · sety %1–%2 · %3–%4 w secie %5</translation>
     </message>
 </context>
 </TS>

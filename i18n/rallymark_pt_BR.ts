@@ -86,6 +86,29 @@
     </message>
 </context>
 <context>
+    <name>DesktopShareSheet</name>
+    <message>
+        <source>Picture saved</source>
+        <translation>Imagem salva</translation>
+    </message>
+    <message>
+        <source>PDF saved</source>
+        <translation>PDF salvo</translation>
+    </message>
+    <message>
+        <source>CSV file saved</source>
+        <translation>Arquivo CSV salvo</translation>
+    </message>
+    <message>
+        <source>JSON file saved</source>
+        <translation>Arquivo JSON salvo</translation>
+    </message>
+    <message>
+        <source>File saved</source>
+        <translation>Arquivo salvo</translation>
+    </message>
+</context>
+<context>
     <name>GamePlay</name>
     <message>
         <source>Menu</source>
@@ -277,6 +300,42 @@
     <message>
         <source>Keys</source>
         <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>%1  or  %2</source>
+        <translation>%1  ou  %2</translation>
+    </message>
+    <message>
+        <source>Point for team 1</source>
+        <translation>Ponto para o time 1</translation>
+    </message>
+    <message>
+        <source>Take back a point from team 1</source>
+        <translation>Retirar um ponto do time 1</translation>
+    </message>
+    <message>
+        <source>Point for team 2</source>
+        <translation>Ponto para o time 2</translation>
+    </message>
+    <message>
+        <source>Take back a point from team 2</source>
+        <translation>Retirar um ponto do time 2</translation>
+    </message>
+    <message>
+        <source>First / second timeout of team 1</source>
+        <translation>Primeiro / segundo tempo do time 1</translation>
+    </message>
+    <message>
+        <source>First / second timeout of team 2</source>
+        <translation>Primeiro / segundo tempo do time 2</translation>
+    </message>
+    <message>
+        <source>OK, Done</source>
+        <translation>OK, Concluído</translation>
+    </message>
+    <message>
+        <source>These keys</source>
+        <translation>Estas teclas</translation>
     </message>
 </context>
 <context>
@@ -548,6 +607,13 @@ pode ser jogado até 15.</translation>
     <message>
         <source>Preferences</source>
         <translation>Preferências</translation>
+    </message>
+</context>
+<context>
+    <name>MatchHistory</name>
+    <message>
+        <source>Delete the match of %1 from the history?</source>
+        <translation>Excluir do histórico a partida de %1?</translation>
     </message>
 </context>
 <context>
@@ -1258,6 +1324,10 @@ pode ser jogado até 15.</translation>
             <numerusform>%n sets de %1 pontos.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Technical timeout %1</source>
+        <translation>Tempo técnico %1</translation>
+    </message>
 </context>
 <context>
     <name>Scoresheet</name>
@@ -1821,7 +1891,7 @@ Baixe o app na Play Store.</translation>
 Download the app &apos;Rallymark&apos; on play store at 
 </source>
         <translation>
-Baixe o app 'Rallymark' na Play Store: 
+Baixe o app &apos;Rallymark&apos; na Play Store: 
 </translation>
     </message>
 </context>
@@ -2093,6 +2163,25 @@ Baixe o app 'Rallymark' na Play Store:
     <message>
         <source>Choose another file</source>
         <translation>Escolher outro arquivo</translation>
+    </message>
+</context>
+<context>
+    <name>TossChoices</name>
+    <message>
+        <source> SELECT THE CHOICE</source>
+        <translation> ESCOLHE</translation>
+    </message>
+</context>
+<context>
+    <name>matchResume</name>
+    <message>
+        <source> v </source>
+        <comment>the two teams of the match</comment>
+        <translation> x </translation>
+    </message>
+    <message>
+        <source> · sets %1–%2 · %3–%4 in set %5</source>
+        <translation> · sets %1–%2 · %3–%4 no set %5</translation>
     </message>
 </context>
 </TS>

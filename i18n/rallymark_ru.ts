@@ -89,6 +89,29 @@
     </message>
 </context>
 <context>
+    <name>DesktopShareSheet</name>
+    <message>
+        <source>Picture saved</source>
+        <translation>Снимок сохранён</translation>
+    </message>
+    <message>
+        <source>PDF saved</source>
+        <translation>PDF сохранён</translation>
+    </message>
+    <message>
+        <source>CSV file saved</source>
+        <translation>CSV-файл сохранён</translation>
+    </message>
+    <message>
+        <source>JSON file saved</source>
+        <translation>JSON-файл сохранён</translation>
+    </message>
+    <message>
+        <source>File saved</source>
+        <translation>Файл сохранён</translation>
+    </message>
+</context>
+<context>
     <name>GamePlay</name>
     <message>
         <source>Menu</source>
@@ -280,6 +303,42 @@
     <message>
         <source>Keys</source>
         <translation>Клавиши</translation>
+    </message>
+    <message>
+        <source>%1  or  %2</source>
+        <translation>%1  или  %2</translation>
+    </message>
+    <message>
+        <source>Point for team 1</source>
+        <translation>Очко команде 1</translation>
+    </message>
+    <message>
+        <source>Take back a point from team 1</source>
+        <translation>Отменить очко команды 1</translation>
+    </message>
+    <message>
+        <source>Point for team 2</source>
+        <translation>Очко команде 2</translation>
+    </message>
+    <message>
+        <source>Take back a point from team 2</source>
+        <translation>Отменить очко команды 2</translation>
+    </message>
+    <message>
+        <source>First / second timeout of team 1</source>
+        <translation>Первый / второй тайм-аут команды 1</translation>
+    </message>
+    <message>
+        <source>First / second timeout of team 2</source>
+        <translation>Первый / второй тайм-аут команды 2</translation>
+    </message>
+    <message>
+        <source>OK, Done</source>
+        <translation>ОК, Готово</translation>
+    </message>
+    <message>
+        <source>These keys</source>
+        <translation>Эти клавиши</translation>
     </message>
 </context>
 <context>
@@ -551,6 +610,13 @@ can be played to 15.</source>
     <message>
         <source>Preferences</source>
         <translation>Настройки</translation>
+    </message>
+</context>
+<context>
+    <name>MatchHistory</name>
+    <message>
+        <source>Delete the match of %1 from the history?</source>
+        <translation>Удалить из истории матч от %1?</translation>
     </message>
 </context>
 <context>
@@ -1263,6 +1329,10 @@ can be played to 15.</source>
             <numerusform>%n партий до %1 очков.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Technical timeout %1</source>
+        <translation>Техн. тайм-аут %1</translation>
+    </message>
 </context>
 <context>
     <name>Scoresheet</name>
@@ -1575,7 +1645,7 @@ can be played to 15.</source>
     <message>
         <source>P</source>
         <comment>penalty point</comment>
-        <translation>Н</translation>
+        <translation>P</translation>
     </message>
     <message>
         <source>SANCTIONS</source>
@@ -1827,7 +1897,7 @@ Download the app on the Play Store.</source>
 Download the app &apos;Rallymark&apos; on play store at 
 </source>
         <translation>
-Скачайте приложение 'Rallymark' в Play Маркете: 
+Скачайте приложение &apos;Rallymark&apos; в Play Маркете: 
 </translation>
     </message>
 </context>
@@ -2103,6 +2173,25 @@ Download the app &apos;Rallymark&apos; on play store at
     <message>
         <source>Choose another file</source>
         <translation>Выбрать другой файл</translation>
+    </message>
+</context>
+<context>
+    <name>TossChoices</name>
+    <message>
+        <source> SELECT THE CHOICE</source>
+        <translation> ДЕЛАЕТ ВЫБОР</translation>
+    </message>
+</context>
+<context>
+    <name>matchResume</name>
+    <message>
+        <source> v </source>
+        <comment>the two teams of the match</comment>
+        <translation> – </translation>
+    </message>
+    <message>
+        <source> · sets %1–%2 · %3–%4 in set %5</source>
+        <translation> · партии %1–%2 · %3–%4 в партии %5</translation>
     </message>
 </context>
 </TS>

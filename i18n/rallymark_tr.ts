@@ -83,6 +83,29 @@
     </message>
 </context>
 <context>
+    <name>DesktopShareSheet</name>
+    <message>
+        <source>Picture saved</source>
+        <translation>Resim kaydedildi</translation>
+    </message>
+    <message>
+        <source>PDF saved</source>
+        <translation>PDF kaydedildi</translation>
+    </message>
+    <message>
+        <source>CSV file saved</source>
+        <translation>CSV dosyası kaydedildi</translation>
+    </message>
+    <message>
+        <source>JSON file saved</source>
+        <translation>JSON dosyası kaydedildi</translation>
+    </message>
+    <message>
+        <source>File saved</source>
+        <translation>Dosya kaydedildi</translation>
+    </message>
+</context>
+<context>
     <name>GamePlay</name>
     <message>
         <source>Menu</source>
@@ -274,6 +297,42 @@
     <message>
         <source>Keys</source>
         <translation>Tuşlar</translation>
+    </message>
+    <message>
+        <source>%1  or  %2</source>
+        <translation>%1  veya  %2</translation>
+    </message>
+    <message>
+        <source>Point for team 1</source>
+        <translation>Takım 1'e sayı</translation>
+    </message>
+    <message>
+        <source>Take back a point from team 1</source>
+        <translation>Takım 1'in sayısını geri al</translation>
+    </message>
+    <message>
+        <source>Point for team 2</source>
+        <translation>Takım 2'ye sayı</translation>
+    </message>
+    <message>
+        <source>Take back a point from team 2</source>
+        <translation>Takım 2'nin sayısını geri al</translation>
+    </message>
+    <message>
+        <source>First / second timeout of team 1</source>
+        <translation>Takım 1'in birinci / ikinci molası</translation>
+    </message>
+    <message>
+        <source>First / second timeout of team 2</source>
+        <translation>Takım 2'nin birinci / ikinci molası</translation>
+    </message>
+    <message>
+        <source>OK, Done</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>These keys</source>
+        <translation>Bu tuşlar</translation>
     </message>
 </context>
 <context>
@@ -545,6 +604,13 @@ can be played to 15.</source>
     <message>
         <source>Preferences</source>
         <translation>Tercihler</translation>
+    </message>
+</context>
+<context>
+    <name>MatchHistory</name>
+    <message>
+        <source>Delete the match of %1 from the history?</source>
+        <translation>%1 tarihli maç geçmişten silinsin mi?</translation>
     </message>
 </context>
 <context>
@@ -1253,6 +1319,10 @@ can be played to 15.</source>
             <numerusform>%n set, %1 sayı.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Technical timeout %1</source>
+        <translation>Teknik mola %1</translation>
+    </message>
 </context>
 <context>
     <name>Scoresheet</name>
@@ -1563,7 +1633,7 @@ can be played to 15.</source>
     <message>
         <source>P</source>
         <comment>penalty point</comment>
-        <translation>C</translation>
+        <translation>P</translation>
     </message>
     <message>
         <source>SANCTIONS</source>
@@ -1815,7 +1885,7 @@ Uygulamayı Play Store&apos;dan indirin.</translation>
 Download the app &apos;Rallymark&apos; on play store at 
 </source>
         <translation>
-'Rallymark' uygulamasını Play Store'dan indirin: 
+&apos;Rallymark&apos; uygulamasını Play Store&apos;dan indirin: 
 </translation>
     </message>
 </context>
@@ -2083,6 +2153,25 @@ Download the app &apos;Rallymark&apos; on play store at
     <message>
         <source>Choose another file</source>
         <translation>Başka dosya seç</translation>
+    </message>
+</context>
+<context>
+    <name>TossChoices</name>
+    <message>
+        <source> SELECT THE CHOICE</source>
+        <translation> SEÇİM YAPIYOR</translation>
+    </message>
+</context>
+<context>
+    <name>matchResume</name>
+    <message>
+        <source> v </source>
+        <comment>the two teams of the match</comment>
+        <translation> – </translation>
+    </message>
+    <message>
+        <source> · sets %1–%2 · %3–%4 in set %5</source>
+        <translation> · setler %1–%2 · %5. sette %3–%4</translation>
     </message>
 </context>
 </TS>

@@ -83,6 +83,29 @@
     </message>
 </context>
 <context>
+    <name>DesktopShareSheet</name>
+    <message>
+        <source>Picture saved</source>
+        <translation>图片已保存</translation>
+    </message>
+    <message>
+        <source>PDF saved</source>
+        <translation>PDF 已保存</translation>
+    </message>
+    <message>
+        <source>CSV file saved</source>
+        <translation>CSV 文件已保存</translation>
+    </message>
+    <message>
+        <source>JSON file saved</source>
+        <translation>JSON 文件已保存</translation>
+    </message>
+    <message>
+        <source>File saved</source>
+        <translation>文件已保存</translation>
+    </message>
+</context>
+<context>
     <name>GamePlay</name>
     <message>
         <source>Menu</source>
@@ -274,6 +297,42 @@
     <message>
         <source>Keys</source>
         <translation>按键</translation>
+    </message>
+    <message>
+        <source>%1  or  %2</source>
+        <translation>%1  或  %2</translation>
+    </message>
+    <message>
+        <source>Point for team 1</source>
+        <translation>队1得分</translation>
+    </message>
+    <message>
+        <source>Take back a point from team 1</source>
+        <translation>撤销队1的得分</translation>
+    </message>
+    <message>
+        <source>Point for team 2</source>
+        <translation>队2得分</translation>
+    </message>
+    <message>
+        <source>Take back a point from team 2</source>
+        <translation>撤销队2的得分</translation>
+    </message>
+    <message>
+        <source>First / second timeout of team 1</source>
+        <translation>队1的第一 / 第二次暂停</translation>
+    </message>
+    <message>
+        <source>First / second timeout of team 2</source>
+        <translation>队2的第一 / 第二次暂停</translation>
+    </message>
+    <message>
+        <source>OK, Done</source>
+        <translation>确定、完成</translation>
+    </message>
+    <message>
+        <source>These keys</source>
+        <translation>这些按键</translation>
     </message>
 </context>
 <context>
@@ -544,6 +603,13 @@ can be played to 15.</source>
     <message>
         <source>Preferences</source>
         <translation>偏好设置</translation>
+    </message>
+</context>
+<context>
+    <name>MatchHistory</name>
+    <message>
+        <source>Delete the match of %1 from the history?</source>
+        <translation>从历史中删除 %1 的比赛？</translation>
     </message>
 </context>
 <context>
@@ -1252,6 +1318,10 @@ can be played to 15.</source>
             <numerusform>%n局，每局%1分。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Technical timeout %1</source>
+        <translation>技术暂停 %1</translation>
+    </message>
 </context>
 <context>
     <name>Scoresheet</name>
@@ -1562,7 +1632,7 @@ can be played to 15.</source>
     <message>
         <source>P</source>
         <comment>penalty point</comment>
-        <translation>罚</translation>
+        <translation>P</translation>
     </message>
     <message>
         <source>SANCTIONS</source>
@@ -2082,6 +2152,25 @@ Download the app &apos;Rallymark&apos; on play store at
     <message>
         <source>Choose another file</source>
         <translation>选择其他文件</translation>
+    </message>
+</context>
+<context>
+    <name>TossChoices</name>
+    <message>
+        <source> SELECT THE CHOICE</source>
+        <translation> 进行选择</translation>
+    </message>
+</context>
+<context>
+    <name>matchResume</name>
+    <message>
+        <source> v </source>
+        <comment>the two teams of the match</comment>
+        <translation> 对 </translation>
+    </message>
+    <message>
+        <source> · sets %1–%2 · %3–%4 in set %5</source>
+        <translation> · 局分 %1–%2 · 第%5局 %3–%4</translation>
     </message>
 </context>
 </TS>
