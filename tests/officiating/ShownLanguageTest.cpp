@@ -189,6 +189,15 @@ INSTANTIATE_TEST_SUITE_P(
                      "\u2068%2 A\u2069 darf nur durch Nummer 3 ersetzt werden."},
         SentenceCase{"ARulesRefusal", "Rule 15.11.1.4: this match has no substitutions.",
                      "Regel 15.11.1.4: In diesem Spiel gibt es keine Wechsel."},
+        SentenceCase{"AnyNumberOfLiberos", "A team names at most 3 liberos.",
+                     "Liberos je Team: höchstens 3."},
+        SentenceCase{"ARoleInARosterRefusal", "A head coach needs a name",
+                     "Name fehlt: Cheftrainer"},
+        SentenceCase{"AStoreNoticeKeepsItsPathAsItCame",
+                     "The settings file was damaged. It is kept as /tmp/a v2. Number 7/s.corrupt. "
+                     "Saved from it: 1 match with 2 events.",
+                     "Die Einstellungsdatei war beschädigt. Sie bleibt erhalten als /tmp/a v2. "
+                     "Number 7/s.corrupt. Daraus gerettet: Spiele: 1, Ereignisse: 2."},
         SentenceCase{"UnknownStaysAsWritten", "Something else.", "Something else."},
         SentenceCase{"BrokenIsolateStaysAsWritten", "\u2068A\u2069B\u2069 is not on court.",
                      "\u2068A\u2069B\u2069 is not on court."}),
