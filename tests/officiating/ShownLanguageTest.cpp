@@ -203,6 +203,20 @@ INSTANTIATE_TEST_SUITE_P(
                      "\u2068A\u2069B\u2069 is not on court."}),
     [](const auto &info) { return caseName(info.param.name); });
 
+TEST(SavingNoticeLanguage, FollowsALanguageChosenWhileItShows)
+{
+    auto driver = driverOn("GamePlay");
+    auto *notice = qobject_cast<SavingNotice *>(
+        std::get<Widget *>(findWidget(driver->stage(), "savingNotice")));
+    ASSERT_TRUE(notice);
+    notice->showProblem("the disk is full");
+    ASSERT_EQ(notice->text(), "Not saved: the disk is full");
+    run(*driver, "language de");
+    EXPECT_EQ(notice->text(), "Nicht gespeichert: der Speicher ist voll");
+    run(*driver, "language en");
+    EXPECT_EQ(notice->text(), "Not saved: the disk is full");
+}
+
 TEST(SavingNoticeLanguage, SaysTheStoresReasonInTheScorersLanguageAndSQLitesAsItCame)
 {
     auto driver = driverOn("GamePlay");
