@@ -13,7 +13,8 @@
 
 void MemoryCopy::created()
 {
-    QCoreApplication::instance()->installEventFilter(this);
+    if (QCoreApplication *application = QCoreApplication::instance())
+        application->installEventFilter(this);
 }
 
 bool MemoryCopy::eventFilter(QObject *watched, QEvent *event)
