@@ -5,11 +5,11 @@
 #include "state/ButtonWaits.h"
 #include "state/MatchInPlay.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace {
 
-const QString offline = QStringLiteral("offline");
 // MQTT's own ports: a port left at one follows the TLS choice to the other.
 const QString plainPort = QStringLiteral("1883");
 const QString tlsPort = QStringLiteral("8883");
@@ -19,20 +19,25 @@ QString refusalText(int code)
 {
     switch (code) {
     case 1:
-        return QStringLiteral("The broker refused: it speaks another MQTT version");
+        return QCoreApplication::translate("BoardSwitch",
+                                           "The broker refused: it speaks another MQTT version");
     case 2:
     case 133:
-        return QStringLiteral("The broker refused the court's client id");
+        return QCoreApplication::translate("BoardSwitch",
+                                           "The broker refused the court's client id");
     case 4:
     case 134:
-        return QStringLiteral("The broker refused: wrong user or password");
+        return QCoreApplication::translate("BoardSwitch",
+                                           "The broker refused: wrong user or password");
     case 5:
     case 135:
-        return QStringLiteral("The broker refused the login: not authorised");
+        return QCoreApplication::translate("BoardSwitch",
+                                           "The broker refused the login: not authorised");
     case 138:
-        return QStringLiteral("The broker refused: this court is banned");
+        return QCoreApplication::translate("BoardSwitch",
+                                           "The broker refused: this court is banned");
     default:
-        return QStringLiteral("The broker refused the connection");
+        return QCoreApplication::translate("BoardSwitch", "The broker refused the connection");
     }
 }
 
@@ -42,11 +47,12 @@ QString withQueue(const QString &reason, const QString &alone, const Board &boar
 {
     QStringList parts;
     if (const int waiting = board.waitingEvents(); waiting == 1)
-        parts.append(QStringLiteral("1 update waits"));
+        parts.append(QCoreApplication::translate("BoardSwitch", "%n update waits", nullptr, 1));
     else if (waiting > 1)
-        parts.append(QStringLiteral("%1 updates wait").arg(waiting));
+        parts.append(
+            QCoreApplication::translate("BoardSwitch", "%n updates wait", nullptr, waiting));
     if (const int dropped = board.droppedEvents(); dropped > 0)
-        parts.append(QStringLiteral("%1 dropped").arg(dropped));
+        parts.append(QCoreApplication::translate("BoardSwitch", "%n dropped", nullptr, dropped));
     if (parts.isEmpty())
         return reason + alone + u'.';
     return reason + QStringLiteral("; ") + parts.join(QStringLiteral(", ")) + u'.';
@@ -56,16 +62,20 @@ QString statusText(const Board &board)
 {
     switch (board.state()) {
     case Board::State::Online:
-        return QStringLiteral("Publishing to the board.");
+        return QCoreApplication::translate("BoardSwitch", "Publishing to the board.");
     case Board::State::Offline:
-        return withQueue(QStringLiteral("The broker cannot be reached"),
-                         QStringLiteral("; trying again"), board);
+        return withQueue(QCoreApplication::translate("BoardSwitch", "The broker cannot be reached"),
+                         QCoreApplication::translate("BoardSwitch", "; trying again"), board);
     case Board::State::Untrusted:
-        return withQueue(QStringLiteral("The broker's certificate is not trusted"), {}, board);
+        return withQueue(
+            QCoreApplication::translate("BoardSwitch", "The broker's certificate is not trusted"),
+            {}, board);
     case Board::State::Refused:
         return withQueue(refusalText(board.refusal()), {}, board);
     case Board::State::Denied:
-        return withQueue(QStringLiteral("This user may not publish as this court"), {}, board);
+        return withQueue(
+            QCoreApplication::translate("BoardSwitch", "This user may not publish as this court"),
+            {}, board);
     case Board::State::Off:
         break;
     }
@@ -83,7 +93,7 @@ void BoardSwitch::created()
     brokerUser->setText(saved.user);
     boardTlsMark->setSwitchedOn(saved.tls);
     if (boardOffline)
-        boardOffline->setText(offline);
+        boardOffline->setText(tr("offline", "the board's broker cannot be reached"));
 }
 
 // The mark shares the live switch's place, which a five-set match's rows fill. A broker that is
@@ -151,7 +161,7 @@ void BoardSwitch::startBoard()
     if (!typed.isEmpty()) {
         services().keyring.write(typed);
         if (!board.start(address, typed))
-            boardStatus->setText(QStringLiteral("Check the broker's address and port."));
+            boardStatus->setText(tr("Check the broker's address and port."));
         return;
     }
     // The answer may come after this screen is gone; it needs nothing of it.

@@ -2,10 +2,110 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>BoardSwitch</name>
+    <message>
+        <source>The broker refused: it speaks another MQTT version</source>
+        <translation>Der Broker lehnt ab: andere MQTT-Version</translation>
+    </message>
+    <message>
+        <source>The broker refused the court&apos;s client id</source>
+        <translation>Der Broker lehnt die Client-ID des Felds ab</translation>
+    </message>
+    <message>
+        <source>The broker refused: wrong user or password</source>
+        <translation>Der Broker lehnt ab: falscher Benutzer oder Passwort</translation>
+    </message>
+    <message>
+        <source>The broker refused the login: not authorised</source>
+        <translation>Der Broker lehnt die Anmeldung ab: nicht berechtigt</translation>
+    </message>
+    <message>
+        <source>The broker refused: this court is banned</source>
+        <translation>Der Broker lehnt ab: dieses Feld ist gesperrt</translation>
+    </message>
+    <message>
+        <source>The broker refused the connection</source>
+        <translation>Der Broker lehnt die Verbindung ab</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n update waits</source>
+        <translation>
+            <numerusform>%n Meldung wartet</numerusform>
+            <numerusform>%n Meldung wartet</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n updates wait</source>
+        <translation>
+            <numerusform>%n Meldung wartet</numerusform>
+            <numerusform>%n Meldungen warten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dropped</source>
+        <translation>
+            <numerusform>%n verworfen</numerusform>
+            <numerusform>%n verworfen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Publishing to the board.</source>
+        <translation>Sendet an die Anzeigetafel.</translation>
+    </message>
+    <message>
+        <source>The broker cannot be reached</source>
+        <translation>Der Broker ist nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>; trying again</source>
+        <translation>; neuer Versuch</translation>
+    </message>
+    <message>
+        <source>The broker&apos;s certificate is not trusted</source>
+        <translation>Dem Zertifikat des Brokers wird nicht vertraut</translation>
+    </message>
+    <message>
+        <source>This user may not publish as this court</source>
+        <translation>Dieser Benutzer darf nicht für dieses Feld senden</translation>
+    </message>
+    <message>
+        <source>offline</source>
+        <comment>the board&apos;s broker cannot be reached</comment>
+        <translation>offline</translation>
+    </message>
+    <message>
+        <source>Check the broker&apos;s address and port.</source>
+        <translation>Adresse und Port des Brokers prüfen.</translation>
+    </message>
+</context>
+<context>
     <name>CourtEntry</name>
     <message>
         <source>Slot %1</source>
         <translation>Platz %1</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopShareSheet</name>
+    <message>
+        <source>Picture saved</source>
+        <translation>Bild gespeichert</translation>
+    </message>
+    <message>
+        <source>PDF saved</source>
+        <translation>PDF gespeichert</translation>
+    </message>
+    <message>
+        <source>CSV file saved</source>
+        <translation>CSV-Datei gespeichert</translation>
+    </message>
+    <message>
+        <source>JSON file saved</source>
+        <translation>JSON-Datei gespeichert</translation>
+    </message>
+    <message>
+        <source>File saved</source>
+        <translation>Datei gespeichert</translation>
     </message>
 </context>
 <context>
@@ -205,6 +305,42 @@
         <source>Keys</source>
         <translation>Tasten</translation>
     </message>
+    <message>
+        <source>%1  or  %2</source>
+        <translation>%1  oder  %2</translation>
+    </message>
+    <message>
+        <source>Point for team 1</source>
+        <translation>Punkt für Team 1</translation>
+    </message>
+    <message>
+        <source>Take back a point from team 1</source>
+        <translation>Punkt von Team 1 zurücknehmen</translation>
+    </message>
+    <message>
+        <source>Point for team 2</source>
+        <translation>Punkt für Team 2</translation>
+    </message>
+    <message>
+        <source>Take back a point from team 2</source>
+        <translation>Punkt von Team 2 zurücknehmen</translation>
+    </message>
+    <message>
+        <source>First / second timeout of team 1</source>
+        <translation>Erste / zweite Auszeit von Team 1</translation>
+    </message>
+    <message>
+        <source>First / second timeout of team 2</source>
+        <translation>Erste / zweite Auszeit von Team 2</translation>
+    </message>
+    <message>
+        <source>OK, Done</source>
+        <translation>OK, Fertig</translation>
+    </message>
+    <message>
+        <source>These keys</source>
+        <translation>Diese Tasten</translation>
+    </message>
 </context>
 <context>
     <name>LanguagePanel</name>
@@ -319,6 +455,13 @@
     <message>
         <source>Back to the live page&apos;s code</source>
         <translation>Zurück zum Code der Live-Seite</translation>
+    </message>
+</context>
+<context>
+    <name>LiveSwitch</name>
+    <message>
+        <source>The live page could not start.</source>
+        <translation>Die Live-Seite konnte nicht starten.</translation>
     </message>
 </context>
 <context>
@@ -566,6 +709,13 @@ kann bis 15 gespielt werden.</translation>
     <message>
         <source>Done</source>
         <translation>Fertig</translation>
+    </message>
+</context>
+<context>
+    <name>MatchHistory</name>
+    <message>
+        <source>Delete the match of %1 from the history?</source>
+        <translation>Das Spiel vom %1 aus dem Verlauf löschen?</translation>
     </message>
 </context>
 <context>
@@ -919,10 +1069,6 @@ kann bis 15 gespielt werden.</translation>
         <translation>%1 ist schon Libero.</translation>
     </message>
     <message>
-        <source>A team names at most 2 liberos.</source>
-        <translation>Ein Team benennt höchstens 2 Liberos.</translation>
-    </message>
-    <message>
         <source>%1 has played: a libero is named before playing.</source>
         <translation>%1 hat schon gespielt: ein Libero wird vor dem Spielen benannt.</translation>
     </message>
@@ -1050,6 +1196,150 @@ kann bis 15 gespielt werden.</translation>
         <source>Rule 15.11.1.4: this match has no substitutions.</source>
         <translation>Regel 15.11.1.4: In diesem Spiel gibt es keine Wechsel.</translation>
     </message>
+    <message>
+        <source>A team names at most %1 liberos.</source>
+        <translation>Liberos je Team: höchstens %1.</translation>
+    </message>
+    <message>
+        <source>A team has at most %1 players</source>
+        <translation>Spieler je Team: höchstens %1</translation>
+    </message>
+    <message>
+        <source>A shirt number is from %1 to %2</source>
+        <translation>Eine Trikotnummer geht von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>Number %1 is already in the team</source>
+        <translation>Nummer %1 ist schon im Team</translation>
+    </message>
+    <message>
+        <source>A team has one captain</source>
+        <translation>Ein Team hat einen Kapitän</translation>
+    </message>
+    <message>
+        <source>A team has at most two liberos</source>
+        <translation>Ein Team hat höchstens zwei Liberos</translation>
+    </message>
+    <message>
+        <source>A team has at most two assistant coaches</source>
+        <translation>Ein Team hat höchstens zwei Co-Trainer</translation>
+    </message>
+    <message>
+        <source>A team has one %1</source>
+        <translation>Nur eine Person je Team: %1</translation>
+    </message>
+    <message>
+        <source>A team needs a name</source>
+        <translation>Ein Team braucht einen Namen</translation>
+    </message>
+    <message>
+        <source>A %1 needs a name</source>
+        <translation>Name fehlt: %1</translation>
+    </message>
+    <message>
+        <source>head coach</source>
+        <translation>Cheftrainer</translation>
+    </message>
+    <message>
+        <source>assistant coach</source>
+        <translation>Co-Trainer</translation>
+    </message>
+    <message>
+        <source>therapist</source>
+        <translation>Physiotherapeut</translation>
+    </message>
+    <message>
+        <source>doctor</source>
+        <translation>Arzt</translation>
+    </message>
+    <message>
+        <source>Head coach</source>
+        <translation>Cheftrainer</translation>
+    </message>
+    <message>
+        <source>Assistant coach</source>
+        <translation>Co-Trainer</translation>
+    </message>
+    <message>
+        <source>Therapist</source>
+        <translation>Physiotherapeut</translation>
+    </message>
+    <message>
+        <source>Doctor</source>
+        <translation>Arzt</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>text follows a closing quote</source>
+        <translation>Text nach einem schließenden Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>a quoted cell is not closed</source>
+        <translation>eine Zelle in Anführungszeichen ist nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>the captain cell holds yes or nothing</source>
+        <translation>die Kapitän-Zelle enthält yes oder nichts</translation>
+    </message>
+    <message>
+        <source>the libero cell holds yes or nothing</source>
+        <translation>die Libero-Zelle enthält yes oder nichts</translation>
+    </message>
+    <message>
+        <source>a colour is written #rrggbb</source>
+        <translation>eine Farbe wird #rrggbb geschrieben</translation>
+    </message>
+    <message>
+        <source>the number cell holds neither a shirt number nor a staff role</source>
+        <translation>die Nummer-Zelle enthält weder Trikotnummer noch Funktion</translation>
+    </message>
+    <message>
+        <source>the header row names the columns number and name</source>
+        <translation>die Kopfzeile nennt die Spalten number und name</translation>
+    </message>
+    <message>
+        <source>the text is not UTF-8</source>
+        <translation>der Text ist kein UTF-8</translation>
+    </message>
+    <message>
+        <source>the file has no header row</source>
+        <translation>die Datei hat keine Kopfzeile</translation>
+    </message>
+    <message>
+        <source>the team has no name</source>
+        <translation>das Team hat keinen Namen</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>die Datei ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>the file is too big for a team</source>
+        <translation>die Datei ist zu groß für ein Team</translation>
+    </message>
+    <message>
+        <source>%1 Nothing in it could be read; Rallymark starts afresh.</source>
+        <translation>%1 Nichts darin war lesbar; Rallymark beginnt neu.</translation>
+    </message>
+    <message>
+        <source>%1 Saved from it: %2 %3 with %4 %5.</source>
+        <translation>%1 Daraus gerettet: Spiele: %2, Ereignisse: %4.</translation>
+    </message>
+    <message>
+        <source>The settings file was damaged. It is kept as %1.</source>
+        <translation>Die Einstellungsdatei war beschädigt. Sie bleibt erhalten als %1.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 can be read but not written. Its matches can be opened from the history and exported, but nothing new is saved until it can be written again.</source>
+        <translation>Die Einstellungsdatei %1 ist lesbar, aber nicht beschreibbar. Ihre Spiele lassen sich im Verlauf öffnen und exportieren, aber nichts Neues wird gespeichert, bis sie wieder beschreibbar ist.</translation>
+    </message>
+    <message>
+        <source>The unfinished match %1 v %2 cannot be resumed: the settings file gave it back damaged (%3). It stays in the history, as abandoned.</source>
+        <translation>Das unbeendete Spiel %1 gegen %2 kann nicht fortgesetzt werden: die Einstellungsdatei gab es beschädigt zurück (%3). Es bleibt im Verlauf, als abgebrochen.</translation>
+    </message>
 </context>
 <context>
     <name>SavingNotice</name>
@@ -1135,6 +1425,10 @@ kann bis 15 gespielt werden.</translation>
             <numerusform>%n Satz bis %1 Punkte.</numerusform>
             <numerusform>%n Sätze bis %1 Punkte.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Technical timeout %1</source>
+        <translation>Technische Auszeit %1</translation>
     </message>
 </context>
 <context>
@@ -1406,6 +1700,202 @@ kann bis 15 gespielt werden.</translation>
         <source>Change of ends</source>
         <translation>Seitenwechsel</translation>
     </message>
+    <message>
+        <source>SCORESHEET</source>
+        <translation>SPIELBERICHT</translation>
+    </message>
+    <message>
+        <source>Date %1   Time %2</source>
+        <translation>Datum %1   Zeit %2</translation>
+    </message>
+    <message>
+        <source>Best of %1 sets to %2 points   Match %3</source>
+        <translation>%1 Sätze bis %2 Punkte   Spiel %3</translation>
+    </message>
+    <message>
+        <source>No. </source>
+        <translation>Nr. </translation>
+    </message>
+    <message>
+        <source>Scheduled </source>
+        <translation>Angesetzt </translation>
+    </message>
+    <message>
+        <source>Start %1   End %2   Duration %3   Score %4:%5</source>
+        <translation>Beginn %1   Ende %2   Dauer %3   Stand %4:%5</translation>
+    </message>
+    <message>
+        <source>Technical timeouts </source>
+        <translation>Technische Auszeiten </translation>
+    </message>
+    <message>
+        <source>T </source>
+        <comment>timeouts</comment>
+        <translation>A </translation>
+    </message>
+    <message>
+        <source>T</source>
+        <comment>timeouts</comment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <comment>penalty point</comment>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>SANCTIONS</source>
+        <translation>STRAFEN</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>sanctions: warning</comment>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <comment>sanctions: penalty</comment>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <comment>sanctions: expulsion</comment>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <comment>sanctions: disqualification</comment>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>A/B</source>
+        <comment>team A or B</comment>
+        <translation>A/B</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <comment>of volleyball</comment>
+        <translation>Satz</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Stand</translation>
+    </message>
+    <message>
+        <source>%1 %2 set %3 %4</source>
+        <translation>%1 %2 Satz %3 %4</translation>
+    </message>
+    <message>
+        <source>More: </source>
+        <translation>Weitere: </translation>
+    </message>
+    <message>
+        <source>RESULTS</source>
+        <translation>ERGEBNIS</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>substitutions</comment>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>sets won</comment>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <comment>points</comment>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>Winner %1   %2:%3   Match start %4   end %5</source>
+        <translation>Sieger %1   %2:%3   Spielbeginn %4   Ende %5</translation>
+    </message>
+    <message>
+        <source>APPROVAL</source>
+        <translation>GENEHMIGUNG</translation>
+    </message>
+    <message>
+        <source>1st referee</source>
+        <translation>1. Schiedsrichter</translation>
+    </message>
+    <message>
+        <source>2nd referee</source>
+        <translation>2. Schiedsrichter</translation>
+    </message>
+    <message>
+        <source>Scorer</source>
+        <translation>Schreiber</translation>
+    </message>
+    <message>
+        <source>Assistant scorer</source>
+        <translation>Assistent des Schreibers</translation>
+    </message>
+    <message>
+        <source>Line judges</source>
+        <translation>Linienrichter</translation>
+    </message>
+    <message>
+        <source>Captain A</source>
+        <translation>Kapitän A</translation>
+    </message>
+    <message>
+        <source>Captain B</source>
+        <translation>Kapitän B</translation>
+    </message>
+    <message>
+        <source>Coach A</source>
+        <translation>Trainer A</translation>
+    </message>
+    <message>
+        <source>Coach B</source>
+        <translation>Trainer B</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Unterschrift</translation>
+    </message>
+    <message>
+        <source>REMARKS</source>
+        <translation>BEMERKUNGEN</translation>
+    </message>
+    <message>
+        <source>Captain %1 signed under protest</source>
+        <translation>Kapitän %1 unterschrieb unter Protest</translation>
+    </message>
+    <message>
+        <source>Approved and sealed, SHA-256 %1</source>
+        <translation>Genehmigt und versiegelt, SHA-256 %1</translation>
+    </message>
+    <message>
+        <source>Set %1: point %2:%3 of %4 taken back at %5:%6, %7</source>
+        <translation>Satz %1: Punkt %2:%3 für %4 zurückgenommen bei %5:%6, %7</translation>
+    </message>
+    <message>
+        <source>Set %1: line-ups corrected at %2:%3: %4 / %5</source>
+        <translation>Satz %1: Aufstellungen bei %2:%3 korrigiert: %4 / %5</translation>
+    </message>
+    <message>
+        <source>Set %1: %2 of %3 at %4</source>
+        <translation>Satz %1: %2 von %3 bei %4</translation>
+    </message>
+    <message>
+        <source>… and %1 more: see the summary</source>
+        <translation>… und %1 weitere: siehe Zusammenfassung</translation>
+    </message>
 </context>
 <context>
     <name>ScoresheetForm</name>
@@ -1541,6 +2031,80 @@ kann bis 15 gespielt werden.</translation>
 Download the app on the Play Store.</source>
         <translation>Zähle jeden Ballwechsel.
 Lade die App im Play Store.</translation>
+    </message>
+</context>
+<context>
+    <name>ShareSetting</name>
+    <message>
+        <source>Tap the square</source>
+        <translation>Tippe auf das Quadrat</translation>
+    </message>
+    <message>
+        <source>Share your high score</source>
+        <translation>Teile deinen Rekord</translation>
+    </message>
+    <message>
+        <source>
+Download the app &apos;Rallymark&apos; on play store at 
+</source>
+        <translation>
+Lade die App &apos;Rallymark&apos; im Play Store: 
+</translation>
+    </message>
+</context>
+<context>
+    <name>ShirtColours</name>
+    <message>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>Weinrot</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Rosa</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Lila</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Sky blue</source>
+        <translation>Himmelblau</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Marineblau</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>Grau</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Schwarz</translation>
     </message>
 </context>
 <context>
@@ -1683,6 +2247,82 @@ Lade die App im Play Store.</translation>
         <source>Import a team</source>
         <translation>Team importieren</translation>
     </message>
+    <message numerus="yes">
+        <source>%n player</source>
+        <translation>
+            <numerusform>%n Spieler</numerusform>
+            <numerusform>%n Spieler</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n players</source>
+        <translation>
+            <numerusform>%n Spieler</numerusform>
+            <numerusform>%n Spieler</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n staff member</source>
+        <translation>
+            <numerusform>%n Betreuer</numerusform>
+            <numerusform>%n Betreuer</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n staff</source>
+        <translation>
+            <numerusform>%n Betreuer</numerusform>
+            <numerusform>%n Betreuer</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Sichern</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Shirt: %1</source>
+        <translation>Trikot: %1</translation>
+    </message>
+    <message>
+        <source>Libero: %1</source>
+        <translation>Libero: %1</translation>
+    </message>
+    <message>
+        <source>Delete %1 and its roster?</source>
+        <translation>%1 und seinen Kader löschen?</translation>
+    </message>
+    <message>
+        <source>%1 is drawn lighter on the screens, so that it reads</source>
+        <translation>%1 wird auf den Bildschirmen heller gezeichnet, damit es lesbar ist</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 gespeichert</translation>
+    </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>Nicht gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>No CSV file in the documents folder</source>
+        <translation>Keine CSV-Datei im Dokumentenordner</translation>
+    </message>
+    <message>
+        <source>Saved %1 with %2 players</source>
+        <translation>%1 mit %2 Spielern gespeichert</translation>
+    </message>
+    <message>
+        <source>%1 not imported: %2</source>
+        <translation>%1 nicht importiert: %2</translation>
+    </message>
 </context>
 <context>
     <name>TeamsPanel</name>
@@ -1761,6 +2401,25 @@ Lade die App im Play Store.</translation>
     <message>
         <source>Choose another file</source>
         <translation>Andere Datei wählen</translation>
+    </message>
+</context>
+<context>
+    <name>TossChoices</name>
+    <message>
+        <source> SELECT THE CHOICE</source>
+        <translation> WÄHLT</translation>
+    </message>
+</context>
+<context>
+    <name>matchResume</name>
+    <message>
+        <source> v </source>
+        <comment>the two teams of the match</comment>
+        <translation> gegen </translation>
+    </message>
+    <message>
+        <source> · sets %1–%2 · %3–%4 in set %5</source>
+        <translation> · Sätze %1–%2 · %3–%4 im %5. Satz</translation>
     </message>
 </context>
 </TS>

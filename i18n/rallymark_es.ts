@@ -2,10 +2,110 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>BoardSwitch</name>
+    <message>
+        <source>The broker refused: it speaks another MQTT version</source>
+        <translation>El broker rechaza: otra versión de MQTT</translation>
+    </message>
+    <message>
+        <source>The broker refused the court&apos;s client id</source>
+        <translation>El broker rechaza el ID de cliente de la pista</translation>
+    </message>
+    <message>
+        <source>The broker refused: wrong user or password</source>
+        <translation>El broker rechaza: usuario o contraseña incorrectos</translation>
+    </message>
+    <message>
+        <source>The broker refused the login: not authorised</source>
+        <translation>El broker rechaza el acceso: no autorizado</translation>
+    </message>
+    <message>
+        <source>The broker refused: this court is banned</source>
+        <translation>El broker rechaza: esta pista está bloqueada</translation>
+    </message>
+    <message>
+        <source>The broker refused the connection</source>
+        <translation>El broker rechaza la conexión</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n update waits</source>
+        <translation>
+            <numerusform>%n actualización en espera</numerusform>
+            <numerusform>%n actualización en espera</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n updates wait</source>
+        <translation>
+            <numerusform>%n actualización en espera</numerusform>
+            <numerusform>%n actualizaciones en espera</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dropped</source>
+        <translation>
+            <numerusform>%n descartada</numerusform>
+            <numerusform>%n descartadas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Publishing to the board.</source>
+        <translation>Publicando en el marcador.</translation>
+    </message>
+    <message>
+        <source>The broker cannot be reached</source>
+        <translation>El broker no está accesible</translation>
+    </message>
+    <message>
+        <source>; trying again</source>
+        <translation>; reintentando</translation>
+    </message>
+    <message>
+        <source>The broker&apos;s certificate is not trusted</source>
+        <translation>El certificado del broker no es de confianza</translation>
+    </message>
+    <message>
+        <source>This user may not publish as this court</source>
+        <translation>Este usuario no puede publicar como esta pista</translation>
+    </message>
+    <message>
+        <source>offline</source>
+        <comment>the board&apos;s broker cannot be reached</comment>
+        <translation>sin red</translation>
+    </message>
+    <message>
+        <source>Check the broker&apos;s address and port.</source>
+        <translation>Revisa la dirección y el puerto del broker.</translation>
+    </message>
+</context>
+<context>
     <name>CourtEntry</name>
     <message>
         <source>Slot %1</source>
         <translation>Puesto %1</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopShareSheet</name>
+    <message>
+        <source>Picture saved</source>
+        <translation>Imagen guardada</translation>
+    </message>
+    <message>
+        <source>PDF saved</source>
+        <translation>PDF guardado</translation>
+    </message>
+    <message>
+        <source>CSV file saved</source>
+        <translation>Archivo CSV guardado</translation>
+    </message>
+    <message>
+        <source>JSON file saved</source>
+        <translation>Archivo JSON guardado</translation>
+    </message>
+    <message>
+        <source>File saved</source>
+        <translation>Archivo guardado</translation>
     </message>
 </context>
 <context>
@@ -205,6 +305,42 @@
         <source>Keys</source>
         <translation>Teclas</translation>
     </message>
+    <message>
+        <source>%1  or  %2</source>
+        <translation>%1  o  %2</translation>
+    </message>
+    <message>
+        <source>Point for team 1</source>
+        <translation>Punto para el equipo 1</translation>
+    </message>
+    <message>
+        <source>Take back a point from team 1</source>
+        <translation>Quitar un punto al equipo 1</translation>
+    </message>
+    <message>
+        <source>Point for team 2</source>
+        <translation>Punto para el equipo 2</translation>
+    </message>
+    <message>
+        <source>Take back a point from team 2</source>
+        <translation>Quitar un punto al equipo 2</translation>
+    </message>
+    <message>
+        <source>First / second timeout of team 1</source>
+        <translation>Primer / segundo tiempo muerto del equipo 1</translation>
+    </message>
+    <message>
+        <source>First / second timeout of team 2</source>
+        <translation>Primer / segundo tiempo muerto del equipo 2</translation>
+    </message>
+    <message>
+        <source>OK, Done</source>
+        <translation>Aceptar, Listo</translation>
+    </message>
+    <message>
+        <source>These keys</source>
+        <translation>Estas teclas</translation>
+    </message>
 </context>
 <context>
     <name>LanguagePanel</name>
@@ -319,6 +455,13 @@
     <message>
         <source>Back to the live page&apos;s code</source>
         <translation>Volver al código de la página en vivo</translation>
+    </message>
+</context>
+<context>
+    <name>LiveSwitch</name>
+    <message>
+        <source>The live page could not start.</source>
+        <translation>La página en directo no pudo iniciarse.</translation>
     </message>
 </context>
 <context>
@@ -566,6 +709,13 @@ puede jugarse a 15.</translation>
     <message>
         <source>Done</source>
         <translation>Listo</translation>
+    </message>
+</context>
+<context>
+    <name>MatchHistory</name>
+    <message>
+        <source>Delete the match of %1 from the history?</source>
+        <translation>¿Eliminar del historial el partido del %1?</translation>
     </message>
 </context>
 <context>
@@ -919,10 +1069,6 @@ puede jugarse a 15.</translation>
         <translation>%1 ya es líbero.</translation>
     </message>
     <message>
-        <source>A team names at most 2 liberos.</source>
-        <translation>Un equipo nombra como máximo 2 líberos.</translation>
-    </message>
-    <message>
         <source>%1 has played: a libero is named before playing.</source>
         <translation>%1 ya ha jugado: un líbero se nombra antes de jugar.</translation>
     </message>
@@ -1050,6 +1196,150 @@ puede jugarse a 15.</translation>
         <source>Rule 15.11.1.4: this match has no substitutions.</source>
         <translation>Regla 15.11.1.4: este partido no tiene sustituciones.</translation>
     </message>
+    <message>
+        <source>A team names at most %1 liberos.</source>
+        <translation>Líberos por equipo: como máximo %1.</translation>
+    </message>
+    <message>
+        <source>A team has at most %1 players</source>
+        <translation>Jugadores por equipo: como máximo %1</translation>
+    </message>
+    <message>
+        <source>A shirt number is from %1 to %2</source>
+        <translation>Un dorsal va del %1 al %2</translation>
+    </message>
+    <message>
+        <source>Number %1 is already in the team</source>
+        <translation>El número %1 ya está en el equipo</translation>
+    </message>
+    <message>
+        <source>A team has one captain</source>
+        <translation>Un equipo tiene un solo capitán</translation>
+    </message>
+    <message>
+        <source>A team has at most two liberos</source>
+        <translation>Un equipo tiene como máximo dos líberos</translation>
+    </message>
+    <message>
+        <source>A team has at most two assistant coaches</source>
+        <translation>Un equipo tiene como máximo dos entrenadores asistentes</translation>
+    </message>
+    <message>
+        <source>A team has one %1</source>
+        <translation>Solo uno por equipo: %1</translation>
+    </message>
+    <message>
+        <source>A team needs a name</source>
+        <translation>Un equipo necesita un nombre</translation>
+    </message>
+    <message>
+        <source>A %1 needs a name</source>
+        <translation>Falta el nombre: %1</translation>
+    </message>
+    <message>
+        <source>head coach</source>
+        <translation>primer entrenador</translation>
+    </message>
+    <message>
+        <source>assistant coach</source>
+        <translation>entrenador asistente</translation>
+    </message>
+    <message>
+        <source>therapist</source>
+        <translation>fisioterapeuta</translation>
+    </message>
+    <message>
+        <source>doctor</source>
+        <translation>médico</translation>
+    </message>
+    <message>
+        <source>Head coach</source>
+        <translation>Primer entrenador</translation>
+    </message>
+    <message>
+        <source>Assistant coach</source>
+        <translation>Entrenador asistente</translation>
+    </message>
+    <message>
+        <source>Therapist</source>
+        <translation>Fisioterapeuta</translation>
+    </message>
+    <message>
+        <source>Doctor</source>
+        <translation>Médico</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>línea %1: %2</translation>
+    </message>
+    <message>
+        <source>text follows a closing quote</source>
+        <translation>hay texto tras unas comillas de cierre</translation>
+    </message>
+    <message>
+        <source>a quoted cell is not closed</source>
+        <translation>una celda entre comillas no está cerrada</translation>
+    </message>
+    <message>
+        <source>the captain cell holds yes or nothing</source>
+        <translation>la celda de capitán lleva yes o nada</translation>
+    </message>
+    <message>
+        <source>the libero cell holds yes or nothing</source>
+        <translation>la celda de líbero lleva yes o nada</translation>
+    </message>
+    <message>
+        <source>a colour is written #rrggbb</source>
+        <translation>un color se escribe #rrggbb</translation>
+    </message>
+    <message>
+        <source>the number cell holds neither a shirt number nor a staff role</source>
+        <translation>la celda de número no tiene dorsal ni cargo</translation>
+    </message>
+    <message>
+        <source>the header row names the columns number and name</source>
+        <translation>la fila de cabecera nombra las columnas number y name</translation>
+    </message>
+    <message>
+        <source>the text is not UTF-8</source>
+        <translation>el texto no es UTF-8</translation>
+    </message>
+    <message>
+        <source>the file has no header row</source>
+        <translation>el archivo no tiene fila de cabecera</translation>
+    </message>
+    <message>
+        <source>the team has no name</source>
+        <translation>el equipo no tiene nombre</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>el archivo no se puede leer</translation>
+    </message>
+    <message>
+        <source>the file is too big for a team</source>
+        <translation>el archivo es demasiado grande para un equipo</translation>
+    </message>
+    <message>
+        <source>%1 Nothing in it could be read; Rallymark starts afresh.</source>
+        <translation>%1 No se pudo leer nada; Rallymark empieza de cero.</translation>
+    </message>
+    <message>
+        <source>%1 Saved from it: %2 %3 with %4 %5.</source>
+        <translation>%1 Recuperado: partidos: %2, eventos: %4.</translation>
+    </message>
+    <message>
+        <source>The settings file was damaged. It is kept as %1.</source>
+        <translation>El archivo de ajustes estaba dañado. Se guarda como %1.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 can be read but not written. Its matches can be opened from the history and exported, but nothing new is saved until it can be written again.</source>
+        <translation>El archivo de ajustes %1 se puede leer pero no escribir. Sus partidos se abren desde el historial y se exportan, pero no se guarda nada nuevo hasta que se pueda escribir otra vez.</translation>
+    </message>
+    <message>
+        <source>The unfinished match %1 v %2 cannot be resumed: the settings file gave it back damaged (%3). It stays in the history, as abandoned.</source>
+        <translation>El partido sin terminar %1 contra %2 no puede reanudarse: el archivo de ajustes lo devolvió dañado (%3). Queda en el historial, como abandonado.</translation>
+    </message>
 </context>
 <context>
     <name>SavingNotice</name>
@@ -1135,6 +1425,10 @@ puede jugarse a 15.</translation>
             <numerusform>%n set de %1 puntos.</numerusform>
             <numerusform>%n sets de %1 puntos.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Technical timeout %1</source>
+        <translation>Tiempo técnico %1</translation>
     </message>
 </context>
 <context>
@@ -1406,6 +1700,202 @@ puede jugarse a 15.</translation>
         <source>Change of ends</source>
         <translation>Cambio de campo</translation>
     </message>
+    <message>
+        <source>SCORESHEET</source>
+        <translation>ACTA</translation>
+    </message>
+    <message>
+        <source>Date %1   Time %2</source>
+        <translation>Fecha %1   Hora %2</translation>
+    </message>
+    <message>
+        <source>Best of %1 sets to %2 points   Match %3</source>
+        <translation>Al mejor de %1 sets a %2 puntos   Partido %3</translation>
+    </message>
+    <message>
+        <source>No. </source>
+        <translation>N.º </translation>
+    </message>
+    <message>
+        <source>Scheduled </source>
+        <translation>Previsto </translation>
+    </message>
+    <message>
+        <source>Start %1   End %2   Duration %3   Score %4:%5</source>
+        <translation>Inicio %1   Fin %2   Duración %3   Resultado %4:%5</translation>
+    </message>
+    <message>
+        <source>Technical timeouts </source>
+        <translation>Tiempos técnicos </translation>
+    </message>
+    <message>
+        <source>T </source>
+        <comment>timeouts</comment>
+        <translation>T </translation>
+    </message>
+    <message>
+        <source>T</source>
+        <comment>timeouts</comment>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <comment>penalty point</comment>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>SANCTIONS</source>
+        <translation>SANCIONES</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>sanctions: warning</comment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <comment>sanctions: penalty</comment>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <comment>sanctions: expulsion</comment>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <comment>sanctions: disqualification</comment>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>A/B</source>
+        <comment>team A or B</comment>
+        <translation>A/B</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <comment>of volleyball</comment>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>%1 %2 set %3 %4</source>
+        <translation>%1 %2 set %3 %4</translation>
+    </message>
+    <message>
+        <source>More: </source>
+        <translation>Más: </translation>
+    </message>
+    <message>
+        <source>RESULTS</source>
+        <translation>RESULTADOS</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>substitutions</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>sets won</comment>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <comment>points</comment>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duración</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Winner %1   %2:%3   Match start %4   end %5</source>
+        <translation>Ganador %1   %2:%3   Inicio del partido %4   fin %5</translation>
+    </message>
+    <message>
+        <source>APPROVAL</source>
+        <translation>APROBACIÓN</translation>
+    </message>
+    <message>
+        <source>1st referee</source>
+        <translation>1.er árbitro</translation>
+    </message>
+    <message>
+        <source>2nd referee</source>
+        <translation>2.º árbitro</translation>
+    </message>
+    <message>
+        <source>Scorer</source>
+        <translation>Anotador</translation>
+    </message>
+    <message>
+        <source>Assistant scorer</source>
+        <translation>Anotador asistente</translation>
+    </message>
+    <message>
+        <source>Line judges</source>
+        <translation>Jueces de línea</translation>
+    </message>
+    <message>
+        <source>Captain A</source>
+        <translation>Capitán A</translation>
+    </message>
+    <message>
+        <source>Captain B</source>
+        <translation>Capitán B</translation>
+    </message>
+    <message>
+        <source>Coach A</source>
+        <translation>Entrenador A</translation>
+    </message>
+    <message>
+        <source>Coach B</source>
+        <translation>Entrenador B</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>REMARKS</source>
+        <translation>OBSERVACIONES</translation>
+    </message>
+    <message>
+        <source>Captain %1 signed under protest</source>
+        <translation>El capitán %1 firmó bajo protesta</translation>
+    </message>
+    <message>
+        <source>Approved and sealed, SHA-256 %1</source>
+        <translation>Aprobado y sellado, SHA-256 %1</translation>
+    </message>
+    <message>
+        <source>Set %1: point %2:%3 of %4 taken back at %5:%6, %7</source>
+        <translation>Set %1: punto %2:%3 de %4 anulado con %5:%6, %7</translation>
+    </message>
+    <message>
+        <source>Set %1: line-ups corrected at %2:%3: %4 / %5</source>
+        <translation>Set %1: alineaciones corregidas con %2:%3: %4 / %5</translation>
+    </message>
+    <message>
+        <source>Set %1: %2 of %3 at %4</source>
+        <translation>Set %1: %2 de %3 con %4</translation>
+    </message>
+    <message>
+        <source>… and %1 more: see the summary</source>
+        <translation>… y %1 más: ver el resumen</translation>
+    </message>
 </context>
 <context>
     <name>ScoresheetForm</name>
@@ -1541,6 +2031,80 @@ puede jugarse a 15.</translation>
 Download the app on the Play Store.</source>
         <translation>Anota cada jugada.
 Descarga la app en Play Store.</translation>
+    </message>
+</context>
+<context>
+    <name>ShareSetting</name>
+    <message>
+        <source>Tap the square</source>
+        <translation>Toca el cuadrado</translation>
+    </message>
+    <message>
+        <source>Share your high score</source>
+        <translation>Comparte tu récord</translation>
+    </message>
+    <message>
+        <source>
+Download the app &apos;Rallymark&apos; on play store at 
+</source>
+        <translation>
+Descarga la app &apos;Rallymark&apos; en Play Store: 
+</translation>
+    </message>
+</context>
+<context>
+    <name>ShirtColours</name>
+    <message>
+        <source>White</source>
+        <translation>Blanco</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Amarillo</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Naranja</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>Granate</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Rosa</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Morado</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Sky blue</source>
+        <translation>Celeste</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Azul marino</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>Gris</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Negro</translation>
     </message>
 </context>
 <context>
@@ -1683,6 +2247,82 @@ Descarga la app en Play Store.</translation>
         <source>Import a team</source>
         <translation>Importar un equipo</translation>
     </message>
+    <message numerus="yes">
+        <source>%n player</source>
+        <translation>
+            <numerusform>%n jugador</numerusform>
+            <numerusform>%n jugador</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n players</source>
+        <translation>
+            <numerusform>%n jugador</numerusform>
+            <numerusform>%n jugadores</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n staff member</source>
+        <translation>
+            <numerusform>%n miembro del cuerpo técnico</numerusform>
+            <numerusform>%n miembro del cuerpo técnico</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n staff</source>
+        <translation>
+            <numerusform>%n miembro del cuerpo técnico</numerusform>
+            <numerusform>%n del cuerpo técnico</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Jugador</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Shirt: %1</source>
+        <translation>Camiseta: %1</translation>
+    </message>
+    <message>
+        <source>Libero: %1</source>
+        <translation>Líbero: %1</translation>
+    </message>
+    <message>
+        <source>Delete %1 and its roster?</source>
+        <translation>¿Borrar %1 y su plantilla?</translation>
+    </message>
+    <message>
+        <source>%1 is drawn lighter on the screens, so that it reads</source>
+        <translation>%1 se muestra más claro en pantalla para que se lea</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 guardado</translation>
+    </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>No guardado: %1</translation>
+    </message>
+    <message>
+        <source>No CSV file in the documents folder</source>
+        <translation>No hay archivos CSV en documentos</translation>
+    </message>
+    <message>
+        <source>Saved %1 with %2 players</source>
+        <translation>%1 guardado: %2 jugadores</translation>
+    </message>
+    <message>
+        <source>%1 not imported: %2</source>
+        <translation>%1 no importado: %2</translation>
+    </message>
 </context>
 <context>
     <name>TeamsPanel</name>
@@ -1761,6 +2401,25 @@ Descarga la app en Play Store.</translation>
     <message>
         <source>Choose another file</source>
         <translation>Elegir otro archivo</translation>
+    </message>
+</context>
+<context>
+    <name>TossChoices</name>
+    <message>
+        <source> SELECT THE CHOICE</source>
+        <translation> ELIGE</translation>
+    </message>
+</context>
+<context>
+    <name>matchResume</name>
+    <message>
+        <source> v </source>
+        <comment>the two teams of the match</comment>
+        <translation> – </translation>
+    </message>
+    <message>
+        <source> · sets %1–%2 · %3–%4 in set %5</source>
+        <translation> · sets %1–%2 · %3–%4 en el set %5</translation>
     </message>
 </context>
 </TS>

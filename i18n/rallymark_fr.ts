@@ -2,10 +2,110 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>BoardSwitch</name>
+    <message>
+        <source>The broker refused: it speaks another MQTT version</source>
+        <translation>Le broker refuse : autre version de MQTT</translation>
+    </message>
+    <message>
+        <source>The broker refused the court&apos;s client id</source>
+        <translation>Le broker refuse l’identifiant du terrain</translation>
+    </message>
+    <message>
+        <source>The broker refused: wrong user or password</source>
+        <translation>Le broker refuse : utilisateur ou mot de passe erroné</translation>
+    </message>
+    <message>
+        <source>The broker refused the login: not authorised</source>
+        <translation>Le broker refuse la connexion : non autorisé</translation>
+    </message>
+    <message>
+        <source>The broker refused: this court is banned</source>
+        <translation>Le broker refuse : ce terrain est banni</translation>
+    </message>
+    <message>
+        <source>The broker refused the connection</source>
+        <translation>Le broker refuse la connexion</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n update waits</source>
+        <translation>
+            <numerusform>%n mise à jour attend</numerusform>
+            <numerusform>%n mise à jour attend</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n updates wait</source>
+        <translation>
+            <numerusform>%n mise à jour attend</numerusform>
+            <numerusform>%n mises à jour attendent</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dropped</source>
+        <translation>
+            <numerusform>%n abandonnée</numerusform>
+            <numerusform>%n abandonnées</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Publishing to the board.</source>
+        <translation>Publication vers le tableau.</translation>
+    </message>
+    <message>
+        <source>The broker cannot be reached</source>
+        <translation>Le broker est injoignable</translation>
+    </message>
+    <message>
+        <source>; trying again</source>
+        <translation>; nouvel essai</translation>
+    </message>
+    <message>
+        <source>The broker&apos;s certificate is not trusted</source>
+        <translation>Le certificat du broker n’est pas fiable</translation>
+    </message>
+    <message>
+        <source>This user may not publish as this court</source>
+        <translation>Cet utilisateur ne peut pas publier pour ce terrain</translation>
+    </message>
+    <message>
+        <source>offline</source>
+        <comment>the board&apos;s broker cannot be reached</comment>
+        <translation>hors ligne</translation>
+    </message>
+    <message>
+        <source>Check the broker&apos;s address and port.</source>
+        <translation>Vérifiez l’adresse et le port du broker.</translation>
+    </message>
+</context>
+<context>
     <name>CourtEntry</name>
     <message>
         <source>Slot %1</source>
         <translation>Poste %1</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopShareSheet</name>
+    <message>
+        <source>Picture saved</source>
+        <translation>Image enregistrée</translation>
+    </message>
+    <message>
+        <source>PDF saved</source>
+        <translation>PDF enregistré</translation>
+    </message>
+    <message>
+        <source>CSV file saved</source>
+        <translation>Fichier CSV enregistré</translation>
+    </message>
+    <message>
+        <source>JSON file saved</source>
+        <translation>Fichier JSON enregistré</translation>
+    </message>
+    <message>
+        <source>File saved</source>
+        <translation>Fichier enregistré</translation>
     </message>
 </context>
 <context>
@@ -205,6 +305,42 @@
         <source>Keys</source>
         <translation>Touches</translation>
     </message>
+    <message>
+        <source>%1  or  %2</source>
+        <translation>%1  ou  %2</translation>
+    </message>
+    <message>
+        <source>Point for team 1</source>
+        <translation>Point pour l&apos;équipe 1</translation>
+    </message>
+    <message>
+        <source>Take back a point from team 1</source>
+        <translation>Retirer un point à l&apos;équipe 1</translation>
+    </message>
+    <message>
+        <source>Point for team 2</source>
+        <translation>Point pour l&apos;équipe 2</translation>
+    </message>
+    <message>
+        <source>Take back a point from team 2</source>
+        <translation>Retirer un point à l&apos;équipe 2</translation>
+    </message>
+    <message>
+        <source>First / second timeout of team 1</source>
+        <translation>Premier / second temps mort de l&apos;équipe 1</translation>
+    </message>
+    <message>
+        <source>First / second timeout of team 2</source>
+        <translation>Premier / second temps mort de l&apos;équipe 2</translation>
+    </message>
+    <message>
+        <source>OK, Done</source>
+        <translation>OK, Terminé</translation>
+    </message>
+    <message>
+        <source>These keys</source>
+        <translation>Ces touches</translation>
+    </message>
 </context>
 <context>
     <name>LanguagePanel</name>
@@ -319,6 +455,13 @@
     <message>
         <source>Back to the live page&apos;s code</source>
         <translation>Retour au code de la page en direct</translation>
+    </message>
+</context>
+<context>
+    <name>LiveSwitch</name>
+    <message>
+        <source>The live page could not start.</source>
+        <translation>La page en direct n’a pas pu démarrer.</translation>
     </message>
 </context>
 <context>
@@ -566,6 +709,13 @@ peut se jouer en 15 points.</translation>
     <message>
         <source>Done</source>
         <translation>Terminé</translation>
+    </message>
+</context>
+<context>
+    <name>MatchHistory</name>
+    <message>
+        <source>Delete the match of %1 from the history?</source>
+        <translation>Supprimer de l’historique le match du %1 ?</translation>
     </message>
 </context>
 <context>
@@ -919,10 +1069,6 @@ peut se jouer en 15 points.</translation>
         <translation>%1 est déjà libéro.</translation>
     </message>
     <message>
-        <source>A team names at most 2 liberos.</source>
-        <translation>Une équipe nomme au plus 2 libéros.</translation>
-    </message>
-    <message>
         <source>%1 has played: a libero is named before playing.</source>
         <translation>%1 a joué : un libéro est nommé avant de jouer.</translation>
     </message>
@@ -1050,6 +1196,150 @@ peut se jouer en 15 points.</translation>
         <source>Rule 15.11.1.4: this match has no substitutions.</source>
         <translation>Règle 15.11.1.4 : ce match n&apos;a pas de remplacements.</translation>
     </message>
+    <message>
+        <source>A team names at most %1 liberos.</source>
+        <translation>Libéros par équipe : au plus %1.</translation>
+    </message>
+    <message>
+        <source>A team has at most %1 players</source>
+        <translation>Joueurs par équipe : au plus %1</translation>
+    </message>
+    <message>
+        <source>A shirt number is from %1 to %2</source>
+        <translation>Un numéro de maillot va de %1 à %2</translation>
+    </message>
+    <message>
+        <source>Number %1 is already in the team</source>
+        <translation>Le numéro %1 est déjà dans l’équipe</translation>
+    </message>
+    <message>
+        <source>A team has one captain</source>
+        <translation>Une équipe a un seul capitaine</translation>
+    </message>
+    <message>
+        <source>A team has at most two liberos</source>
+        <translation>Une équipe a au plus deux libéros</translation>
+    </message>
+    <message>
+        <source>A team has at most two assistant coaches</source>
+        <translation>Une équipe a au plus deux entraîneurs adjoints</translation>
+    </message>
+    <message>
+        <source>A team has one %1</source>
+        <translation>Un seul par équipe : %1</translation>
+    </message>
+    <message>
+        <source>A team needs a name</source>
+        <translation>Une équipe a besoin d’un nom</translation>
+    </message>
+    <message>
+        <source>A %1 needs a name</source>
+        <translation>Nom manquant : %1</translation>
+    </message>
+    <message>
+        <source>head coach</source>
+        <translation>entraîneur principal</translation>
+    </message>
+    <message>
+        <source>assistant coach</source>
+        <translation>entraîneur adjoint</translation>
+    </message>
+    <message>
+        <source>therapist</source>
+        <translation>kinésithérapeute</translation>
+    </message>
+    <message>
+        <source>doctor</source>
+        <translation>médecin</translation>
+    </message>
+    <message>
+        <source>Head coach</source>
+        <translation>Entraîneur principal</translation>
+    </message>
+    <message>
+        <source>Assistant coach</source>
+        <translation>Entraîneur adjoint</translation>
+    </message>
+    <message>
+        <source>Therapist</source>
+        <translation>Kinésithérapeute</translation>
+    </message>
+    <message>
+        <source>Doctor</source>
+        <translation>Médecin</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>text follows a closing quote</source>
+        <translation>du texte suit un guillemet fermant</translation>
+    </message>
+    <message>
+        <source>a quoted cell is not closed</source>
+        <translation>une cellule entre guillemets n’est pas fermée</translation>
+    </message>
+    <message>
+        <source>the captain cell holds yes or nothing</source>
+        <translation>la cellule capitaine contient yes ou rien</translation>
+    </message>
+    <message>
+        <source>the libero cell holds yes or nothing</source>
+        <translation>la cellule libéro contient yes ou rien</translation>
+    </message>
+    <message>
+        <source>a colour is written #rrggbb</source>
+        <translation>une couleur s’écrit #rrggbb</translation>
+    </message>
+    <message>
+        <source>the number cell holds neither a shirt number nor a staff role</source>
+        <translation>la cellule numéro ne contient ni numéro ni fonction</translation>
+    </message>
+    <message>
+        <source>the header row names the columns number and name</source>
+        <translation>la ligne d’en-tête nomme les colonnes number et name</translation>
+    </message>
+    <message>
+        <source>the text is not UTF-8</source>
+        <translation>le texte n’est pas en UTF-8</translation>
+    </message>
+    <message>
+        <source>the file has no header row</source>
+        <translation>le fichier n’a pas de ligne d’en-tête</translation>
+    </message>
+    <message>
+        <source>the team has no name</source>
+        <translation>l’équipe n’a pas de nom</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>le fichier est illisible</translation>
+    </message>
+    <message>
+        <source>the file is too big for a team</source>
+        <translation>le fichier est trop gros pour une équipe</translation>
+    </message>
+    <message>
+        <source>%1 Nothing in it could be read; Rallymark starts afresh.</source>
+        <translation>%1 Rien n’a pu y être lu ; Rallymark repart à zéro.</translation>
+    </message>
+    <message>
+        <source>%1 Saved from it: %2 %3 with %4 %5.</source>
+        <translation>%1 Récupéré : matchs : %2, événements : %4.</translation>
+    </message>
+    <message>
+        <source>The settings file was damaged. It is kept as %1.</source>
+        <translation>Le fichier des réglages était endommagé. Il est conservé sous %1.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 can be read but not written. Its matches can be opened from the history and exported, but nothing new is saved until it can be written again.</source>
+        <translation>Le fichier des réglages %1 est lisible mais pas inscriptible. Ses matchs s’ouvrent depuis l’historique et s’exportent, mais rien de nouveau n’est enregistré avant qu’il redevienne inscriptible.</translation>
+    </message>
+    <message>
+        <source>The unfinished match %1 v %2 cannot be resumed: the settings file gave it back damaged (%3). It stays in the history, as abandoned.</source>
+        <translation>Le match inachevé %1 contre %2 ne peut pas reprendre : le fichier des réglages l’a rendu endommagé (%3). Il reste dans l’historique, comme abandonné.</translation>
+    </message>
 </context>
 <context>
     <name>SavingNotice</name>
@@ -1135,6 +1425,10 @@ peut se jouer en 15 points.</translation>
             <numerusform>%n set de %1 points.</numerusform>
             <numerusform>%n sets de %1 points.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Technical timeout %1</source>
+        <translation>TM tech. %1</translation>
     </message>
 </context>
 <context>
@@ -1406,6 +1700,202 @@ peut se jouer en 15 points.</translation>
         <source>Change of ends</source>
         <translation>Changement de côté</translation>
     </message>
+    <message>
+        <source>SCORESHEET</source>
+        <translation>FEUILLE DE MATCH</translation>
+    </message>
+    <message>
+        <source>Date %1   Time %2</source>
+        <translation>Date %1   Heure %2</translation>
+    </message>
+    <message>
+        <source>Best of %1 sets to %2 points   Match %3</source>
+        <translation>Au meilleur des %1 sets en %2 points   Match %3</translation>
+    </message>
+    <message>
+        <source>No. </source>
+        <translation>N° </translation>
+    </message>
+    <message>
+        <source>Scheduled </source>
+        <translation>Prévu </translation>
+    </message>
+    <message>
+        <source>Start %1   End %2   Duration %3   Score %4:%5</source>
+        <translation>Début %1   Fin %2   Durée %3   Score %4:%5</translation>
+    </message>
+    <message>
+        <source>Technical timeouts </source>
+        <translation>Temps morts techniques </translation>
+    </message>
+    <message>
+        <source>T </source>
+        <comment>timeouts</comment>
+        <translation>TM </translation>
+    </message>
+    <message>
+        <source>T</source>
+        <comment>timeouts</comment>
+        <translation>TM</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <comment>penalty point</comment>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>SANCTIONS</source>
+        <translation>SANCTIONS</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>sanctions: warning</comment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <comment>sanctions: penalty</comment>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <comment>sanctions: expulsion</comment>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <comment>sanctions: disqualification</comment>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>A/B</source>
+        <comment>team A or B</comment>
+        <translation>A/B</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <comment>of volleyball</comment>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>%1 %2 set %3 %4</source>
+        <translation>%1 %2 set %3 %4</translation>
+    </message>
+    <message>
+        <source>More: </source>
+        <translation>Autres : </translation>
+    </message>
+    <message>
+        <source>RESULTS</source>
+        <translation>RÉSULTATS</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>substitutions</comment>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>sets won</comment>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <comment>points</comment>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Winner %1   %2:%3   Match start %4   end %5</source>
+        <translation>Vainqueur %1   %2:%3   Début du match %4   fin %5</translation>
+    </message>
+    <message>
+        <source>APPROVAL</source>
+        <translation>APPROBATION</translation>
+    </message>
+    <message>
+        <source>1st referee</source>
+        <translation>1er arbitre</translation>
+    </message>
+    <message>
+        <source>2nd referee</source>
+        <translation>2e arbitre</translation>
+    </message>
+    <message>
+        <source>Scorer</source>
+        <translation>Marqueur</translation>
+    </message>
+    <message>
+        <source>Assistant scorer</source>
+        <translation>Marqueur adjoint</translation>
+    </message>
+    <message>
+        <source>Line judges</source>
+        <translation>Juges de ligne</translation>
+    </message>
+    <message>
+        <source>Captain A</source>
+        <translation>Capitaine A</translation>
+    </message>
+    <message>
+        <source>Captain B</source>
+        <translation>Capitaine B</translation>
+    </message>
+    <message>
+        <source>Coach A</source>
+        <translation>Entraîneur A</translation>
+    </message>
+    <message>
+        <source>Coach B</source>
+        <translation>Entraîneur B</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Signature</translation>
+    </message>
+    <message>
+        <source>REMARKS</source>
+        <translation>REMARQUES</translation>
+    </message>
+    <message>
+        <source>Captain %1 signed under protest</source>
+        <translation>Le capitaine %1 a signé sous réserve</translation>
+    </message>
+    <message>
+        <source>Approved and sealed, SHA-256 %1</source>
+        <translation>Approuvé et scellé, SHA-256 %1</translation>
+    </message>
+    <message>
+        <source>Set %1: point %2:%3 of %4 taken back at %5:%6, %7</source>
+        <translation>Set %1 : point %2:%3 de %4 annulé à %5:%6, %7</translation>
+    </message>
+    <message>
+        <source>Set %1: line-ups corrected at %2:%3: %4 / %5</source>
+        <translation>Set %1 : formations corrigées à %2:%3 : %4 / %5</translation>
+    </message>
+    <message>
+        <source>Set %1: %2 of %3 at %4</source>
+        <translation>Set %1 : %2 de %3 à %4</translation>
+    </message>
+    <message>
+        <source>… and %1 more: see the summary</source>
+        <translation>… et %1 de plus : voir le résumé</translation>
+    </message>
 </context>
 <context>
     <name>ScoresheetForm</name>
@@ -1541,6 +2031,80 @@ peut se jouer en 15 points.</translation>
 Download the app on the Play Store.</source>
         <translation>Notez le score de chaque échange.
 Téléchargez l&apos;appli sur le Play Store.</translation>
+    </message>
+</context>
+<context>
+    <name>ShareSetting</name>
+    <message>
+        <source>Tap the square</source>
+        <translation>Touchez le carré</translation>
+    </message>
+    <message>
+        <source>Share your high score</source>
+        <translation>Partagez votre record</translation>
+    </message>
+    <message>
+        <source>
+Download the app &apos;Rallymark&apos; on play store at 
+</source>
+        <translation>
+Téléchargez l’appli &apos;Rallymark&apos; sur le Play Store : 
+</translation>
+    </message>
+</context>
+<context>
+    <name>ShirtColours</name>
+    <message>
+        <source>White</source>
+        <translation>Blanc</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>Bordeaux</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Rose</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Sky blue</source>
+        <translation>Bleu ciel</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Marine</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>Gris</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Noir</translation>
     </message>
 </context>
 <context>
@@ -1683,6 +2247,82 @@ Téléchargez l&apos;appli sur le Play Store.</translation>
         <source>Import a team</source>
         <translation>Importer une équipe</translation>
     </message>
+    <message numerus="yes">
+        <source>%n player</source>
+        <translation>
+            <numerusform>%n joueur</numerusform>
+            <numerusform>%n joueur</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n players</source>
+        <translation>
+            <numerusform>%n joueur</numerusform>
+            <numerusform>%n joueurs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n staff member</source>
+        <translation>
+            <numerusform>%n encadrant</numerusform>
+            <numerusform>%n encadrant</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n staff</source>
+        <translation>
+            <numerusform>%n encadrant</numerusform>
+            <numerusform>%n encadrants</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Joueur</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Shirt: %1</source>
+        <translation>Maillot : %1</translation>
+    </message>
+    <message>
+        <source>Libero: %1</source>
+        <translation>Libéro : %1</translation>
+    </message>
+    <message>
+        <source>Delete %1 and its roster?</source>
+        <translation>Supprimer %1 et son effectif ?</translation>
+    </message>
+    <message>
+        <source>%1 is drawn lighter on the screens, so that it reads</source>
+        <translation>%1 est affiché plus clair, pour rester lisible</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 enregistré</translation>
+    </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>Non enregistré : %1</translation>
+    </message>
+    <message>
+        <source>No CSV file in the documents folder</source>
+        <translation>Aucun fichier CSV dans les documents</translation>
+    </message>
+    <message>
+        <source>Saved %1 with %2 players</source>
+        <translation>%1 enregistré : %2 joueurs</translation>
+    </message>
+    <message>
+        <source>%1 not imported: %2</source>
+        <translation>%1 non importé : %2</translation>
+    </message>
 </context>
 <context>
     <name>TeamsPanel</name>
@@ -1761,6 +2401,25 @@ Téléchargez l&apos;appli sur le Play Store.</translation>
     <message>
         <source>Choose another file</source>
         <translation>Choisir un autre fichier</translation>
+    </message>
+</context>
+<context>
+    <name>TossChoices</name>
+    <message>
+        <source> SELECT THE CHOICE</source>
+        <translation> CHOISIT</translation>
+    </message>
+</context>
+<context>
+    <name>matchResume</name>
+    <message>
+        <source> v </source>
+        <comment>the two teams of the match</comment>
+        <translation> – </translation>
+    </message>
+    <message>
+        <source> · sets %1–%2 · %3–%4 in set %5</source>
+        <translation> · sets %1–%2 · %3–%4 au set %5</translation>
     </message>
 </context>
 </TS>

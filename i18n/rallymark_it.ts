@@ -2,10 +2,110 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="en">
 <context>
+    <name>BoardSwitch</name>
+    <message>
+        <source>The broker refused: it speaks another MQTT version</source>
+        <translation>Il broker rifiuta: altra versione MQTT</translation>
+    </message>
+    <message>
+        <source>The broker refused the court&apos;s client id</source>
+        <translation>Il broker rifiuta l’ID client del campo</translation>
+    </message>
+    <message>
+        <source>The broker refused: wrong user or password</source>
+        <translation>Il broker rifiuta: utente o password errati</translation>
+    </message>
+    <message>
+        <source>The broker refused the login: not authorised</source>
+        <translation>Il broker rifiuta l’accesso: non autorizzato</translation>
+    </message>
+    <message>
+        <source>The broker refused: this court is banned</source>
+        <translation>Il broker rifiuta: questo campo è bloccato</translation>
+    </message>
+    <message>
+        <source>The broker refused the connection</source>
+        <translation>Il broker rifiuta la connessione</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n update waits</source>
+        <translation>
+            <numerusform>%n aggiornamento in attesa</numerusform>
+            <numerusform>%n aggiornamento in attesa</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n updates wait</source>
+        <translation>
+            <numerusform>%n aggiornamento in attesa</numerusform>
+            <numerusform>%n aggiornamenti in attesa</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dropped</source>
+        <translation>
+            <numerusform>%n scartato</numerusform>
+            <numerusform>%n scartati</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Publishing to the board.</source>
+        <translation>Pubblicazione sul tabellone.</translation>
+    </message>
+    <message>
+        <source>The broker cannot be reached</source>
+        <translation>Il broker non è raggiungibile</translation>
+    </message>
+    <message>
+        <source>; trying again</source>
+        <translation>; nuovo tentativo</translation>
+    </message>
+    <message>
+        <source>The broker&apos;s certificate is not trusted</source>
+        <translation>Il certificato del broker non è attendibile</translation>
+    </message>
+    <message>
+        <source>This user may not publish as this court</source>
+        <translation>Questo utente non può pubblicare per questo campo</translation>
+    </message>
+    <message>
+        <source>offline</source>
+        <comment>the board&apos;s broker cannot be reached</comment>
+        <translation>offline</translation>
+    </message>
+    <message>
+        <source>Check the broker&apos;s address and port.</source>
+        <translation>Controlla indirizzo e porta del broker.</translation>
+    </message>
+</context>
+<context>
     <name>CourtEntry</name>
     <message>
         <source>Slot %1</source>
         <translation>Posto %1</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopShareSheet</name>
+    <message>
+        <source>Picture saved</source>
+        <translation>Immagine salvata</translation>
+    </message>
+    <message>
+        <source>PDF saved</source>
+        <translation>PDF salvato</translation>
+    </message>
+    <message>
+        <source>CSV file saved</source>
+        <translation>File CSV salvato</translation>
+    </message>
+    <message>
+        <source>JSON file saved</source>
+        <translation>File JSON salvato</translation>
+    </message>
+    <message>
+        <source>File saved</source>
+        <translation>File salvato</translation>
     </message>
 </context>
 <context>
@@ -205,6 +305,42 @@
         <source>Keys</source>
         <translation>Tasti</translation>
     </message>
+    <message>
+        <source>%1  or  %2</source>
+        <translation>%1  o  %2</translation>
+    </message>
+    <message>
+        <source>Point for team 1</source>
+        <translation>Punto per la squadra 1</translation>
+    </message>
+    <message>
+        <source>Take back a point from team 1</source>
+        <translation>Togli un punto alla squadra 1</translation>
+    </message>
+    <message>
+        <source>Point for team 2</source>
+        <translation>Punto per la squadra 2</translation>
+    </message>
+    <message>
+        <source>Take back a point from team 2</source>
+        <translation>Togli un punto alla squadra 2</translation>
+    </message>
+    <message>
+        <source>First / second timeout of team 1</source>
+        <translation>Primo / secondo tempo della squadra 1</translation>
+    </message>
+    <message>
+        <source>First / second timeout of team 2</source>
+        <translation>Primo / secondo tempo della squadra 2</translation>
+    </message>
+    <message>
+        <source>OK, Done</source>
+        <translation>OK, Fatto</translation>
+    </message>
+    <message>
+        <source>These keys</source>
+        <translation>Questi tasti</translation>
+    </message>
 </context>
 <context>
     <name>LanguagePanel</name>
@@ -319,6 +455,13 @@
     <message>
         <source>Back to the live page&apos;s code</source>
         <translation>Torna al codice della pagina live</translation>
+    </message>
+</context>
+<context>
+    <name>LiveSwitch</name>
+    <message>
+        <source>The live page could not start.</source>
+        <translation>La pagina live non è partita.</translation>
     </message>
 </context>
 <context>
@@ -566,6 +709,13 @@ può essere giocato ai 15.</translation>
     <message>
         <source>Done</source>
         <translation>Fatto</translation>
+    </message>
+</context>
+<context>
+    <name>MatchHistory</name>
+    <message>
+        <source>Delete the match of %1 from the history?</source>
+        <translation>Eliminare dalla cronologia la partita del %1?</translation>
     </message>
 </context>
 <context>
@@ -919,10 +1069,6 @@ può essere giocato ai 15.</translation>
         <translation>%1 è già un libero.</translation>
     </message>
     <message>
-        <source>A team names at most 2 liberos.</source>
-        <translation>Una squadra nomina al massimo 2 liberi.</translation>
-    </message>
-    <message>
         <source>%1 has played: a libero is named before playing.</source>
         <translation>%1 ha giocato: un libero si nomina prima di giocare.</translation>
     </message>
@@ -1050,6 +1196,150 @@ può essere giocato ai 15.</translation>
         <source>Rule 15.11.1.4: this match has no substitutions.</source>
         <translation>Regola 15.11.1.4: in questa partita non ci sono sostituzioni.</translation>
     </message>
+    <message>
+        <source>A team names at most %1 liberos.</source>
+        <translation>Liberi per squadra: al massimo %1.</translation>
+    </message>
+    <message>
+        <source>A team has at most %1 players</source>
+        <translation>Giocatori per squadra: al massimo %1</translation>
+    </message>
+    <message>
+        <source>A shirt number is from %1 to %2</source>
+        <translation>Un numero di maglia va da %1 a %2</translation>
+    </message>
+    <message>
+        <source>Number %1 is already in the team</source>
+        <translation>Il numero %1 è già in squadra</translation>
+    </message>
+    <message>
+        <source>A team has one captain</source>
+        <translation>Una squadra ha un solo capitano</translation>
+    </message>
+    <message>
+        <source>A team has at most two liberos</source>
+        <translation>Una squadra ha al massimo due liberi</translation>
+    </message>
+    <message>
+        <source>A team has at most two assistant coaches</source>
+        <translation>Una squadra ha al massimo due vice allenatori</translation>
+    </message>
+    <message>
+        <source>A team has one %1</source>
+        <translation>Uno solo per squadra: %1</translation>
+    </message>
+    <message>
+        <source>A team needs a name</source>
+        <translation>Una squadra ha bisogno di un nome</translation>
+    </message>
+    <message>
+        <source>A %1 needs a name</source>
+        <translation>Nome mancante: %1</translation>
+    </message>
+    <message>
+        <source>head coach</source>
+        <translation>primo allenatore</translation>
+    </message>
+    <message>
+        <source>assistant coach</source>
+        <translation>vice allenatore</translation>
+    </message>
+    <message>
+        <source>therapist</source>
+        <translation>fisioterapista</translation>
+    </message>
+    <message>
+        <source>doctor</source>
+        <translation>medico</translation>
+    </message>
+    <message>
+        <source>Head coach</source>
+        <translation>Primo allenatore</translation>
+    </message>
+    <message>
+        <source>Assistant coach</source>
+        <translation>Vice allenatore</translation>
+    </message>
+    <message>
+        <source>Therapist</source>
+        <translation>Fisioterapista</translation>
+    </message>
+    <message>
+        <source>Doctor</source>
+        <translation>Medico</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>riga %1: %2</translation>
+    </message>
+    <message>
+        <source>text follows a closing quote</source>
+        <translation>testo dopo una virgoletta di chiusura</translation>
+    </message>
+    <message>
+        <source>a quoted cell is not closed</source>
+        <translation>una cella tra virgolette non è chiusa</translation>
+    </message>
+    <message>
+        <source>the captain cell holds yes or nothing</source>
+        <translation>la cella capitano contiene yes o niente</translation>
+    </message>
+    <message>
+        <source>the libero cell holds yes or nothing</source>
+        <translation>la cella libero contiene yes o niente</translation>
+    </message>
+    <message>
+        <source>a colour is written #rrggbb</source>
+        <translation>un colore si scrive #rrggbb</translation>
+    </message>
+    <message>
+        <source>the number cell holds neither a shirt number nor a staff role</source>
+        <translation>la cella numero non ha né numero di maglia né ruolo</translation>
+    </message>
+    <message>
+        <source>the header row names the columns number and name</source>
+        <translation>la riga d’intestazione nomina le colonne number e name</translation>
+    </message>
+    <message>
+        <source>the text is not UTF-8</source>
+        <translation>il testo non è UTF-8</translation>
+    </message>
+    <message>
+        <source>the file has no header row</source>
+        <translation>il file non ha una riga d’intestazione</translation>
+    </message>
+    <message>
+        <source>the team has no name</source>
+        <translation>la squadra non ha un nome</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>il file non è leggibile</translation>
+    </message>
+    <message>
+        <source>the file is too big for a team</source>
+        <translation>il file è troppo grande per una squadra</translation>
+    </message>
+    <message>
+        <source>%1 Nothing in it could be read; Rallymark starts afresh.</source>
+        <translation>%1 Non è stato possibile leggere nulla; Rallymark riparte da zero.</translation>
+    </message>
+    <message>
+        <source>%1 Saved from it: %2 %3 with %4 %5.</source>
+        <translation>%1 Recuperato: gare: %2, eventi: %4.</translation>
+    </message>
+    <message>
+        <source>The settings file was damaged. It is kept as %1.</source>
+        <translation>Il file delle impostazioni era danneggiato. È conservato come %1.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 can be read but not written. Its matches can be opened from the history and exported, but nothing new is saved until it can be written again.</source>
+        <translation>Il file delle impostazioni %1 si legge ma non si scrive. Le sue gare si aprono dallo storico e si esportano, ma nulla di nuovo viene salvato finché non torna scrivibile.</translation>
+    </message>
+    <message>
+        <source>The unfinished match %1 v %2 cannot be resumed: the settings file gave it back damaged (%3). It stays in the history, as abandoned.</source>
+        <translation>La gara non finita %1 contro %2 non può riprendere: il file delle impostazioni l’ha restituita danneggiata (%3). Resta nello storico, come abbandonata.</translation>
+    </message>
 </context>
 <context>
     <name>SavingNotice</name>
@@ -1135,6 +1425,10 @@ può essere giocato ai 15.</translation>
             <numerusform>%n set da %1 punti.</numerusform>
             <numerusform>%n set da %1 punti.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Technical timeout %1</source>
+        <translation>Tempo tecnico %1</translation>
     </message>
 </context>
 <context>
@@ -1406,6 +1700,202 @@ può essere giocato ai 15.</translation>
         <source>Change of ends</source>
         <translation>Cambio di campo</translation>
     </message>
+    <message>
+        <source>SCORESHEET</source>
+        <translation>REFERTO</translation>
+    </message>
+    <message>
+        <source>Date %1   Time %2</source>
+        <translation>Data %1   Ora %2</translation>
+    </message>
+    <message>
+        <source>Best of %1 sets to %2 points   Match %3</source>
+        <translation>Al meglio dei %1 set a %2 punti   Gara %3</translation>
+    </message>
+    <message>
+        <source>No. </source>
+        <translation>N. </translation>
+    </message>
+    <message>
+        <source>Scheduled </source>
+        <translation>Previsto </translation>
+    </message>
+    <message>
+        <source>Start %1   End %2   Duration %3   Score %4:%5</source>
+        <translation>Inizio %1   Fine %2   Durata %3   Punteggio %4:%5</translation>
+    </message>
+    <message>
+        <source>Technical timeouts </source>
+        <translation>Tempi tecnici </translation>
+    </message>
+    <message>
+        <source>T </source>
+        <comment>timeouts</comment>
+        <translation>T </translation>
+    </message>
+    <message>
+        <source>T</source>
+        <comment>timeouts</comment>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <comment>penalty point</comment>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>SANCTIONS</source>
+        <translation>SANZIONI</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>sanctions: warning</comment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <comment>sanctions: penalty</comment>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <comment>sanctions: expulsion</comment>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <comment>sanctions: disqualification</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>A/B</source>
+        <comment>team A or B</comment>
+        <translation>A/B</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <comment>of volleyball</comment>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punteggio</translation>
+    </message>
+    <message>
+        <source>%1 %2 set %3 %4</source>
+        <translation>%1 %2 set %3 %4</translation>
+    </message>
+    <message>
+        <source>More: </source>
+        <translation>Altre: </translation>
+    </message>
+    <message>
+        <source>RESULTS</source>
+        <translation>RISULTATI</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>substitutions</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>sets won</comment>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <comment>points</comment>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Durata</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totale</translation>
+    </message>
+    <message>
+        <source>Winner %1   %2:%3   Match start %4   end %5</source>
+        <translation>Vincitore %1   %2:%3   Inizio gara %4   fine %5</translation>
+    </message>
+    <message>
+        <source>APPROVAL</source>
+        <translation>APPROVAZIONE</translation>
+    </message>
+    <message>
+        <source>1st referee</source>
+        <translation>1° arbitro</translation>
+    </message>
+    <message>
+        <source>2nd referee</source>
+        <translation>2° arbitro</translation>
+    </message>
+    <message>
+        <source>Scorer</source>
+        <translation>Segnapunti</translation>
+    </message>
+    <message>
+        <source>Assistant scorer</source>
+        <translation>Segnapunti associato</translation>
+    </message>
+    <message>
+        <source>Line judges</source>
+        <translation>Giudici di linea</translation>
+    </message>
+    <message>
+        <source>Captain A</source>
+        <translation>Capitano A</translation>
+    </message>
+    <message>
+        <source>Captain B</source>
+        <translation>Capitano B</translation>
+    </message>
+    <message>
+        <source>Coach A</source>
+        <translation>Allenatore A</translation>
+    </message>
+    <message>
+        <source>Coach B</source>
+        <translation>Allenatore B</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>REMARKS</source>
+        <translation>OSSERVAZIONI</translation>
+    </message>
+    <message>
+        <source>Captain %1 signed under protest</source>
+        <translation>Il capitano %1 ha firmato con riserva</translation>
+    </message>
+    <message>
+        <source>Approved and sealed, SHA-256 %1</source>
+        <translation>Approvato e sigillato, SHA-256 %1</translation>
+    </message>
+    <message>
+        <source>Set %1: point %2:%3 of %4 taken back at %5:%6, %7</source>
+        <translation>Set %1: punto %2:%3 di %4 annullato sul %5:%6, %7</translation>
+    </message>
+    <message>
+        <source>Set %1: line-ups corrected at %2:%3: %4 / %5</source>
+        <translation>Set %1: formazioni corrette sul %2:%3: %4 / %5</translation>
+    </message>
+    <message>
+        <source>Set %1: %2 of %3 at %4</source>
+        <translation>Set %1: %2 di %3 sul %4</translation>
+    </message>
+    <message>
+        <source>… and %1 more: see the summary</source>
+        <translation>… e altre %1: vedi il riepilogo</translation>
+    </message>
 </context>
 <context>
     <name>ScoresheetForm</name>
@@ -1541,6 +2031,80 @@ può essere giocato ai 15.</translation>
 Download the app on the Play Store.</source>
         <translation>Segna il punteggio di ogni scambio.
 Scarica l&apos;app dal Play Store.</translation>
+    </message>
+</context>
+<context>
+    <name>ShareSetting</name>
+    <message>
+        <source>Tap the square</source>
+        <translation>Tocca il quadrato</translation>
+    </message>
+    <message>
+        <source>Share your high score</source>
+        <translation>Condividi il tuo record</translation>
+    </message>
+    <message>
+        <source>
+Download the app &apos;Rallymark&apos; on play store at 
+</source>
+        <translation>
+Scarica l’app &apos;Rallymark&apos; dal Play Store: 
+</translation>
+    </message>
+</context>
+<context>
+    <name>ShirtColours</name>
+    <message>
+        <source>White</source>
+        <translation>Bianco</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Giallo</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Arancione</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rosso</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>Bordeaux</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Rosa</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Viola</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blu</translation>
+    </message>
+    <message>
+        <source>Sky blue</source>
+        <translation>Azzurro</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Blu navy</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>Grigio</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Nero</translation>
     </message>
 </context>
 <context>
@@ -1683,6 +2247,82 @@ Scarica l&apos;app dal Play Store.</translation>
         <source>Import a team</source>
         <translation>Importa una squadra</translation>
     </message>
+    <message numerus="yes">
+        <source>%n player</source>
+        <translation>
+            <numerusform>%n giocatore</numerusform>
+            <numerusform>%n giocatore</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n players</source>
+        <translation>
+            <numerusform>%n giocatore</numerusform>
+            <numerusform>%n giocatori</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n staff member</source>
+        <translation>
+            <numerusform>%n membro dello staff</numerusform>
+            <numerusform>%n membro dello staff</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n staff</source>
+        <translation>
+            <numerusform>%n membro dello staff</numerusform>
+            <numerusform>%n membri dello staff</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Giocatore</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Shirt: %1</source>
+        <translation>Maglia: %1</translation>
+    </message>
+    <message>
+        <source>Libero: %1</source>
+        <translation>Libero: %1</translation>
+    </message>
+    <message>
+        <source>Delete %1 and its roster?</source>
+        <translation>Eliminare %1 e la sua rosa?</translation>
+    </message>
+    <message>
+        <source>%1 is drawn lighter on the screens, so that it reads</source>
+        <translation>%1 appare più chiaro sugli schermi, per restare leggibile</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 salvato</translation>
+    </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>Non salvato: %1</translation>
+    </message>
+    <message>
+        <source>No CSV file in the documents folder</source>
+        <translation>Nessun file CSV nei documenti</translation>
+    </message>
+    <message>
+        <source>Saved %1 with %2 players</source>
+        <translation>%1 salvato: %2 giocatori</translation>
+    </message>
+    <message>
+        <source>%1 not imported: %2</source>
+        <translation>%1 non importato: %2</translation>
+    </message>
 </context>
 <context>
     <name>TeamsPanel</name>
@@ -1761,6 +2401,25 @@ Scarica l&apos;app dal Play Store.</translation>
     <message>
         <source>Choose another file</source>
         <translation>Scegli un altro file</translation>
+    </message>
+</context>
+<context>
+    <name>TossChoices</name>
+    <message>
+        <source> SELECT THE CHOICE</source>
+        <translation> SCEGLIE</translation>
+    </message>
+</context>
+<context>
+    <name>matchResume</name>
+    <message>
+        <source> v </source>
+        <comment>the two teams of the match</comment>
+        <translation> – </translation>
+    </message>
+    <message>
+        <source> · sets %1–%2 · %3–%4 in set %5</source>
+        <translation> · set %1–%2 · %3–%4 nel set %5</translation>
     </message>
 </context>
 </TS>

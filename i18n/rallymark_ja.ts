@@ -2,10 +2,107 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja" sourcelanguage="en">
 <context>
+    <name>BoardSwitch</name>
+    <message>
+        <source>The broker refused: it speaks another MQTT version</source>
+        <translation>ブローカーが拒否: MQTTのバージョン違い</translation>
+    </message>
+    <message>
+        <source>The broker refused the court&apos;s client id</source>
+        <translation>ブローカーがコートのクライアントIDを拒否</translation>
+    </message>
+    <message>
+        <source>The broker refused: wrong user or password</source>
+        <translation>ブローカーが拒否: ユーザーかパスワードが違います</translation>
+    </message>
+    <message>
+        <source>The broker refused the login: not authorised</source>
+        <translation>ブローカーがログインを拒否: 権限がありません</translation>
+    </message>
+    <message>
+        <source>The broker refused: this court is banned</source>
+        <translation>ブローカーが拒否: このコートは禁止されています</translation>
+    </message>
+    <message>
+        <source>The broker refused the connection</source>
+        <translation>ブローカーが接続を拒否</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n update waits</source>
+        <translation>
+            <numerusform>%n 件の更新が待機中</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n updates wait</source>
+        <translation>
+            <numerusform>%n 件の更新が待機中</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dropped</source>
+        <translation>
+            <numerusform>%n 件破棄</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Publishing to the board.</source>
+        <translation>スコアボードに送信中。</translation>
+    </message>
+    <message>
+        <source>The broker cannot be reached</source>
+        <translation>ブローカーに接続できません</translation>
+    </message>
+    <message>
+        <source>; trying again</source>
+        <translation>。再試行中</translation>
+    </message>
+    <message>
+        <source>The broker&apos;s certificate is not trusted</source>
+        <translation>ブローカーの証明書は信頼されていません</translation>
+    </message>
+    <message>
+        <source>This user may not publish as this court</source>
+        <translation>このユーザーはこのコートとして送信できません</translation>
+    </message>
+    <message>
+        <source>offline</source>
+        <comment>the board&apos;s broker cannot be reached</comment>
+        <translation>オフライン</translation>
+    </message>
+    <message>
+        <source>Check the broker&apos;s address and port.</source>
+        <translation>ブローカーのアドレスとポートを確認してください。</translation>
+    </message>
+</context>
+<context>
     <name>CourtEntry</name>
     <message>
         <source>Slot %1</source>
         <translation>ポジション%1</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopShareSheet</name>
+    <message>
+        <source>Picture saved</source>
+        <translation>画像を保存しました</translation>
+    </message>
+    <message>
+        <source>PDF saved</source>
+        <translation>PDF を保存しました</translation>
+    </message>
+    <message>
+        <source>CSV file saved</source>
+        <translation>CSV ファイルを保存しました</translation>
+    </message>
+    <message>
+        <source>JSON file saved</source>
+        <translation>JSON ファイルを保存しました</translation>
+    </message>
+    <message>
+        <source>File saved</source>
+        <translation>ファイルを保存しました</translation>
     </message>
 </context>
 <context>
@@ -205,6 +302,42 @@
         <source>Keys</source>
         <translation>キー操作</translation>
     </message>
+    <message>
+        <source>%1  or  %2</source>
+        <translation>%1  または  %2</translation>
+    </message>
+    <message>
+        <source>Point for team 1</source>
+        <translation>チーム1に得点</translation>
+    </message>
+    <message>
+        <source>Take back a point from team 1</source>
+        <translation>チーム1の得点を取り消す</translation>
+    </message>
+    <message>
+        <source>Point for team 2</source>
+        <translation>チーム2に得点</translation>
+    </message>
+    <message>
+        <source>Take back a point from team 2</source>
+        <translation>チーム2の得点を取り消す</translation>
+    </message>
+    <message>
+        <source>First / second timeout of team 1</source>
+        <translation>チーム1の1回目 / 2回目のタイムアウト</translation>
+    </message>
+    <message>
+        <source>First / second timeout of team 2</source>
+        <translation>チーム2の1回目 / 2回目のタイムアウト</translation>
+    </message>
+    <message>
+        <source>OK, Done</source>
+        <translation>OK、完了</translation>
+    </message>
+    <message>
+        <source>These keys</source>
+        <translation>このキー一覧</translation>
+    </message>
 </context>
 <context>
     <name>LanguagePanel</name>
@@ -319,6 +452,13 @@
     <message>
         <source>Back to the live page&apos;s code</source>
         <translation>ライブページのコードに戻る</translation>
+    </message>
+</context>
+<context>
+    <name>LiveSwitch</name>
+    <message>
+        <source>The live page could not start.</source>
+        <translation>ライブページを開始できませんでした。</translation>
     </message>
 </context>
 <context>
@@ -565,6 +705,13 @@ can be played to 15.</source>
     <message>
         <source>Done</source>
         <translation>完了</translation>
+    </message>
+</context>
+<context>
+    <name>MatchHistory</name>
+    <message>
+        <source>Delete the match of %1 from the history?</source>
+        <translation>%1 の試合を履歴から削除しますか？</translation>
     </message>
 </context>
 <context>
@@ -918,10 +1065,6 @@ can be played to 15.</source>
         <translation>%1はすでにリベロです。</translation>
     </message>
     <message>
-        <source>A team names at most 2 liberos.</source>
-        <translation>リベロは1チーム2人までです。</translation>
-    </message>
-    <message>
         <source>%1 has played: a libero is named before playing.</source>
         <translation>%1は出場済みです。リベロは出場前に登録します。</translation>
     </message>
@@ -1049,6 +1192,150 @@ can be played to 15.</source>
         <source>Rule 15.11.1.4: this match has no substitutions.</source>
         <translation>ルール15.11.1.4：この試合に交代はありません。</translation>
     </message>
+    <message>
+        <source>A team names at most %1 liberos.</source>
+        <translation>リベロは1チーム%1人までです。</translation>
+    </message>
+    <message>
+        <source>A team has at most %1 players</source>
+        <translation>選手は1チーム%1人までです</translation>
+    </message>
+    <message>
+        <source>A shirt number is from %1 to %2</source>
+        <translation>背番号は%1から%2までです</translation>
+    </message>
+    <message>
+        <source>Number %1 is already in the team</source>
+        <translation>背番号%1はすでにチームにいます</translation>
+    </message>
+    <message>
+        <source>A team has one captain</source>
+        <translation>キャプテンは1チーム1人です</translation>
+    </message>
+    <message>
+        <source>A team has at most two liberos</source>
+        <translation>リベロは1チーム2人までです</translation>
+    </message>
+    <message>
+        <source>A team has at most two assistant coaches</source>
+        <translation>アシスタントコーチは1チーム2人までです</translation>
+    </message>
+    <message>
+        <source>A team has one %1</source>
+        <translation>1チーム1人まで: %1</translation>
+    </message>
+    <message>
+        <source>A team needs a name</source>
+        <translation>チーム名が必要です</translation>
+    </message>
+    <message>
+        <source>A %1 needs a name</source>
+        <translation>名前が必要です: %1</translation>
+    </message>
+    <message>
+        <source>head coach</source>
+        <translation>監督</translation>
+    </message>
+    <message>
+        <source>assistant coach</source>
+        <translation>アシスタントコーチ</translation>
+    </message>
+    <message>
+        <source>therapist</source>
+        <translation>トレーナー</translation>
+    </message>
+    <message>
+        <source>doctor</source>
+        <translation>ドクター</translation>
+    </message>
+    <message>
+        <source>Head coach</source>
+        <translation>監督</translation>
+    </message>
+    <message>
+        <source>Assistant coach</source>
+        <translation>アシスタントコーチ</translation>
+    </message>
+    <message>
+        <source>Therapist</source>
+        <translation>トレーナー</translation>
+    </message>
+    <message>
+        <source>Doctor</source>
+        <translation>ドクター</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>%1行目: %2</translation>
+    </message>
+    <message>
+        <source>text follows a closing quote</source>
+        <translation>閉じ引用符の後に文字があります</translation>
+    </message>
+    <message>
+        <source>a quoted cell is not closed</source>
+        <translation>引用符のセルが閉じていません</translation>
+    </message>
+    <message>
+        <source>the captain cell holds yes or nothing</source>
+        <translation>キャプテン欄は yes か空欄です</translation>
+    </message>
+    <message>
+        <source>the libero cell holds yes or nothing</source>
+        <translation>リベロ欄は yes か空欄です</translation>
+    </message>
+    <message>
+        <source>a colour is written #rrggbb</source>
+        <translation>色は #rrggbb で書きます</translation>
+    </message>
+    <message>
+        <source>the number cell holds neither a shirt number nor a staff role</source>
+        <translation>番号欄に背番号も役職もありません</translation>
+    </message>
+    <message>
+        <source>the header row names the columns number and name</source>
+        <translation>見出し行には number と name の列が必要です</translation>
+    </message>
+    <message>
+        <source>the text is not UTF-8</source>
+        <translation>テキストが UTF-8 ではありません</translation>
+    </message>
+    <message>
+        <source>the file has no header row</source>
+        <translation>ファイルに見出し行がありません</translation>
+    </message>
+    <message>
+        <source>the team has no name</source>
+        <translation>チーム名がありません</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>ファイルを読めません</translation>
+    </message>
+    <message>
+        <source>the file is too big for a team</source>
+        <translation>チームのファイルとしては大きすぎます</translation>
+    </message>
+    <message>
+        <source>%1 Nothing in it could be read; Rallymark starts afresh.</source>
+        <translation>%1 何も読み取れませんでした。Rallymark は新しく始めます。</translation>
+    </message>
+    <message>
+        <source>%1 Saved from it: %2 %3 with %4 %5.</source>
+        <translation>%1 救出: 試合 %2 件、イベント %4 件。</translation>
+    </message>
+    <message>
+        <source>The settings file was damaged. It is kept as %1.</source>
+        <translation>設定ファイルが壊れていました。%1 として保管しています。</translation>
+    </message>
+    <message>
+        <source>The settings file %1 can be read but not written. Its matches can be opened from the history and exported, but nothing new is saved until it can be written again.</source>
+        <translation>設定ファイル %1 は読めますが書き込めません。その試合は履歴から開いて書き出せますが、再び書き込めるようになるまで新しい内容は保存されません。</translation>
+    </message>
+    <message>
+        <source>The unfinished match %1 v %2 cannot be resumed: the settings file gave it back damaged (%3). It stays in the history, as abandoned.</source>
+        <translation>未終了の試合 %1 対 %2 は再開できません: 設定ファイルが壊れた状態で返しました（%3）。履歴に中断として残ります。</translation>
+    </message>
 </context>
 <context>
     <name>SavingNotice</name>
@@ -1132,6 +1419,10 @@ can be played to 15.</source>
         <translation>
             <numerusform>%nセット、%1点制。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Technical timeout %1</source>
+        <translation>テクニカル %1</translation>
     </message>
 </context>
 <context>
@@ -1402,6 +1693,202 @@ can be played to 15.</source>
         <source>Change of ends</source>
         <translation>コートチェンジ</translation>
     </message>
+    <message>
+        <source>SCORESHEET</source>
+        <translation>スコアシート</translation>
+    </message>
+    <message>
+        <source>Date %1   Time %2</source>
+        <translation>日付 %1   時刻 %2</translation>
+    </message>
+    <message>
+        <source>Best of %1 sets to %2 points   Match %3</source>
+        <translation>%1セットマッチ・%2点   試合 %3</translation>
+    </message>
+    <message>
+        <source>No. </source>
+        <translation>No. </translation>
+    </message>
+    <message>
+        <source>Scheduled </source>
+        <translation>予定 </translation>
+    </message>
+    <message>
+        <source>Start %1   End %2   Duration %3   Score %4:%5</source>
+        <translation>開始 %1   終了 %2   時間 %3   得点 %4:%5</translation>
+    </message>
+    <message>
+        <source>Technical timeouts </source>
+        <translation>テクニカルタイムアウト </translation>
+    </message>
+    <message>
+        <source>T </source>
+        <comment>timeouts</comment>
+        <translation>T </translation>
+    </message>
+    <message>
+        <source>T</source>
+        <comment>timeouts</comment>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <comment>penalty point</comment>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>SANCTIONS</source>
+        <translation>罰則</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>sanctions: warning</comment>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <comment>sanctions: penalty</comment>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <comment>sanctions: expulsion</comment>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <comment>sanctions: disqualification</comment>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>A/B</source>
+        <comment>team A or B</comment>
+        <translation>A/B</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <comment>of volleyball</comment>
+        <translation>セット</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>得点</translation>
+    </message>
+    <message>
+        <source>%1 %2 set %3 %4</source>
+        <translation>%1 %2 第%3セット %4</translation>
+    </message>
+    <message>
+        <source>More: </source>
+        <translation>その他: </translation>
+    </message>
+    <message>
+        <source>RESULTS</source>
+        <translation>結果</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>substitutions</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>sets won</comment>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <comment>points</comment>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>合計</translation>
+    </message>
+    <message>
+        <source>Winner %1   %2:%3   Match start %4   end %5</source>
+        <translation>勝者 %1   %2:%3   試合開始 %4   終了 %5</translation>
+    </message>
+    <message>
+        <source>APPROVAL</source>
+        <translation>承認</translation>
+    </message>
+    <message>
+        <source>1st referee</source>
+        <translation>主審</translation>
+    </message>
+    <message>
+        <source>2nd referee</source>
+        <translation>副審</translation>
+    </message>
+    <message>
+        <source>Scorer</source>
+        <translation>記録員</translation>
+    </message>
+    <message>
+        <source>Assistant scorer</source>
+        <translation>副記録員</translation>
+    </message>
+    <message>
+        <source>Line judges</source>
+        <translation>線審</translation>
+    </message>
+    <message>
+        <source>Captain A</source>
+        <translation>キャプテン A</translation>
+    </message>
+    <message>
+        <source>Captain B</source>
+        <translation>キャプテン B</translation>
+    </message>
+    <message>
+        <source>Coach A</source>
+        <translation>監督 A</translation>
+    </message>
+    <message>
+        <source>Coach B</source>
+        <translation>監督 B</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>氏名</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>署名</translation>
+    </message>
+    <message>
+        <source>REMARKS</source>
+        <translation>備考</translation>
+    </message>
+    <message>
+        <source>Captain %1 signed under protest</source>
+        <translation>キャプテン %1 は抗議付きで署名</translation>
+    </message>
+    <message>
+        <source>Approved and sealed, SHA-256 %1</source>
+        <translation>承認・封印済み、SHA-256 %1</translation>
+    </message>
+    <message>
+        <source>Set %1: point %2:%3 of %4 taken back at %5:%6, %7</source>
+        <translation>第%1セット: %4 の得点 %2:%3 を %5:%6 で取り消し、%7</translation>
+    </message>
+    <message>
+        <source>Set %1: line-ups corrected at %2:%3: %4 / %5</source>
+        <translation>第%1セット: %2:%3 でラインアップ訂正: %4 / %5</translation>
+    </message>
+    <message>
+        <source>Set %1: %2 of %3 at %4</source>
+        <translation>第%1セット: %3 の %2、%4</translation>
+    </message>
+    <message>
+        <source>… and %1 more: see the summary</source>
+        <translation>… 他 %1 件: 概要を参照</translation>
+    </message>
 </context>
 <context>
     <name>ScoresheetForm</name>
@@ -1537,6 +2024,80 @@ can be played to 15.</source>
 Download the app on the Play Store.</source>
         <translation>すべてのラリーを記録。
 Playストアでアプリを入手。</translation>
+    </message>
+</context>
+<context>
+    <name>ShareSetting</name>
+    <message>
+        <source>Tap the square</source>
+        <translation>四角をタップ</translation>
+    </message>
+    <message>
+        <source>Share your high score</source>
+        <translation>ハイスコアを共有</translation>
+    </message>
+    <message>
+        <source>
+Download the app &apos;Rallymark&apos; on play store at 
+</source>
+        <translation>
+アプリ「Rallymark」を Play ストアで入手: 
+</translation>
+    </message>
+</context>
+<context>
+    <name>ShirtColours</name>
+    <message>
+        <source>White</source>
+        <translation>白</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>黄</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>オレンジ</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>赤</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>えんじ</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>ピンク</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>紫</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>青</translation>
+    </message>
+    <message>
+        <source>Sky blue</source>
+        <translation>水色</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>紺</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>緑</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>グレー</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>黒</translation>
     </message>
 </context>
 <context>
@@ -1679,6 +2240,78 @@ Playストアでアプリを入手。</translation>
         <source>Import a team</source>
         <translation>チームを読み込む</translation>
     </message>
+    <message numerus="yes">
+        <source>%n player</source>
+        <translation>
+            <numerusform>選手 %n 人</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n players</source>
+        <translation>
+            <numerusform>選手 %n 人</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n staff member</source>
+        <translation>
+            <numerusform>スタッフ %n 人</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n staff</source>
+        <translation>
+            <numerusform>スタッフ %n 人</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>選手</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>Shirt: %1</source>
+        <translation>ユニフォーム: %1</translation>
+    </message>
+    <message>
+        <source>Libero: %1</source>
+        <translation>リベロ: %1</translation>
+    </message>
+    <message>
+        <source>Delete %1 and its roster?</source>
+        <translation>%1 と名簿を削除しますか？</translation>
+    </message>
+    <message>
+        <source>%1 is drawn lighter on the screens, so that it reads</source>
+        <translation>%1 は読みやすいよう画面では明るく表示されます</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 を保存しました</translation>
+    </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>保存できません: %1</translation>
+    </message>
+    <message>
+        <source>No CSV file in the documents folder</source>
+        <translation>書類フォルダに CSV がありません</translation>
+    </message>
+    <message>
+        <source>Saved %1 with %2 players</source>
+        <translation>%1 を保存（選手 %2 人）</translation>
+    </message>
+    <message>
+        <source>%1 not imported: %2</source>
+        <translation>%1 を読み込めません: %2</translation>
+    </message>
 </context>
 <context>
     <name>TeamsPanel</name>
@@ -1757,6 +2390,25 @@ Playストアでアプリを入手。</translation>
     <message>
         <source>Choose another file</source>
         <translation>別のファイルを選ぶ</translation>
+    </message>
+</context>
+<context>
+    <name>TossChoices</name>
+    <message>
+        <source> SELECT THE CHOICE</source>
+        <translation> が選択</translation>
+    </message>
+</context>
+<context>
+    <name>matchResume</name>
+    <message>
+        <source> v </source>
+        <comment>the two teams of the match</comment>
+        <translation> 対 </translation>
+    </message>
+    <message>
+        <source> · sets %1–%2 · %3–%4 in set %5</source>
+        <translation> · セット %1–%2 · 第%5セット %3–%4</translation>
     </message>
 </context>
 </TS>

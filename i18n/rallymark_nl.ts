@@ -2,10 +2,110 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl" sourcelanguage="en">
 <context>
+    <name>BoardSwitch</name>
+    <message>
+        <source>The broker refused: it speaks another MQTT version</source>
+        <translation>De broker weigert: andere MQTT-versie</translation>
+    </message>
+    <message>
+        <source>The broker refused the court&apos;s client id</source>
+        <translation>De broker weigert de client-id van het veld</translation>
+    </message>
+    <message>
+        <source>The broker refused: wrong user or password</source>
+        <translation>De broker weigert: verkeerde gebruiker of wachtwoord</translation>
+    </message>
+    <message>
+        <source>The broker refused the login: not authorised</source>
+        <translation>De broker weigert de aanmelding: geen toegang</translation>
+    </message>
+    <message>
+        <source>The broker refused: this court is banned</source>
+        <translation>De broker weigert: dit veld is geblokkeerd</translation>
+    </message>
+    <message>
+        <source>The broker refused the connection</source>
+        <translation>De broker weigert de verbinding</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n update waits</source>
+        <translation>
+            <numerusform>%n update wacht</numerusform>
+            <numerusform>%n update wacht</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n updates wait</source>
+        <translation>
+            <numerusform>%n update wacht</numerusform>
+            <numerusform>%n updates wachten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dropped</source>
+        <translation>
+            <numerusform>%n vervallen</numerusform>
+            <numerusform>%n vervallen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Publishing to the board.</source>
+        <translation>Publiceert naar het scorebord.</translation>
+    </message>
+    <message>
+        <source>The broker cannot be reached</source>
+        <translation>De broker is onbereikbaar</translation>
+    </message>
+    <message>
+        <source>; trying again</source>
+        <translation>; opnieuw proberen</translation>
+    </message>
+    <message>
+        <source>The broker&apos;s certificate is not trusted</source>
+        <translation>Het certificaat van de broker wordt niet vertrouwd</translation>
+    </message>
+    <message>
+        <source>This user may not publish as this court</source>
+        <translation>Deze gebruiker mag niet publiceren als dit veld</translation>
+    </message>
+    <message>
+        <source>offline</source>
+        <comment>the board&apos;s broker cannot be reached</comment>
+        <translation>offline</translation>
+    </message>
+    <message>
+        <source>Check the broker&apos;s address and port.</source>
+        <translation>Controleer adres en poort van de broker.</translation>
+    </message>
+</context>
+<context>
     <name>CourtEntry</name>
     <message>
         <source>Slot %1</source>
         <translation>Positie %1</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopShareSheet</name>
+    <message>
+        <source>Picture saved</source>
+        <translation>Afbeelding bewaard</translation>
+    </message>
+    <message>
+        <source>PDF saved</source>
+        <translation>PDF bewaard</translation>
+    </message>
+    <message>
+        <source>CSV file saved</source>
+        <translation>CSV-bestand bewaard</translation>
+    </message>
+    <message>
+        <source>JSON file saved</source>
+        <translation>JSON-bestand bewaard</translation>
+    </message>
+    <message>
+        <source>File saved</source>
+        <translation>Bestand bewaard</translation>
     </message>
 </context>
 <context>
@@ -205,6 +305,42 @@
         <source>Keys</source>
         <translation>Toetsen</translation>
     </message>
+    <message>
+        <source>%1  or  %2</source>
+        <translation>%1  of  %2</translation>
+    </message>
+    <message>
+        <source>Point for team 1</source>
+        <translation>Punt voor team 1</translation>
+    </message>
+    <message>
+        <source>Take back a point from team 1</source>
+        <translation>Punt van team 1 terugnemen</translation>
+    </message>
+    <message>
+        <source>Point for team 2</source>
+        <translation>Punt voor team 2</translation>
+    </message>
+    <message>
+        <source>Take back a point from team 2</source>
+        <translation>Punt van team 2 terugnemen</translation>
+    </message>
+    <message>
+        <source>First / second timeout of team 1</source>
+        <translation>Eerste / tweede time-out van team 1</translation>
+    </message>
+    <message>
+        <source>First / second timeout of team 2</source>
+        <translation>Eerste / tweede time-out van team 2</translation>
+    </message>
+    <message>
+        <source>OK, Done</source>
+        <translation>OK, Klaar</translation>
+    </message>
+    <message>
+        <source>These keys</source>
+        <translation>Deze toetsen</translation>
+    </message>
 </context>
 <context>
     <name>LanguagePanel</name>
@@ -319,6 +455,13 @@
     <message>
         <source>Back to the live page&apos;s code</source>
         <translation>Terug naar de code van de live-pagina</translation>
+    </message>
+</context>
+<context>
+    <name>LiveSwitch</name>
+    <message>
+        <source>The live page could not start.</source>
+        <translation>De livepagina kon niet starten.</translation>
     </message>
 </context>
 <context>
@@ -566,6 +709,13 @@ kan tot 15 gespeeld worden.</translation>
     <message>
         <source>Done</source>
         <translation>Klaar</translation>
+    </message>
+</context>
+<context>
+    <name>MatchHistory</name>
+    <message>
+        <source>Delete the match of %1 from the history?</source>
+        <translation>De wedstrijd van %1 uit de geschiedenis verwijderen?</translation>
     </message>
 </context>
 <context>
@@ -919,10 +1069,6 @@ kan tot 15 gespeeld worden.</translation>
         <translation>%1 is al libero.</translation>
     </message>
     <message>
-        <source>A team names at most 2 liberos.</source>
-        <translation>Een team wijst hoogstens 2 libero&apos;s aan.</translation>
-    </message>
-    <message>
         <source>%1 has played: a libero is named before playing.</source>
         <translation>%1 heeft gespeeld: een libero wordt vóór het spelen aangewezen.</translation>
     </message>
@@ -1050,6 +1196,150 @@ kan tot 15 gespeeld worden.</translation>
         <source>Rule 15.11.1.4: this match has no substitutions.</source>
         <translation>Regel 15.11.1.4: deze wedstrijd kent geen wissels.</translation>
     </message>
+    <message>
+        <source>A team names at most %1 liberos.</source>
+        <translation>Libero&apos;s per team: hoogstens %1.</translation>
+    </message>
+    <message>
+        <source>A team has at most %1 players</source>
+        <translation>Spelers per team: hoogstens %1</translation>
+    </message>
+    <message>
+        <source>A shirt number is from %1 to %2</source>
+        <translation>Een rugnummer loopt van %1 tot %2</translation>
+    </message>
+    <message>
+        <source>Number %1 is already in the team</source>
+        <translation>Nummer %1 zit al in het team</translation>
+    </message>
+    <message>
+        <source>A team has one captain</source>
+        <translation>Een team heeft één aanvoerder</translation>
+    </message>
+    <message>
+        <source>A team has at most two liberos</source>
+        <translation>Een team heeft hoogstens twee libero&apos;s</translation>
+    </message>
+    <message>
+        <source>A team has at most two assistant coaches</source>
+        <translation>Een team heeft hoogstens twee assistent-coaches</translation>
+    </message>
+    <message>
+        <source>A team has one %1</source>
+        <translation>Eén per team: %1</translation>
+    </message>
+    <message>
+        <source>A team needs a name</source>
+        <translation>Een team heeft een naam nodig</translation>
+    </message>
+    <message>
+        <source>A %1 needs a name</source>
+        <translation>Naam ontbreekt: %1</translation>
+    </message>
+    <message>
+        <source>head coach</source>
+        <translation>hoofdcoach</translation>
+    </message>
+    <message>
+        <source>assistant coach</source>
+        <translation>assistent-coach</translation>
+    </message>
+    <message>
+        <source>therapist</source>
+        <translation>fysiotherapeut</translation>
+    </message>
+    <message>
+        <source>doctor</source>
+        <translation>arts</translation>
+    </message>
+    <message>
+        <source>Head coach</source>
+        <translation>Hoofdcoach</translation>
+    </message>
+    <message>
+        <source>Assistant coach</source>
+        <translation>Assistent-coach</translation>
+    </message>
+    <message>
+        <source>Therapist</source>
+        <translation>Fysiotherapeut</translation>
+    </message>
+    <message>
+        <source>Doctor</source>
+        <translation>Arts</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>regel %1: %2</translation>
+    </message>
+    <message>
+        <source>text follows a closing quote</source>
+        <translation>tekst na een sluitend aanhalingsteken</translation>
+    </message>
+    <message>
+        <source>a quoted cell is not closed</source>
+        <translation>een cel tussen aanhalingstekens is niet gesloten</translation>
+    </message>
+    <message>
+        <source>the captain cell holds yes or nothing</source>
+        <translation>de aanvoerdercel bevat yes of niets</translation>
+    </message>
+    <message>
+        <source>the libero cell holds yes or nothing</source>
+        <translation>de liberocel bevat yes of niets</translation>
+    </message>
+    <message>
+        <source>a colour is written #rrggbb</source>
+        <translation>een kleur schrijf je als #rrggbb</translation>
+    </message>
+    <message>
+        <source>the number cell holds neither a shirt number nor a staff role</source>
+        <translation>de nummercel bevat geen rugnummer en geen functie</translation>
+    </message>
+    <message>
+        <source>the header row names the columns number and name</source>
+        <translation>de kopregel noemt de kolommen number en name</translation>
+    </message>
+    <message>
+        <source>the text is not UTF-8</source>
+        <translation>de tekst is geen UTF-8</translation>
+    </message>
+    <message>
+        <source>the file has no header row</source>
+        <translation>het bestand heeft geen kopregel</translation>
+    </message>
+    <message>
+        <source>the team has no name</source>
+        <translation>het team heeft geen naam</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>het bestand is niet leesbaar</translation>
+    </message>
+    <message>
+        <source>the file is too big for a team</source>
+        <translation>het bestand is te groot voor een team</translation>
+    </message>
+    <message>
+        <source>%1 Nothing in it could be read; Rallymark starts afresh.</source>
+        <translation>%1 Er kon niets uit gelezen worden; Rallymark begint opnieuw.</translation>
+    </message>
+    <message>
+        <source>%1 Saved from it: %2 %3 with %4 %5.</source>
+        <translation>%1 Gered: wedstrijden: %2, gebeurtenissen: %4.</translation>
+    </message>
+    <message>
+        <source>The settings file was damaged. It is kept as %1.</source>
+        <translation>Het instellingenbestand was beschadigd. Het is bewaard als %1.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 can be read but not written. Its matches can be opened from the history and exported, but nothing new is saved until it can be written again.</source>
+        <translation>Het instellingenbestand %1 is leesbaar maar niet schrijfbaar. De wedstrijden erin zijn te openen vanuit de geschiedenis en te exporteren, maar er wordt niets nieuws bewaard tot het weer schrijfbaar is.</translation>
+    </message>
+    <message>
+        <source>The unfinished match %1 v %2 cannot be resumed: the settings file gave it back damaged (%3). It stays in the history, as abandoned.</source>
+        <translation>De onafgemaakte wedstrijd %1 tegen %2 kan niet verder: het instellingenbestand gaf hem beschadigd terug (%3). Hij blijft in de geschiedenis, als afgebroken.</translation>
+    </message>
 </context>
 <context>
     <name>SavingNotice</name>
@@ -1135,6 +1425,10 @@ kan tot 15 gespeeld worden.</translation>
             <numerusform>%n set van %1 punten.</numerusform>
             <numerusform>%n sets van %1 punten.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Technical timeout %1</source>
+        <translation>Technische time-out %1</translation>
     </message>
 </context>
 <context>
@@ -1406,6 +1700,202 @@ kan tot 15 gespeeld worden.</translation>
         <source>Change of ends</source>
         <translation>Wisseling van speelhelft</translation>
     </message>
+    <message>
+        <source>SCORESHEET</source>
+        <translation>WEDSTRIJDFORMULIER</translation>
+    </message>
+    <message>
+        <source>Date %1   Time %2</source>
+        <translation>Datum %1   Tijd %2</translation>
+    </message>
+    <message>
+        <source>Best of %1 sets to %2 points   Match %3</source>
+        <translation>Best of %1 sets tot %2 punten   Wedstrijd %3</translation>
+    </message>
+    <message>
+        <source>No. </source>
+        <translation>Nr. </translation>
+    </message>
+    <message>
+        <source>Scheduled </source>
+        <translation>Gepland </translation>
+    </message>
+    <message>
+        <source>Start %1   End %2   Duration %3   Score %4:%5</source>
+        <translation>Begin %1   Einde %2   Duur %3   Stand %4:%5</translation>
+    </message>
+    <message>
+        <source>Technical timeouts </source>
+        <translation>Technische time-outs </translation>
+    </message>
+    <message>
+        <source>T </source>
+        <comment>timeouts</comment>
+        <translation>T </translation>
+    </message>
+    <message>
+        <source>T</source>
+        <comment>timeouts</comment>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <comment>penalty point</comment>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>SANCTIONS</source>
+        <translation>SANCTIES</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>sanctions: warning</comment>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <comment>sanctions: penalty</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <comment>sanctions: expulsion</comment>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <comment>sanctions: disqualification</comment>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>A/B</source>
+        <comment>team A or B</comment>
+        <translation>A/B</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <comment>of volleyball</comment>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Stand</translation>
+    </message>
+    <message>
+        <source>%1 %2 set %3 %4</source>
+        <translation>%1 %2 set %3 %4</translation>
+    </message>
+    <message>
+        <source>More: </source>
+        <translation>Meer: </translation>
+    </message>
+    <message>
+        <source>RESULTS</source>
+        <translation>UITSLAG</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>substitutions</comment>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>sets won</comment>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <comment>points</comment>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duur</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totaal</translation>
+    </message>
+    <message>
+        <source>Winner %1   %2:%3   Match start %4   end %5</source>
+        <translation>Winnaar %1   %2:%3   Begin wedstrijd %4   einde %5</translation>
+    </message>
+    <message>
+        <source>APPROVAL</source>
+        <translation>GOEDKEURING</translation>
+    </message>
+    <message>
+        <source>1st referee</source>
+        <translation>1e scheidsrechter</translation>
+    </message>
+    <message>
+        <source>2nd referee</source>
+        <translation>2e scheidsrechter</translation>
+    </message>
+    <message>
+        <source>Scorer</source>
+        <translation>Teller</translation>
+    </message>
+    <message>
+        <source>Assistant scorer</source>
+        <translation>Assistent-teller</translation>
+    </message>
+    <message>
+        <source>Line judges</source>
+        <translation>Lijnrechters</translation>
+    </message>
+    <message>
+        <source>Captain A</source>
+        <translation>Aanvoerder A</translation>
+    </message>
+    <message>
+        <source>Captain B</source>
+        <translation>Aanvoerder B</translation>
+    </message>
+    <message>
+        <source>Coach A</source>
+        <translation>Coach A</translation>
+    </message>
+    <message>
+        <source>Coach B</source>
+        <translation>Coach B</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Handtekening</translation>
+    </message>
+    <message>
+        <source>REMARKS</source>
+        <translation>OPMERKINGEN</translation>
+    </message>
+    <message>
+        <source>Captain %1 signed under protest</source>
+        <translation>Aanvoerder %1 tekende onder protest</translation>
+    </message>
+    <message>
+        <source>Approved and sealed, SHA-256 %1</source>
+        <translation>Goedgekeurd en verzegeld, SHA-256 %1</translation>
+    </message>
+    <message>
+        <source>Set %1: point %2:%3 of %4 taken back at %5:%6, %7</source>
+        <translation>Set %1: punt %2:%3 van %4 teruggenomen bij %5:%6, %7</translation>
+    </message>
+    <message>
+        <source>Set %1: line-ups corrected at %2:%3: %4 / %5</source>
+        <translation>Set %1: opstellingen verbeterd bij %2:%3: %4 / %5</translation>
+    </message>
+    <message>
+        <source>Set %1: %2 of %3 at %4</source>
+        <translation>Set %1: %2 van %3 bij %4</translation>
+    </message>
+    <message>
+        <source>… and %1 more: see the summary</source>
+        <translation>… en nog %1: zie de samenvatting</translation>
+    </message>
 </context>
 <context>
     <name>ScoresheetForm</name>
@@ -1541,6 +2031,80 @@ kan tot 15 gespeeld worden.</translation>
 Download the app on the Play Store.</source>
         <translation>Houd de stand van elke rally bij.
 Download de app in de Play Store.</translation>
+    </message>
+</context>
+<context>
+    <name>ShareSetting</name>
+    <message>
+        <source>Tap the square</source>
+        <translation>Tik op het vierkant</translation>
+    </message>
+    <message>
+        <source>Share your high score</source>
+        <translation>Deel je record</translation>
+    </message>
+    <message>
+        <source>
+Download the app &apos;Rallymark&apos; on play store at 
+</source>
+        <translation>
+Download de app &apos;Rallymark&apos; in de Play Store: 
+</translation>
+    </message>
+</context>
+<context>
+    <name>ShirtColours</name>
+    <message>
+        <source>White</source>
+        <translation>Wit</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Geel</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Oranje</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rood</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>Bordeaux</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Roze</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Paars</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blauw</translation>
+    </message>
+    <message>
+        <source>Sky blue</source>
+        <translation>Hemelsblauw</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Marineblauw</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Groen</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>Grijs</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Zwart</translation>
     </message>
 </context>
 <context>
@@ -1683,6 +2247,82 @@ Download de app in de Play Store.</translation>
         <source>Import a team</source>
         <translation>Team importeren</translation>
     </message>
+    <message numerus="yes">
+        <source>%n player</source>
+        <translation>
+            <numerusform>%n speler</numerusform>
+            <numerusform>%n speler</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n players</source>
+        <translation>
+            <numerusform>%n speler</numerusform>
+            <numerusform>%n spelers</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n staff member</source>
+        <translation>
+            <numerusform>%n begeleider</numerusform>
+            <numerusform>%n begeleider</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n staff</source>
+        <translation>
+            <numerusform>%n begeleider</numerusform>
+            <numerusform>%n begeleiders</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Speler</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Bewaren</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Toevoegen</translation>
+    </message>
+    <message>
+        <source>Shirt: %1</source>
+        <translation>Shirt: %1</translation>
+    </message>
+    <message>
+        <source>Libero: %1</source>
+        <translation>Libero: %1</translation>
+    </message>
+    <message>
+        <source>Delete %1 and its roster?</source>
+        <translation>%1 en de selectie verwijderen?</translation>
+    </message>
+    <message>
+        <source>%1 is drawn lighter on the screens, so that it reads</source>
+        <translation>%1 wordt lichter getoond, zodat het leesbaar is</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 bewaard</translation>
+    </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>Niet bewaard: %1</translation>
+    </message>
+    <message>
+        <source>No CSV file in the documents folder</source>
+        <translation>Geen CSV-bestand in documenten</translation>
+    </message>
+    <message>
+        <source>Saved %1 with %2 players</source>
+        <translation>%1 bewaard: %2 spelers</translation>
+    </message>
+    <message>
+        <source>%1 not imported: %2</source>
+        <translation>%1 niet geïmporteerd: %2</translation>
+    </message>
 </context>
 <context>
     <name>TeamsPanel</name>
@@ -1761,6 +2401,25 @@ Download de app in de Play Store.</translation>
     <message>
         <source>Choose another file</source>
         <translation>Ander bestand kiezen</translation>
+    </message>
+</context>
+<context>
+    <name>TossChoices</name>
+    <message>
+        <source> SELECT THE CHOICE</source>
+        <translation> KIEST</translation>
+    </message>
+</context>
+<context>
+    <name>matchResume</name>
+    <message>
+        <source> v </source>
+        <comment>the two teams of the match</comment>
+        <translation> – </translation>
+    </message>
+    <message>
+        <source> · sets %1–%2 · %3–%4 in set %5</source>
+        <translation> · sets %1–%2 · %3–%4 in set %5</translation>
     </message>
 </context>
 </TS>

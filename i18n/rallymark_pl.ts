@@ -2,10 +2,113 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl" sourcelanguage="en">
 <context>
+    <name>BoardSwitch</name>
+    <message>
+        <source>The broker refused: it speaks another MQTT version</source>
+        <translation>Broker odmawia: inna wersja MQTT</translation>
+    </message>
+    <message>
+        <source>The broker refused the court&apos;s client id</source>
+        <translation>Broker odrzuca identyfikator boiska</translation>
+    </message>
+    <message>
+        <source>The broker refused: wrong user or password</source>
+        <translation>Broker odmawia: zły użytkownik lub hasło</translation>
+    </message>
+    <message>
+        <source>The broker refused the login: not authorised</source>
+        <translation>Broker odmawia logowania: brak uprawnień</translation>
+    </message>
+    <message>
+        <source>The broker refused: this court is banned</source>
+        <translation>Broker odmawia: to boisko jest zablokowane</translation>
+    </message>
+    <message>
+        <source>The broker refused the connection</source>
+        <translation>Broker odrzuca połączenie</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n update waits</source>
+        <translation>
+            <numerusform>%n aktualizacja czeka</numerusform>
+            <numerusform>%n aktualizacja czeka</numerusform>
+            <numerusform>%n aktualizacja czeka</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n updates wait</source>
+        <translation>
+            <numerusform>%n aktualizacja czeka</numerusform>
+            <numerusform>%n aktualizacje czekają</numerusform>
+            <numerusform>%n aktualizacji czeka</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dropped</source>
+        <translation>
+            <numerusform>%n odrzucona</numerusform>
+            <numerusform>%n odrzucone</numerusform>
+            <numerusform>%n odrzuconych</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Publishing to the board.</source>
+        <translation>Publikacja na tablicę.</translation>
+    </message>
+    <message>
+        <source>The broker cannot be reached</source>
+        <translation>Broker jest nieosiągalny</translation>
+    </message>
+    <message>
+        <source>; trying again</source>
+        <translation>; ponawiam</translation>
+    </message>
+    <message>
+        <source>The broker&apos;s certificate is not trusted</source>
+        <translation>Certyfikat brokera nie jest zaufany</translation>
+    </message>
+    <message>
+        <source>This user may not publish as this court</source>
+        <translation>Ten użytkownik nie może publikować jako to boisko</translation>
+    </message>
+    <message>
+        <source>offline</source>
+        <comment>the board&apos;s broker cannot be reached</comment>
+        <translation>offline</translation>
+    </message>
+    <message>
+        <source>Check the broker&apos;s address and port.</source>
+        <translation>Sprawdź adres i port brokera.</translation>
+    </message>
+</context>
+<context>
     <name>CourtEntry</name>
     <message>
         <source>Slot %1</source>
         <translation>Pozycja %1</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopShareSheet</name>
+    <message>
+        <source>Picture saved</source>
+        <translation>Zapisano obraz</translation>
+    </message>
+    <message>
+        <source>PDF saved</source>
+        <translation>Zapisano PDF</translation>
+    </message>
+    <message>
+        <source>CSV file saved</source>
+        <translation>Zapisano plik CSV</translation>
+    </message>
+    <message>
+        <source>JSON file saved</source>
+        <translation>Zapisano plik JSON</translation>
+    </message>
+    <message>
+        <source>File saved</source>
+        <translation>Zapisano plik</translation>
     </message>
 </context>
 <context>
@@ -205,6 +308,42 @@
         <source>Keys</source>
         <translation>Klawisze</translation>
     </message>
+    <message>
+        <source>%1  or  %2</source>
+        <translation>%1  lub  %2</translation>
+    </message>
+    <message>
+        <source>Point for team 1</source>
+        <translation>Punkt dla drużyny 1</translation>
+    </message>
+    <message>
+        <source>Take back a point from team 1</source>
+        <translation>Cofnij punkt drużyny 1</translation>
+    </message>
+    <message>
+        <source>Point for team 2</source>
+        <translation>Punkt dla drużyny 2</translation>
+    </message>
+    <message>
+        <source>Take back a point from team 2</source>
+        <translation>Cofnij punkt drużyny 2</translation>
+    </message>
+    <message>
+        <source>First / second timeout of team 1</source>
+        <translation>Pierwsza / druga przerwa drużyny 1</translation>
+    </message>
+    <message>
+        <source>First / second timeout of team 2</source>
+        <translation>Pierwsza / druga przerwa drużyny 2</translation>
+    </message>
+    <message>
+        <source>OK, Done</source>
+        <translation>OK, Gotowe</translation>
+    </message>
+    <message>
+        <source>These keys</source>
+        <translation>Te klawisze</translation>
+    </message>
 </context>
 <context>
     <name>LanguagePanel</name>
@@ -319,6 +458,13 @@
     <message>
         <source>Back to the live page&apos;s code</source>
         <translation>Wróć do kodu strony na żywo</translation>
+    </message>
+</context>
+<context>
+    <name>LiveSwitch</name>
+    <message>
+        <source>The live page could not start.</source>
+        <translation>Nie udało się uruchomić strony na żywo.</translation>
     </message>
 </context>
 <context>
@@ -566,6 +712,13 @@ można grać do 15.</translation>
     <message>
         <source>Done</source>
         <translation>Gotowe</translation>
+    </message>
+</context>
+<context>
+    <name>MatchHistory</name>
+    <message>
+        <source>Delete the match of %1 from the history?</source>
+        <translation>Usunąć z historii mecz z %1?</translation>
     </message>
 </context>
 <context>
@@ -919,10 +1072,6 @@ można grać do 15.</translation>
         <translation>%1 jest już libero.</translation>
     </message>
     <message>
-        <source>A team names at most 2 liberos.</source>
-        <translation>Drużyna wskazuje najwyżej 2 libero.</translation>
-    </message>
-    <message>
         <source>%1 has played: a libero is named before playing.</source>
         <translation>%1 już grał: libero wskazuje się przed grą.</translation>
     </message>
@@ -1050,6 +1199,150 @@ można grać do 15.</translation>
         <source>Rule 15.11.1.4: this match has no substitutions.</source>
         <translation>Przepis 15.11.1.4: w tym meczu nie ma zmian.</translation>
     </message>
+    <message>
+        <source>A team names at most %1 liberos.</source>
+        <translation>Libero w drużynie: najwyżej %1.</translation>
+    </message>
+    <message>
+        <source>A team has at most %1 players</source>
+        <translation>Zawodników w drużynie: najwyżej %1</translation>
+    </message>
+    <message>
+        <source>A shirt number is from %1 to %2</source>
+        <translation>Numer na koszulce: od %1 do %2</translation>
+    </message>
+    <message>
+        <source>Number %1 is already in the team</source>
+        <translation>Numer %1 jest już w drużynie</translation>
+    </message>
+    <message>
+        <source>A team has one captain</source>
+        <translation>Drużyna ma jednego kapitana</translation>
+    </message>
+    <message>
+        <source>A team has at most two liberos</source>
+        <translation>Drużyna ma najwyżej dwóch libero</translation>
+    </message>
+    <message>
+        <source>A team has at most two assistant coaches</source>
+        <translation>Drużyna ma najwyżej dwóch asystentów trenera</translation>
+    </message>
+    <message>
+        <source>A team has one %1</source>
+        <translation>Tylko jeden w drużynie: %1</translation>
+    </message>
+    <message>
+        <source>A team needs a name</source>
+        <translation>Drużyna musi mieć nazwę</translation>
+    </message>
+    <message>
+        <source>A %1 needs a name</source>
+        <translation>Brak nazwiska: %1</translation>
+    </message>
+    <message>
+        <source>head coach</source>
+        <translation>pierwszy trener</translation>
+    </message>
+    <message>
+        <source>assistant coach</source>
+        <translation>asystent trenera</translation>
+    </message>
+    <message>
+        <source>therapist</source>
+        <translation>fizjoterapeuta</translation>
+    </message>
+    <message>
+        <source>doctor</source>
+        <translation>lekarz</translation>
+    </message>
+    <message>
+        <source>Head coach</source>
+        <translation>Pierwszy trener</translation>
+    </message>
+    <message>
+        <source>Assistant coach</source>
+        <translation>Asystent trenera</translation>
+    </message>
+    <message>
+        <source>Therapist</source>
+        <translation>Fizjoterapeuta</translation>
+    </message>
+    <message>
+        <source>Doctor</source>
+        <translation>Lekarz</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>wiersz %1: %2</translation>
+    </message>
+    <message>
+        <source>text follows a closing quote</source>
+        <translation>tekst po cudzysłowie zamykającym</translation>
+    </message>
+    <message>
+        <source>a quoted cell is not closed</source>
+        <translation>komórka w cudzysłowie nie jest zamknięta</translation>
+    </message>
+    <message>
+        <source>the captain cell holds yes or nothing</source>
+        <translation>komórka kapitana zawiera yes lub nic</translation>
+    </message>
+    <message>
+        <source>the libero cell holds yes or nothing</source>
+        <translation>komórka libero zawiera yes lub nic</translation>
+    </message>
+    <message>
+        <source>a colour is written #rrggbb</source>
+        <translation>kolor zapisuje się #rrggbb</translation>
+    </message>
+    <message>
+        <source>the number cell holds neither a shirt number nor a staff role</source>
+        <translation>komórka numeru nie zawiera numeru ani funkcji</translation>
+    </message>
+    <message>
+        <source>the header row names the columns number and name</source>
+        <translation>wiersz nagłówka nazywa kolumny number i name</translation>
+    </message>
+    <message>
+        <source>the text is not UTF-8</source>
+        <translation>tekst nie jest w UTF-8</translation>
+    </message>
+    <message>
+        <source>the file has no header row</source>
+        <translation>plik nie ma wiersza nagłówka</translation>
+    </message>
+    <message>
+        <source>the team has no name</source>
+        <translation>drużyna nie ma nazwy</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>nie można odczytać pliku</translation>
+    </message>
+    <message>
+        <source>the file is too big for a team</source>
+        <translation>plik jest za duży na drużynę</translation>
+    </message>
+    <message>
+        <source>%1 Nothing in it could be read; Rallymark starts afresh.</source>
+        <translation>%1 Nic nie dało się odczytać; Rallymark zaczyna od nowa.</translation>
+    </message>
+    <message>
+        <source>%1 Saved from it: %2 %3 with %4 %5.</source>
+        <translation>%1 Odzyskano: mecze: %2, zdarzenia: %4.</translation>
+    </message>
+    <message>
+        <source>The settings file was damaged. It is kept as %1.</source>
+        <translation>Plik ustawień był uszkodzony. Zachowano go jako %1.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 can be read but not written. Its matches can be opened from the history and exported, but nothing new is saved until it can be written again.</source>
+        <translation>Plik ustawień %1 można odczytać, ale nie zapisać. Jego mecze można otworzyć w historii i wyeksportować, ale nic nowego nie zostanie zapisane, dopóki zapis nie będzie znów możliwy.</translation>
+    </message>
+    <message>
+        <source>The unfinished match %1 v %2 cannot be resumed: the settings file gave it back damaged (%3). It stays in the history, as abandoned.</source>
+        <translation>Niedokończonego meczu %1 – %2 nie można wznowić: plik ustawień oddał go uszkodzonego (%3). Zostaje w historii jako przerwany.</translation>
+    </message>
 </context>
 <context>
     <name>SavingNotice</name>
@@ -1137,6 +1430,10 @@ można grać do 15.</translation>
             <numerusform>%n sety do %1 punktów.</numerusform>
             <numerusform>%n setów do %1 punktów.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Technical timeout %1</source>
+        <translation>Przerwa tech. %1</translation>
     </message>
 </context>
 <context>
@@ -1409,6 +1706,202 @@ można grać do 15.</translation>
         <source>Change of ends</source>
         <translation>Zmiana stron</translation>
     </message>
+    <message>
+        <source>SCORESHEET</source>
+        <translation>PROTOKÓŁ</translation>
+    </message>
+    <message>
+        <source>Date %1   Time %2</source>
+        <translation>Data %1   Godzina %2</translation>
+    </message>
+    <message>
+        <source>Best of %1 sets to %2 points   Match %3</source>
+        <translation>Do %1 setów, sety do %2 pkt   Mecz %3</translation>
+    </message>
+    <message>
+        <source>No. </source>
+        <translation>Nr </translation>
+    </message>
+    <message>
+        <source>Scheduled </source>
+        <translation>Planowo </translation>
+    </message>
+    <message>
+        <source>Start %1   End %2   Duration %3   Score %4:%5</source>
+        <translation>Początek %1   Koniec %2   Czas %3   Wynik %4:%5</translation>
+    </message>
+    <message>
+        <source>Technical timeouts </source>
+        <translation>Przerwy techniczne </translation>
+    </message>
+    <message>
+        <source>T </source>
+        <comment>timeouts</comment>
+        <translation>Cz </translation>
+    </message>
+    <message>
+        <source>T</source>
+        <comment>timeouts</comment>
+        <translation>Cz</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <comment>penalty point</comment>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>SANCTIONS</source>
+        <translation>KARY</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>sanctions: warning</comment>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <comment>sanctions: penalty</comment>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <comment>sanctions: expulsion</comment>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <comment>sanctions: disqualification</comment>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>A/B</source>
+        <comment>team A or B</comment>
+        <translation>A/B</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <comment>of volleyball</comment>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <source>%1 %2 set %3 %4</source>
+        <translation>%1 %2 set %3 %4</translation>
+    </message>
+    <message>
+        <source>More: </source>
+        <translation>Więcej: </translation>
+    </message>
+    <message>
+        <source>RESULTS</source>
+        <translation>WYNIKI</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>substitutions</comment>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>sets won</comment>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <comment>points</comment>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Czas</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Razem</translation>
+    </message>
+    <message>
+        <source>Winner %1   %2:%3   Match start %4   end %5</source>
+        <translation>Zwycięzca %1   %2:%3   Początek meczu %4   koniec %5</translation>
+    </message>
+    <message>
+        <source>APPROVAL</source>
+        <translation>ZATWIERDZENIE</translation>
+    </message>
+    <message>
+        <source>1st referee</source>
+        <translation>I sędzia</translation>
+    </message>
+    <message>
+        <source>2nd referee</source>
+        <translation>II sędzia</translation>
+    </message>
+    <message>
+        <source>Scorer</source>
+        <translation>Sekretarz</translation>
+    </message>
+    <message>
+        <source>Assistant scorer</source>
+        <translation>Asystent sekretarza</translation>
+    </message>
+    <message>
+        <source>Line judges</source>
+        <translation>Sędziowie liniowi</translation>
+    </message>
+    <message>
+        <source>Captain A</source>
+        <translation>Kapitan A</translation>
+    </message>
+    <message>
+        <source>Captain B</source>
+        <translation>Kapitan B</translation>
+    </message>
+    <message>
+        <source>Coach A</source>
+        <translation>Trener A</translation>
+    </message>
+    <message>
+        <source>Coach B</source>
+        <translation>Trener B</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nazwisko</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Podpis</translation>
+    </message>
+    <message>
+        <source>REMARKS</source>
+        <translation>UWAGI</translation>
+    </message>
+    <message>
+        <source>Captain %1 signed under protest</source>
+        <translation>Kapitan %1 podpisał pod protestem</translation>
+    </message>
+    <message>
+        <source>Approved and sealed, SHA-256 %1</source>
+        <translation>Zatwierdzono i zapieczętowano, SHA-256 %1</translation>
+    </message>
+    <message>
+        <source>Set %1: point %2:%3 of %4 taken back at %5:%6, %7</source>
+        <translation>Set %1: punkt %2:%3 dla %4 cofnięty przy %5:%6, %7</translation>
+    </message>
+    <message>
+        <source>Set %1: line-ups corrected at %2:%3: %4 / %5</source>
+        <translation>Set %1: ustawienia poprawione przy %2:%3: %4 / %5</translation>
+    </message>
+    <message>
+        <source>Set %1: %2 of %3 at %4</source>
+        <translation>Set %1: %2 dla %3 przy %4</translation>
+    </message>
+    <message>
+        <source>… and %1 more: see the summary</source>
+        <translation>… i %1 więcej: zob. podsumowanie</translation>
+    </message>
 </context>
 <context>
     <name>ScoresheetForm</name>
@@ -1544,6 +2037,80 @@ można grać do 15.</translation>
 Download the app on the Play Store.</source>
         <translation>Zapisuj wynik każdej akcji.
 Pobierz aplikację ze Sklepu Play.</translation>
+    </message>
+</context>
+<context>
+    <name>ShareSetting</name>
+    <message>
+        <source>Tap the square</source>
+        <translation>Dotknij kwadratu</translation>
+    </message>
+    <message>
+        <source>Share your high score</source>
+        <translation>Udostępnij swój rekord</translation>
+    </message>
+    <message>
+        <source>
+Download the app &apos;Rallymark&apos; on play store at 
+</source>
+        <translation>
+Pobierz aplikację &apos;Rallymark&apos; ze Sklepu Play: 
+</translation>
+    </message>
+</context>
+<context>
+    <name>ShirtColours</name>
+    <message>
+        <source>White</source>
+        <translation>Biały</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Żółty</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Pomarańczowy</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Czerwony</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>Bordowy</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Różowy</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Fioletowy</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Niebieski</translation>
+    </message>
+    <message>
+        <source>Sky blue</source>
+        <translation>Błękitny</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Granatowy</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Zielony</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>Szary</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Czarny</translation>
     </message>
 </context>
 <context>
@@ -1686,6 +2253,86 @@ Pobierz aplikację ze Sklepu Play.</translation>
         <source>Import a team</source>
         <translation>Importuj drużynę</translation>
     </message>
+    <message numerus="yes">
+        <source>%n player</source>
+        <translation>
+            <numerusform>%n zawodnik</numerusform>
+            <numerusform>%n zawodnik</numerusform>
+            <numerusform>%n zawodnik</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n players</source>
+        <translation>
+            <numerusform>%n zawodnik</numerusform>
+            <numerusform>%n zawodników</numerusform>
+            <numerusform>%n zawodników</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n staff member</source>
+        <translation>
+            <numerusform>%n osoba sztabu</numerusform>
+            <numerusform>%n osoba sztabu</numerusform>
+            <numerusform>%n osoba sztabu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n staff</source>
+        <translation>
+            <numerusform>%n osoba sztabu</numerusform>
+            <numerusform>%n osoby sztabu</numerusform>
+            <numerusform>%n osób sztabu</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Zawodnik</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>Shirt: %1</source>
+        <translation>Koszulka: %1</translation>
+    </message>
+    <message>
+        <source>Libero: %1</source>
+        <translation>Libero: %1</translation>
+    </message>
+    <message>
+        <source>Delete %1 and its roster?</source>
+        <translation>Usunąć %1 i skład?</translation>
+    </message>
+    <message>
+        <source>%1 is drawn lighter on the screens, so that it reads</source>
+        <translation>%1 jest na ekranach jaśniejszy, by był czytelny</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Zapisano %1</translation>
+    </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>Nie zapisano: %1</translation>
+    </message>
+    <message>
+        <source>No CSV file in the documents folder</source>
+        <translation>Brak pliku CSV w dokumentach</translation>
+    </message>
+    <message>
+        <source>Saved %1 with %2 players</source>
+        <translation>Zapisano %1, zawodników: %2</translation>
+    </message>
+    <message>
+        <source>%1 not imported: %2</source>
+        <translation>Nie zaimportowano %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>TeamsPanel</name>
@@ -1764,6 +2411,25 @@ Pobierz aplikację ze Sklepu Play.</translation>
     <message>
         <source>Choose another file</source>
         <translation>Wybierz inny plik</translation>
+    </message>
+</context>
+<context>
+    <name>TossChoices</name>
+    <message>
+        <source> SELECT THE CHOICE</source>
+        <translation> WYBIERA</translation>
+    </message>
+</context>
+<context>
+    <name>matchResume</name>
+    <message>
+        <source> v </source>
+        <comment>the two teams of the match</comment>
+        <translation> – </translation>
+    </message>
+    <message>
+        <source> · sets %1–%2 · %3–%4 in set %5</source>
+        <translation> · sety %1–%2 · %3–%4 w secie %5</translation>
     </message>
 </context>
 </TS>

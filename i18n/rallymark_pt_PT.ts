@@ -2,10 +2,110 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_PT" sourcelanguage="en">
 <context>
+    <name>BoardSwitch</name>
+    <message>
+        <source>The broker refused: it speaks another MQTT version</source>
+        <translation>O broker recusa: outra versão de MQTT</translation>
+    </message>
+    <message>
+        <source>The broker refused the court&apos;s client id</source>
+        <translation>O broker recusa o ID de cliente do campo</translation>
+    </message>
+    <message>
+        <source>The broker refused: wrong user or password</source>
+        <translation>O broker recusa: utilizador ou palavra-passe errados</translation>
+    </message>
+    <message>
+        <source>The broker refused the login: not authorised</source>
+        <translation>O broker recusa o acesso: não autorizado</translation>
+    </message>
+    <message>
+        <source>The broker refused: this court is banned</source>
+        <translation>O broker recusa: este campo está bloqueado</translation>
+    </message>
+    <message>
+        <source>The broker refused the connection</source>
+        <translation>O broker recusa a ligação</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n update waits</source>
+        <translation>
+            <numerusform>%n atualização em espera</numerusform>
+            <numerusform>%n atualização em espera</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n updates wait</source>
+        <translation>
+            <numerusform>%n atualização em espera</numerusform>
+            <numerusform>%n atualizações em espera</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dropped</source>
+        <translation>
+            <numerusform>%n descartada</numerusform>
+            <numerusform>%n descartadas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Publishing to the board.</source>
+        <translation>A publicar no marcador.</translation>
+    </message>
+    <message>
+        <source>The broker cannot be reached</source>
+        <translation>O broker não está acessível</translation>
+    </message>
+    <message>
+        <source>; trying again</source>
+        <translation>; a tentar de novo</translation>
+    </message>
+    <message>
+        <source>The broker&apos;s certificate is not trusted</source>
+        <translation>O certificado do broker não é fiável</translation>
+    </message>
+    <message>
+        <source>This user may not publish as this court</source>
+        <translation>Este utilizador não pode publicar por este campo</translation>
+    </message>
+    <message>
+        <source>offline</source>
+        <comment>the board&apos;s broker cannot be reached</comment>
+        <translation>offline</translation>
+    </message>
+    <message>
+        <source>Check the broker&apos;s address and port.</source>
+        <translation>Verifique o endereço e a porta do broker.</translation>
+    </message>
+</context>
+<context>
     <name>CourtEntry</name>
     <message>
         <source>Slot %1</source>
         <translation>Posição %1</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopShareSheet</name>
+    <message>
+        <source>Picture saved</source>
+        <translation>Imagem guardada</translation>
+    </message>
+    <message>
+        <source>PDF saved</source>
+        <translation>PDF guardado</translation>
+    </message>
+    <message>
+        <source>CSV file saved</source>
+        <translation>Ficheiro CSV guardado</translation>
+    </message>
+    <message>
+        <source>JSON file saved</source>
+        <translation>Ficheiro JSON guardado</translation>
+    </message>
+    <message>
+        <source>File saved</source>
+        <translation>Ficheiro guardado</translation>
     </message>
 </context>
 <context>
@@ -205,6 +305,42 @@
         <source>Keys</source>
         <translation>Teclas</translation>
     </message>
+    <message>
+        <source>%1  or  %2</source>
+        <translation>%1  ou  %2</translation>
+    </message>
+    <message>
+        <source>Point for team 1</source>
+        <translation>Ponto para a equipa 1</translation>
+    </message>
+    <message>
+        <source>Take back a point from team 1</source>
+        <translation>Retirar um ponto à equipa 1</translation>
+    </message>
+    <message>
+        <source>Point for team 2</source>
+        <translation>Ponto para a equipa 2</translation>
+    </message>
+    <message>
+        <source>Take back a point from team 2</source>
+        <translation>Retirar um ponto à equipa 2</translation>
+    </message>
+    <message>
+        <source>First / second timeout of team 1</source>
+        <translation>Primeiro / segundo tempo da equipa 1</translation>
+    </message>
+    <message>
+        <source>First / second timeout of team 2</source>
+        <translation>Primeiro / segundo tempo da equipa 2</translation>
+    </message>
+    <message>
+        <source>OK, Done</source>
+        <translation>OK, Concluído</translation>
+    </message>
+    <message>
+        <source>These keys</source>
+        <translation>Estas teclas</translation>
+    </message>
 </context>
 <context>
     <name>LanguagePanel</name>
@@ -319,6 +455,13 @@
     <message>
         <source>Back to the live page&apos;s code</source>
         <translation>Voltar ao código da página em direto</translation>
+    </message>
+</context>
+<context>
+    <name>LiveSwitch</name>
+    <message>
+        <source>The live page could not start.</source>
+        <translation>A página em direto não pôde iniciar.</translation>
     </message>
 </context>
 <context>
@@ -566,6 +709,13 @@ pode ser jogado até 15.</translation>
     <message>
         <source>Done</source>
         <translation>Concluído</translation>
+    </message>
+</context>
+<context>
+    <name>MatchHistory</name>
+    <message>
+        <source>Delete the match of %1 from the history?</source>
+        <translation>Eliminar do histórico o jogo de %1?</translation>
     </message>
 </context>
 <context>
@@ -919,10 +1069,6 @@ pode ser jogado até 15.</translation>
         <translation>%1 já é líbero.</translation>
     </message>
     <message>
-        <source>A team names at most 2 liberos.</source>
-        <translation>Uma equipa designa no máximo 2 líberos.</translation>
-    </message>
-    <message>
         <source>%1 has played: a libero is named before playing.</source>
         <translation>%1 já jogou: um líbero é designado antes de jogar.</translation>
     </message>
@@ -1050,6 +1196,150 @@ pode ser jogado até 15.</translation>
         <source>Rule 15.11.1.4: this match has no substitutions.</source>
         <translation>Regra 15.11.1.4: este jogo não tem substituições.</translation>
     </message>
+    <message>
+        <source>A team names at most %1 liberos.</source>
+        <translation>Líberos por equipa: no máximo %1.</translation>
+    </message>
+    <message>
+        <source>A team has at most %1 players</source>
+        <translation>Jogadores por equipa: no máximo %1</translation>
+    </message>
+    <message>
+        <source>A shirt number is from %1 to %2</source>
+        <translation>Um número de camisola vai de %1 a %2</translation>
+    </message>
+    <message>
+        <source>Number %1 is already in the team</source>
+        <translation>O número %1 já está na equipa</translation>
+    </message>
+    <message>
+        <source>A team has one captain</source>
+        <translation>Uma equipa tem um só capitão</translation>
+    </message>
+    <message>
+        <source>A team has at most two liberos</source>
+        <translation>Uma equipa tem no máximo dois líberos</translation>
+    </message>
+    <message>
+        <source>A team has at most two assistant coaches</source>
+        <translation>Uma equipa tem no máximo dois treinadores adjuntos</translation>
+    </message>
+    <message>
+        <source>A team has one %1</source>
+        <translation>Só um por equipa: %1</translation>
+    </message>
+    <message>
+        <source>A team needs a name</source>
+        <translation>Uma equipa precisa de um nome</translation>
+    </message>
+    <message>
+        <source>A %1 needs a name</source>
+        <translation>Falta o nome: %1</translation>
+    </message>
+    <message>
+        <source>head coach</source>
+        <translation>treinador principal</translation>
+    </message>
+    <message>
+        <source>assistant coach</source>
+        <translation>treinador adjunto</translation>
+    </message>
+    <message>
+        <source>therapist</source>
+        <translation>fisioterapeuta</translation>
+    </message>
+    <message>
+        <source>doctor</source>
+        <translation>médico</translation>
+    </message>
+    <message>
+        <source>Head coach</source>
+        <translation>Treinador principal</translation>
+    </message>
+    <message>
+        <source>Assistant coach</source>
+        <translation>Treinador adjunto</translation>
+    </message>
+    <message>
+        <source>Therapist</source>
+        <translation>Fisioterapeuta</translation>
+    </message>
+    <message>
+        <source>Doctor</source>
+        <translation>Médico</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>linha %1: %2</translation>
+    </message>
+    <message>
+        <source>text follows a closing quote</source>
+        <translation>há texto após aspas de fecho</translation>
+    </message>
+    <message>
+        <source>a quoted cell is not closed</source>
+        <translation>uma célula entre aspas não está fechada</translation>
+    </message>
+    <message>
+        <source>the captain cell holds yes or nothing</source>
+        <translation>a célula de capitão tem yes ou nada</translation>
+    </message>
+    <message>
+        <source>the libero cell holds yes or nothing</source>
+        <translation>a célula de líbero tem yes ou nada</translation>
+    </message>
+    <message>
+        <source>a colour is written #rrggbb</source>
+        <translation>uma cor escreve-se #rrggbb</translation>
+    </message>
+    <message>
+        <source>the number cell holds neither a shirt number nor a staff role</source>
+        <translation>a célula de número não tem número nem função</translation>
+    </message>
+    <message>
+        <source>the header row names the columns number and name</source>
+        <translation>a linha de cabeçalho nomeia as colunas number e name</translation>
+    </message>
+    <message>
+        <source>the text is not UTF-8</source>
+        <translation>o texto não é UTF-8</translation>
+    </message>
+    <message>
+        <source>the file has no header row</source>
+        <translation>o ficheiro não tem linha de cabeçalho</translation>
+    </message>
+    <message>
+        <source>the team has no name</source>
+        <translation>a equipa não tem nome</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>o ficheiro não pode ser lido</translation>
+    </message>
+    <message>
+        <source>the file is too big for a team</source>
+        <translation>o ficheiro é demasiado grande para uma equipa</translation>
+    </message>
+    <message>
+        <source>%1 Nothing in it could be read; Rallymark starts afresh.</source>
+        <translation>%1 Nada pôde ser lido; o Rallymark começa de novo.</translation>
+    </message>
+    <message>
+        <source>%1 Saved from it: %2 %3 with %4 %5.</source>
+        <translation>%1 Recuperado: jogos: %2, eventos: %4.</translation>
+    </message>
+    <message>
+        <source>The settings file was damaged. It is kept as %1.</source>
+        <translation>O ficheiro de definições estava danificado. Fica guardado como %1.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 can be read but not written. Its matches can be opened from the history and exported, but nothing new is saved until it can be written again.</source>
+        <translation>O ficheiro de definições %1 pode ser lido mas não escrito. Os seus jogos abrem-se no histórico e exportam-se, mas nada de novo é guardado até poder ser escrito de novo.</translation>
+    </message>
+    <message>
+        <source>The unfinished match %1 v %2 cannot be resumed: the settings file gave it back damaged (%3). It stays in the history, as abandoned.</source>
+        <translation>O jogo inacabado %1 contra %2 não pode ser retomado: o ficheiro de definições devolveu-o danificado (%3). Fica no histórico, como abandonado.</translation>
+    </message>
 </context>
 <context>
     <name>SavingNotice</name>
@@ -1135,6 +1425,10 @@ pode ser jogado até 15.</translation>
             <numerusform>%n set de %1 pontos.</numerusform>
             <numerusform>%n sets de %1 pontos.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Technical timeout %1</source>
+        <translation>Tempo técnico %1</translation>
     </message>
 </context>
 <context>
@@ -1406,6 +1700,202 @@ pode ser jogado até 15.</translation>
         <source>Change of ends</source>
         <translation>Troca de campo</translation>
     </message>
+    <message>
+        <source>SCORESHEET</source>
+        <translation>BOLETIM DE JOGO</translation>
+    </message>
+    <message>
+        <source>Date %1   Time %2</source>
+        <translation>Data %1   Hora %2</translation>
+    </message>
+    <message>
+        <source>Best of %1 sets to %2 points   Match %3</source>
+        <translation>À melhor de %1 sets a %2 pontos   Jogo %3</translation>
+    </message>
+    <message>
+        <source>No. </source>
+        <translation>N.º </translation>
+    </message>
+    <message>
+        <source>Scheduled </source>
+        <translation>Previsto </translation>
+    </message>
+    <message>
+        <source>Start %1   End %2   Duration %3   Score %4:%5</source>
+        <translation>Início %1   Fim %2   Duração %3   Resultado %4:%5</translation>
+    </message>
+    <message>
+        <source>Technical timeouts </source>
+        <translation>Tempos técnicos </translation>
+    </message>
+    <message>
+        <source>T </source>
+        <comment>timeouts</comment>
+        <translation>T </translation>
+    </message>
+    <message>
+        <source>T</source>
+        <comment>timeouts</comment>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <comment>penalty point</comment>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>SANCTIONS</source>
+        <translation>SANÇÕES</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>sanctions: warning</comment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <comment>sanctions: penalty</comment>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <comment>sanctions: expulsion</comment>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <comment>sanctions: disqualification</comment>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>A/B</source>
+        <comment>team A or B</comment>
+        <translation>A/B</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <comment>of volleyball</comment>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>%1 %2 set %3 %4</source>
+        <translation>%1 %2 set %3 %4</translation>
+    </message>
+    <message>
+        <source>More: </source>
+        <translation>Mais: </translation>
+    </message>
+    <message>
+        <source>RESULTS</source>
+        <translation>RESULTADOS</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>substitutions</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>sets won</comment>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <comment>points</comment>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duração</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Winner %1   %2:%3   Match start %4   end %5</source>
+        <translation>Vencedor %1   %2:%3   Início do jogo %4   fim %5</translation>
+    </message>
+    <message>
+        <source>APPROVAL</source>
+        <translation>APROVAÇÃO</translation>
+    </message>
+    <message>
+        <source>1st referee</source>
+        <translation>1.º árbitro</translation>
+    </message>
+    <message>
+        <source>2nd referee</source>
+        <translation>2.º árbitro</translation>
+    </message>
+    <message>
+        <source>Scorer</source>
+        <translation>Marcador</translation>
+    </message>
+    <message>
+        <source>Assistant scorer</source>
+        <translation>Marcador assistente</translation>
+    </message>
+    <message>
+        <source>Line judges</source>
+        <translation>Juízes de linha</translation>
+    </message>
+    <message>
+        <source>Captain A</source>
+        <translation>Capitão A</translation>
+    </message>
+    <message>
+        <source>Captain B</source>
+        <translation>Capitão B</translation>
+    </message>
+    <message>
+        <source>Coach A</source>
+        <translation>Treinador A</translation>
+    </message>
+    <message>
+        <source>Coach B</source>
+        <translation>Treinador B</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Assinatura</translation>
+    </message>
+    <message>
+        <source>REMARKS</source>
+        <translation>OBSERVAÇÕES</translation>
+    </message>
+    <message>
+        <source>Captain %1 signed under protest</source>
+        <translation>O capitão %1 assinou sob protesto</translation>
+    </message>
+    <message>
+        <source>Approved and sealed, SHA-256 %1</source>
+        <translation>Aprovado e selado, SHA-256 %1</translation>
+    </message>
+    <message>
+        <source>Set %1: point %2:%3 of %4 taken back at %5:%6, %7</source>
+        <translation>Set %1: ponto %2:%3 de %4 anulado com %5:%6, %7</translation>
+    </message>
+    <message>
+        <source>Set %1: line-ups corrected at %2:%3: %4 / %5</source>
+        <translation>Set %1: formações corrigidas com %2:%3: %4 / %5</translation>
+    </message>
+    <message>
+        <source>Set %1: %2 of %3 at %4</source>
+        <translation>Set %1: %2 de %3 com %4</translation>
+    </message>
+    <message>
+        <source>… and %1 more: see the summary</source>
+        <translation>… e mais %1: ver o resumo</translation>
+    </message>
 </context>
 <context>
     <name>ScoresheetForm</name>
@@ -1541,6 +2031,80 @@ pode ser jogado até 15.</translation>
 Download the app on the Play Store.</source>
         <translation>Registe cada jogada.
 Descarregue a app na Play Store.</translation>
+    </message>
+</context>
+<context>
+    <name>ShareSetting</name>
+    <message>
+        <source>Tap the square</source>
+        <translation>Toque no quadrado</translation>
+    </message>
+    <message>
+        <source>Share your high score</source>
+        <translation>Partilhe o seu recorde</translation>
+    </message>
+    <message>
+        <source>
+Download the app &apos;Rallymark&apos; on play store at 
+</source>
+        <translation>
+Descarregue a app &apos;Rallymark&apos; na Play Store: 
+</translation>
+    </message>
+</context>
+<context>
+    <name>ShirtColours</name>
+    <message>
+        <source>White</source>
+        <translation>Branco</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Amarelo</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Laranja</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Vermelho</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>Grená</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Rosa</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Roxo</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Sky blue</source>
+        <translation>Azul-celeste</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Azul-marinho</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>Cinzento</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Preto</translation>
     </message>
 </context>
 <context>
@@ -1683,6 +2247,82 @@ Descarregue a app na Play Store.</translation>
         <source>Import a team</source>
         <translation>Importar uma equipa</translation>
     </message>
+    <message numerus="yes">
+        <source>%n player</source>
+        <translation>
+            <numerusform>%n jogador</numerusform>
+            <numerusform>%n jogador</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n players</source>
+        <translation>
+            <numerusform>%n jogador</numerusform>
+            <numerusform>%n jogadores</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n staff member</source>
+        <translation>
+            <numerusform>%n elemento da equipa técnica</numerusform>
+            <numerusform>%n elemento da equipa técnica</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n staff</source>
+        <translation>
+            <numerusform>%n elemento da equipa técnica</numerusform>
+            <numerusform>%n da equipa técnica</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Jogador</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Shirt: %1</source>
+        <translation>Camisola: %1</translation>
+    </message>
+    <message>
+        <source>Libero: %1</source>
+        <translation>Líbero: %1</translation>
+    </message>
+    <message>
+        <source>Delete %1 and its roster?</source>
+        <translation>Apagar %1 e o seu plantel?</translation>
+    </message>
+    <message>
+        <source>%1 is drawn lighter on the screens, so that it reads</source>
+        <translation>%1 aparece mais claro nos ecrãs, para se ler</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 guardado</translation>
+    </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>Não guardado: %1</translation>
+    </message>
+    <message>
+        <source>No CSV file in the documents folder</source>
+        <translation>Nenhum ficheiro CSV nos documentos</translation>
+    </message>
+    <message>
+        <source>Saved %1 with %2 players</source>
+        <translation>%1 guardado: %2 jogadores</translation>
+    </message>
+    <message>
+        <source>%1 not imported: %2</source>
+        <translation>%1 não importado: %2</translation>
+    </message>
 </context>
 <context>
     <name>TeamsPanel</name>
@@ -1761,6 +2401,25 @@ Descarregue a app na Play Store.</translation>
     <message>
         <source>Choose another file</source>
         <translation>Escolher outro ficheiro</translation>
+    </message>
+</context>
+<context>
+    <name>TossChoices</name>
+    <message>
+        <source> SELECT THE CHOICE</source>
+        <translation> ESCOLHE</translation>
+    </message>
+</context>
+<context>
+    <name>matchResume</name>
+    <message>
+        <source> v </source>
+        <comment>the two teams of the match</comment>
+        <translation> – </translation>
+    </message>
+    <message>
+        <source> · sets %1–%2 · %3–%4 in set %5</source>
+        <translation> · sets %1–%2 · %3–%4 no set %5</translation>
     </message>
 </context>
 </TS>

@@ -2,10 +2,113 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="en">
 <context>
+    <name>BoardSwitch</name>
+    <message>
+        <source>The broker refused: it speaks another MQTT version</source>
+        <translation>Брокер отказал: другая версия MQTT</translation>
+    </message>
+    <message>
+        <source>The broker refused the court&apos;s client id</source>
+        <translation>Брокер отклонил ID клиента площадки</translation>
+    </message>
+    <message>
+        <source>The broker refused: wrong user or password</source>
+        <translation>Брокер отказал: неверный пользователь или пароль</translation>
+    </message>
+    <message>
+        <source>The broker refused the login: not authorised</source>
+        <translation>Брокер отклонил вход: нет прав</translation>
+    </message>
+    <message>
+        <source>The broker refused: this court is banned</source>
+        <translation>Брокер отказал: эта площадка заблокирована</translation>
+    </message>
+    <message>
+        <source>The broker refused the connection</source>
+        <translation>Брокер отклонил соединение</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n update waits</source>
+        <translation>
+            <numerusform>%n обновление ждёт</numerusform>
+            <numerusform>%n обновление ждёт</numerusform>
+            <numerusform>%n обновление ждёт</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n updates wait</source>
+        <translation>
+            <numerusform>%n обновление ждёт</numerusform>
+            <numerusform>%n обновления ждут</numerusform>
+            <numerusform>%n обновлений ждут</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dropped</source>
+        <translation>
+            <numerusform>%n отброшено</numerusform>
+            <numerusform>%n отброшено</numerusform>
+            <numerusform>%n отброшено</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Publishing to the board.</source>
+        <translation>Передача на табло.</translation>
+    </message>
+    <message>
+        <source>The broker cannot be reached</source>
+        <translation>Брокер недоступен</translation>
+    </message>
+    <message>
+        <source>; trying again</source>
+        <translation>; повторная попытка</translation>
+    </message>
+    <message>
+        <source>The broker&apos;s certificate is not trusted</source>
+        <translation>Сертификату брокера нет доверия</translation>
+    </message>
+    <message>
+        <source>This user may not publish as this court</source>
+        <translation>Этот пользователь не может публиковать от этой площадки</translation>
+    </message>
+    <message>
+        <source>offline</source>
+        <comment>the board&apos;s broker cannot be reached</comment>
+        <translation>офлайн</translation>
+    </message>
+    <message>
+        <source>Check the broker&apos;s address and port.</source>
+        <translation>Проверьте адрес и порт брокера.</translation>
+    </message>
+</context>
+<context>
     <name>CourtEntry</name>
     <message>
         <source>Slot %1</source>
         <translation>Позиция %1</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopShareSheet</name>
+    <message>
+        <source>Picture saved</source>
+        <translation>Снимок сохранён</translation>
+    </message>
+    <message>
+        <source>PDF saved</source>
+        <translation>PDF сохранён</translation>
+    </message>
+    <message>
+        <source>CSV file saved</source>
+        <translation>CSV-файл сохранён</translation>
+    </message>
+    <message>
+        <source>JSON file saved</source>
+        <translation>JSON-файл сохранён</translation>
+    </message>
+    <message>
+        <source>File saved</source>
+        <translation>Файл сохранён</translation>
     </message>
 </context>
 <context>
@@ -205,6 +308,42 @@
         <source>Keys</source>
         <translation>Клавиши</translation>
     </message>
+    <message>
+        <source>%1  or  %2</source>
+        <translation>%1  или  %2</translation>
+    </message>
+    <message>
+        <source>Point for team 1</source>
+        <translation>Очко команде 1</translation>
+    </message>
+    <message>
+        <source>Take back a point from team 1</source>
+        <translation>Отменить очко команды 1</translation>
+    </message>
+    <message>
+        <source>Point for team 2</source>
+        <translation>Очко команде 2</translation>
+    </message>
+    <message>
+        <source>Take back a point from team 2</source>
+        <translation>Отменить очко команды 2</translation>
+    </message>
+    <message>
+        <source>First / second timeout of team 1</source>
+        <translation>Первый / второй тайм-аут команды 1</translation>
+    </message>
+    <message>
+        <source>First / second timeout of team 2</source>
+        <translation>Первый / второй тайм-аут команды 2</translation>
+    </message>
+    <message>
+        <source>OK, Done</source>
+        <translation>ОК, Готово</translation>
+    </message>
+    <message>
+        <source>These keys</source>
+        <translation>Эти клавиши</translation>
+    </message>
 </context>
 <context>
     <name>LanguagePanel</name>
@@ -319,6 +458,13 @@
     <message>
         <source>Back to the live page&apos;s code</source>
         <translation>Назад к коду онлайн-страницы</translation>
+    </message>
+</context>
+<context>
+    <name>LiveSwitch</name>
+    <message>
+        <source>The live page could not start.</source>
+        <translation>Не удалось запустить страницу трансляции.</translation>
     </message>
 </context>
 <context>
@@ -566,6 +712,13 @@ can be played to 15.</source>
     <message>
         <source>Done</source>
         <translation>Готово</translation>
+    </message>
+</context>
+<context>
+    <name>MatchHistory</name>
+    <message>
+        <source>Delete the match of %1 from the history?</source>
+        <translation>Удалить из истории матч от %1?</translation>
     </message>
 </context>
 <context>
@@ -919,10 +1072,6 @@ can be played to 15.</source>
         <translation>%1 уже либеро.</translation>
     </message>
     <message>
-        <source>A team names at most 2 liberos.</source>
-        <translation>Команда назначает не более 2 либеро.</translation>
-    </message>
-    <message>
         <source>%1 has played: a libero is named before playing.</source>
         <translation>%1 уже играл: либеро назначают до игры.</translation>
     </message>
@@ -1050,6 +1199,150 @@ can be played to 15.</source>
         <source>Rule 15.11.1.4: this match has no substitutions.</source>
         <translation>Правило 15.11.1.4: в этом матче замен нет.</translation>
     </message>
+    <message>
+        <source>A team names at most %1 liberos.</source>
+        <translation>Либеро в команде: не более %1.</translation>
+    </message>
+    <message>
+        <source>A team has at most %1 players</source>
+        <translation>Игроков в команде: не более %1</translation>
+    </message>
+    <message>
+        <source>A shirt number is from %1 to %2</source>
+        <translation>Номер игрока: от %1 до %2</translation>
+    </message>
+    <message>
+        <source>Number %1 is already in the team</source>
+        <translation>Номер %1 уже есть в команде</translation>
+    </message>
+    <message>
+        <source>A team has one captain</source>
+        <translation>В команде один капитан</translation>
+    </message>
+    <message>
+        <source>A team has at most two liberos</source>
+        <translation>В команде не более двух либеро</translation>
+    </message>
+    <message>
+        <source>A team has at most two assistant coaches</source>
+        <translation>В команде не более двух помощников тренера</translation>
+    </message>
+    <message>
+        <source>A team has one %1</source>
+        <translation>Только один в команде: %1</translation>
+    </message>
+    <message>
+        <source>A team needs a name</source>
+        <translation>Команде нужно название</translation>
+    </message>
+    <message>
+        <source>A %1 needs a name</source>
+        <translation>Нет имени: %1</translation>
+    </message>
+    <message>
+        <source>head coach</source>
+        <translation>главный тренер</translation>
+    </message>
+    <message>
+        <source>assistant coach</source>
+        <translation>помощник тренера</translation>
+    </message>
+    <message>
+        <source>therapist</source>
+        <translation>массажист</translation>
+    </message>
+    <message>
+        <source>doctor</source>
+        <translation>врач</translation>
+    </message>
+    <message>
+        <source>Head coach</source>
+        <translation>Главный тренер</translation>
+    </message>
+    <message>
+        <source>Assistant coach</source>
+        <translation>Помощник тренера</translation>
+    </message>
+    <message>
+        <source>Therapist</source>
+        <translation>Массажист</translation>
+    </message>
+    <message>
+        <source>Doctor</source>
+        <translation>Врач</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>строка %1: %2</translation>
+    </message>
+    <message>
+        <source>text follows a closing quote</source>
+        <translation>текст после закрывающей кавычки</translation>
+    </message>
+    <message>
+        <source>a quoted cell is not closed</source>
+        <translation>ячейка в кавычках не закрыта</translation>
+    </message>
+    <message>
+        <source>the captain cell holds yes or nothing</source>
+        <translation>ячейка капитана содержит yes или пуста</translation>
+    </message>
+    <message>
+        <source>the libero cell holds yes or nothing</source>
+        <translation>ячейка либеро содержит yes или пуста</translation>
+    </message>
+    <message>
+        <source>a colour is written #rrggbb</source>
+        <translation>цвет записывается как #rrggbb</translation>
+    </message>
+    <message>
+        <source>the number cell holds neither a shirt number nor a staff role</source>
+        <translation>в ячейке номера нет ни номера, ни должности</translation>
+    </message>
+    <message>
+        <source>the header row names the columns number and name</source>
+        <translation>строка заголовка называет столбцы number и name</translation>
+    </message>
+    <message>
+        <source>the text is not UTF-8</source>
+        <translation>текст не в UTF-8</translation>
+    </message>
+    <message>
+        <source>the file has no header row</source>
+        <translation>в файле нет строки заголовка</translation>
+    </message>
+    <message>
+        <source>the team has no name</source>
+        <translation>у команды нет названия</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>файл не читается</translation>
+    </message>
+    <message>
+        <source>the file is too big for a team</source>
+        <translation>файл слишком велик для команды</translation>
+    </message>
+    <message>
+        <source>%1 Nothing in it could be read; Rallymark starts afresh.</source>
+        <translation>%1 Ничего прочитать не удалось; Rallymark начинает заново.</translation>
+    </message>
+    <message>
+        <source>%1 Saved from it: %2 %3 with %4 %5.</source>
+        <translation>%1 Спасено: матчей: %2, событий: %4.</translation>
+    </message>
+    <message>
+        <source>The settings file was damaged. It is kept as %1.</source>
+        <translation>Файл настроек был повреждён. Он сохранён как %1.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 can be read but not written. Its matches can be opened from the history and exported, but nothing new is saved until it can be written again.</source>
+        <translation>Файл настроек %1 можно читать, но нельзя записывать. Его матчи открываются из истории и экспортируются, но ничего нового не сохраняется, пока запись снова не станет возможной.</translation>
+    </message>
+    <message>
+        <source>The unfinished match %1 v %2 cannot be resumed: the settings file gave it back damaged (%3). It stays in the history, as abandoned.</source>
+        <translation>Незавершённый матч %1 – %2 нельзя продолжить: файл настроек вернул его повреждённым (%3). Он остаётся в истории как прерванный.</translation>
+    </message>
 </context>
 <context>
     <name>SavingNotice</name>
@@ -1137,6 +1430,10 @@ can be played to 15.</source>
             <numerusform>%n партии до %1 очков.</numerusform>
             <numerusform>%n партий до %1 очков.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Technical timeout %1</source>
+        <translation>Техн. тайм-аут %1</translation>
     </message>
 </context>
 <context>
@@ -1409,6 +1706,202 @@ can be played to 15.</source>
         <source>Change of ends</source>
         <translation>Смена сторон</translation>
     </message>
+    <message>
+        <source>SCORESHEET</source>
+        <translation>ПРОТОКОЛ</translation>
+    </message>
+    <message>
+        <source>Date %1   Time %2</source>
+        <translation>Дата %1   Время %2</translation>
+    </message>
+    <message>
+        <source>Best of %1 sets to %2 points   Match %3</source>
+        <translation>Из %1 партий до %2 очков   Матч %3</translation>
+    </message>
+    <message>
+        <source>No. </source>
+        <translation>№ </translation>
+    </message>
+    <message>
+        <source>Scheduled </source>
+        <translation>По плану </translation>
+    </message>
+    <message>
+        <source>Start %1   End %2   Duration %3   Score %4:%5</source>
+        <translation>Начало %1   Конец %2   Длительность %3   Счёт %4:%5</translation>
+    </message>
+    <message>
+        <source>Technical timeouts </source>
+        <translation>Технические тайм-ауты </translation>
+    </message>
+    <message>
+        <source>T </source>
+        <comment>timeouts</comment>
+        <translation>Т </translation>
+    </message>
+    <message>
+        <source>T</source>
+        <comment>timeouts</comment>
+        <translation>Т</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <comment>penalty point</comment>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>SANCTIONS</source>
+        <translation>САНКЦИИ</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>sanctions: warning</comment>
+        <translation>П</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <comment>sanctions: penalty</comment>
+        <translation>Н</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <comment>sanctions: expulsion</comment>
+        <translation>У</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <comment>sanctions: disqualification</comment>
+        <translation>Д</translation>
+    </message>
+    <message>
+        <source>A/B</source>
+        <comment>team A or B</comment>
+        <translation>A/B</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <comment>of volleyball</comment>
+        <translation>Партия</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Счёт</translation>
+    </message>
+    <message>
+        <source>%1 %2 set %3 %4</source>
+        <translation>%1 %2 партия %3 %4</translation>
+    </message>
+    <message>
+        <source>More: </source>
+        <translation>Ещё: </translation>
+    </message>
+    <message>
+        <source>RESULTS</source>
+        <translation>РЕЗУЛЬТАТЫ</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>substitutions</comment>
+        <translation>З</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>sets won</comment>
+        <translation>В</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <comment>points</comment>
+        <translation>О</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Итого</translation>
+    </message>
+    <message>
+        <source>Winner %1   %2:%3   Match start %4   end %5</source>
+        <translation>Победитель %1   %2:%3   Начало матча %4   конец %5</translation>
+    </message>
+    <message>
+        <source>APPROVAL</source>
+        <translation>УТВЕРЖДЕНИЕ</translation>
+    </message>
+    <message>
+        <source>1st referee</source>
+        <translation>1-й судья</translation>
+    </message>
+    <message>
+        <source>2nd referee</source>
+        <translation>2-й судья</translation>
+    </message>
+    <message>
+        <source>Scorer</source>
+        <translation>Секретарь</translation>
+    </message>
+    <message>
+        <source>Assistant scorer</source>
+        <translation>Помощник секретаря</translation>
+    </message>
+    <message>
+        <source>Line judges</source>
+        <translation>Судьи на линии</translation>
+    </message>
+    <message>
+        <source>Captain A</source>
+        <translation>Капитан A</translation>
+    </message>
+    <message>
+        <source>Captain B</source>
+        <translation>Капитан B</translation>
+    </message>
+    <message>
+        <source>Coach A</source>
+        <translation>Тренер A</translation>
+    </message>
+    <message>
+        <source>Coach B</source>
+        <translation>Тренер B</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Фамилия</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Подпись</translation>
+    </message>
+    <message>
+        <source>REMARKS</source>
+        <translation>ЗАМЕЧАНИЯ</translation>
+    </message>
+    <message>
+        <source>Captain %1 signed under protest</source>
+        <translation>Капитан %1 подписал с протестом</translation>
+    </message>
+    <message>
+        <source>Approved and sealed, SHA-256 %1</source>
+        <translation>Утверждено и опечатано, SHA-256 %1</translation>
+    </message>
+    <message>
+        <source>Set %1: point %2:%3 of %4 taken back at %5:%6, %7</source>
+        <translation>Партия %1: очко %2:%3 команды %4 отменено при %5:%6, %7</translation>
+    </message>
+    <message>
+        <source>Set %1: line-ups corrected at %2:%3: %4 / %5</source>
+        <translation>Партия %1: расстановки исправлены при %2:%3: %4 / %5</translation>
+    </message>
+    <message>
+        <source>Set %1: %2 of %3 at %4</source>
+        <translation>Партия %1: %2 команды %3 при %4</translation>
+    </message>
+    <message>
+        <source>… and %1 more: see the summary</source>
+        <translation>… и ещё %1: см. сводку</translation>
+    </message>
 </context>
 <context>
     <name>ScoresheetForm</name>
@@ -1544,6 +2037,80 @@ can be played to 15.</source>
 Download the app on the Play Store.</source>
         <translation>Ведите счёт каждого розыгрыша.
 Скачайте приложение в Play Маркете.</translation>
+    </message>
+</context>
+<context>
+    <name>ShareSetting</name>
+    <message>
+        <source>Tap the square</source>
+        <translation>Коснитесь квадрата</translation>
+    </message>
+    <message>
+        <source>Share your high score</source>
+        <translation>Поделитесь рекордом</translation>
+    </message>
+    <message>
+        <source>
+Download the app &apos;Rallymark&apos; on play store at 
+</source>
+        <translation>
+Скачайте приложение &apos;Rallymark&apos; в Play Маркете: 
+</translation>
+    </message>
+</context>
+<context>
+    <name>ShirtColours</name>
+    <message>
+        <source>White</source>
+        <translation>Белый</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Жёлтый</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Оранжевый</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Красный</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>Бордовый</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Розовый</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Фиолетовый</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Синий</translation>
+    </message>
+    <message>
+        <source>Sky blue</source>
+        <translation>Голубой</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Тёмно-синий</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Зелёный</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>Серый</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Чёрный</translation>
     </message>
 </context>
 <context>
@@ -1686,6 +2253,86 @@ Download the app on the Play Store.</source>
         <source>Import a team</source>
         <translation>Импорт команды</translation>
     </message>
+    <message numerus="yes">
+        <source>%n player</source>
+        <translation>
+            <numerusform>%n игрок</numerusform>
+            <numerusform>%n игрок</numerusform>
+            <numerusform>%n игрок</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n players</source>
+        <translation>
+            <numerusform>%n игрок</numerusform>
+            <numerusform>%n игрока</numerusform>
+            <numerusform>%n игроков</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n staff member</source>
+        <translation>
+            <numerusform>%n член штаба</numerusform>
+            <numerusform>%n член штаба</numerusform>
+            <numerusform>%n член штаба</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n staff</source>
+        <translation>
+            <numerusform>%n член штаба</numerusform>
+            <numerusform>%n члена штаба</numerusform>
+            <numerusform>%n членов штаба</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Игрок</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Shirt: %1</source>
+        <translation>Форма: %1</translation>
+    </message>
+    <message>
+        <source>Libero: %1</source>
+        <translation>Либеро: %1</translation>
+    </message>
+    <message>
+        <source>Delete %1 and its roster?</source>
+        <translation>Удалить %1 и её состав?</translation>
+    </message>
+    <message>
+        <source>%1 is drawn lighter on the screens, so that it reads</source>
+        <translation>%1 на экранах светлее, чтобы читался</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 сохранён</translation>
+    </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>Не сохранено: %1</translation>
+    </message>
+    <message>
+        <source>No CSV file in the documents folder</source>
+        <translation>В документах нет CSV-файлов</translation>
+    </message>
+    <message>
+        <source>Saved %1 with %2 players</source>
+        <translation>%1 сохранена, игроков: %2</translation>
+    </message>
+    <message>
+        <source>%1 not imported: %2</source>
+        <translation>%1 не импортирован: %2</translation>
+    </message>
 </context>
 <context>
     <name>TeamsPanel</name>
@@ -1764,6 +2411,25 @@ Download the app on the Play Store.</source>
     <message>
         <source>Choose another file</source>
         <translation>Выбрать другой файл</translation>
+    </message>
+</context>
+<context>
+    <name>TossChoices</name>
+    <message>
+        <source> SELECT THE CHOICE</source>
+        <translation> ДЕЛАЕТ ВЫБОР</translation>
+    </message>
+</context>
+<context>
+    <name>matchResume</name>
+    <message>
+        <source> v </source>
+        <comment>the two teams of the match</comment>
+        <translation> – </translation>
+    </message>
+    <message>
+        <source> · sets %1–%2 · %3–%4 in set %5</source>
+        <translation> · партии %1–%2 · %3–%4 в партии %5</translation>
     </message>
 </context>
 </TS>

@@ -2,10 +2,107 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr" sourcelanguage="en">
 <context>
+    <name>BoardSwitch</name>
+    <message>
+        <source>The broker refused: it speaks another MQTT version</source>
+        <translation>Aracı reddetti: başka bir MQTT sürümü</translation>
+    </message>
+    <message>
+        <source>The broker refused the court&apos;s client id</source>
+        <translation>Aracı sahanın istemci kimliğini reddetti</translation>
+    </message>
+    <message>
+        <source>The broker refused: wrong user or password</source>
+        <translation>Aracı reddetti: kullanıcı veya parola yanlış</translation>
+    </message>
+    <message>
+        <source>The broker refused the login: not authorised</source>
+        <translation>Aracı girişi reddetti: yetki yok</translation>
+    </message>
+    <message>
+        <source>The broker refused: this court is banned</source>
+        <translation>Aracı reddetti: bu saha engellendi</translation>
+    </message>
+    <message>
+        <source>The broker refused the connection</source>
+        <translation>Aracı bağlantıyı reddetti</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n update waits</source>
+        <translation>
+            <numerusform>%n güncelleme bekliyor</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n updates wait</source>
+        <translation>
+            <numerusform>%n güncelleme bekliyor</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dropped</source>
+        <translation>
+            <numerusform>%n atıldı</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Publishing to the board.</source>
+        <translation>Skor tabelasına yayınlanıyor.</translation>
+    </message>
+    <message>
+        <source>The broker cannot be reached</source>
+        <translation>Aracıya ulaşılamıyor</translation>
+    </message>
+    <message>
+        <source>; trying again</source>
+        <translation>; yeniden deneniyor</translation>
+    </message>
+    <message>
+        <source>The broker&apos;s certificate is not trusted</source>
+        <translation>Aracının sertifikasına güvenilmiyor</translation>
+    </message>
+    <message>
+        <source>This user may not publish as this court</source>
+        <translation>Bu kullanıcı bu saha adına yayınlayamaz</translation>
+    </message>
+    <message>
+        <source>offline</source>
+        <comment>the board&apos;s broker cannot be reached</comment>
+        <translation>çevrimdışı</translation>
+    </message>
+    <message>
+        <source>Check the broker&apos;s address and port.</source>
+        <translation>Aracının adresini ve portunu kontrol edin.</translation>
+    </message>
+</context>
+<context>
     <name>CourtEntry</name>
     <message>
         <source>Slot %1</source>
         <translation>Pozisyon %1</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopShareSheet</name>
+    <message>
+        <source>Picture saved</source>
+        <translation>Resim kaydedildi</translation>
+    </message>
+    <message>
+        <source>PDF saved</source>
+        <translation>PDF kaydedildi</translation>
+    </message>
+    <message>
+        <source>CSV file saved</source>
+        <translation>CSV dosyası kaydedildi</translation>
+    </message>
+    <message>
+        <source>JSON file saved</source>
+        <translation>JSON dosyası kaydedildi</translation>
+    </message>
+    <message>
+        <source>File saved</source>
+        <translation>Dosya kaydedildi</translation>
     </message>
 </context>
 <context>
@@ -205,6 +302,42 @@
         <source>Keys</source>
         <translation>Tuşlar</translation>
     </message>
+    <message>
+        <source>%1  or  %2</source>
+        <translation>%1  veya  %2</translation>
+    </message>
+    <message>
+        <source>Point for team 1</source>
+        <translation>Takım 1&apos;e sayı</translation>
+    </message>
+    <message>
+        <source>Take back a point from team 1</source>
+        <translation>Takım 1&apos;in sayısını geri al</translation>
+    </message>
+    <message>
+        <source>Point for team 2</source>
+        <translation>Takım 2&apos;ye sayı</translation>
+    </message>
+    <message>
+        <source>Take back a point from team 2</source>
+        <translation>Takım 2&apos;nin sayısını geri al</translation>
+    </message>
+    <message>
+        <source>First / second timeout of team 1</source>
+        <translation>Takım 1&apos;in birinci / ikinci molası</translation>
+    </message>
+    <message>
+        <source>First / second timeout of team 2</source>
+        <translation>Takım 2&apos;nin birinci / ikinci molası</translation>
+    </message>
+    <message>
+        <source>OK, Done</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>These keys</source>
+        <translation>Bu tuşlar</translation>
+    </message>
 </context>
 <context>
     <name>LanguagePanel</name>
@@ -319,6 +452,13 @@
     <message>
         <source>Back to the live page&apos;s code</source>
         <translation>Canlı sayfanın koduna dön</translation>
+    </message>
+</context>
+<context>
+    <name>LiveSwitch</name>
+    <message>
+        <source>The live page could not start.</source>
+        <translation>Canlı sayfa başlatılamadı.</translation>
     </message>
 </context>
 <context>
@@ -566,6 +706,13 @@ can be played to 15.</source>
     <message>
         <source>Done</source>
         <translation>Tamam</translation>
+    </message>
+</context>
+<context>
+    <name>MatchHistory</name>
+    <message>
+        <source>Delete the match of %1 from the history?</source>
+        <translation>%1 tarihli maç geçmişten silinsin mi?</translation>
     </message>
 </context>
 <context>
@@ -919,10 +1066,6 @@ can be played to 15.</source>
         <translation>%1 zaten libero.</translation>
     </message>
     <message>
-        <source>A team names at most 2 liberos.</source>
-        <translation>Bir takım en fazla 2 libero belirler.</translation>
-    </message>
-    <message>
         <source>%1 has played: a libero is named before playing.</source>
         <translation>%1 oynadı: libero oynamadan önce belirlenir.</translation>
     </message>
@@ -1050,6 +1193,150 @@ can be played to 15.</source>
         <source>Rule 15.11.1.4: this match has no substitutions.</source>
         <translation>Kural 15.11.1.4: bu maçta oyuncu değişikliği yok.</translation>
     </message>
+    <message>
+        <source>A team names at most %1 liberos.</source>
+        <translation>Takım başına libero: en fazla %1.</translation>
+    </message>
+    <message>
+        <source>A team has at most %1 players</source>
+        <translation>Takım başına oyuncu: en fazla %1</translation>
+    </message>
+    <message>
+        <source>A shirt number is from %1 to %2</source>
+        <translation>Forma numarası %1 ile %2 arasındadır</translation>
+    </message>
+    <message>
+        <source>Number %1 is already in the team</source>
+        <translation>%1 numara zaten takımda</translation>
+    </message>
+    <message>
+        <source>A team has one captain</source>
+        <translation>Bir takımın bir kaptanı olur</translation>
+    </message>
+    <message>
+        <source>A team has at most two liberos</source>
+        <translation>Bir takımda en fazla iki libero olur</translation>
+    </message>
+    <message>
+        <source>A team has at most two assistant coaches</source>
+        <translation>Bir takımda en fazla iki yardımcı antrenör olur</translation>
+    </message>
+    <message>
+        <source>A team has one %1</source>
+        <translation>Takımda yalnızca bir: %1</translation>
+    </message>
+    <message>
+        <source>A team needs a name</source>
+        <translation>Takımın bir adı olmalı</translation>
+    </message>
+    <message>
+        <source>A %1 needs a name</source>
+        <translation>Ad eksik: %1</translation>
+    </message>
+    <message>
+        <source>head coach</source>
+        <translation>baş antrenör</translation>
+    </message>
+    <message>
+        <source>assistant coach</source>
+        <translation>yardımcı antrenör</translation>
+    </message>
+    <message>
+        <source>therapist</source>
+        <translation>fizyoterapist</translation>
+    </message>
+    <message>
+        <source>doctor</source>
+        <translation>doktor</translation>
+    </message>
+    <message>
+        <source>Head coach</source>
+        <translation>Baş antrenör</translation>
+    </message>
+    <message>
+        <source>Assistant coach</source>
+        <translation>Yardımcı antrenör</translation>
+    </message>
+    <message>
+        <source>Therapist</source>
+        <translation>Fizyoterapist</translation>
+    </message>
+    <message>
+        <source>Doctor</source>
+        <translation>Doktor</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>satır %1: %2</translation>
+    </message>
+    <message>
+        <source>text follows a closing quote</source>
+        <translation>kapanış tırnağından sonra metin var</translation>
+    </message>
+    <message>
+        <source>a quoted cell is not closed</source>
+        <translation>tırnaklı bir hücre kapanmamış</translation>
+    </message>
+    <message>
+        <source>the captain cell holds yes or nothing</source>
+        <translation>kaptan hücresi yes içerir ya da boştur</translation>
+    </message>
+    <message>
+        <source>the libero cell holds yes or nothing</source>
+        <translation>libero hücresi yes içerir ya da boştur</translation>
+    </message>
+    <message>
+        <source>a colour is written #rrggbb</source>
+        <translation>renk #rrggbb biçiminde yazılır</translation>
+    </message>
+    <message>
+        <source>the number cell holds neither a shirt number nor a staff role</source>
+        <translation>numara hücresinde ne forma numarası ne görev var</translation>
+    </message>
+    <message>
+        <source>the header row names the columns number and name</source>
+        <translation>başlık satırı number ve name sütunlarını adlandırır</translation>
+    </message>
+    <message>
+        <source>the text is not UTF-8</source>
+        <translation>metin UTF-8 değil</translation>
+    </message>
+    <message>
+        <source>the file has no header row</source>
+        <translation>dosyada başlık satırı yok</translation>
+    </message>
+    <message>
+        <source>the team has no name</source>
+        <translation>takımın adı yok</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>dosya okunamıyor</translation>
+    </message>
+    <message>
+        <source>the file is too big for a team</source>
+        <translation>dosya bir takım için çok büyük</translation>
+    </message>
+    <message>
+        <source>%1 Nothing in it could be read; Rallymark starts afresh.</source>
+        <translation>%1 İçinden hiçbir şey okunamadı; Rallymark baştan başlıyor.</translation>
+    </message>
+    <message>
+        <source>%1 Saved from it: %2 %3 with %4 %5.</source>
+        <translation>%1 Kurtarılan: maç: %2, olay: %4.</translation>
+    </message>
+    <message>
+        <source>The settings file was damaged. It is kept as %1.</source>
+        <translation>Ayarlar dosyası bozuktu. %1 olarak saklanıyor.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 can be read but not written. Its matches can be opened from the history and exported, but nothing new is saved until it can be written again.</source>
+        <translation>Ayarlar dosyası %1 okunabiliyor ama yazılamıyor. Maçları geçmişten açılıp dışa aktarılabilir, ancak yeniden yazılabilir olana kadar yeni bir şey kaydedilmez.</translation>
+    </message>
+    <message>
+        <source>The unfinished match %1 v %2 cannot be resumed: the settings file gave it back damaged (%3). It stays in the history, as abandoned.</source>
+        <translation>Bitmemiş %1 - %2 maçı sürdürülemiyor: ayarlar dosyası onu bozuk verdi (%3). Geçmişte yarıda kalmış olarak duruyor.</translation>
+    </message>
 </context>
 <context>
     <name>SavingNotice</name>
@@ -1133,6 +1420,10 @@ can be played to 15.</source>
         <translation>
             <numerusform>%n set, %1 sayı.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Technical timeout %1</source>
+        <translation>Teknik mola %1</translation>
     </message>
 </context>
 <context>
@@ -1403,6 +1694,202 @@ can be played to 15.</source>
         <source>Change of ends</source>
         <translation>Saha değişimi</translation>
     </message>
+    <message>
+        <source>SCORESHEET</source>
+        <translation>MAÇ CETVELİ</translation>
+    </message>
+    <message>
+        <source>Date %1   Time %2</source>
+        <translation>Tarih %1   Saat %2</translation>
+    </message>
+    <message>
+        <source>Best of %1 sets to %2 points   Match %3</source>
+        <translation>%1 set üzerinden, %2 sayı   Maç %3</translation>
+    </message>
+    <message>
+        <source>No. </source>
+        <translation>No. </translation>
+    </message>
+    <message>
+        <source>Scheduled </source>
+        <translation>Planlanan </translation>
+    </message>
+    <message>
+        <source>Start %1   End %2   Duration %3   Score %4:%5</source>
+        <translation>Başlangıç %1   Bitiş %2   Süre %3   Skor %4:%5</translation>
+    </message>
+    <message>
+        <source>Technical timeouts </source>
+        <translation>Teknik molalar </translation>
+    </message>
+    <message>
+        <source>T </source>
+        <comment>timeouts</comment>
+        <translation>M </translation>
+    </message>
+    <message>
+        <source>T</source>
+        <comment>timeouts</comment>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <comment>penalty point</comment>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>SANCTIONS</source>
+        <translation>CEZALAR</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>sanctions: warning</comment>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <comment>sanctions: penalty</comment>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <comment>sanctions: expulsion</comment>
+        <translation>İ</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <comment>sanctions: disqualification</comment>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>A/B</source>
+        <comment>team A or B</comment>
+        <translation>A/B</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <comment>of volleyball</comment>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Skor</translation>
+    </message>
+    <message>
+        <source>%1 %2 set %3 %4</source>
+        <translation>%1 %2 set %3 %4</translation>
+    </message>
+    <message>
+        <source>More: </source>
+        <translation>Diğer: </translation>
+    </message>
+    <message>
+        <source>RESULTS</source>
+        <translation>SONUÇLAR</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>substitutions</comment>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>sets won</comment>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <comment>points</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Süre</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Toplam</translation>
+    </message>
+    <message>
+        <source>Winner %1   %2:%3   Match start %4   end %5</source>
+        <translation>Kazanan %1   %2:%3   Maç başlangıcı %4   bitiş %5</translation>
+    </message>
+    <message>
+        <source>APPROVAL</source>
+        <translation>ONAY</translation>
+    </message>
+    <message>
+        <source>1st referee</source>
+        <translation>1. hakem</translation>
+    </message>
+    <message>
+        <source>2nd referee</source>
+        <translation>2. hakem</translation>
+    </message>
+    <message>
+        <source>Scorer</source>
+        <translation>Sayı görevlisi</translation>
+    </message>
+    <message>
+        <source>Assistant scorer</source>
+        <translation>Yardımcı sayı görevlisi</translation>
+    </message>
+    <message>
+        <source>Line judges</source>
+        <translation>Çizgi hakemleri</translation>
+    </message>
+    <message>
+        <source>Captain A</source>
+        <translation>Kaptan A</translation>
+    </message>
+    <message>
+        <source>Captain B</source>
+        <translation>Kaptan B</translation>
+    </message>
+    <message>
+        <source>Coach A</source>
+        <translation>Antrenör A</translation>
+    </message>
+    <message>
+        <source>Coach B</source>
+        <translation>Antrenör B</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>İmza</translation>
+    </message>
+    <message>
+        <source>REMARKS</source>
+        <translation>AÇIKLAMALAR</translation>
+    </message>
+    <message>
+        <source>Captain %1 signed under protest</source>
+        <translation>Kaptan %1 itirazla imzaladı</translation>
+    </message>
+    <message>
+        <source>Approved and sealed, SHA-256 %1</source>
+        <translation>Onaylandı ve mühürlendi, SHA-256 %1</translation>
+    </message>
+    <message>
+        <source>Set %1: point %2:%3 of %4 taken back at %5:%6, %7</source>
+        <translation>%1. set: %4 sayısı %2:%3, %5:%6 iken geri alındı, %7</translation>
+    </message>
+    <message>
+        <source>Set %1: line-ups corrected at %2:%3: %4 / %5</source>
+        <translation>%1. set: dizilişler %2:%3 iken düzeltildi: %4 / %5</translation>
+    </message>
+    <message>
+        <source>Set %1: %2 of %3 at %4</source>
+        <translation>%1. set: %3 takımı, %2, %4</translation>
+    </message>
+    <message>
+        <source>… and %1 more: see the summary</source>
+        <translation>… ve %1 tane daha: özete bakın</translation>
+    </message>
 </context>
 <context>
     <name>ScoresheetForm</name>
@@ -1538,6 +2025,80 @@ can be played to 15.</source>
 Download the app on the Play Store.</source>
         <translation>Her rallinin skorunu tutun.
 Uygulamayı Play Store&apos;dan indirin.</translation>
+    </message>
+</context>
+<context>
+    <name>ShareSetting</name>
+    <message>
+        <source>Tap the square</source>
+        <translation>Kareye dokunun</translation>
+    </message>
+    <message>
+        <source>Share your high score</source>
+        <translation>Rekorunu paylaş</translation>
+    </message>
+    <message>
+        <source>
+Download the app &apos;Rallymark&apos; on play store at 
+</source>
+        <translation>
+&apos;Rallymark&apos; uygulamasını Play Store&apos;dan indirin: 
+</translation>
+    </message>
+</context>
+<context>
+    <name>ShirtColours</name>
+    <message>
+        <source>White</source>
+        <translation>Beyaz</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Sarı</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Turuncu</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Kırmızı</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>Bordo</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Pembe</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Mor</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Mavi</translation>
+    </message>
+    <message>
+        <source>Sky blue</source>
+        <translation>Açık mavi</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Lacivert</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Yeşil</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>Gri</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Siyah</translation>
     </message>
 </context>
 <context>
@@ -1680,6 +2241,78 @@ Uygulamayı Play Store&apos;dan indirin.</translation>
         <source>Import a team</source>
         <translation>Takım içe aktar</translation>
     </message>
+    <message numerus="yes">
+        <source>%n player</source>
+        <translation>
+            <numerusform>%n oyuncu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n players</source>
+        <translation>
+            <numerusform>%n oyuncu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n staff member</source>
+        <translation>
+            <numerusform>%n teknik ekip üyesi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n staff</source>
+        <translation>
+            <numerusform>%n teknik ekip üyesi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Oyuncu</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Kaydet</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ekle</translation>
+    </message>
+    <message>
+        <source>Shirt: %1</source>
+        <translation>Forma: %1</translation>
+    </message>
+    <message>
+        <source>Libero: %1</source>
+        <translation>Libero: %1</translation>
+    </message>
+    <message>
+        <source>Delete %1 and its roster?</source>
+        <translation>%1 ve kadrosu silinsin mi?</translation>
+    </message>
+    <message>
+        <source>%1 is drawn lighter on the screens, so that it reads</source>
+        <translation>%1 okunabilsin diye ekranlarda daha açık gösterilir</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 kaydedildi</translation>
+    </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>Kaydedilmedi: %1</translation>
+    </message>
+    <message>
+        <source>No CSV file in the documents folder</source>
+        <translation>Belgeler klasöründe CSV dosyası yok</translation>
+    </message>
+    <message>
+        <source>Saved %1 with %2 players</source>
+        <translation>%1 kaydedildi: %2 oyuncu</translation>
+    </message>
+    <message>
+        <source>%1 not imported: %2</source>
+        <translation>%1 içe aktarılmadı: %2</translation>
+    </message>
 </context>
 <context>
     <name>TeamsPanel</name>
@@ -1758,6 +2391,25 @@ Uygulamayı Play Store&apos;dan indirin.</translation>
     <message>
         <source>Choose another file</source>
         <translation>Başka dosya seç</translation>
+    </message>
+</context>
+<context>
+    <name>TossChoices</name>
+    <message>
+        <source> SELECT THE CHOICE</source>
+        <translation> SEÇİM YAPIYOR</translation>
+    </message>
+</context>
+<context>
+    <name>matchResume</name>
+    <message>
+        <source> v </source>
+        <comment>the two teams of the match</comment>
+        <translation> – </translation>
+    </message>
+    <message>
+        <source> · sets %1–%2 · %3–%4 in set %5</source>
+        <translation> · setler %1–%2 · %5. sette %3–%4</translation>
     </message>
 </context>
 </TS>

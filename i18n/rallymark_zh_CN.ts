@@ -2,10 +2,107 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
 <context>
+    <name>BoardSwitch</name>
+    <message>
+        <source>The broker refused: it speaks another MQTT version</source>
+        <translation>代理拒绝：MQTT 版本不同</translation>
+    </message>
+    <message>
+        <source>The broker refused the court&apos;s client id</source>
+        <translation>代理拒绝了场地的客户端 ID</translation>
+    </message>
+    <message>
+        <source>The broker refused: wrong user or password</source>
+        <translation>代理拒绝：用户或密码错误</translation>
+    </message>
+    <message>
+        <source>The broker refused the login: not authorised</source>
+        <translation>代理拒绝登录：未授权</translation>
+    </message>
+    <message>
+        <source>The broker refused: this court is banned</source>
+        <translation>代理拒绝：此场地已被封禁</translation>
+    </message>
+    <message>
+        <source>The broker refused the connection</source>
+        <translation>代理拒绝连接</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n update waits</source>
+        <translation>
+            <numerusform>%n 条更新等待中</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n updates wait</source>
+        <translation>
+            <numerusform>%n 条更新等待中</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dropped</source>
+        <translation>
+            <numerusform>%n 条已丢弃</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Publishing to the board.</source>
+        <translation>正在发布到记分牌。</translation>
+    </message>
+    <message>
+        <source>The broker cannot be reached</source>
+        <translation>无法连接代理</translation>
+    </message>
+    <message>
+        <source>; trying again</source>
+        <translation>；正在重试</translation>
+    </message>
+    <message>
+        <source>The broker&apos;s certificate is not trusted</source>
+        <translation>代理的证书不受信任</translation>
+    </message>
+    <message>
+        <source>This user may not publish as this court</source>
+        <translation>此用户不能以此场地发布</translation>
+    </message>
+    <message>
+        <source>offline</source>
+        <comment>the board&apos;s broker cannot be reached</comment>
+        <translation>离线</translation>
+    </message>
+    <message>
+        <source>Check the broker&apos;s address and port.</source>
+        <translation>请检查代理的地址和端口。</translation>
+    </message>
+</context>
+<context>
     <name>CourtEntry</name>
     <message>
         <source>Slot %1</source>
         <translation>位置 %1</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopShareSheet</name>
+    <message>
+        <source>Picture saved</source>
+        <translation>图片已保存</translation>
+    </message>
+    <message>
+        <source>PDF saved</source>
+        <translation>PDF 已保存</translation>
+    </message>
+    <message>
+        <source>CSV file saved</source>
+        <translation>CSV 文件已保存</translation>
+    </message>
+    <message>
+        <source>JSON file saved</source>
+        <translation>JSON 文件已保存</translation>
+    </message>
+    <message>
+        <source>File saved</source>
+        <translation>文件已保存</translation>
     </message>
 </context>
 <context>
@@ -205,6 +302,42 @@
         <source>Keys</source>
         <translation>按键</translation>
     </message>
+    <message>
+        <source>%1  or  %2</source>
+        <translation>%1  或  %2</translation>
+    </message>
+    <message>
+        <source>Point for team 1</source>
+        <translation>队1得分</translation>
+    </message>
+    <message>
+        <source>Take back a point from team 1</source>
+        <translation>撤销队1的得分</translation>
+    </message>
+    <message>
+        <source>Point for team 2</source>
+        <translation>队2得分</translation>
+    </message>
+    <message>
+        <source>Take back a point from team 2</source>
+        <translation>撤销队2的得分</translation>
+    </message>
+    <message>
+        <source>First / second timeout of team 1</source>
+        <translation>队1的第一 / 第二次暂停</translation>
+    </message>
+    <message>
+        <source>First / second timeout of team 2</source>
+        <translation>队2的第一 / 第二次暂停</translation>
+    </message>
+    <message>
+        <source>OK, Done</source>
+        <translation>确定、完成</translation>
+    </message>
+    <message>
+        <source>These keys</source>
+        <translation>这些按键</translation>
+    </message>
 </context>
 <context>
     <name>LanguagePanel</name>
@@ -319,6 +452,13 @@
     <message>
         <source>Back to the live page&apos;s code</source>
         <translation>返回直播页面的二维码</translation>
+    </message>
+</context>
+<context>
+    <name>LiveSwitch</name>
+    <message>
+        <source>The live page could not start.</source>
+        <translation>直播页面无法启动。</translation>
     </message>
 </context>
 <context>
@@ -565,6 +705,13 @@ can be played to 15.</source>
     <message>
         <source>Done</source>
         <translation>完成</translation>
+    </message>
+</context>
+<context>
+    <name>MatchHistory</name>
+    <message>
+        <source>Delete the match of %1 from the history?</source>
+        <translation>从历史中删除 %1 的比赛？</translation>
     </message>
 </context>
 <context>
@@ -918,10 +1065,6 @@ can be played to 15.</source>
         <translation>%1已是自由人。</translation>
     </message>
     <message>
-        <source>A team names at most 2 liberos.</source>
-        <translation>每队最多指定2名自由人。</translation>
-    </message>
-    <message>
         <source>%1 has played: a libero is named before playing.</source>
         <translation>%1已上过场：自由人须在上场前指定。</translation>
     </message>
@@ -1049,6 +1192,150 @@ can be played to 15.</source>
         <source>Rule 15.11.1.4: this match has no substitutions.</source>
         <translation>规则15.11.1.4：本场比赛没有换人。</translation>
     </message>
+    <message>
+        <source>A team names at most %1 liberos.</source>
+        <translation>每队最多指定%1名自由人。</translation>
+    </message>
+    <message>
+        <source>A team has at most %1 players</source>
+        <translation>每队最多%1名队员</translation>
+    </message>
+    <message>
+        <source>A shirt number is from %1 to %2</source>
+        <translation>球衣号码为%1到%2</translation>
+    </message>
+    <message>
+        <source>Number %1 is already in the team</source>
+        <translation>%1号已在队中</translation>
+    </message>
+    <message>
+        <source>A team has one captain</source>
+        <translation>每队只有一名队长</translation>
+    </message>
+    <message>
+        <source>A team has at most two liberos</source>
+        <translation>每队最多两名自由人</translation>
+    </message>
+    <message>
+        <source>A team has at most two assistant coaches</source>
+        <translation>每队最多两名助理教练</translation>
+    </message>
+    <message>
+        <source>A team has one %1</source>
+        <translation>每队仅限一名：%1</translation>
+    </message>
+    <message>
+        <source>A team needs a name</source>
+        <translation>球队需要名称</translation>
+    </message>
+    <message>
+        <source>A %1 needs a name</source>
+        <translation>缺少姓名：%1</translation>
+    </message>
+    <message>
+        <source>head coach</source>
+        <translation>主教练</translation>
+    </message>
+    <message>
+        <source>assistant coach</source>
+        <translation>助理教练</translation>
+    </message>
+    <message>
+        <source>therapist</source>
+        <translation>理疗师</translation>
+    </message>
+    <message>
+        <source>doctor</source>
+        <translation>队医</translation>
+    </message>
+    <message>
+        <source>Head coach</source>
+        <translation>主教练</translation>
+    </message>
+    <message>
+        <source>Assistant coach</source>
+        <translation>助理教练</translation>
+    </message>
+    <message>
+        <source>Therapist</source>
+        <translation>理疗师</translation>
+    </message>
+    <message>
+        <source>Doctor</source>
+        <translation>队医</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>第%1行：%2</translation>
+    </message>
+    <message>
+        <source>text follows a closing quote</source>
+        <translation>右引号后还有文字</translation>
+    </message>
+    <message>
+        <source>a quoted cell is not closed</source>
+        <translation>带引号的单元格未闭合</translation>
+    </message>
+    <message>
+        <source>the captain cell holds yes or nothing</source>
+        <translation>队长单元格只能是 yes 或空</translation>
+    </message>
+    <message>
+        <source>the libero cell holds yes or nothing</source>
+        <translation>自由人单元格只能是 yes 或空</translation>
+    </message>
+    <message>
+        <source>a colour is written #rrggbb</source>
+        <translation>颜色写作 #rrggbb</translation>
+    </message>
+    <message>
+        <source>the number cell holds neither a shirt number nor a staff role</source>
+        <translation>号码单元格既非球衣号码也非职务</translation>
+    </message>
+    <message>
+        <source>the header row names the columns number and name</source>
+        <translation>标题行需包含 number 和 name 列</translation>
+    </message>
+    <message>
+        <source>the text is not UTF-8</source>
+        <translation>文本不是 UTF-8</translation>
+    </message>
+    <message>
+        <source>the file has no header row</source>
+        <translation>文件没有标题行</translation>
+    </message>
+    <message>
+        <source>the team has no name</source>
+        <translation>球队没有名称</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>无法读取文件</translation>
+    </message>
+    <message>
+        <source>the file is too big for a team</source>
+        <translation>文件对一支球队来说太大</translation>
+    </message>
+    <message>
+        <source>%1 Nothing in it could be read; Rallymark starts afresh.</source>
+        <translation>%1 其中没有可读内容；Rallymark 重新开始。</translation>
+    </message>
+    <message>
+        <source>%1 Saved from it: %2 %3 with %4 %5.</source>
+        <translation>%1 已恢复：比赛 %2 场，事件 %4 条。</translation>
+    </message>
+    <message>
+        <source>The settings file was damaged. It is kept as %1.</source>
+        <translation>设置文件已损坏。已保存为 %1。</translation>
+    </message>
+    <message>
+        <source>The settings file %1 can be read but not written. Its matches can be opened from the history and exported, but nothing new is saved until it can be written again.</source>
+        <translation>设置文件 %1 可读但不可写。其中的比赛可从历史中打开并导出，但在恢复可写之前不会保存任何新内容。</translation>
+    </message>
+    <message>
+        <source>The unfinished match %1 v %2 cannot be resumed: the settings file gave it back damaged (%3). It stays in the history, as abandoned.</source>
+        <translation>未完成的比赛 %1 对 %2 无法继续：设置文件返回的数据已损坏（%3）。它以“已放弃”留在历史中。</translation>
+    </message>
 </context>
 <context>
     <name>SavingNotice</name>
@@ -1132,6 +1419,10 @@ can be played to 15.</source>
         <translation>
             <numerusform>%n局，每局%1分。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Technical timeout %1</source>
+        <translation>技术暂停 %1</translation>
     </message>
 </context>
 <context>
@@ -1402,6 +1693,202 @@ can be played to 15.</source>
         <source>Change of ends</source>
         <translation>交换场区</translation>
     </message>
+    <message>
+        <source>SCORESHEET</source>
+        <translation>记分表</translation>
+    </message>
+    <message>
+        <source>Date %1   Time %2</source>
+        <translation>日期 %1   时间 %2</translation>
+    </message>
+    <message>
+        <source>Best of %1 sets to %2 points   Match %3</source>
+        <translation>%1局制，每局%2分   比赛 %3</translation>
+    </message>
+    <message>
+        <source>No. </source>
+        <translation>编号 </translation>
+    </message>
+    <message>
+        <source>Scheduled </source>
+        <translation>计划 </translation>
+    </message>
+    <message>
+        <source>Start %1   End %2   Duration %3   Score %4:%5</source>
+        <translation>开始 %1   结束 %2   时长 %3   比分 %4:%5</translation>
+    </message>
+    <message>
+        <source>Technical timeouts </source>
+        <translation>技术暂停 </translation>
+    </message>
+    <message>
+        <source>T </source>
+        <comment>timeouts</comment>
+        <translation>暂 </translation>
+    </message>
+    <message>
+        <source>T</source>
+        <comment>timeouts</comment>
+        <translation>暂</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <comment>penalty point</comment>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>SANCTIONS</source>
+        <translation>判罚</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>sanctions: warning</comment>
+        <translation>警</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <comment>sanctions: penalty</comment>
+        <translation>罚</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <comment>sanctions: expulsion</comment>
+        <translation>逐</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <comment>sanctions: disqualification</comment>
+        <translation>取</translation>
+    </message>
+    <message>
+        <source>A/B</source>
+        <comment>team A or B</comment>
+        <translation>A/B</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <comment>of volleyball</comment>
+        <translation>局</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>比分</translation>
+    </message>
+    <message>
+        <source>%1 %2 set %3 %4</source>
+        <translation>%1 %2 第%3局 %4</translation>
+    </message>
+    <message>
+        <source>More: </source>
+        <translation>更多：</translation>
+    </message>
+    <message>
+        <source>RESULTS</source>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>substitutions</comment>
+        <translation>换</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>sets won</comment>
+        <translation>胜</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <comment>points</comment>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>时长</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>合计</translation>
+    </message>
+    <message>
+        <source>Winner %1   %2:%3   Match start %4   end %5</source>
+        <translation>胜方 %1   %2:%3   比赛开始 %4   结束 %5</translation>
+    </message>
+    <message>
+        <source>APPROVAL</source>
+        <translation>批准</translation>
+    </message>
+    <message>
+        <source>1st referee</source>
+        <translation>第一裁判</translation>
+    </message>
+    <message>
+        <source>2nd referee</source>
+        <translation>第二裁判</translation>
+    </message>
+    <message>
+        <source>Scorer</source>
+        <translation>记录员</translation>
+    </message>
+    <message>
+        <source>Assistant scorer</source>
+        <translation>助理记录员</translation>
+    </message>
+    <message>
+        <source>Line judges</source>
+        <translation>司线员</translation>
+    </message>
+    <message>
+        <source>Captain A</source>
+        <translation>队长 A</translation>
+    </message>
+    <message>
+        <source>Captain B</source>
+        <translation>队长 B</translation>
+    </message>
+    <message>
+        <source>Coach A</source>
+        <translation>教练 A</translation>
+    </message>
+    <message>
+        <source>Coach B</source>
+        <translation>教练 B</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>签名</translation>
+    </message>
+    <message>
+        <source>REMARKS</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Captain %1 signed under protest</source>
+        <translation>队长 %1 在抗议下签名</translation>
+    </message>
+    <message>
+        <source>Approved and sealed, SHA-256 %1</source>
+        <translation>已批准并封存，SHA-256 %1</translation>
+    </message>
+    <message>
+        <source>Set %1: point %2:%3 of %4 taken back at %5:%6, %7</source>
+        <translation>第%1局：%4 的得分 %2:%3 于 %5:%6 撤销，%7</translation>
+    </message>
+    <message>
+        <source>Set %1: line-ups corrected at %2:%3: %4 / %5</source>
+        <translation>第%1局：%2:%3 时更正阵容：%4 / %5</translation>
+    </message>
+    <message>
+        <source>Set %1: %2 of %3 at %4</source>
+        <translation>第%1局：%3 %2，%4</translation>
+    </message>
+    <message>
+        <source>… and %1 more: see the summary</source>
+        <translation>… 另有 %1 条：见摘要</translation>
+    </message>
 </context>
 <context>
     <name>ScoresheetForm</name>
@@ -1537,6 +2024,80 @@ can be played to 15.</source>
 Download the app on the Play Store.</source>
         <translation>记录每一个回合的比分。
 在 Play 商店下载应用。</translation>
+    </message>
+</context>
+<context>
+    <name>ShareSetting</name>
+    <message>
+        <source>Tap the square</source>
+        <translation>点按方块</translation>
+    </message>
+    <message>
+        <source>Share your high score</source>
+        <translation>分享你的最高分</translation>
+    </message>
+    <message>
+        <source>
+Download the app &apos;Rallymark&apos; on play store at 
+</source>
+        <translation>
+在 Play 商店下载应用“Rallymark”：
+</translation>
+    </message>
+</context>
+<context>
+    <name>ShirtColours</name>
+    <message>
+        <source>White</source>
+        <translation>白色</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>黄色</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>橙色</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>红色</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>栗色</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>粉色</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>紫色</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>蓝色</translation>
+    </message>
+    <message>
+        <source>Sky blue</source>
+        <translation>天蓝色</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>藏青色</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>绿色</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>灰色</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>黑色</translation>
     </message>
 </context>
 <context>
@@ -1679,6 +2240,78 @@ Download the app on the Play Store.</source>
         <source>Import a team</source>
         <translation>导入队伍</translation>
     </message>
+    <message numerus="yes">
+        <source>%n player</source>
+        <translation>
+            <numerusform>%n 名队员</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n players</source>
+        <translation>
+            <numerusform>%n 名队员</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n staff member</source>
+        <translation>
+            <numerusform>%n 名职员</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n staff</source>
+        <translation>
+            <numerusform>%n 名职员</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>队员</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Shirt: %1</source>
+        <translation>球衣：%1</translation>
+    </message>
+    <message>
+        <source>Libero: %1</source>
+        <translation>自由人：%1</translation>
+    </message>
+    <message>
+        <source>Delete %1 and its roster?</source>
+        <translation>删除 %1 及其名单？</translation>
+    </message>
+    <message>
+        <source>%1 is drawn lighter on the screens, so that it reads</source>
+        <translation>%1 在屏幕上显示得更浅，以便看清</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>已保存 %1</translation>
+    </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>未保存：%1</translation>
+    </message>
+    <message>
+        <source>No CSV file in the documents folder</source>
+        <translation>文档文件夹中没有 CSV 文件</translation>
+    </message>
+    <message>
+        <source>Saved %1 with %2 players</source>
+        <translation>已保存 %1，队员 %2 名</translation>
+    </message>
+    <message>
+        <source>%1 not imported: %2</source>
+        <translation>未导入 %1：%2</translation>
+    </message>
 </context>
 <context>
     <name>TeamsPanel</name>
@@ -1757,6 +2390,25 @@ Download the app on the Play Store.</source>
     <message>
         <source>Choose another file</source>
         <translation>选择其他文件</translation>
+    </message>
+</context>
+<context>
+    <name>TossChoices</name>
+    <message>
+        <source> SELECT THE CHOICE</source>
+        <translation> 进行选择</translation>
+    </message>
+</context>
+<context>
+    <name>matchResume</name>
+    <message>
+        <source> v </source>
+        <comment>the two teams of the match</comment>
+        <translation> 对 </translation>
+    </message>
+    <message>
+        <source> · sets %1–%2 · %3–%4 in set %5</source>
+        <translation> · 局分 %1–%2 · 第%5局 %3–%4</translation>
     </message>
 </context>
 </TS>

@@ -6,12 +6,6 @@
 #include "state/ButtonWaits.h"
 #include "state/MatchInPlay.h"
 
-namespace {
-
-const QString notStarted = QStringLiteral("The live page could not start.");
-
-} // namespace
-
 void LiveSwitch::created()
 {
     // The five set rows of a five-set match fill the place the scoring screen's switch stands in.
@@ -33,7 +27,7 @@ void LiveSwitch::update(double deltaSeconds)
 
 void LiveSwitch::showAddress(const QString &address)
 {
-    liveAddress->setText(address.isEmpty() ? notStarted : address);
+    liveAddress->setText(address.isEmpty() ? tr("The live page could not start.") : address);
     liveQr->setText(address);
 }
 

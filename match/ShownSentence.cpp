@@ -9,7 +9,8 @@ namespace {
 
 // What a pattern's %1, %2, %3 stand for, one letter each: P a player as the rules name one
 // ("number 7", "Number 7" or a name between isolates), W a player, the coach or the team, N a
-// number, K a sanction's name, A a phrase with its article, S a whole sentence.
+// number, K a sanction's name, A a phrase with its article, S a whole sentence or a phrase, X a
+// text shown as it came (a path, a team's name, SQLite's words).
 struct Pattern
 {
     const char *source;
@@ -62,7 +63,7 @@ constexpr Pattern patterns[] = {
     // Liberos.
     {QT_TRANSLATE_NOOP("RuleSentence", "Type the libero's entry."), ""},
     {QT_TRANSLATE_NOOP("RuleSentence", "%1 is already a libero."), "P"},
-    {QT_TRANSLATE_NOOP("RuleSentence", "A team names at most 2 liberos."), ""},
+    {QT_TRANSLATE_NOOP("RuleSentence", "A team names at most %1 liberos."), "N"},
     {QT_TRANSLATE_NOOP("RuleSentence", "%1 has played: a libero is named before playing."), "P"},
     {QT_TRANSLATE_NOOP("RuleSentence", "No libero was named for this team."), ""},
     {QT_TRANSLATE_NOOP("RuleSentence", "This match has no libero."), ""},
@@ -96,6 +97,44 @@ constexpr Pattern patterns[] = {
     {QT_TRANSLATE_NOOP("RuleSentence", "Rule 15.11.1.4: this match has no substitutions."), ""},
     {QT_TRANSLATE_NOOP("RuleSentence", "%1 A further improper request is a delay (Rule 15.11.3): tap Delay to sanction it."), "S"},
     {QT_TRANSLATE_NOOP("RuleSentence", "%1 Improper request recorded (Rule 15.11.2)."), "S"},
+    // A saved team's roster, and its sheet read from a file.
+    {QT_TRANSLATE_NOOP("RuleSentence", "A team has at most %1 players"), "N"},
+    {QT_TRANSLATE_NOOP("RuleSentence", "A shirt number is from %1 to %2"), "NN"},
+    {QT_TRANSLATE_NOOP("RuleSentence", "Number %1 is already in the team"), "N"},
+    {QT_TRANSLATE_NOOP("RuleSentence", "A team has one captain"), ""},
+    {QT_TRANSLATE_NOOP("RuleSentence", "A team has at most two liberos"), ""},
+    {QT_TRANSLATE_NOOP("RuleSentence", "A team has at most two assistant coaches"), ""},
+    {QT_TRANSLATE_NOOP("RuleSentence", "A team has one %1"), "S"},
+    {QT_TRANSLATE_NOOP("RuleSentence", "A team needs a name"), ""},
+    {QT_TRANSLATE_NOOP("RuleSentence", "A %1 needs a name"), "S"},
+    {QT_TRANSLATE_NOOP("RuleSentence", "head coach"), ""},
+    {QT_TRANSLATE_NOOP("RuleSentence", "assistant coach"), ""},
+    {QT_TRANSLATE_NOOP("RuleSentence", "therapist"), ""},
+    {QT_TRANSLATE_NOOP("RuleSentence", "doctor"), ""},
+    {QT_TRANSLATE_NOOP("RuleSentence", "Head coach"), ""},
+    {QT_TRANSLATE_NOOP("RuleSentence", "Assistant coach"), ""},
+    {QT_TRANSLATE_NOOP("RuleSentence", "Therapist"), ""},
+    {QT_TRANSLATE_NOOP("RuleSentence", "Doctor"), ""},
+    {QT_TRANSLATE_NOOP("RuleSentence", "line %1: %2"), "NS"},
+    {QT_TRANSLATE_NOOP("RuleSentence", "text follows a closing quote"), ""},
+    {QT_TRANSLATE_NOOP("RuleSentence", "a quoted cell is not closed"), ""},
+    {QT_TRANSLATE_NOOP("RuleSentence", "the captain cell holds yes or nothing"), ""},
+    {QT_TRANSLATE_NOOP("RuleSentence", "the libero cell holds yes or nothing"), ""},
+    {QT_TRANSLATE_NOOP("RuleSentence", "a colour is written #rrggbb"), ""},
+    {QT_TRANSLATE_NOOP("RuleSentence", "the number cell holds neither a shirt number nor a staff role"), ""},
+    {QT_TRANSLATE_NOOP("RuleSentence", "the header row names the columns number and name"), ""},
+    {QT_TRANSLATE_NOOP("RuleSentence", "the text is not UTF-8"), ""},
+    {QT_TRANSLATE_NOOP("RuleSentence", "the file has no header row"), ""},
+    {QT_TRANSLATE_NOOP("RuleSentence", "the team has no name"), ""},
+    {QT_TRANSLATE_NOOP("RuleSentence", "the file cannot be read"), ""},
+    {QT_TRANSLATE_NOOP("RuleSentence", "the file is too big for a team"), ""},
+    // The store's word at start on a file it found damaged or read-only.
+    {QT_TRANSLATE_NOOP("RuleSentence", "%1 Nothing in it could be read; Rallymark starts afresh."), "S"},
+    {QT_TRANSLATE_NOOP("RuleSentence", "%1 Saved from it: %2 %3 with %4 %5."), "SNXNX"},
+    // After the two above, which its %1 would swallow.
+    {QT_TRANSLATE_NOOP("RuleSentence", "The settings file was damaged. It is kept as %1."), "X"},
+    {QT_TRANSLATE_NOOP("RuleSentence", "The settings file %1 can be read but not written. Its matches can be opened from the history and exported, but nothing new is saved until it can be written again."), "X"},
+    {QT_TRANSLATE_NOOP("RuleSentence", "The unfinished match %1 v %2 cannot be resumed: the settings file gave it back damaged (%3). It stays in the history, as abandoned."), "XXX"},
 };
 // clang-format on
 
@@ -121,6 +160,7 @@ QString argumentPattern(QChar kind)
 struct Matcher
 {
     const char *source;
+    const char *arguments;
     QRegularExpression expression;
 };
 
@@ -143,7 +183,7 @@ std::vector<Matcher> makeMatchers()
             from = found.capturedEnd();
         }
         expression += QRegularExpression::escape(source.mid(from)) + QStringLiteral("$");
-        matchers.push_back({pattern.source, QRegularExpression(expression)});
+        matchers.push_back({pattern.source, pattern.arguments, QRegularExpression(expression)});
     }
     return matchers;
 }
@@ -176,8 +216,11 @@ QString shownSentence(const QString &english)
         if (!found.hasMatch())
             continue;
         QStringList arguments;
-        for (int group = 1; group <= found.lastCapturedIndex(); ++group)
-            arguments.append(shownSentence(found.captured(group)));
+        for (int group = 1; group <= found.lastCapturedIndex(); ++group) {
+            const QString argument = found.captured(group);
+            arguments.append(matcher.arguments[group - 1] == 'X' ? argument
+                                                                 : shownSentence(argument));
+        }
         return filled(QCoreApplication::translate("RuleSentence", matcher.source), arguments);
     }
     return english;

@@ -73,7 +73,7 @@ void MatchHistory::askDelete(qint64 match)
     asked_ = match;
     // The date and time name it: two of the longest names would not fit the question.
     deleteText->setText(
-        QStringLiteral("Delete the match of %1 from the history?").arg(startedText(row->summary)));
+        tr("Delete the match of %1 from the history?").arg(startedText(row->summary)));
     deleteScreen->show();
 }
 

@@ -7,7 +7,22 @@
 #include "records/ExportName.h"
 #include "scoresheet/ScoresheetExport.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
+
+void MemoryCopy::created()
+{
+    if (QCoreApplication *application = QCoreApplication::instance())
+        application->installEventFilter(this);
+}
+
+bool MemoryCopy::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange && memoryNotice && memoryNotice->isShown())
+        showNotice();
+    return Behaviour::eventFilter(watched, event);
+}
 
 void MemoryCopy::update(double deltaSeconds)
 {
@@ -67,7 +82,12 @@ void MemoryCopy::showCopied(const SavedFile &saved)
                       .arg(QDir::toNativeSeparators(saved.path), saved.error));
     }
     lastCopyWhole_ = saved.isComplete();
-    memoryNotice->setText(saved.isComplete() ? tr("Memory only; copy in Documents")
-                                             : tr("Memory only; copy not saved"));
+    showNotice();
+}
+
+void MemoryCopy::showNotice()
+{
+    memoryNotice->setText(lastCopyWhole_.value_or(false) ? tr("Memory only; copy in Documents")
+                                                         : tr("Memory only; copy not saved"));
     memoryNotice->show();
 }

@@ -23,8 +23,11 @@ public:
     using Behaviour::Behaviour;
 
 protected:
+    void created() override;
     void update(double deltaSeconds) override;
     FrameDemand frameDemand() const override;
+    // A language chosen while the notice shows rewrites it at once.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     bool keptInMemoryOnly() const;
@@ -32,6 +35,7 @@ private:
     bool copyOutOfDate() const;
     void startCopy();
     void showCopied(const SavedFile &saved);
+    void showNotice();
 
     Label *memoryNotice = nullptr;
 

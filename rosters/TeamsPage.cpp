@@ -1,5 +1,6 @@
 #include "rosters/TeamsPage.h"
 
+#include "match/ShownSentence.h"
 #include "platform/services/Device.h"
 #include "platform/services/FilePicker.h"
 #include "platform/services/ScreenshotFiles.h"
@@ -43,39 +44,43 @@ QString playerLine(const Player &player)
 
 QString staffLine(const StaffMember &member)
 {
-    return RosterRules::roleTitle(member.role) + QStringLiteral(": ") + isolated(member.name);
+    return shownSentence(RosterRules::roleTitle(member.role)) + QStringLiteral(": ") +
+           isolated(member.name);
 }
 
 QString teamDetail(const SavedTeam &team)
 {
-    const auto count = [](std::size_t number, const char *one, const char *many) {
-        return QStringLiteral("%1 %2").arg(number).arg(
-            QString::fromLatin1(number == 1 ? one : many));
-    };
-    return count(team.players.size(), "player", "players") + QStringLiteral(" \u00b7 ") +
-           count(team.staff.size(), "staff member", "staff");
+    const int players = static_cast<int>(team.players.size());
+    const int staff = static_cast<int>(team.staff.size());
+    // English, the source, has a text of its own for one.
+    return (players == 1
+                ? QCoreApplication::translate("TeamsPage", "%n player", nullptr, players)
+                : QCoreApplication::translate("TeamsPage", "%n players", nullptr, players)) +
+           QStringLiteral(" \u00b7 ") +
+           (staff == 1 ? QCoreApplication::translate("TeamsPage", "%n staff member", nullptr, staff)
+                       : QCoreApplication::translate("TeamsPage", "%n staff", nullptr, staff));
 }
 
 } // namespace
 
 QString TeamsPage::kindCaption() const
 {
-    return kind_ ? RosterRules::roleTitle(*kind_) : QStringLiteral("Player");
+    return kind_ ? shownSentence(RosterRules::roleTitle(*kind_)) : tr("Player");
 }
 
 QString TeamsPage::saveCaption() const
 {
-    return editedRow_ ? QStringLiteral("Save") : QStringLiteral("Add");
+    return editedRow_ ? tr("Save") : tr("Add");
 }
 
 QString TeamsPage::shirtCaption() const
 {
-    return QStringLiteral("Shirt: ") + ShirtColours::shirtOf(team_.colour).name;
+    return tr("Shirt: %1").arg(ShirtColours::shownName(ShirtColours::shirtOf(team_.colour)));
 }
 
 QString TeamsPage::liberoShirtCaption() const
 {
-    return QStringLiteral("Libero: ") + ShirtColours::shirtOf(team_.liberoColour).name;
+    return tr("Libero: %1").arg(ShirtColours::shownName(ShirtColours::shirtOf(team_.liberoColour)));
 }
 
 QColor TeamsPage::shirtShown() const
@@ -268,7 +273,7 @@ void TeamsPage::askDelete(qint64 team)
     if (!found)
         return;
     asked_ = team;
-    deleteTeamText->setText(QStringLiteral("Delete %1 and its roster?").arg(isolated(found->name)));
+    deleteTeamText->setText(tr("Delete %1 and its roster?").arg(isolated(found->name)));
     deleteTeamScreen->show();
 }
 
@@ -312,15 +317,15 @@ void TeamsPage::nextShirt(Shirt which)
     if (!tryStore(std::move(changed)))
         return;
     if (ShirtColours::readableOn(next.colour, pageColour) != next.colour)
-        editorNote->setText(
-            QStringLiteral("%1 is drawn lighter on the screens, so that it reads").arg(next.name));
+        editorNote->setText(tr("%1 is drawn lighter on the screens, so that it reads")
+                                .arg(ShirtColours::shownName(next)));
 }
 
 // The team's sheet into the documents folder, where a coach's spreadsheet opens it.
 void TeamsPage::exportTeam()
 {
     if (team_.id == 0) {
-        editorNote->setText(RosterRules::teamRefusal(team_));
+        editorNote->setText(shownSentence(RosterRules::teamRefusal(team_)));
         return;
     }
     const FilePicker::Request request{
@@ -337,8 +342,8 @@ void TeamsPage::exportTo(qint64 team, const QString &path)
 {
     const SavedFile saved = TeamBook(services().teams).exportCsv(team, path);
     editorNote->setText(saved.isComplete()
-                            ? QStringLiteral("Saved %1").arg(isolated(QFileInfo(path).fileName()))
-                            : QStringLiteral("Not saved: %1").arg(saved.error));
+                            ? tr("Saved %1").arg(isolated(QFileInfo(path).fileName()))
+                            : tr("Not saved: %1").arg(saved.error));
 }
 
 // The documents folder's CSV files, newest first: where a coach's sheet is put, and where the
@@ -356,8 +361,7 @@ void TeamsPage::openImport()
                                        {"controller", QVariant::fromValue<QObject *>(this)}});
     }
     emit importRowsChanged();
-    importNote->setText(files.isEmpty() ? QStringLiteral("No CSV file in the documents folder")
-                                        : QString());
+    importNote->setText(files.isEmpty() ? tr("No CSV file in the documents folder") : QString());
     importScreen->show();
 }
 
@@ -388,10 +392,10 @@ void TeamsPage::importPath(const QString &path)
 {
     const CsvTeam read = TeamBook(services().teams).importCsv(path);
     const QString file = isolated(QFileInfo(path).fileName());
-    importNote->setText(read.team ? QStringLiteral("Saved %1 with %2 players")
+    importNote->setText(read.team ? tr("Saved %1 with %2 players")
                                         .arg(isolated(read.team->name))
                                         .arg(read.team->players.size())
-                                  : QStringLiteral("%1 not imported: %2").arg(file, read.error));
+                                  : tr("%1 not imported: %2").arg(file, shownSentence(read.error)));
 }
 
 void TeamsPage::takeMember()
@@ -457,7 +461,7 @@ bool TeamsPage::tryStore(SavedTeam changed)
 {
     const std::variant<qint64, QString> stored = TeamBook(services().teams).save(changed);
     if (const QString *refusal = std::get_if<QString>(&stored)) {
-        editorNote->setText(*refusal);
+        editorNote->setText(shownSentence(*refusal));
         return false;
     }
     team_ = *TeamBook(services().teams).team(std::get<qint64>(stored));

@@ -11,6 +11,7 @@
 #include "scoresheet/Scoresheet.h"
 #include "scoresheet/WellFormedText.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QPainter>
 #include <QPdfWriter>
@@ -251,18 +252,20 @@ private:
     void header()
     {
         const double width = pageWidthMm - 2 * marginMm;
-        text(0, 0, 60, 7, QStringLiteral("SCORESHEET"), 14, Qt::AlignLeft | Qt::AlignVCenter, true);
+        text(0, 0, 60, 7, QCoreApplication::translate("Scoresheet", "SCORESHEET"), 14,
+             Qt::AlignLeft | Qt::AlignVCenter, true);
         const QDateTime started = QDateTime::fromString(sheet_.start, Qt::ISODateWithMs);
         text(62, 0, 70, 7,
-             QStringLiteral("Date %1   Time %2")
+             QCoreApplication::translate("Scoresheet", "Date %1   Time %2")
                  .arg(started.isValid() ? started.toString(QStringLiteral("dd-MM-yyyy"))
                                         : QStringLiteral("–"),
                       clockText(sheet_.start, QStringLiteral("HH:mm"))),
              9);
-        const QString format = QStringLiteral("Best of %1 sets to %2 points   Match %3")
-                                   .arg(sheet_.setsToPlay)
-                                   .arg(sheet_.points)
-                                   .arg(sheet_.match);
+        const QString format =
+            QCoreApplication::translate("Scoresheet", "Best of %1 sets to %2 points   Match %3")
+                .arg(sheet_.setsToPlay)
+                .arg(sheet_.points)
+                .arg(sheet_.match);
         // The match's details above the format, when it has any.
         const QString details = detailsLine();
         if (details.isEmpty()) {
@@ -288,14 +291,16 @@ private:
                                            {"country", ""},
                                            {"hall", ""},
                                            {"phase", ""},
-                                           {"number", "No. "},
+                                           {"number", QT_TRANSLATE_NOOP("Scoresheet", "No. ")},
                                            {"division", ""},
                                            {"category", ""},
-                                           {"date", "Scheduled "},
+                                           {"date", QT_TRANSLATE_NOOP("Scoresheet", "Scheduled ")},
                                            {"time", ""}}) {
             const QString value = sheet_.details.value(QString::fromLatin1(field));
             if (!value.isEmpty())
-                parts.append(QString::fromLatin1(label) + isolated(value));
+                parts.append(
+                    (*label ? QCoreApplication::translate("Scoresheet", label) : QString()) +
+                    isolated(value));
         }
         return parts.join(QStringLiteral(" · "));
     }
@@ -304,10 +309,11 @@ private:
     {
         const double width = pageWidthMm - 2 * marginMm;
         box(0, top, width, setHeightMm);
-        text(0, top, 60, 5, QStringLiteral("Set %1").arg(set.number), 9,
+        text(0, top, 60, 5, QCoreApplication::translate("Scoresheet", "Set %1").arg(set.number), 9,
              Qt::AlignLeft | Qt::AlignVCenter, true);
         text(40, top, 150, 5,
-             QStringLiteral("Start %1   End %2   Duration %3   Score %4:%5")
+             QCoreApplication::translate("Scoresheet",
+                                         "Start %1   End %2   Duration %3   Score %4:%5")
                  .arg(clockText(set.start, QStringLiteral("HH:mm")),
                       clockText(set.end, QStringLiteral("HH:mm")),
                       durationText(set.durationSeconds))
@@ -328,7 +334,7 @@ private:
         }
         QStringList notes;
         if (!technical.isEmpty())
-            notes.append(QStringLiteral("Technical timeouts ") +
+            notes.append(QCoreApplication::translate("Scoresheet", "Technical timeouts ") +
                          technical.join(QStringLiteral("  ")));
         if (!ends.isEmpty())
             notes.append(
@@ -398,7 +404,9 @@ private:
             lines(x, roundsTop + 0.3, column, 32.4 - substitutesHeight, columns.rounds[slot], 6);
         }
         text(left, rowsTop + 43.5, std::max(grid, 30.0), 4,
-             QStringLiteral("T ") + columns.timeouts.join(QStringLiteral("  ")), 6);
+             QCoreApplication::translate("Scoresheet", "T ", "timeouts") +
+                 columns.timeouts.join(QStringLiteral("  ")),
+             6);
         pointsGrid(set, team, columns, part, left + grid + 1.5, rowsTop, width - grid - 1.5);
     }
 
@@ -440,8 +448,12 @@ private:
                 painter_.setPen(QPen(Qt::black, 0));
             }
             const QString mark =
-                QString(marked(columns.timeoutPoints, point) ? QStringLiteral("T") : "") +
-                (marked(columns.penaltyPoints, point) ? QStringLiteral("P") : "");
+                QString(marked(columns.timeoutPoints, point)
+                            ? QCoreApplication::translate("Scoresheet", "T", "timeouts")
+                            : "") +
+                (marked(columns.penaltyPoints, point)
+                     ? QCoreApplication::translate("Scoresheet", "P", "penalty point")
+                     : "");
             if (!mark.isEmpty())
                 text(x + columnWidth * 0.62, y, columnWidth * 0.38, rowHeight, mark, 6,
                      Qt::AlignCenter, true);
@@ -450,9 +462,16 @@ private:
 
     void sanctions(double left, double top, double width)
     {
-        text(left, top, width, 5, QStringLiteral("SANCTIONS"), 9, Qt::AlignLeft | Qt::AlignVCenter,
-             true);
-        const QStringList heads{"W", "P", "E", "D", "A/B", "Set", "Score"};
+        text(left, top, width, 5, QCoreApplication::translate("Scoresheet", "SANCTIONS"), 9,
+             Qt::AlignLeft | Qt::AlignVCenter, true);
+        const QStringList heads{
+            QCoreApplication::translate("Scoresheet", "W", "sanctions: warning"),
+            QCoreApplication::translate("Scoresheet", "P", "sanctions: penalty"),
+            QCoreApplication::translate("Scoresheet", "E", "sanctions: expulsion"),
+            QCoreApplication::translate("Scoresheet", "D", "sanctions: disqualification"),
+            QCoreApplication::translate("Scoresheet", "A/B", "team A or B"),
+            QCoreApplication::translate("Scoresheet", "Set", "of volleyball"),
+            QCoreApplication::translate("Scoresheet", "Score")};
         const double column = width / static_cast<double>(heads.size());
         for (qsizetype at = 0; at < heads.size(); ++at) {
             box(left + column * static_cast<double>(at), top + 5, column, 4.5);
@@ -470,7 +489,7 @@ private:
                 const QString entry = sanctionEntry(decision);
                 const QString score = teamScore(*decision.team, decision.scoreA, decision.scoreB);
                 if (line >= rows) {
-                    more.append(QStringLiteral("%1 %2 set %3 %4")
+                    more.append(QCoreApplication::translate("Scoresheet", "%1 %2 set %3 %4")
                                     .arg(teamLetter(*decision.team), entry)
                                     .arg(set.number)
                                     .arg(score));
@@ -495,15 +514,31 @@ private:
         }
         if (!more.isEmpty())
             text(left, top + 9.5 + row * rows, width, row,
-                 QStringLiteral("More: ") + more.join(QStringLiteral("; ")), 6);
+                 QCoreApplication::translate("Scoresheet", "More: ") +
+                     more.join(QStringLiteral("; ")),
+                 6);
     }
 
     // Returns where the table's last line ends.
     double results(double left, double top, double width)
     {
-        text(left, top, width, 5, QStringLiteral("RESULTS"), 9, Qt::AlignLeft | Qt::AlignVCenter,
-             true);
-        const QStringList heads{"T", "S", "W", "P", "Set", "Duration", "P", "W", "S", "T"};
+        text(left, top, width, 5, QCoreApplication::translate("Scoresheet", "RESULTS"), 9,
+             Qt::AlignLeft | Qt::AlignVCenter, true);
+        const QString timeouts = QCoreApplication::translate("Scoresheet", "T", "timeouts");
+        const QString substitutions =
+            QCoreApplication::translate("Scoresheet", "S", "substitutions");
+        const QString won = QCoreApplication::translate("Scoresheet", "W", "sets won");
+        const QString points = QCoreApplication::translate("Scoresheet", "P", "points");
+        const QStringList heads{timeouts,
+                                substitutions,
+                                won,
+                                points,
+                                QCoreApplication::translate("Scoresheet", "Set", "of volleyball"),
+                                QCoreApplication::translate("Scoresheet", "Duration"),
+                                points,
+                                won,
+                                substitutions,
+                                timeouts};
         const double column = width / static_cast<double>(heads.size());
         const auto row = [&](double y, const QStringList &cells, bool bold) {
             for (qsizetype at = 0; at < cells.size(); ++at) {
@@ -548,24 +583,25 @@ private:
         QStringList cells;
         for (std::size_t at = 0; at < 4; ++at)
             cells.append(QString::number(totals[at]));
-        cells.append(QStringLiteral("Total"));
+        cells.append(QCoreApplication::translate("Scoresheet", "Total"));
         cells.append(durationText(sheet_.durationSeconds));
         for (std::size_t at = 4; at < totals.size(); ++at)
             cells.append(QString::number(totals[at]));
         row(y, cells, true);
-        text(left, y + 6, width, 5,
-             QStringLiteral("Winner %1   %2:%3   Match start %4   end %5")
-                 .arg(sheet_.teams[0].sets == sheet_.teams[1].sets
-                          ? QStringLiteral("–")
-                          : sheet_
-                                .team(sheet_.teams[0].sets > sheet_.teams[1].sets ? Team::A
-                                                                                  : Team::B)
-                                .name)
-                 .arg(std::max(sheet_.teams[0].sets, sheet_.teams[1].sets))
-                 .arg(std::min(sheet_.teams[0].sets, sheet_.teams[1].sets))
-                 .arg(clockText(sheet_.start, QStringLiteral("HH:mm")),
-                      clockText(sheet_.end, QStringLiteral("HH:mm"))),
-             8);
+        text(
+            left, y + 6, width, 5,
+            QCoreApplication::translate("Scoresheet", "Winner %1   %2:%3   Match start %4   end %5")
+                .arg(
+                    sheet_.teams[0].sets == sheet_.teams[1].sets
+                        ? QStringLiteral("–")
+                        : sheet_
+                              .team(sheet_.teams[0].sets > sheet_.teams[1].sets ? Team::A : Team::B)
+                              .name)
+                .arg(std::max(sheet_.teams[0].sets, sheet_.teams[1].sets))
+                .arg(std::min(sheet_.teams[0].sets, sheet_.teams[1].sets))
+                .arg(clockText(sheet_.start, QStringLiteral("HH:mm")),
+                     clockText(sheet_.end, QStringLiteral("HH:mm"))),
+            8);
         return y + 11;
     }
 
@@ -606,11 +642,17 @@ private:
     // Empty lines for the officials' names and signatures, and the captains' and coaches'.
     void approval(double left, double top, double width)
     {
-        text(left, top, width, 5, QStringLiteral("APPROVAL"), 9, Qt::AlignLeft | Qt::AlignVCenter,
-             true);
-        const QStringList roles{"1st referee",      "2nd referee", "Scorer",
-                                "Assistant scorer", "Line judges", "Captain A",
-                                "Captain B",        "Coach A",     "Coach B"};
+        text(left, top, width, 5, QCoreApplication::translate("Scoresheet", "APPROVAL"), 9,
+             Qt::AlignLeft | Qt::AlignVCenter, true);
+        const QStringList roles{QCoreApplication::translate("Scoresheet", "1st referee"),
+                                QCoreApplication::translate("Scoresheet", "2nd referee"),
+                                QCoreApplication::translate("Scoresheet", "Scorer"),
+                                QCoreApplication::translate("Scoresheet", "Assistant scorer"),
+                                QCoreApplication::translate("Scoresheet", "Line judges"),
+                                QCoreApplication::translate("Scoresheet", "Captain A"),
+                                QCoreApplication::translate("Scoresheet", "Captain B"),
+                                QCoreApplication::translate("Scoresheet", "Coach A"),
+                                QCoreApplication::translate("Scoresheet", "Coach B")};
         const QStringList judges{sheet_.details.value(QStringLiteral("lineJudge1")),
                                  sheet_.details.value(QStringLiteral("lineJudge2")),
                                  sheet_.details.value(QStringLiteral("lineJudge3")),
@@ -647,8 +689,10 @@ private:
             painter_.drawLine(mm(left + width * 0.66, y + row - 1.5, 0, 0).topLeft(),
                               mm(left + width, y + row - 1.5, 0, 0).topLeft());
         }
-        text(left + 31, top + 1, width * 0.3, 5, QStringLiteral("Name"), 6);
-        text(left + width * 0.66, top + 1, width * 0.3, 5, QStringLiteral("Signature"), 6);
+        text(left + 31, top + 1, width * 0.3, 5, QCoreApplication::translate("Scoresheet", "Name"),
+             6);
+        text(left + width * 0.66, top + 1, width * 0.3, 5,
+             QCoreApplication::translate("Scoresheet", "Signature"), 6);
     }
 
     // The roles that sign on the approval box's row.
@@ -693,26 +737,29 @@ private:
     // What the scorer corrected and what the desk refused, as the form's remarks.
     void remarks(double left, double top, double width)
     {
-        text(left, top, width, 5, QStringLiteral("REMARKS"), 9, Qt::AlignLeft | Qt::AlignVCenter,
-             true);
+        text(left, top, width, 5, QCoreApplication::translate("Scoresheet", "REMARKS"), 9,
+             Qt::AlignLeft | Qt::AlignVCenter, true);
         QStringList notes;
         if (const QString remarks = sheet_.details.value(MatchDetails::remarks); !remarks.isEmpty())
             notes.append(remarks);
         for (const MatchEvent::Signature &signature : Signatures::signaturesOf(sheet_.events)) {
             if (signature.underProtest)
-                notes.append(QStringLiteral("Captain %1 signed under protest")
-                                 .arg(signature.role.startsWith(QStringLiteral("captainA"))
-                                          ? QStringLiteral("A")
-                                          : QStringLiteral("B")));
+                notes.append(
+                    QCoreApplication::translate("Scoresheet", "Captain %1 signed under protest")
+                        .arg(signature.role.startsWith(QStringLiteral("captainA"))
+                                 ? QStringLiteral("A")
+                                 : QStringLiteral("B")));
             if (!signature.sealed.isEmpty())
                 notes.append(
-                    QStringLiteral("Approved and sealed, SHA-256 %1").arg(signature.sealed));
+                    QCoreApplication::translate("Scoresheet", "Approved and sealed, SHA-256 %1")
+                        .arg(signature.sealed));
         }
         for (const SheetSet &set : sheet_.sets) {
             for (const SheetRally &rally : set.played)
                 if (rally.takenBack)
                     notes.append(
-                        QStringLiteral("Set %1: point %2:%3 of %4 taken back at %5:%6, %7")
+                        QCoreApplication::translate(
+                            "Scoresheet", "Set %1: point %2:%3 of %4 taken back at %5:%6, %7")
                             .arg(set.number)
                             .arg(rally.scoreA)
                             .arg(rally.scoreB)
@@ -721,7 +768,8 @@ private:
                             .arg(rally.takenBack->scoreB)
                             .arg(clockText(rally.takenBack->time, QStringLiteral("HH:mm:ss"))));
             for (const SheetCorrection &correction : set.corrections)
-                notes.append(QStringLiteral("Set %1: line-ups corrected at %2:%3: %4 / %5")
+                notes.append(QCoreApplication::translate(
+                                 "Scoresheet", "Set %1: line-ups corrected at %2:%3: %4 / %5")
                                  .arg(set.number)
                                  .arg(correction.scoreA)
                                  .arg(correction.scoreB)
@@ -730,7 +778,7 @@ private:
             for (const SheetDecision &decision : set.decisions)
                 if (decision.kind == MatchEvent::improperRequest && decision.team)
                     notes.append(
-                        QStringLiteral("Set %1: %2 of %3 at %4")
+                        QCoreApplication::translate("Scoresheet", "Set %1: %2 of %3 at %4")
                             .arg(set.number)
                             .arg(decisionText(decision), teamLetter(*decision.team),
                                  teamScore(*decision.team, decision.scoreA, decision.scoreB)));
@@ -741,7 +789,8 @@ private:
         for (qsizetype at = 0; at < std::min<qsizetype>(notes.size(), rows); ++at) {
             const bool last = at == rows - 1 && notes.size() > rows;
             text(left + 1, top + 7 + row * static_cast<double>(at), width - 2, row,
-                 last ? QStringLiteral("… and %1 more: see the summary").arg(notes.size() - at)
+                 last ? QCoreApplication::translate("Scoresheet", "… and %1 more: see the summary")
+                            .arg(notes.size() - at)
                       : notes[at],
                  6.5);
         }

@@ -11,13 +11,15 @@
 #include "state/MatchKeys.h"
 #include "state/PreferenceKeys.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace {
 
 QString technicalCountdown(int secondsLeft)
 {
-    return QStringLiteral("Technical timeout %1").arg(secondsLeft);
+    return QCoreApplication::translate("ScoreText", "Technical timeout %1").arg(secondsLeft);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "state/Team.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <optional>
@@ -19,5 +20,8 @@ std::optional<Team> pickingTeam(int toss, ChoicePage page);
 // court side decides nothing.
 std::optional<Team> firstServer(Team picking, Choice choice);
 
-// The words after the picking team's name in a choice page's title.
-inline const QString choiceTitleEnd = QStringLiteral(" SELECT THE CHOICE");
+// The words after the picking team's name in a choice page's title, in the scorer's language.
+inline QString choiceTitleEnd()
+{
+    return QCoreApplication::translate("TossChoices", " SELECT THE CHOICE");
+}

@@ -454,7 +454,7 @@ void manager_mainMenu::setTitle(Label &title, ChoicePage page)
         return;
     title.setComposedText(
         {TextPart::user(services().settings.getString(MatchKey::teamNameKey(*picking))),
-         TextPart::fixed(choiceTitleEnd)});
+         TextPart::fixed(choiceTitleEnd())});
 }
 
 void manager_mainMenu::choice1OkClick()

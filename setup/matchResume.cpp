@@ -48,9 +48,9 @@ void matchResume::offer()
     // The match as its journal tells it.
     const MatchState match = foldMatch(journal.backend().events(journal.resumable()->id));
     resumeLine->setComposedText({TextPart::user(match.team(Team::A).name),
-                                 TextPart::fixed(QStringLiteral(" v ")),
+                                 TextPart::fixed(tr(" v ", "the two teams of the match")),
                                  TextPart::user(match.team(Team::B).name),
-                                 TextPart::fixed(QStringLiteral(" · sets %1–%2 · %3–%4 in set %5")
+                                 TextPart::fixed(tr(" · sets %1–%2 · %3–%4 in set %5")
                                                      .arg(match.team(Team::A).setsWon)
                                                      .arg(match.team(Team::B).setsWon)
                                                      .arg(match.rally.scores[0])

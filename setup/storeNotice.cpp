@@ -1,5 +1,6 @@
 #include "setup/storeNotice.h"
 
+#include "match/ShownSentence.h"
 #include "platform/store/Journal.h"
 #include "state/ButtonWaits.h"
 
@@ -8,7 +9,10 @@ void storeNotice::enabled()
     const QStringList notices = services().journal.takeScorerNotices();
     if (notices.isEmpty())
         return;
-    noticeText->setText(notices.join(QStringLiteral("\n\n")));
+    QStringList shown;
+    for (const QString &notice : notices)
+        shown.append(shownSentence(notice));
+    noticeText->setText(shown.join(QStringLiteral("\n\n")));
     noticeScreen->show();
 }
 

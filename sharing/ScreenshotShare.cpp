@@ -62,7 +62,7 @@ Routine ScreenshotShare::ShareScreenshotInAnroid()
         co_return;
     }
 
-    services().shareSheet.share(saved.path, ShareSetting::sheetSubject, shareMessage);
+    services().shareSheet.share(saved.path, ShareSetting::sheetSubject(), shareMessage);
     co_await wait(ButtonWait::menu);
     if (!services().device.isDesktopPreview())
         requestAndroidChooser(saved.path);
@@ -88,7 +88,7 @@ void ScreenshotShare::requestAndroidChooser(const QString &path)
     const JavaObject activity = android.currentActivity();
     const QVariant chooser =
         android.callStatic(intentClass, QStringLiteral("createChooser"),
-                           {QVariant::fromValue(intent), ShareSetting::chooserTitle});
+                           {QVariant::fromValue(intent), ShareSetting::chooserTitle()});
     android.call(activity, QStringLiteral("startActivity"), {chooser});
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 // The app's web addresses and the words of a share, kept in one place; the app has no
@@ -16,13 +17,24 @@ inline const QString googlePlusPage = QStringLiteral("https://plus.google.com/+r
 inline const QString instagramPage = QStringLiteral("https://www.instagram.com/rallymarkapp");
 
 inline const QString subject = QStringLiteral("Rallymark App");
-inline const QString sheetSubject = QStringLiteral("Tap the square");
-inline const QString chooserTitle = QStringLiteral("Share your high score");
 inline const QString fileName = QStringLiteral("shared img.png");
+
+// The words a person reads beside the shared picture, in the scorer's language.
+inline QString sheetSubject()
+{
+    return QCoreApplication::translate("ShareSetting", "Tap the square");
+}
+
+inline QString chooserTitle()
+{
+    return QCoreApplication::translate("ShareSetting", "Share your high score");
+}
 
 inline QString message()
 {
-    return QStringLiteral("\nDownload the app 'Rallymark' on play store at \n") + storePage;
+    return QCoreApplication::translate("ShareSetting",
+                                       "\nDownload the app 'Rallymark' on play store at \n") +
+           storePage;
 }
 
 } // namespace ShareSetting

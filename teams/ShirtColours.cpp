@@ -1,5 +1,7 @@
 #include "teams/ShirtColours.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -21,21 +23,26 @@ double luminance(const QColor &colour)
 const std::vector<ShirtColours::Shirt> &ShirtColours::palette()
 {
     static const std::vector<Shirt> shirts{
-        {QStringLiteral("White"), QColor(0xff, 0xff, 0xff)},
-        {QStringLiteral("Yellow"), QColor(0xff, 0xd6, 0x00)},
-        {QStringLiteral("Orange"), QColor(0xff, 0x8a, 0x3d)},
-        {QStringLiteral("Red"), QColor(0xd3, 0x1f, 0x26)},
-        {QStringLiteral("Maroon"), QColor(0x80, 0x1a, 0x2a)},
-        {QStringLiteral("Pink"), QColor(0xff, 0x6f, 0xb5)},
-        {QStringLiteral("Purple"), QColor(0x6a, 0x2c, 0x91)},
-        {QStringLiteral("Blue"), QColor(0x1e, 0x5e, 0xd6)},
-        {QStringLiteral("Sky blue"), QColor(0x3d, 0xb8, 0xff)},
-        {QStringLiteral("Navy"), QColor(0x13, 0x23, 0x5b)},
-        {QStringLiteral("Green"), QColor(0x1f, 0x9d, 0x55)},
-        {QStringLiteral("Grey"), QColor(0x80, 0x80, 0x80)},
-        {QStringLiteral("Black"), QColor(0x00, 0x00, 0x00)},
+        {QStringLiteral(QT_TRANSLATE_NOOP("ShirtColours", "White")), QColor(0xff, 0xff, 0xff)},
+        {QStringLiteral(QT_TRANSLATE_NOOP("ShirtColours", "Yellow")), QColor(0xff, 0xd6, 0x00)},
+        {QStringLiteral(QT_TRANSLATE_NOOP("ShirtColours", "Orange")), QColor(0xff, 0x8a, 0x3d)},
+        {QStringLiteral(QT_TRANSLATE_NOOP("ShirtColours", "Red")), QColor(0xd3, 0x1f, 0x26)},
+        {QStringLiteral(QT_TRANSLATE_NOOP("ShirtColours", "Maroon")), QColor(0x80, 0x1a, 0x2a)},
+        {QStringLiteral(QT_TRANSLATE_NOOP("ShirtColours", "Pink")), QColor(0xff, 0x6f, 0xb5)},
+        {QStringLiteral(QT_TRANSLATE_NOOP("ShirtColours", "Purple")), QColor(0x6a, 0x2c, 0x91)},
+        {QStringLiteral(QT_TRANSLATE_NOOP("ShirtColours", "Blue")), QColor(0x1e, 0x5e, 0xd6)},
+        {QStringLiteral(QT_TRANSLATE_NOOP("ShirtColours", "Sky blue")), QColor(0x3d, 0xb8, 0xff)},
+        {QStringLiteral(QT_TRANSLATE_NOOP("ShirtColours", "Navy")), QColor(0x13, 0x23, 0x5b)},
+        {QStringLiteral(QT_TRANSLATE_NOOP("ShirtColours", "Green")), QColor(0x1f, 0x9d, 0x55)},
+        {QStringLiteral(QT_TRANSLATE_NOOP("ShirtColours", "Grey")), QColor(0x80, 0x80, 0x80)},
+        {QStringLiteral(QT_TRANSLATE_NOOP("ShirtColours", "Black")), QColor(0x00, 0x00, 0x00)},
     };
     return shirts;
+}
+
+QString ShirtColours::shownName(const Shirt &shirt)
+{
+    return QCoreApplication::translate("ShirtColours", shirt.name.toUtf8().constData());
 }
 
 const ShirtColours::Shirt &ShirtColours::shirtOf(const QString &colour)

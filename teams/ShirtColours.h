@@ -19,6 +19,8 @@ struct Shirt
 const std::vector<Shirt> &palette();
 // The palette's shirt of that colour ("#rrggbb"); the first when there is none.
 const Shirt &shirtOf(const QString &colour);
+// The shirt's colour named in the scorer's language; its name stays English for the code.
+QString shownName(const Shirt &shirt);
 
 // The contrast ratio of two colours, from 1 to 21.
 double contrast(const QColor &first, const QColor &second);

@@ -3,6 +3,7 @@
 #include "platform/services/WebOpener.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -22,15 +23,15 @@ bool isPicture(const QString &filePath)
 QString savedTitle(const QString &filePath)
 {
     if (isPicture(filePath))
-        return QStringLiteral("Picture saved");
+        return QCoreApplication::translate("DesktopShareSheet", "Picture saved");
     const QString suffix = QFileInfo(filePath).suffix().toLower();
     if (suffix == QLatin1String("pdf"))
-        return QStringLiteral("PDF saved");
+        return QCoreApplication::translate("DesktopShareSheet", "PDF saved");
     if (suffix == QLatin1String("csv"))
-        return QStringLiteral("CSV file saved");
+        return QCoreApplication::translate("DesktopShareSheet", "CSV file saved");
     if (suffix == QLatin1String("json"))
-        return QStringLiteral("JSON file saved");
-    return QStringLiteral("File saved");
+        return QCoreApplication::translate("DesktopShareSheet", "JSON file saved");
+    return QCoreApplication::translate("DesktopShareSheet", "File saved");
 }
 
 } // namespace

@@ -41,14 +41,14 @@ Widget {
             }
             Repeater {
                 model: [
-                    ["A  or  \u2190", "Point for team 1"],
-                    ["Z  or  Shift+\u2190", "Take back a point from team 1"],
-                    ["L  or  \u2192", "Point for team 2"],
-                    ["M  or  Shift+\u2192", "Take back a point from team 2"],
-                    ["Q  /  W", "First / second timeout of team 1"],
-                    ["O  /  P", "First / second timeout of team 2"],
-                    ["Enter", "OK, Done"],
-                    ["?  or  F1", "These keys"]
+                    [qsTr("%1  or  %2").arg("A").arg("\u2190"), qsTr("Point for team 1")],
+                    [qsTr("%1  or  %2").arg("Z").arg("Shift+\u2190"), qsTr("Take back a point from team 1")],
+                    [qsTr("%1  or  %2").arg("L").arg("\u2192"), qsTr("Point for team 2")],
+                    [qsTr("%1  or  %2").arg("M").arg("Shift+\u2192"), qsTr("Take back a point from team 2")],
+                    ["Q  /  W", qsTr("First / second timeout of team 1")],
+                    ["O  /  P", qsTr("First / second timeout of team 2")],
+                    ["Enter", qsTr("OK, Done")],
+                    [qsTr("%1  or  %2").arg("?").arg("F1"), qsTr("These keys")]
                 ]
                 Row {
                     id: keyRow

@@ -105,6 +105,18 @@ TEST_F(BoardOutageTest, TheEventsOfAnOutageArriveOnceInOrderWithTheirTimesAfterI
     EXPECT_EQ(broker.retained(events), "") << "a later board would replay the last point";
 }
 
+// The status in Polish, with its plural for five.
+TEST_F(BoardOutageTest, TheStatusSpeaksTheScorersLanguage)
+{
+    startCourt();
+    run(*driver, "language pl");
+    EXPECT_EQ(boardStatus(), "Publikacja na tablicę.");
+    cutTheNetwork();
+    for (int point = 0; point < 5; ++point)
+        pointFor(2);
+    EXPECT_EQ(boardStatus(), "Broker jest nieosiągalny; 5 aktualizacji czeka.");
+}
+
 TEST_F(BoardOutageTest, EventsThatWaitedAtAStopAreSentAfterTheRestart)
 {
     QTemporaryDir folder;

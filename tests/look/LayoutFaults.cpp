@@ -152,3 +152,17 @@ QStringList layoutFaults(QQuickItem &page, const QStringList &mayBeCut)
     checkTexts(page, mayBeCut, faults);
     return faults;
 }
+
+std::vector<std::pair<QString, QString>> shownTexts(QQuickItem &page)
+{
+    std::vector<std::pair<QString, QString>> texts;
+    for (Label *label : shownIn<Label>(page)) {
+        if (!label->text().isEmpty())
+            texts.emplace_back(nameOf(*label), label->text());
+    }
+    for (Button *button : shownIn<Button>(page)) {
+        if (const QString caption = button->property("caption").toString(); !caption.isEmpty())
+            texts.emplace_back(nameOf(*button), caption);
+    }
+    return texts;
+}

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QString>
 #include <QStringList>
+
+#include <utility>
+#include <vector>
 
 class QQuickItem;
 
@@ -14,3 +18,7 @@ QStringList layoutFaults(QQuickItem &page, const QStringList &mayBeCut);
 // a label with text that overlaps another, or that lies outside the canvas or in the banner's
 // strip (its top 140 px). What a button holds is part of it.
 QStringList placementFaults(QQuickItem &screen);
+
+// Every shown label's text and every shown button's caption on the page, each with the widget's
+// name, in the order the page holds them.
+std::vector<std::pair<QString, QString>> shownTexts(QQuickItem &page);

@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QFile>
 #include <QQuickItem>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <functional>
@@ -300,6 +302,122 @@ TEST_P(PageLookInLanguage, KeepsItsButtonsTappableAndItsTextWholeAtEveryWindowSi
     Walk walk;
     run(walk.driver, QStringLiteral("language %1").arg(language));
     checkAtEverySize(walk, page, QStringLiteral("%1-%2").arg(page.name, language));
+}
+
+namespace {
+
+// The page's widget as a page names it, else the whole scene.
+QQuickItem *pageItem(Walk &walk, const Page &page)
+{
+    if (!*page.widget)
+        return walk.driver.stage().sceneRoot();
+    const auto found = findWidget(walk.driver.stage(), page.widget);
+    return std::holds_alternative<Widget *>(found) ? std::get<Widget *>(found) : nullptr;
+}
+
+// The texts a language's translators kept as English wrote them ("Libero", "Set %1" in French),
+// as expressions of a whole shown text, a value in each place.
+std::vector<QRegularExpression> sameAsEnglish(const QString &language)
+{
+    QFile file(QStringLiteral(RALLYMARK_I18N_DIR "/rallymark_%1.ts").arg(language));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    std::vector<QRegularExpression> kept;
+    QXmlStreamReader xml(&file);
+    QString source;
+    static const QRegularExpression place(QStringLiteral("%[1-9n]"));
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == u"source") {
+            source = xml.readElementText();
+        } else if (xml.name() == u"translation" || xml.name() == u"numerusform") {
+            const QString translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            if (translation != source)
+                continue;
+            QStringList parts = source.split(place);
+            for (QString &part : parts)
+                part = QRegularExpression::escape(part);
+            kept.emplace_back(
+                QRegularExpression::anchoredPattern(parts.join(QStringLiteral(".*"))));
+        }
+    }
+    return kept;
+}
+
+// A text the same in the language as in English that should not be: one with words left once the
+// walk's own names are taken out, and no translator's choice to keep it.
+bool leftInEnglish(QString text, const std::vector<QRegularExpression> &kept)
+{
+    for (const QRegularExpression &same : kept) {
+        if (same.match(text).hasMatch())
+            return false;
+    }
+    // Names, not words: the walk's teams and players, the file formats and networks as their own
+    // makers spell them, and each language as it names itself.
+    QStringList names = players;
+    names << longName << otherLongName << QStringLiteral("CSV") << QStringLiteral("JSON")
+          << QStringLiteral("PDF") << QStringLiteral("Facebook") << QStringLiteral("Google+")
+          << QStringLiteral("Instagram") << QStringLiteral("Twitter");
+    for (const Translations::Language &language : Translations::languages())
+        names << language.name;
+    for (const QString &name : names)
+        text.remove(name);
+    static const QRegularExpression word(QStringLiteral("\\p{L}{2,}"));
+    return word.match(text).hasMatch();
+}
+
+// The languages checked word by word: German, Japanese and Polish (a long, a CJK and a
+// many-plural one); RALLYMARK_EVERY_LANGUAGE=1 checks all of them.
+QStringList checkedLanguages()
+{
+    if (qEnvironmentVariable("RALLYMARK_EVERY_LANGUAGE") == u"1") {
+        QStringList codes;
+        for (const Translations::Language &language : Translations::languages())
+            if (language.code != u"en")
+                codes << language.code;
+        return codes;
+    }
+    return {QStringLiteral("de"), QStringLiteral("ja"), QStringLiteral("pl")};
+}
+
+} // namespace
+
+// Every page in another language: each text it shows is that language's, not English left over
+// where the translation differs; the pages after the set-up (which the test above does not walk in
+// every language) keep their texts whole at every window size too.
+TEST_P(PageLook, ShowsEveryTextInTheScorersLanguage)
+{
+    const Page &page = GetParam();
+    std::vector<std::pair<QString, QString>> english;
+    {
+        Walk walk;
+        page.reach(walk);
+        QQuickItem *item = pageItem(walk, page);
+        ASSERT_TRUE(item) << page.widget;
+        english = shownTexts(*item);
+    }
+    for (const QString &language : checkedLanguages()) {
+        Walk walk;
+        run(walk.driver, QStringLiteral("language %1").arg(language));
+        if (QString::fromLatin1(page.name).startsWith(u"menu-"))
+            page.reach(walk);
+        else
+            checkAtEverySize(walk, page, QStringLiteral("%1-%2").arg(page.name, language));
+        QQuickItem *item = pageItem(walk, page);
+        ASSERT_TRUE(item) << page.widget;
+        const std::vector<QRegularExpression> kept = sameAsEnglish(language);
+        const std::vector<std::pair<QString, QString>> shown = shownTexts(*item);
+        for (std::size_t at = 0; at < shown.size(); ++at) {
+            const auto &[name, text] = shown[at];
+            const bool same =
+                at < english.size() && english[at].first == name
+                    ? english[at].second == text
+                    : std::find(english.begin(), english.end(), shown[at]) != english.end();
+            EXPECT_FALSE(same && leftInEnglish(text, kept))
+                << language.toStdString() << ": " << name.toStdString() << " shows \""
+                << text.toStdString() << "\"";
+        }
+    }
 }
 
 namespace {

@@ -4,10 +4,13 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/SavingNotice.h"
 #include "records/SheetView.h"
+#include "tests/scoresheet/ExportedFiles.h"
 #include "tests/scoring/ScoringFixture.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/TestScenes.h"
 #include "tools/scene-driver/WidgetLookup.h"
+
+#include <QTemporaryDir>
 
 namespace {
 
@@ -186,10 +189,33 @@ INSTANTIATE_TEST_SUITE_P(
                      "\u2068%2 A\u2069 darf nur durch Nummer 3 ersetzt werden."},
         SentenceCase{"ARulesRefusal", "Rule 15.11.1.4: this match has no substitutions.",
                      "Regel 15.11.1.4: In diesem Spiel gibt es keine Wechsel."},
+        SentenceCase{"AnyNumberOfLiberos", "A team names at most 3 liberos.",
+                     "Liberos je Team: höchstens 3."},
+        SentenceCase{"ARoleInARosterRefusal", "A head coach needs a name",
+                     "Name fehlt: Cheftrainer"},
+        SentenceCase{"AStoreNoticeKeepsItsPathAsItCame",
+                     "The settings file was damaged. It is kept as /tmp/a v2. Number 7/s.corrupt. "
+                     "Saved from it: 1 match with 2 events.",
+                     "Die Einstellungsdatei war beschädigt. Sie bleibt erhalten als /tmp/a v2. "
+                     "Number 7/s.corrupt. Daraus gerettet: Spiele: 1, Ereignisse: 2."},
         SentenceCase{"UnknownStaysAsWritten", "Something else.", "Something else."},
         SentenceCase{"BrokenIsolateStaysAsWritten", "\u2068A\u2069B\u2069 is not on court.",
                      "\u2068A\u2069B\u2069 is not on court."}),
     [](const auto &info) { return caseName(info.param.name); });
+
+TEST(SavingNoticeLanguage, FollowsALanguageChosenWhileItShows)
+{
+    auto driver = driverOn("GamePlay");
+    auto *notice = qobject_cast<SavingNotice *>(
+        std::get<Widget *>(findWidget(driver->stage(), "savingNotice")));
+    ASSERT_TRUE(notice);
+    notice->showProblem("the disk is full");
+    ASSERT_EQ(notice->text(), "Not saved: the disk is full");
+    run(*driver, "language de");
+    EXPECT_EQ(notice->text(), "Nicht gespeichert: der Speicher ist voll");
+    run(*driver, "language en");
+    EXPECT_EQ(notice->text(), "Not saved: the disk is full");
+}
 
 TEST(SavingNoticeLanguage, SaysTheStoresReasonInTheScorersLanguageAndSQLitesAsItCame)
 {
@@ -203,3 +229,44 @@ TEST(SavingNoticeLanguage, SaysTheStoresReasonInTheScorersLanguageAndSQLitesAsIt
     notice->showProblem("disk I/O error");
     EXPECT_EQ(notice->text(), "Nicht gespeichert: disk I/O error");
 }
+
+namespace {
+
+struct FormCase
+{
+    const char *language;
+    QStringList words;
+};
+
+class FormLanguage : public ScoringTest, public ::testing::WithParamInterface<FormCase>
+{
+};
+
+} // namespace
+
+// The international form's headings, column titles and box labels, as pdftotext reads them.
+TEST_P(FormLanguage, TheFormsHeadingsAndBoxesSpeakTheScorersLanguage)
+{
+    ASSERT_TRUE(
+        run(*driver, QStringLiteral("language %1").arg(GetParam().language))["ok"].toBool());
+    open({.sets = 1, .points = 25, .serve = 1});
+    pointFor(1);
+    const QTemporaryDir folder;
+    run(*driver, QStringLiteral("export pdf %1/sheet.pdf").arg(folder.path()));
+    const QString text = pdfText(folder.filePath("sheet.pdf"));
+    for (const QString &word : GetParam().words)
+        EXPECT_TRUE(text.contains(word)) << word.toStdString();
+    for (const char *english : {"SANCTIONS", "APPROVAL", "Captain A", "Line judges"})
+        EXPECT_FALSE(text.contains(QString::fromUtf8(english))) << english;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, FormLanguage,
+    ::testing::Values(FormCase{"de",
+                               {"SPIELBERICHT", "Satz 1", "STRAFEN", "ERGEBNIS", "GENEHMIGUNG",
+                                "BEMERKUNGEN", "Kapitän A", "Linienrichter", "Unterschrift"}},
+                      FormCase{"pl",
+                               {"PROTOKÓŁ", "KARY", "WYNIKI", "ZATWIERDZENIE", "UWAGI",
+                                "Sędziowie liniowi", "Podpis"}},
+                      FormCase{"ja", {"スコアシート", "罰則", "結果", "承認", "備考", "線審"}}),
+    [](const auto &info) { return caseName(info.param.language); });

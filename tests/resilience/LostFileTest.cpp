@@ -212,6 +212,24 @@ TEST(LostFile, AnotherProgramsFileInItsPlaceIsMovedAsideNotDeleted)
     EXPECT_EQ(SqliteSettings(path, log).getInt("Set"), 5) << log.lines.join('\n').toStdString();
 }
 
+TEST_F(NoNewFileTest, TheMemoryStripFollowsALanguageChosenWhileItShows)
+{
+    open({.sets = 3, .points = 25, .lineups = true});
+    pointFor(1);
+    fileLosses[std::size(fileLosses) - 1].lose(storePath());
+    run(*driver, "frames 1");
+    firstSetOnceCopied(1);
+    run(*driver, "frames 1");
+    ASSERT_EQ(text("memoryNotice"), "Memory only; copy in Documents");
+    run(*driver, "language de");
+    EXPECT_EQ(text("memoryNotice"), "Nur im Speicher; Kopie: Dokumente");
+    run(*driver, "language ja");
+    EXPECT_NE(text("memoryNotice"), "Nur im Speicher; Kopie: Dokumente");
+    run(*driver, "language en");
+    EXPECT_EQ(text("memoryNotice"), "Memory only; copy in Documents");
+    EXPECT_TRUE(visible("memoryNotice"));
+}
+
 TEST_F(NoNewFileTest, TheMatchIsCopiedIntoTheDocumentsAtOnceAndAfterEachEventAndTheScorerIsTold)
 {
     open({.sets = 3, .points = 25, .lineups = true});

@@ -43,6 +43,20 @@ protected:
 
 } // namespace
 
+// The words beside the picture in the scorer's language, the store's address as it is.
+TEST_F(ShareTest, TheSharedWordsSpeakTheScorersLanguage)
+{
+    run(*driver, "language de");
+    openSummary();
+    tapAndWait("shareBtn");
+    waitForShareRequest();
+    const QJsonArray shares = eventsOf("share");
+    ASSERT_EQ(shares.size(), 1);
+    EXPECT_EQ(shares[0]["subject"], "Tippe auf das Quadrat");
+    EXPECT_EQ(shares[0]["text"], "\nLade die App 'Rallymark' im Play Store: \n"
+                                 "https://play.google.com/store/apps/details?id=app.rallymark");
+}
+
 TEST_F(ShareTest, ASharesTheSummaryAsAPngThroughTheShareSheetAndThenAndroidsChooser)
 {
     driver->device().desktopPreview = false;

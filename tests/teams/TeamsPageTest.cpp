@@ -225,6 +225,39 @@ TEST_F(TeamsPageTest, ImportsACsvFileOfTheDocumentsFolder)
     EXPECT_EQ(text("teamRow0/0"), "Lions");
 }
 
+// In German the page's refusals, notes and colours are German; the team is stored as in English
+// and a sheet's fault is answered to the driver in English.
+TEST_F(TeamsPageTest, SpeaksTheScorersLanguageAndStoresTheTeamAsInEnglish)
+{
+    run(*driver, "language de");
+    addTeam(*driver, "LIONS");
+    addPlayer(*driver, "7", "ANNA");
+    addPlayer(*driver, "7", "BEA");
+    EXPECT_EQ(refusal(), "Nummer 7 ist schon im Team");
+    const QString navy = ShirtColours::shirtOf("#13235b").colour.name();
+    while (teams()[0].toObject()["colour"] != navy) {
+        tapAndWait("shirtClick", "0");
+        frames(1);
+    }
+    EXPECT_EQ(refusal(),
+              "Marineblau wird auf den Bildschirmen heller gezeichnet, damit es lesbar ist");
+
+    const QDir documents(driver->device().documents);
+    ASSERT_TRUE(documents.mkpath("."));
+    QFile bad(documents.filePath("Bad.csv"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("number,name\n7,ANNA\n7,BEA\n");
+    bad.close();
+    tapAndWait("editorBackClick");
+    tapAndWait("openImportClick");
+    tapAndWait("importRow0");
+    EXPECT_EQ(text("TeamsPage.importNote"),
+              QStringLiteral("\u2068Bad.csv\u2069 nicht importiert: Zeile 3: Nummer 7 ist schon im "
+                             "Team"));
+    EXPECT_EQ(driver->execute("team import " + bad.fileName())["error"],
+              "line 3: Number 7 is already in the team");
+}
+
 // Every hard string in every field: no crash, and what is stored is cut between graphemes.
 TEST_F(TeamsPageTest, EveryFieldTakesTheHardStrings)
 {
