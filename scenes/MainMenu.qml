@@ -65,6 +65,7 @@ Widget {
         nameScreen: nameScreen
         history: history.controller
         teams: teamsScreen.page
+        rules: rulesControl.choice
         inter: ads
         preferencesScreen: preferencesScreen
     }
@@ -344,7 +345,7 @@ Widget {
             shown: false
             target: manager; handler: "serveOkClick"
         }
-        RulesControl { btnClickSound: btnClickSound }
+        RulesControl { id: rulesControl; btnClickSound: btnClickSound }
     }
 
     // Choice page 1: the toss winner picks.

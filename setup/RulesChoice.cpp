@@ -243,7 +243,7 @@ void RulesChoice::turnSwitch(QString field)
     const QString turned =
         field == QLatin1String("technicalCount")
             ? (value.toString() == QLatin1String("together") ? QStringLiteral("leader")
-                                                              : QStringLiteral("together"))
+                                                             : QStringLiteral("together"))
             : (value.toBool() ? QStringLiteral("false") : QStringLiteral("true"));
     const RulesEdit edit = setCustomField(services().preferences, field, turned);
     if (!edit.rules) {
@@ -251,6 +251,14 @@ void RulesChoice::turnSwitch(QString field)
         return;
     }
     rulesNote->setText({});
+}
+
+bool RulesChoice::goBack()
+{
+    if (!rulesPanel->isShownInHierarchy())
+        return false;
+    closePanel();
+    return true;
 }
 
 void RulesChoice::closePanel()

@@ -44,6 +44,9 @@ public:
     Q_INVOKABLE void switchClick(const QString &field);
     Q_INVOKABLE void rulesDoneClick();
 
+    // The back key: the panel closes if it shows.
+    bool goBack();
+
     QString preset() const { return preset_; }
     QVariantList fields() const { return fields_; }
 

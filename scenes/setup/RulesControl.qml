@@ -7,6 +7,8 @@ Item {
     id: root
     anchors.fill: parent
     property Sound btnClickSound
+    // The back key closes the panel: the set-up's controller asks it first.
+    readonly property alias choice: rules
 
     RulesChoice {
         id: rules

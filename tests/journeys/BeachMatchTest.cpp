@@ -24,7 +24,10 @@ protected:
     }
 
     void point(int team) { tapAndWait(team == 1 ? "addTeam1" : "addTeam2", "0.3"); }
-    QString court(int slot) { return text(QStringLiteral("gamePlayManager.rotationLeft%1").arg(slot)); }
+    QString court(int slot)
+    {
+        return text(QStringLiteral("gamePlayManager.rotationLeft%1").arg(slot));
+    }
     QString otherCourt(int slot)
     {
         return text(QStringLiteral("gamePlayManager.rotationRight%1").arg(slot));
@@ -32,7 +35,8 @@ protected:
     bool serverMarked(const QString &courtSlot)
     {
         const Widget *slot = widgetNamed(driver->stage(), courtSlot);
-        const auto *mark = slot ? slot->parentItem()->findChild<QQuickItem *>("serverMark") : nullptr;
+        const auto *mark =
+            slot ? slot->parentItem()->findChild<QQuickItem *>("serverMark") : nullptr;
         return mark && mark->isVisible();
     }
     // A rally's notices answered as the scorer does: the change of ends confirmed, a technical

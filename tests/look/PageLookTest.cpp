@@ -450,6 +450,18 @@ const std::vector<Page> &everyPage()
                  run(walk.driver, "type rulesField_decidingCap 3");
                  run(walk.driver, "frames 2");
              }},
+        Page{"menu-rules-end", "RulesChoice.rulesPanel",
+             [](Walk &walk) {
+                 walk.toSetUpPage(SetUpPage::Toss);
+                 walk.tap("openRulesClick");
+                 walk.tap("beachClick");
+                 // The list's last rows, as a finger flicks it to its end.
+                 auto *list = walk.driver.stage().sceneRoot()->findChild<QQuickItem *>(
+                     QStringLiteral("rulesFields"));
+                 ASSERT_TRUE(list);
+                 QMetaObject::invokeMethod(list, "positionViewAtEnd");
+                 run(walk.driver, "frames 1");
+             }},
         Page{"menu-lineup-entry-beach", "manager_mainMenu.roatationDetails",
              [](Walk &walk) { walk.toBeachLineupEntry(); }},
         Page{"scoring-beach", "",

@@ -139,3 +139,22 @@ TEST_F(RulesPanelTest, CustomTakesEachFieldWithinItsBounds)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RulesPanelTest, TheBackKeyClosesThePanelThenLeavesTheTossPage)
+{
+    openRules();
+    run(*driver, "back 0.1");
+    run(*driver, "wait 0.5");
+    EXPECT_FALSE(visible("RulesChoice.rulesPanel"));
+    EXPECT_TRUE(visible("manager_mainMenu.serveScreen"));
+    // The key acts once a second.
+    run(*driver, "wait 1");
+    run(*driver, "back 0.1");
+    run(*driver, "wait 0.5");
+    EXPECT_TRUE(visible("manager_mainMenu.nameScreen"));
+    EXPECT_FALSE(visible("manager_mainMenu.serveScreen"));
+}
+
+} // namespace
