@@ -464,6 +464,12 @@ const std::vector<Page> &everyPage()
              }},
         Page{"menu-lineup-entry-beach", "manager_mainMenu.roatationDetails",
              [](Walk &walk) { walk.toBeachLineupEntry(); }},
+        Page{"scoring-lineup-beach", "gamePlayManager.rotationScreen",
+             [](Walk &walk) {
+                 walk.toBeachLineupEntry();
+                 walk.tap("DoneClick");
+                 walk.tap("onRightRotationClick");
+             }},
         Page{"scoring-beach", "",
              [](Walk &walk) {
                  walk.toBeachLineupEntry();

@@ -158,3 +158,38 @@ TEST_F(RulesPanelTest, TheBackKeyClosesThePanelThenLeavesTheTossPage)
 }
 
 } // namespace
+
+namespace {
+
+// Four a side, as a club's own rules may have it: the line-up entry asks for four, who rotate.
+TEST_F(RulesPanelTest, TheLineupEntryAsksForTheCustomRulesPlayers)
+{
+    openRules();
+    tapAndWait("customClick");
+    scrollTo("players");
+    run(*driver, "type rulesField_players 4");
+    run(*driver, "frames 2");
+    EXPECT_EQ(note(), "");
+    tapAndWait("rulesDoneClick");
+    pickThenOk("serveTeamAClick", "serveOkClick");
+    pickThenOk("choice1ServeClick", "choice1OkClick");
+    pickThenOk("choice2ReceiverClick", "choice2OkClick");
+    tapAndWait("rotationYesClick");
+    for (const char team : {'A', 'B'}) {
+        for (int slot = 1; slot <= 6; ++slot)
+            EXPECT_EQ(visible(QStringLiteral("rotationScript.Team%1%2").arg(team).arg(slot)),
+                      slot <= 4)
+                << team << slot;
+    }
+    EXPECT_FALSE(visible("rotationScript.serveOrderA1")) << "a side of four rotates";
+    for (const char team : {'A', 'B'}) {
+        for (int slot = 1; slot <= 4; ++slot) {
+            run(*driver,
+                QStringLiteral("type rotationScript.Team%1%2 %3").arg(team).arg(slot).arg(slot));
+            run(*driver, "frames 1");
+        }
+    }
+    EXPECT_TRUE(dump("DoneClick")["interactable"].toBool());
+}
+
+} // namespace
