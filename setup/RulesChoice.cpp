@@ -269,6 +269,7 @@ void RulesChoice::closePanel()
 void RulesChoice::showChoice()
 {
     const RulesPreset chosen = chosenPreset(services().preferences);
+    // In the presets' order.
     const std::array<Button *, 4> options{rulesIndoor, rulesBeach, rulesPool, rulesCustom};
     showPicked({rulesIndoor, rulesBeach, rulesPool, rulesCustom},
                options.at(static_cast<std::size_t>(chosen)));
