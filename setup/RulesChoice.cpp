@@ -215,7 +215,10 @@ void RulesChoice::choose(RulesPreset preset)
         match.setInt(MatchKey::Set, pageSets_);
         match.setInt(MatchKey::noOfPoints, pagePoints_);
     }
-    choosePreset(preferences, preset);
+    if (preset == RulesPreset::Custom)
+        chooseCustom(preferences, match);
+    else
+        choosePreset(preferences, preset);
     applyChosenRules(preferences, match);
     rulesNote->setText({});
     showChoice();

@@ -95,6 +95,10 @@ TEST_F(RulesPanelTest, CustomTakesEachFieldWithinItsBounds)
     openRules();
     tapAndWait("customClick");
     EXPECT_TRUE(picked("RulesChoice.rulesCustom"));
+    // The first custom rules start from the match chosen until then, the name page's.
+    EXPECT_EQ(chosen()["preset"], "custom");
+    EXPECT_EQ(chosen()["sets"], stored("Set"));
+    EXPECT_EQ(chosen()["points"], 25);
     struct Edit
     {
         const char *field;
