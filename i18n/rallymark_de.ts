@@ -1342,6 +1342,175 @@ kann bis 15 gespielt werden.</translation>
     </message>
 </context>
 <context>
+    <name>RulesChoice</name>
+    <message>
+        <source>Sets in the match</source>
+        <translation>Sätze im Spiel</translation>
+    </message>
+    <message>
+        <source>Points to win a set</source>
+        <translation>Punkte für einen Satz</translation>
+    </message>
+    <message>
+        <source>Points in the deciding set</source>
+        <translation>Punkte im Entscheidungssatz</translation>
+    </message>
+    <message>
+        <source>Cap of a set (0: none)</source>
+        <translation>Punktgrenze (0: keine)</translation>
+    </message>
+    <message>
+        <source>Cap of the deciding set</source>
+        <translation>Punktgrenze Entscheidungssatz</translation>
+    </message>
+    <message>
+        <source>Lead to win a set</source>
+        <translation>Vorsprung für den Satz</translation>
+    </message>
+    <message>
+        <source>Timeouts per set</source>
+        <translation>Auszeiten pro Satz</translation>
+    </message>
+    <message>
+        <source>Timeout length (s)</source>
+        <translation>Dauer der Auszeit (s)</translation>
+    </message>
+    <message>
+        <source>Players on court</source>
+        <translation>Spieler auf dem Feld</translation>
+    </message>
+    <message>
+        <source>The team rotates</source>
+        <translation>Das Team rotiert</translation>
+    </message>
+    <message>
+        <source>Substitutions per set</source>
+        <translation>Wechsel pro Satz</translation>
+    </message>
+    <message>
+        <source>Liberos per team</source>
+        <translation>Liberos pro Team</translation>
+    </message>
+    <message>
+        <source>Technical timeouts at</source>
+        <translation>Technische Auszeiten bei</translation>
+    </message>
+    <message>
+        <source>Counted on the points of</source>
+        <translation>Gezählt nach Punkten von</translation>
+    </message>
+    <message>
+        <source>Technical timeout (s)</source>
+        <translation>Technische Auszeit (s)</translation>
+    </message>
+    <message>
+        <source>Technical in the deciding set</source>
+        <translation>Technische im Entscheidungssatz</translation>
+    </message>
+    <message>
+        <source>Change ends after a set</source>
+        <translation>Seitenwechsel nach dem Satz</translation>
+    </message>
+    <message>
+        <source>Change ends every N points</source>
+        <translation>Seitenwechsel alle N Punkte</translation>
+    </message>
+    <message>
+        <source>Deciding set: change at</source>
+        <translation>Entscheidungssatz: Wechsel bei</translation>
+    </message>
+    <message>
+        <source>Deciding set: change every</source>
+        <translation>Entscheidungssatz: Wechsel alle</translation>
+    </message>
+    <message>
+        <source>Interval between sets (s)</source>
+        <translation>Pause zwischen Sätzen (s)</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>none (0) or more than %1</source>
+        <translation>keine (0) oder mehr als %1</translation>
+    </message>
+    <message>
+        <source>an odd count of %1 to %2</source>
+        <translation>eine ungerade Zahl von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 or %3 to play</source>
+        <translation>%1, %2 oder %3 zu spielen</translation>
+    </message>
+    <message>
+        <source>%1, %2 or %3</source>
+        <translation>%1, %2 oder %3</translation>
+    </message>
+    <message>
+        <source>up to %1 rising marks of %2 to %3</source>
+        <translation>bis zu %1 steigende Marken von %2 bis %3</translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation>keine Zahl</translation>
+    </message>
+</context>
+<context>
+    <name>RulesControl</name>
+    <message>
+        <source>Rules</source>
+        <translation>Regeln</translation>
+    </message>
+</context>
+<context>
+    <name>RulesPanel</name>
+    <message>
+        <source>Beach</source>
+        <translation>Beach</translation>
+    </message>
+    <message>
+        <source>Pool play</source>
+        <translation>Turnier</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Eigene</translation>
+    </message>
+    <message>
+        <source>Indoor</source>
+        <translation>Halle</translation>
+    </message>
+    <message>
+        <source>RULES</source>
+        <translation>REGELN</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Both teams</source>
+        <translation>Beide Teams</translation>
+    </message>
+    <message>
+        <source>The leader</source>
+        <translation>Der Führende</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>DONE</source>
+        <translation>FERTIG</translation>
+    </message>
+</context>
+<context>
     <name>SavingNotice</name>
     <message>
         <source>Not saved: %1</source>
@@ -2420,6 +2589,17 @@ Lade die App &apos;Rallymark&apos; im Play Store:
     <message>
         <source> · sets %1–%2 · %3–%4 in set %5</source>
         <translation> · Sätze %1–%2 · %3–%4 im %5. Satz</translation>
+    </message>
+</context>
+<context>
+    <name>rotationScript</name>
+    <message>
+        <source>Serves first</source>
+        <translation>Schlägt zuerst auf</translation>
+    </message>
+    <message>
+        <source>Serves second</source>
+        <translation>Schlägt als Zweiter auf</translation>
     </message>
 </context>
 </TS>

@@ -1342,6 +1342,175 @@ puede jugarse a 15.</translation>
     </message>
 </context>
 <context>
+    <name>RulesChoice</name>
+    <message>
+        <source>Sets in the match</source>
+        <translation>Sets del partido</translation>
+    </message>
+    <message>
+        <source>Points to win a set</source>
+        <translation>Puntos para ganar un set</translation>
+    </message>
+    <message>
+        <source>Points in the deciding set</source>
+        <translation>Puntos del set decisivo</translation>
+    </message>
+    <message>
+        <source>Cap of a set (0: none)</source>
+        <translation>Tope del set (0: ninguno)</translation>
+    </message>
+    <message>
+        <source>Cap of the deciding set</source>
+        <translation>Tope del set decisivo</translation>
+    </message>
+    <message>
+        <source>Lead to win a set</source>
+        <translation>Ventaja para ganar un set</translation>
+    </message>
+    <message>
+        <source>Timeouts per set</source>
+        <translation>Tiempos muertos por set</translation>
+    </message>
+    <message>
+        <source>Timeout length (s)</source>
+        <translation>Duración del tiempo muerto (s)</translation>
+    </message>
+    <message>
+        <source>Players on court</source>
+        <translation>Jugadores en pista</translation>
+    </message>
+    <message>
+        <source>The team rotates</source>
+        <translation>El equipo rota</translation>
+    </message>
+    <message>
+        <source>Substitutions per set</source>
+        <translation>Sustituciones por set</translation>
+    </message>
+    <message>
+        <source>Liberos per team</source>
+        <translation>Líberos por equipo</translation>
+    </message>
+    <message>
+        <source>Technical timeouts at</source>
+        <translation>Tiempos técnicos a los</translation>
+    </message>
+    <message>
+        <source>Counted on the points of</source>
+        <translation>Contados con los puntos de</translation>
+    </message>
+    <message>
+        <source>Technical timeout (s)</source>
+        <translation>Tiempo técnico (s)</translation>
+    </message>
+    <message>
+        <source>Technical in the deciding set</source>
+        <translation>Técnico en el set decisivo</translation>
+    </message>
+    <message>
+        <source>Change ends after a set</source>
+        <translation>Cambio de campo tras un set</translation>
+    </message>
+    <message>
+        <source>Change ends every N points</source>
+        <translation>Cambio de campo cada N puntos</translation>
+    </message>
+    <message>
+        <source>Deciding set: change at</source>
+        <translation>Set decisivo: cambio a los</translation>
+    </message>
+    <message>
+        <source>Deciding set: change every</source>
+        <translation>Set decisivo: cambio cada</translation>
+    </message>
+    <message>
+        <source>Interval between sets (s)</source>
+        <translation>Descanso entre sets (s)</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>de %1 a %2</translation>
+    </message>
+    <message>
+        <source>none (0) or more than %1</source>
+        <translation>ninguno (0) o más de %1</translation>
+    </message>
+    <message>
+        <source>an odd count of %1 to %2</source>
+        <translation>un número impar de %1 a %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 or %3 to play</source>
+        <translation>%1, %2 o %3 a jugar</translation>
+    </message>
+    <message>
+        <source>%1, %2 or %3</source>
+        <translation>%1, %2 o %3</translation>
+    </message>
+    <message>
+        <source>up to %1 rising marks of %2 to %3</source>
+        <translation>hasta %1 marcas crecientes de %2 a %3</translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation>no es un número</translation>
+    </message>
+</context>
+<context>
+    <name>RulesControl</name>
+    <message>
+        <source>Rules</source>
+        <translation>Reglas</translation>
+    </message>
+</context>
+<context>
+    <name>RulesPanel</name>
+    <message>
+        <source>Beach</source>
+        <translation>Playa</translation>
+    </message>
+    <message>
+        <source>Pool play</source>
+        <translation>Torneo</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>Indoor</source>
+        <translation>Pista</translation>
+    </message>
+    <message>
+        <source>RULES</source>
+        <translation>REGLAS</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>Both teams</source>
+        <translation>Ambos equipos</translation>
+    </message>
+    <message>
+        <source>The leader</source>
+        <translation>El que va delante</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>DONE</source>
+        <translation>LISTO</translation>
+    </message>
+</context>
+<context>
     <name>SavingNotice</name>
     <message>
         <source>Not saved: %1</source>
@@ -2420,6 +2589,17 @@ Descarga la app &apos;Rallymark&apos; en Play Store:
     <message>
         <source> · sets %1–%2 · %3–%4 in set %5</source>
         <translation> · sets %1–%2 · %3–%4 en el set %5</translation>
+    </message>
+</context>
+<context>
+    <name>rotationScript</name>
+    <message>
+        <source>Serves first</source>
+        <translation>Saca primero</translation>
+    </message>
+    <message>
+        <source>Serves second</source>
+        <translation>Saca segundo</translation>
     </message>
 </context>
 </TS>

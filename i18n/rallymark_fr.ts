@@ -1342,6 +1342,175 @@ peut se jouer en 15 points.</translation>
     </message>
 </context>
 <context>
+    <name>RulesChoice</name>
+    <message>
+        <source>Sets in the match</source>
+        <translation>Sets du match</translation>
+    </message>
+    <message>
+        <source>Points to win a set</source>
+        <translation>Points pour gagner un set</translation>
+    </message>
+    <message>
+        <source>Points in the deciding set</source>
+        <translation>Points du set décisif</translation>
+    </message>
+    <message>
+        <source>Cap of a set (0: none)</source>
+        <translation>Plafond d&apos;un set (0 : aucun)</translation>
+    </message>
+    <message>
+        <source>Cap of the deciding set</source>
+        <translation>Plafond du set décisif</translation>
+    </message>
+    <message>
+        <source>Lead to win a set</source>
+        <translation>Écart pour gagner un set</translation>
+    </message>
+    <message>
+        <source>Timeouts per set</source>
+        <translation>Temps morts par set</translation>
+    </message>
+    <message>
+        <source>Timeout length (s)</source>
+        <translation>Durée du temps mort (s)</translation>
+    </message>
+    <message>
+        <source>Players on court</source>
+        <translation>Joueurs sur le terrain</translation>
+    </message>
+    <message>
+        <source>The team rotates</source>
+        <translation>L&apos;équipe effectue la rotation</translation>
+    </message>
+    <message>
+        <source>Substitutions per set</source>
+        <translation>Remplacements par set</translation>
+    </message>
+    <message>
+        <source>Liberos per team</source>
+        <translation>Libéros par équipe</translation>
+    </message>
+    <message>
+        <source>Technical timeouts at</source>
+        <translation>Temps morts techniques à</translation>
+    </message>
+    <message>
+        <source>Counted on the points of</source>
+        <translation>Compté sur les points de</translation>
+    </message>
+    <message>
+        <source>Technical timeout (s)</source>
+        <translation>Temps mort technique (s)</translation>
+    </message>
+    <message>
+        <source>Technical in the deciding set</source>
+        <translation>Technique au set décisif</translation>
+    </message>
+    <message>
+        <source>Change ends after a set</source>
+        <translation>Changement de côté après un set</translation>
+    </message>
+    <message>
+        <source>Change ends every N points</source>
+        <translation>Changement de côté tous les N points</translation>
+    </message>
+    <message>
+        <source>Deciding set: change at</source>
+        <translation>Set décisif : changement à</translation>
+    </message>
+    <message>
+        <source>Deciding set: change every</source>
+        <translation>Set décisif : changement tous les</translation>
+    </message>
+    <message>
+        <source>Interval between sets (s)</source>
+        <translation>Pause entre les sets (s)</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>none (0) or more than %1</source>
+        <translation>aucun (0) ou plus de %1</translation>
+    </message>
+    <message>
+        <source>an odd count of %1 to %2</source>
+        <translation>un nombre impair de %1 à %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 or %3 to play</source>
+        <translation>%1, %2 ou %3 à jouer</translation>
+    </message>
+    <message>
+        <source>%1, %2 or %3</source>
+        <translation>%1, %2 ou %3</translation>
+    </message>
+    <message>
+        <source>up to %1 rising marks of %2 to %3</source>
+        <translation>jusqu&apos;à %1 valeurs croissantes de %2 à %3</translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation>pas un nombre</translation>
+    </message>
+</context>
+<context>
+    <name>RulesControl</name>
+    <message>
+        <source>Rules</source>
+        <translation>Règles</translation>
+    </message>
+</context>
+<context>
+    <name>RulesPanel</name>
+    <message>
+        <source>Beach</source>
+        <translation>Beach</translation>
+    </message>
+    <message>
+        <source>Pool play</source>
+        <translation>Tournoi</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>Indoor</source>
+        <translation>Salle</translation>
+    </message>
+    <message>
+        <source>RULES</source>
+        <translation>RÈGLES</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>Both teams</source>
+        <translation>Les deux équipes</translation>
+    </message>
+    <message>
+        <source>The leader</source>
+        <translation>Le meneur</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>DONE</source>
+        <translation>TERMINÉ</translation>
+    </message>
+</context>
+<context>
     <name>SavingNotice</name>
     <message>
         <source>Not saved: %1</source>
@@ -2420,6 +2589,17 @@ Téléchargez l’appli &apos;Rallymark&apos; sur le Play Store :
     <message>
         <source> · sets %1–%2 · %3–%4 in set %5</source>
         <translation> · sets %1–%2 · %3–%4 au set %5</translation>
+    </message>
+</context>
+<context>
+    <name>rotationScript</name>
+    <message>
+        <source>Serves first</source>
+        <translation>Sert en premier</translation>
+    </message>
+    <message>
+        <source>Serves second</source>
+        <translation>Sert en second</translation>
     </message>
 </context>
 </TS>

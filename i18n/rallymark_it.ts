@@ -1342,6 +1342,175 @@ può essere giocato ai 15.</translation>
     </message>
 </context>
 <context>
+    <name>RulesChoice</name>
+    <message>
+        <source>Sets in the match</source>
+        <translation>Set della partita</translation>
+    </message>
+    <message>
+        <source>Points to win a set</source>
+        <translation>Punti per vincere un set</translation>
+    </message>
+    <message>
+        <source>Points in the deciding set</source>
+        <translation>Punti del set decisivo</translation>
+    </message>
+    <message>
+        <source>Cap of a set (0: none)</source>
+        <translation>Tetto del set (0: nessuno)</translation>
+    </message>
+    <message>
+        <source>Cap of the deciding set</source>
+        <translation>Tetto del set decisivo</translation>
+    </message>
+    <message>
+        <source>Lead to win a set</source>
+        <translation>Scarto per vincere il set</translation>
+    </message>
+    <message>
+        <source>Timeouts per set</source>
+        <translation>Time-out per set</translation>
+    </message>
+    <message>
+        <source>Timeout length (s)</source>
+        <translation>Durata del time-out (s)</translation>
+    </message>
+    <message>
+        <source>Players on court</source>
+        <translation>Giocatori in campo</translation>
+    </message>
+    <message>
+        <source>The team rotates</source>
+        <translation>La squadra ruota</translation>
+    </message>
+    <message>
+        <source>Substitutions per set</source>
+        <translation>Sostituzioni per set</translation>
+    </message>
+    <message>
+        <source>Liberos per team</source>
+        <translation>Liberi per squadra</translation>
+    </message>
+    <message>
+        <source>Technical timeouts at</source>
+        <translation>Time-out tecnici a</translation>
+    </message>
+    <message>
+        <source>Counted on the points of</source>
+        <translation>Contati sui punti di</translation>
+    </message>
+    <message>
+        <source>Technical timeout (s)</source>
+        <translation>Time-out tecnico (s)</translation>
+    </message>
+    <message>
+        <source>Technical in the deciding set</source>
+        <translation>Tecnico nel set decisivo</translation>
+    </message>
+    <message>
+        <source>Change ends after a set</source>
+        <translation>Cambio campo dopo un set</translation>
+    </message>
+    <message>
+        <source>Change ends every N points</source>
+        <translation>Cambio campo ogni N punti</translation>
+    </message>
+    <message>
+        <source>Deciding set: change at</source>
+        <translation>Set decisivo: cambio a</translation>
+    </message>
+    <message>
+        <source>Deciding set: change every</source>
+        <translation>Set decisivo: cambio ogni</translation>
+    </message>
+    <message>
+        <source>Interval between sets (s)</source>
+        <translation>Intervallo tra i set (s)</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>da %1 a %2</translation>
+    </message>
+    <message>
+        <source>none (0) or more than %1</source>
+        <translation>nessuno (0) o più di %1</translation>
+    </message>
+    <message>
+        <source>an odd count of %1 to %2</source>
+        <translation>un numero dispari da %1 a %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 or %3 to play</source>
+        <translation>%1, %2 o %3 da giocare</translation>
+    </message>
+    <message>
+        <source>%1, %2 or %3</source>
+        <translation>%1, %2 o %3</translation>
+    </message>
+    <message>
+        <source>up to %1 rising marks of %2 to %3</source>
+        <translation>fino a %1 valori crescenti da %2 a %3</translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation>non è un numero</translation>
+    </message>
+</context>
+<context>
+    <name>RulesControl</name>
+    <message>
+        <source>Rules</source>
+        <translation>Regole</translation>
+    </message>
+</context>
+<context>
+    <name>RulesPanel</name>
+    <message>
+        <source>Beach</source>
+        <translation>Beach</translation>
+    </message>
+    <message>
+        <source>Pool play</source>
+        <translation>Torneo</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizzate</translation>
+    </message>
+    <message>
+        <source>Indoor</source>
+        <translation>Indoor</translation>
+    </message>
+    <message>
+        <source>RULES</source>
+        <translation>REGOLE</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nessuno</translation>
+    </message>
+    <message>
+        <source>Both teams</source>
+        <translation>Entrambe</translation>
+    </message>
+    <message>
+        <source>The leader</source>
+        <translation>Chi conduce</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>DONE</source>
+        <translation>FATTO</translation>
+    </message>
+</context>
+<context>
     <name>SavingNotice</name>
     <message>
         <source>Not saved: %1</source>
@@ -2420,6 +2589,17 @@ Scarica l’app &apos;Rallymark&apos; dal Play Store:
     <message>
         <source> · sets %1–%2 · %3–%4 in set %5</source>
         <translation> · set %1–%2 · %3–%4 nel set %5</translation>
+    </message>
+</context>
+<context>
+    <name>rotationScript</name>
+    <message>
+        <source>Serves first</source>
+        <translation>Serve per primo</translation>
+    </message>
+    <message>
+        <source>Serves second</source>
+        <translation>Serve per secondo</translation>
     </message>
 </context>
 </TS>

@@ -1338,6 +1338,175 @@ can be played to 15.</source>
     </message>
 </context>
 <context>
+    <name>RulesChoice</name>
+    <message>
+        <source>Sets in the match</source>
+        <translation>試合のセット数</translation>
+    </message>
+    <message>
+        <source>Points to win a set</source>
+        <translation>セット獲得の得点</translation>
+    </message>
+    <message>
+        <source>Points in the deciding set</source>
+        <translation>最終セットの得点</translation>
+    </message>
+    <message>
+        <source>Cap of a set (0: none)</source>
+        <translation>セット上限 (0: なし)</translation>
+    </message>
+    <message>
+        <source>Cap of the deciding set</source>
+        <translation>最終セット上限</translation>
+    </message>
+    <message>
+        <source>Lead to win a set</source>
+        <translation>セット獲得の点差</translation>
+    </message>
+    <message>
+        <source>Timeouts per set</source>
+        <translation>セットごとのタイムアウト</translation>
+    </message>
+    <message>
+        <source>Timeout length (s)</source>
+        <translation>タイムアウトの長さ (秒)</translation>
+    </message>
+    <message>
+        <source>Players on court</source>
+        <translation>コート上の選手数</translation>
+    </message>
+    <message>
+        <source>The team rotates</source>
+        <translation>チームがローテーション</translation>
+    </message>
+    <message>
+        <source>Substitutions per set</source>
+        <translation>セットごとの交代</translation>
+    </message>
+    <message>
+        <source>Liberos per team</source>
+        <translation>チームのリベロ数</translation>
+    </message>
+    <message>
+        <source>Technical timeouts at</source>
+        <translation>テクニカルタイムアウト</translation>
+    </message>
+    <message>
+        <source>Counted on the points of</source>
+        <translation>数える得点</translation>
+    </message>
+    <message>
+        <source>Technical timeout (s)</source>
+        <translation>テクニカルタイムアウト (秒)</translation>
+    </message>
+    <message>
+        <source>Technical in the deciding set</source>
+        <translation>最終セットのテクニカル</translation>
+    </message>
+    <message>
+        <source>Change ends after a set</source>
+        <translation>セット後にコートチェンジ</translation>
+    </message>
+    <message>
+        <source>Change ends every N points</source>
+        <translation>N点ごとにコートチェンジ</translation>
+    </message>
+    <message>
+        <source>Deciding set: change at</source>
+        <translation>最終セット: チェンジ点</translation>
+    </message>
+    <message>
+        <source>Deciding set: change every</source>
+        <translation>最終セット: チェンジ間隔</translation>
+    </message>
+    <message>
+        <source>Interval between sets (s)</source>
+        <translation>セット間の休憩 (秒)</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1〜%2</translation>
+    </message>
+    <message>
+        <source>none (0) or more than %1</source>
+        <translation>なし (0) または %1 より大</translation>
+    </message>
+    <message>
+        <source>an odd count of %1 to %2</source>
+        <translation>%1〜%2 の奇数</translation>
+    </message>
+    <message>
+        <source>%1, %2 or %3 to play</source>
+        <translation>%1、%2、%3 のいずれか</translation>
+    </message>
+    <message>
+        <source>%1, %2 or %3</source>
+        <translation>%1、%2、%3</translation>
+    </message>
+    <message>
+        <source>up to %1 rising marks of %2 to %3</source>
+        <translation>%2〜%3 の昇順で最大 %1 個</translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation>数値ではありません</translation>
+    </message>
+</context>
+<context>
+    <name>RulesControl</name>
+    <message>
+        <source>Rules</source>
+        <translation>ルール</translation>
+    </message>
+</context>
+<context>
+    <name>RulesPanel</name>
+    <message>
+        <source>Beach</source>
+        <translation>ビーチ</translation>
+    </message>
+    <message>
+        <source>Pool play</source>
+        <translation>予選リーグ</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>カスタム</translation>
+    </message>
+    <message>
+        <source>Indoor</source>
+        <translation>インドア</translation>
+    </message>
+    <message>
+        <source>RULES</source>
+        <translation>ルール</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Both teams</source>
+        <translation>両チーム</translation>
+    </message>
+    <message>
+        <source>The leader</source>
+        <translation>リード側</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>DONE</source>
+        <translation>完了</translation>
+    </message>
+</context>
+<context>
     <name>SavingNotice</name>
     <message>
         <source>Not saved: %1</source>
@@ -2409,6 +2578,17 @@ Download the app &apos;Rallymark&apos; on play store at
     <message>
         <source> · sets %1–%2 · %3–%4 in set %5</source>
         <translation> · セット %1–%2 · 第%5セット %3–%4</translation>
+    </message>
+</context>
+<context>
+    <name>rotationScript</name>
+    <message>
+        <source>Serves first</source>
+        <translation>最初にサーブ</translation>
+    </message>
+    <message>
+        <source>Serves second</source>
+        <translation>2番目にサーブ</translation>
     </message>
 </context>
 </TS>

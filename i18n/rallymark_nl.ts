@@ -1342,6 +1342,175 @@ kan tot 15 gespeeld worden.</translation>
     </message>
 </context>
 <context>
+    <name>RulesChoice</name>
+    <message>
+        <source>Sets in the match</source>
+        <translation>Sets in de wedstrijd</translation>
+    </message>
+    <message>
+        <source>Points to win a set</source>
+        <translation>Punten voor een set</translation>
+    </message>
+    <message>
+        <source>Points in the deciding set</source>
+        <translation>Punten in de beslissende set</translation>
+    </message>
+    <message>
+        <source>Cap of a set (0: none)</source>
+        <translation>Plafond van een set (0: geen)</translation>
+    </message>
+    <message>
+        <source>Cap of the deciding set</source>
+        <translation>Plafond beslissende set</translation>
+    </message>
+    <message>
+        <source>Lead to win a set</source>
+        <translation>Voorsprong voor een set</translation>
+    </message>
+    <message>
+        <source>Timeouts per set</source>
+        <translation>Time-outs per set</translation>
+    </message>
+    <message>
+        <source>Timeout length (s)</source>
+        <translation>Duur time-out (s)</translation>
+    </message>
+    <message>
+        <source>Players on court</source>
+        <translation>Spelers in het veld</translation>
+    </message>
+    <message>
+        <source>The team rotates</source>
+        <translation>Het team draait door</translation>
+    </message>
+    <message>
+        <source>Substitutions per set</source>
+        <translation>Wissels per set</translation>
+    </message>
+    <message>
+        <source>Liberos per team</source>
+        <translation>Libero&apos;s per team</translation>
+    </message>
+    <message>
+        <source>Technical timeouts at</source>
+        <translation>Technische time-outs bij</translation>
+    </message>
+    <message>
+        <source>Counted on the points of</source>
+        <translation>Geteld op de punten van</translation>
+    </message>
+    <message>
+        <source>Technical timeout (s)</source>
+        <translation>Technische time-out (s)</translation>
+    </message>
+    <message>
+        <source>Technical in the deciding set</source>
+        <translation>Technisch in beslissende set</translation>
+    </message>
+    <message>
+        <source>Change ends after a set</source>
+        <translation>Van kant wisselen na een set</translation>
+    </message>
+    <message>
+        <source>Change ends every N points</source>
+        <translation>Van kant wisselen elke N punten</translation>
+    </message>
+    <message>
+        <source>Deciding set: change at</source>
+        <translation>Beslissende set: wissel bij</translation>
+    </message>
+    <message>
+        <source>Deciding set: change every</source>
+        <translation>Beslissende set: wissel elke</translation>
+    </message>
+    <message>
+        <source>Interval between sets (s)</source>
+        <translation>Pauze tussen sets (s)</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 tot %2</translation>
+    </message>
+    <message>
+        <source>none (0) or more than %1</source>
+        <translation>geen (0) of meer dan %1</translation>
+    </message>
+    <message>
+        <source>an odd count of %1 to %2</source>
+        <translation>een oneven aantal van %1 tot %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 or %3 to play</source>
+        <translation>%1, %2 of %3 te spelen</translation>
+    </message>
+    <message>
+        <source>%1, %2 or %3</source>
+        <translation>%1, %2 of %3</translation>
+    </message>
+    <message>
+        <source>up to %1 rising marks of %2 to %3</source>
+        <translation>tot %1 oplopende punten van %2 tot %3</translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation>geen getal</translation>
+    </message>
+</context>
+<context>
+    <name>RulesControl</name>
+    <message>
+        <source>Rules</source>
+        <translation>Regels</translation>
+    </message>
+</context>
+<context>
+    <name>RulesPanel</name>
+    <message>
+        <source>Beach</source>
+        <translation>Beach</translation>
+    </message>
+    <message>
+        <source>Pool play</source>
+        <translation>Toernooi</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Eigen</translation>
+    </message>
+    <message>
+        <source>Indoor</source>
+        <translation>Zaal</translation>
+    </message>
+    <message>
+        <source>RULES</source>
+        <translation>REGELS</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>geen</translation>
+    </message>
+    <message>
+        <source>Both teams</source>
+        <translation>Beide teams</translation>
+    </message>
+    <message>
+        <source>The leader</source>
+        <translation>De leider</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nee</translation>
+    </message>
+    <message>
+        <source>DONE</source>
+        <translation>KLAAR</translation>
+    </message>
+</context>
+<context>
     <name>SavingNotice</name>
     <message>
         <source>Not saved: %1</source>
@@ -2420,6 +2589,17 @@ Download de app &apos;Rallymark&apos; in de Play Store:
     <message>
         <source> · sets %1–%2 · %3–%4 in set %5</source>
         <translation> · sets %1–%2 · %3–%4 in set %5</translation>
+    </message>
+</context>
+<context>
+    <name>rotationScript</name>
+    <message>
+        <source>Serves first</source>
+        <translation>Serveert eerst</translation>
+    </message>
+    <message>
+        <source>Serves second</source>
+        <translation>Serveert als tweede</translation>
     </message>
 </context>
 </TS>

@@ -1345,6 +1345,175 @@ można grać do 15.</translation>
     </message>
 </context>
 <context>
+    <name>RulesChoice</name>
+    <message>
+        <source>Sets in the match</source>
+        <translation>Sety w meczu</translation>
+    </message>
+    <message>
+        <source>Points to win a set</source>
+        <translation>Punkty do wygrania seta</translation>
+    </message>
+    <message>
+        <source>Points in the deciding set</source>
+        <translation>Punkty w secie decydującym</translation>
+    </message>
+    <message>
+        <source>Cap of a set (0: none)</source>
+        <translation>Limit seta (0: brak)</translation>
+    </message>
+    <message>
+        <source>Cap of the deciding set</source>
+        <translation>Limit seta decydującego</translation>
+    </message>
+    <message>
+        <source>Lead to win a set</source>
+        <translation>Przewaga do wygrania seta</translation>
+    </message>
+    <message>
+        <source>Timeouts per set</source>
+        <translation>Czasy na set</translation>
+    </message>
+    <message>
+        <source>Timeout length (s)</source>
+        <translation>Długość czasu (s)</translation>
+    </message>
+    <message>
+        <source>Players on court</source>
+        <translation>Zawodnicy na boisku</translation>
+    </message>
+    <message>
+        <source>The team rotates</source>
+        <translation>Drużyna rotuje</translation>
+    </message>
+    <message>
+        <source>Substitutions per set</source>
+        <translation>Zmiany na set</translation>
+    </message>
+    <message>
+        <source>Liberos per team</source>
+        <translation>Libero w drużynie</translation>
+    </message>
+    <message>
+        <source>Technical timeouts at</source>
+        <translation>Przerwy techniczne przy</translation>
+    </message>
+    <message>
+        <source>Counted on the points of</source>
+        <translation>Liczone wg punktów</translation>
+    </message>
+    <message>
+        <source>Technical timeout (s)</source>
+        <translation>Przerwa techniczna (s)</translation>
+    </message>
+    <message>
+        <source>Technical in the deciding set</source>
+        <translation>Techniczna w secie decydującym</translation>
+    </message>
+    <message>
+        <source>Change ends after a set</source>
+        <translation>Zmiana stron po secie</translation>
+    </message>
+    <message>
+        <source>Change ends every N points</source>
+        <translation>Zmiana stron co N punktów</translation>
+    </message>
+    <message>
+        <source>Deciding set: change at</source>
+        <translation>Set decydujący: zmiana przy</translation>
+    </message>
+    <message>
+        <source>Deciding set: change every</source>
+        <translation>Set decydujący: zmiana co</translation>
+    </message>
+    <message>
+        <source>Interval between sets (s)</source>
+        <translation>Przerwa między setami (s)</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>od %1 do %2</translation>
+    </message>
+    <message>
+        <source>none (0) or more than %1</source>
+        <translation>brak (0) lub więcej niż %1</translation>
+    </message>
+    <message>
+        <source>an odd count of %1 to %2</source>
+        <translation>liczba nieparzysta od %1 do %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 or %3 to play</source>
+        <translation>%1, %2 lub %3 do rozegrania</translation>
+    </message>
+    <message>
+        <source>%1, %2 or %3</source>
+        <translation>%1, %2 lub %3</translation>
+    </message>
+    <message>
+        <source>up to %1 rising marks of %2 to %3</source>
+        <translation>do %1 rosnących wartości od %2 do %3</translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation>to nie liczba</translation>
+    </message>
+</context>
+<context>
+    <name>RulesControl</name>
+    <message>
+        <source>Rules</source>
+        <translation>Zasady</translation>
+    </message>
+</context>
+<context>
+    <name>RulesPanel</name>
+    <message>
+        <source>Beach</source>
+        <translation>Plażowa</translation>
+    </message>
+    <message>
+        <source>Pool play</source>
+        <translation>Turniej</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Własne</translation>
+    </message>
+    <message>
+        <source>Indoor</source>
+        <translation>Halowa</translation>
+    </message>
+    <message>
+        <source>RULES</source>
+        <translation>ZASADY</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>brak</translation>
+    </message>
+    <message>
+        <source>Both teams</source>
+        <translation>Obie drużyny</translation>
+    </message>
+    <message>
+        <source>The leader</source>
+        <translation>Prowadzący</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Tak</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>DONE</source>
+        <translation>GOTOWE</translation>
+    </message>
+</context>
+<context>
     <name>SavingNotice</name>
     <message>
         <source>Not saved: %1</source>
@@ -2430,6 +2599,17 @@ Pobierz aplikację &apos;Rallymark&apos; ze Sklepu Play:
     <message>
         <source> · sets %1–%2 · %3–%4 in set %5</source>
         <translation> · sety %1–%2 · %3–%4 w secie %5</translation>
+    </message>
+</context>
+<context>
+    <name>rotationScript</name>
+    <message>
+        <source>Serves first</source>
+        <translation>Serwuje pierwszy</translation>
+    </message>
+    <message>
+        <source>Serves second</source>
+        <translation>Serwuje drugi</translation>
     </message>
 </context>
 </TS>

@@ -1342,6 +1342,175 @@ pode ser jogado até 15.</translation>
     </message>
 </context>
 <context>
+    <name>RulesChoice</name>
+    <message>
+        <source>Sets in the match</source>
+        <translation>Sets da partida</translation>
+    </message>
+    <message>
+        <source>Points to win a set</source>
+        <translation>Pontos para vencer um set</translation>
+    </message>
+    <message>
+        <source>Points in the deciding set</source>
+        <translation>Pontos do set decisivo</translation>
+    </message>
+    <message>
+        <source>Cap of a set (0: none)</source>
+        <translation>Limite do set (0: nenhum)</translation>
+    </message>
+    <message>
+        <source>Cap of the deciding set</source>
+        <translation>Limite do set decisivo</translation>
+    </message>
+    <message>
+        <source>Lead to win a set</source>
+        <translation>Vantagem para vencer o set</translation>
+    </message>
+    <message>
+        <source>Timeouts per set</source>
+        <translation>Pedidos de tempo por set</translation>
+    </message>
+    <message>
+        <source>Timeout length (s)</source>
+        <translation>Duração do tempo (s)</translation>
+    </message>
+    <message>
+        <source>Players on court</source>
+        <translation>Jogadores em quadra</translation>
+    </message>
+    <message>
+        <source>The team rotates</source>
+        <translation>A equipe faz rodízio</translation>
+    </message>
+    <message>
+        <source>Substitutions per set</source>
+        <translation>Substituições por set</translation>
+    </message>
+    <message>
+        <source>Liberos per team</source>
+        <translation>Líberos por equipe</translation>
+    </message>
+    <message>
+        <source>Technical timeouts at</source>
+        <translation>Tempos técnicos aos</translation>
+    </message>
+    <message>
+        <source>Counted on the points of</source>
+        <translation>Contados pelos pontos de</translation>
+    </message>
+    <message>
+        <source>Technical timeout (s)</source>
+        <translation>Tempo técnico (s)</translation>
+    </message>
+    <message>
+        <source>Technical in the deciding set</source>
+        <translation>Técnico no set decisivo</translation>
+    </message>
+    <message>
+        <source>Change ends after a set</source>
+        <translation>Troca de lado após o set</translation>
+    </message>
+    <message>
+        <source>Change ends every N points</source>
+        <translation>Troca de lado a cada N pontos</translation>
+    </message>
+    <message>
+        <source>Deciding set: change at</source>
+        <translation>Set decisivo: troca aos</translation>
+    </message>
+    <message>
+        <source>Deciding set: change every</source>
+        <translation>Set decisivo: troca a cada</translation>
+    </message>
+    <message>
+        <source>Interval between sets (s)</source>
+        <translation>Intervalo entre sets (s)</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>de %1 a %2</translation>
+    </message>
+    <message>
+        <source>none (0) or more than %1</source>
+        <translation>nenhum (0) ou mais de %1</translation>
+    </message>
+    <message>
+        <source>an odd count of %1 to %2</source>
+        <translation>um número ímpar de %1 a %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 or %3 to play</source>
+        <translation>%1, %2 ou %3 a jogar</translation>
+    </message>
+    <message>
+        <source>%1, %2 or %3</source>
+        <translation>%1, %2 ou %3</translation>
+    </message>
+    <message>
+        <source>up to %1 rising marks of %2 to %3</source>
+        <translation>até %1 marcas crescentes de %2 a %3</translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation>não é um número</translation>
+    </message>
+</context>
+<context>
+    <name>RulesControl</name>
+    <message>
+        <source>Rules</source>
+        <translation>Regras</translation>
+    </message>
+</context>
+<context>
+    <name>RulesPanel</name>
+    <message>
+        <source>Beach</source>
+        <translation>Praia</translation>
+    </message>
+    <message>
+        <source>Pool play</source>
+        <translation>Torneio</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>Indoor</source>
+        <translation>Quadra</translation>
+    </message>
+    <message>
+        <source>RULES</source>
+        <translation>REGRAS</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nenhum</translation>
+    </message>
+    <message>
+        <source>Both teams</source>
+        <translation>Ambas as equipes</translation>
+    </message>
+    <message>
+        <source>The leader</source>
+        <translation>Quem lidera</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>DONE</source>
+        <translation>CONCLUÍDO</translation>
+    </message>
+</context>
+<context>
     <name>SavingNotice</name>
     <message>
         <source>Not saved: %1</source>
@@ -2420,6 +2589,17 @@ Baixe o app &apos;Rallymark&apos; na Play Store:
     <message>
         <source> · sets %1–%2 · %3–%4 in set %5</source>
         <translation> · sets %1–%2 · %3–%4 no set %5</translation>
+    </message>
+</context>
+<context>
+    <name>rotationScript</name>
+    <message>
+        <source>Serves first</source>
+        <translation>Saca primeiro</translation>
+    </message>
+    <message>
+        <source>Serves second</source>
+        <translation>Saca em segundo</translation>
     </message>
 </context>
 </TS>

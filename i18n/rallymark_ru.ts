@@ -1345,6 +1345,175 @@ can be played to 15.</source>
     </message>
 </context>
 <context>
+    <name>RulesChoice</name>
+    <message>
+        <source>Sets in the match</source>
+        <translation>Партий в матче</translation>
+    </message>
+    <message>
+        <source>Points to win a set</source>
+        <translation>Очков для победы в партии</translation>
+    </message>
+    <message>
+        <source>Points in the deciding set</source>
+        <translation>Очков в решающей партии</translation>
+    </message>
+    <message>
+        <source>Cap of a set (0: none)</source>
+        <translation>Предел партии (0: нет)</translation>
+    </message>
+    <message>
+        <source>Cap of the deciding set</source>
+        <translation>Предел решающей партии</translation>
+    </message>
+    <message>
+        <source>Lead to win a set</source>
+        <translation>Разница для победы в партии</translation>
+    </message>
+    <message>
+        <source>Timeouts per set</source>
+        <translation>Тайм-аутов за партию</translation>
+    </message>
+    <message>
+        <source>Timeout length (s)</source>
+        <translation>Длина тайм-аута (с)</translation>
+    </message>
+    <message>
+        <source>Players on court</source>
+        <translation>Игроков на площадке</translation>
+    </message>
+    <message>
+        <source>The team rotates</source>
+        <translation>Команда делает переход</translation>
+    </message>
+    <message>
+        <source>Substitutions per set</source>
+        <translation>Замен за партию</translation>
+    </message>
+    <message>
+        <source>Liberos per team</source>
+        <translation>Либеро в команде</translation>
+    </message>
+    <message>
+        <source>Technical timeouts at</source>
+        <translation>Технические тайм-ауты при</translation>
+    </message>
+    <message>
+        <source>Counted on the points of</source>
+        <translation>Считать по очкам</translation>
+    </message>
+    <message>
+        <source>Technical timeout (s)</source>
+        <translation>Технический тайм-аут (с)</translation>
+    </message>
+    <message>
+        <source>Technical in the deciding set</source>
+        <translation>Технический в решающей партии</translation>
+    </message>
+    <message>
+        <source>Change ends after a set</source>
+        <translation>Смена сторон после партии</translation>
+    </message>
+    <message>
+        <source>Change ends every N points</source>
+        <translation>Смена сторон каждые N очков</translation>
+    </message>
+    <message>
+        <source>Deciding set: change at</source>
+        <translation>Решающая партия: смена при</translation>
+    </message>
+    <message>
+        <source>Deciding set: change every</source>
+        <translation>Решающая партия: смена каждые</translation>
+    </message>
+    <message>
+        <source>Interval between sets (s)</source>
+        <translation>Перерыв между партиями (с)</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>от %1 до %2</translation>
+    </message>
+    <message>
+        <source>none (0) or more than %1</source>
+        <translation>нет (0) или больше %1</translation>
+    </message>
+    <message>
+        <source>an odd count of %1 to %2</source>
+        <translation>нечётное число от %1 до %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 or %3 to play</source>
+        <translation>%1, %2 или %3 для игры</translation>
+    </message>
+    <message>
+        <source>%1, %2 or %3</source>
+        <translation>%1, %2 или %3</translation>
+    </message>
+    <message>
+        <source>up to %1 rising marks of %2 to %3</source>
+        <translation>до %1 возрастающих отметок от %2 до %3</translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation>не число</translation>
+    </message>
+</context>
+<context>
+    <name>RulesControl</name>
+    <message>
+        <source>Rules</source>
+        <translation>Правила</translation>
+    </message>
+</context>
+<context>
+    <name>RulesPanel</name>
+    <message>
+        <source>Beach</source>
+        <translation>Пляжный</translation>
+    </message>
+    <message>
+        <source>Pool play</source>
+        <translation>Турнир</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Свои</translation>
+    </message>
+    <message>
+        <source>Indoor</source>
+        <translation>Классический</translation>
+    </message>
+    <message>
+        <source>RULES</source>
+        <translation>ПРАВИЛА</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>Both teams</source>
+        <translation>Обе команды</translation>
+    </message>
+    <message>
+        <source>The leader</source>
+        <translation>Ведущая</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>DONE</source>
+        <translation>ГОТОВО</translation>
+    </message>
+</context>
+<context>
     <name>SavingNotice</name>
     <message>
         <source>Not saved: %1</source>
@@ -2430,6 +2599,17 @@ Download the app &apos;Rallymark&apos; on play store at
     <message>
         <source> · sets %1–%2 · %3–%4 in set %5</source>
         <translation> · партии %1–%2 · %3–%4 в партии %5</translation>
+    </message>
+</context>
+<context>
+    <name>rotationScript</name>
+    <message>
+        <source>Serves first</source>
+        <translation>Подаёт первым</translation>
+    </message>
+    <message>
+        <source>Serves second</source>
+        <translation>Подаёт вторым</translation>
     </message>
 </context>
 </TS>

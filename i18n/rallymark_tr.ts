@@ -1339,6 +1339,175 @@ can be played to 15.</source>
     </message>
 </context>
 <context>
+    <name>RulesChoice</name>
+    <message>
+        <source>Sets in the match</source>
+        <translation>Maçtaki set sayısı</translation>
+    </message>
+    <message>
+        <source>Points to win a set</source>
+        <translation>Seti kazanma sayısı</translation>
+    </message>
+    <message>
+        <source>Points in the deciding set</source>
+        <translation>Karar setinin sayısı</translation>
+    </message>
+    <message>
+        <source>Cap of a set (0: none)</source>
+        <translation>Set sınırı (0: yok)</translation>
+    </message>
+    <message>
+        <source>Cap of the deciding set</source>
+        <translation>Karar seti sınırı</translation>
+    </message>
+    <message>
+        <source>Lead to win a set</source>
+        <translation>Seti kazanma farkı</translation>
+    </message>
+    <message>
+        <source>Timeouts per set</source>
+        <translation>Set başına mola</translation>
+    </message>
+    <message>
+        <source>Timeout length (s)</source>
+        <translation>Mola süresi (sn)</translation>
+    </message>
+    <message>
+        <source>Players on court</source>
+        <translation>Sahadaki oyuncu</translation>
+    </message>
+    <message>
+        <source>The team rotates</source>
+        <translation>Takım rotasyon yapar</translation>
+    </message>
+    <message>
+        <source>Substitutions per set</source>
+        <translation>Set başına oyuncu değişikliği</translation>
+    </message>
+    <message>
+        <source>Liberos per team</source>
+        <translation>Takım başına libero</translation>
+    </message>
+    <message>
+        <source>Technical timeouts at</source>
+        <translation>Teknik molalar</translation>
+    </message>
+    <message>
+        <source>Counted on the points of</source>
+        <translation>Sayılan puan</translation>
+    </message>
+    <message>
+        <source>Technical timeout (s)</source>
+        <translation>Teknik mola (sn)</translation>
+    </message>
+    <message>
+        <source>Technical in the deciding set</source>
+        <translation>Karar setinde teknik mola</translation>
+    </message>
+    <message>
+        <source>Change ends after a set</source>
+        <translation>Setten sonra taraf değişimi</translation>
+    </message>
+    <message>
+        <source>Change ends every N points</source>
+        <translation>Her N sayıda taraf değişimi</translation>
+    </message>
+    <message>
+        <source>Deciding set: change at</source>
+        <translation>Karar seti: değişim</translation>
+    </message>
+    <message>
+        <source>Deciding set: change every</source>
+        <translation>Karar seti: her N sayıda</translation>
+    </message>
+    <message>
+        <source>Interval between sets (s)</source>
+        <translation>Setler arası ara (sn)</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 ile %2 arası</translation>
+    </message>
+    <message>
+        <source>none (0) or more than %1</source>
+        <translation>yok (0) ya da %1 üstü</translation>
+    </message>
+    <message>
+        <source>an odd count of %1 to %2</source>
+        <translation>%1 ile %2 arası tek sayı</translation>
+    </message>
+    <message>
+        <source>%1, %2 or %3 to play</source>
+        <translation>%1, %2 ya da %3 oynanır</translation>
+    </message>
+    <message>
+        <source>%1, %2 or %3</source>
+        <translation>%1, %2 ya da %3</translation>
+    </message>
+    <message>
+        <source>up to %1 rising marks of %2 to %3</source>
+        <translation>%2 ile %3 arası en çok %1 artan değer</translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation>sayı değil</translation>
+    </message>
+</context>
+<context>
+    <name>RulesControl</name>
+    <message>
+        <source>Rules</source>
+        <translation>Kurallar</translation>
+    </message>
+</context>
+<context>
+    <name>RulesPanel</name>
+    <message>
+        <source>Beach</source>
+        <translation>Plaj</translation>
+    </message>
+    <message>
+        <source>Pool play</source>
+        <translation>Turnuva</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Özel</translation>
+    </message>
+    <message>
+        <source>Indoor</source>
+        <translation>Salon</translation>
+    </message>
+    <message>
+        <source>RULES</source>
+        <translation>KURALLAR</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>yok</translation>
+    </message>
+    <message>
+        <source>Both teams</source>
+        <translation>İki takım</translation>
+    </message>
+    <message>
+        <source>The leader</source>
+        <translation>Önde olan</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Evet</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Hayır</translation>
+    </message>
+    <message>
+        <source>DONE</source>
+        <translation>TAMAM</translation>
+    </message>
+</context>
+<context>
     <name>SavingNotice</name>
     <message>
         <source>Not saved: %1</source>
@@ -2410,6 +2579,17 @@ Download the app &apos;Rallymark&apos; on play store at
     <message>
         <source> · sets %1–%2 · %3–%4 in set %5</source>
         <translation> · setler %1–%2 · %5. sette %3–%4</translation>
+    </message>
+</context>
+<context>
+    <name>rotationScript</name>
+    <message>
+        <source>Serves first</source>
+        <translation>İlk servis</translation>
+    </message>
+    <message>
+        <source>Serves second</source>
+        <translation>İkinci servis</translation>
     </message>
 </context>
 </TS>

@@ -1338,6 +1338,175 @@ can be played to 15.</source>
     </message>
 </context>
 <context>
+    <name>RulesChoice</name>
+    <message>
+        <source>Sets in the match</source>
+        <translation>比赛局数</translation>
+    </message>
+    <message>
+        <source>Points to win a set</source>
+        <translation>每局获胜分数</translation>
+    </message>
+    <message>
+        <source>Points in the deciding set</source>
+        <translation>决胜局分数</translation>
+    </message>
+    <message>
+        <source>Cap of a set (0: none)</source>
+        <translation>每局封顶 (0: 无)</translation>
+    </message>
+    <message>
+        <source>Cap of the deciding set</source>
+        <translation>决胜局封顶</translation>
+    </message>
+    <message>
+        <source>Lead to win a set</source>
+        <translation>获胜所需领先分</translation>
+    </message>
+    <message>
+        <source>Timeouts per set</source>
+        <translation>每局暂停次数</translation>
+    </message>
+    <message>
+        <source>Timeout length (s)</source>
+        <translation>暂停时长 (秒)</translation>
+    </message>
+    <message>
+        <source>Players on court</source>
+        <translation>场上球员数</translation>
+    </message>
+    <message>
+        <source>The team rotates</source>
+        <translation>球队轮转</translation>
+    </message>
+    <message>
+        <source>Substitutions per set</source>
+        <translation>每局换人次数</translation>
+    </message>
+    <message>
+        <source>Liberos per team</source>
+        <translation>每队自由人</translation>
+    </message>
+    <message>
+        <source>Technical timeouts at</source>
+        <translation>技术暂停于</translation>
+    </message>
+    <message>
+        <source>Counted on the points of</source>
+        <translation>计分依据</translation>
+    </message>
+    <message>
+        <source>Technical timeout (s)</source>
+        <translation>技术暂停 (秒)</translation>
+    </message>
+    <message>
+        <source>Technical in the deciding set</source>
+        <translation>决胜局技术暂停</translation>
+    </message>
+    <message>
+        <source>Change ends after a set</source>
+        <translation>每局后交换场地</translation>
+    </message>
+    <message>
+        <source>Change ends every N points</source>
+        <translation>每N分交换场地</translation>
+    </message>
+    <message>
+        <source>Deciding set: change at</source>
+        <translation>决胜局: 交换于</translation>
+    </message>
+    <message>
+        <source>Deciding set: change every</source>
+        <translation>决胜局: 每隔交换</translation>
+    </message>
+    <message>
+        <source>Interval between sets (s)</source>
+        <translation>局间休息 (秒)</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 至 %2</translation>
+    </message>
+    <message>
+        <source>none (0) or more than %1</source>
+        <translation>无 (0) 或大于 %1</translation>
+    </message>
+    <message>
+        <source>an odd count of %1 to %2</source>
+        <translation>%1 至 %2 的奇数</translation>
+    </message>
+    <message>
+        <source>%1, %2 or %3 to play</source>
+        <translation>须为 %1、%2 或 %3</translation>
+    </message>
+    <message>
+        <source>%1, %2 or %3</source>
+        <translation>%1、%2 或 %3</translation>
+    </message>
+    <message>
+        <source>up to %1 rising marks of %2 to %3</source>
+        <translation>最多 %1 个递增值，%2 至 %3</translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation>不是数字</translation>
+    </message>
+</context>
+<context>
+    <name>RulesControl</name>
+    <message>
+        <source>Rules</source>
+        <translation>规则</translation>
+    </message>
+</context>
+<context>
+    <name>RulesPanel</name>
+    <message>
+        <source>Beach</source>
+        <translation>沙滩</translation>
+    </message>
+    <message>
+        <source>Pool play</source>
+        <translation>小组赛</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>Indoor</source>
+        <translation>室内</translation>
+    </message>
+    <message>
+        <source>RULES</source>
+        <translation>规则</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Both teams</source>
+        <translation>双方</translation>
+    </message>
+    <message>
+        <source>The leader</source>
+        <translation>领先方</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>DONE</source>
+        <translation>完成</translation>
+    </message>
+</context>
+<context>
     <name>SavingNotice</name>
     <message>
         <source>Not saved: %1</source>
@@ -2409,6 +2578,17 @@ Download the app &apos;Rallymark&apos; on play store at
     <message>
         <source> · sets %1–%2 · %3–%4 in set %5</source>
         <translation> · 局分 %1–%2 · 第%5局 %3–%4</translation>
+    </message>
+</context>
+<context>
+    <name>rotationScript</name>
+    <message>
+        <source>Serves first</source>
+        <translation>先发球</translation>
+    </message>
+    <message>
+        <source>Serves second</source>
+        <translation>后发球</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,8 @@
 
 #include "match/EventFacts.h"
 #include "match/MatchEvents.h"
+#include "match/MatchState.h"
+#include "platform/store/Journal.h"
 #include "platform/store/Settings.h"
 #include "state/ButtonWaits.h"
 #include "state/MatchKeys.h"
@@ -16,9 +18,16 @@ std::array<Label *, 6> rotationGamePlay::savedLabels(Team team) const
 void rotationGamePlay::callIt()
 {
     const Settings &settings = services().settings;
+    // A side of fewer than six shows only its players' slots, each where it stands.
+    const int players = rulesOfMatch(services().journal.events()).players;
     for (const Team team : {Team::A, Team::B}) {
-        for (TextField *field : fields(team))
+        const std::array<TextField *, 6> entries = fields(team);
+        for (int slot = 1; slot <= 6; ++slot) {
+            TextField *field = entries[static_cast<std::size_t>(slot - 1)];
             field->setText(QString());
+            if (Widget *lineupSlot = field->parentWidget())
+                lineupSlot->setShown(slot <= players);
+        }
     }
     for (const Team team : {Team::A, Team::B}) {
         const std::array<Label *, 6> labels = savedLabels(team);

@@ -3,8 +3,11 @@
 #include "platform/engine/Stage.h"
 #include "platform/store/Settings.h"
 #include "state/ButtonWaits.h"
+#include "state/ChosenRules.h"
 #include "state/MatchKeys.h"
 #include "state/SceneNames.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -17,11 +20,38 @@ Button::Availability availableWhen(bool condition)
 
 } // namespace
 
-// A blank is an entry too: only an empty field keeps its team incomplete.
+void rotationScript::enabled()
+{
+    const Settings &settings = services().settings;
+    const Rules rules = chosenRules(services().preferences, settings);
+    players_ = std::clamp(rules.players, 1, 6);
+    for (const Team team : {Team::A, Team::B}) {
+        const std::array<TextField *, 6> entries = fields(team);
+        for (int slot = 1; slot <= 6; ++slot)
+            entries[static_cast<std::size_t>(slot - 1)]->setShown(slot <= players_);
+    }
+    // A pair serving in turn: slot 1 serves first for the team that serves first, slot 2 for the
+    // other, which turns once when it first wins the serve.
+    const bool pair = players_ == 2 && !rules.rotates;
+    const QString first = QCoreApplication::translate("rotationScript", "Serves first");
+    const QString second = QCoreApplication::translate("rotationScript", "Serves second");
+    const int serving = settings.getInt(MatchKey::serve);
+    for (const Team team : {Team::A, Team::B}) {
+        Label *one = team == Team::A ? serveOrderA1 : serveOrderB1;
+        Label *two = team == Team::A ? serveOrderA2 : serveOrderB2;
+        const bool servesFirst = serving == teamNumber(team);
+        one->setText(servesFirst ? first : second);
+        two->setText(servesFirst ? second : first);
+        one->setShown(pair);
+        two->setShown(pair);
+    }
+}
+
+// A blank is an entry too: only an empty field of the rules' players keeps its team incomplete.
 bool rotationScript::isComplete(Team team) const
 {
     const std::array<TextField *, 6> entries = fields(team);
-    return std::none_of(entries.begin(), entries.end(),
+    return std::none_of(entries.begin(), entries.begin() + players_,
                         [](const TextField *field) { return field->text().isEmpty(); });
 }
 

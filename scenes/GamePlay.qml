@@ -246,6 +246,11 @@ Widget {
     // The line-ups on the court; the net is in the middle.
     HalfCourt { id: leftCourt; x: 24; y: 1178; width: 504; height: 330; teamColor: root.teamOneColour; playerNames: teamLooks.names1; offersLineup: root.nextSetLineup; accessibleName: "Line-up of team 1"; target: manager; handler: "onLeftRotationClick" }
     HalfCourt { id: rightCourt; x: 552; y: 1178; width: 504; height: 330; facingLeft: true; teamColor: root.teamTwoColour; playerNames: teamLooks.names2; offersLineup: root.nextSetLineup; accessibleName: "Line-up of team 2"; target: manager; handler: "onRightRotationClick" }
+    // A side of fewer than six lays out its players alone, and a pair's server is marked.
+    Binding { target: leftCourt; property: "players"; value: manager.courtPlayers }
+    Binding { target: rightCourt; property: "players"; value: manager.courtPlayers }
+    Binding { target: leftCourt; property: "serving"; value: serveTxtA.shown }
+    Binding { target: rightCourt; property: "serving"; value: serveTxtB.shown }
     LiberoMark { id: liberoMark1 }
     LiberoMark { id: liberoMark2 }
 

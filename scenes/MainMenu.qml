@@ -65,6 +65,7 @@ Widget {
         nameScreen: nameScreen
         history: history.controller
         teams: teamsScreen.page
+        rules: rulesControl.choice
         inter: ads
         preferencesScreen: preferencesScreen
     }
@@ -344,6 +345,7 @@ Widget {
             shown: false
             target: manager; handler: "serveOkClick"
         }
+        RulesControl { id: rulesControl; btnClickSound: btnClickSound }
         MatchDetailsButton { id: openMatchDetails; x: 552; y: 1160; page: matchDetails.controller }
     }
 
@@ -544,6 +546,10 @@ Widget {
             teamAbtn: teamAbtn
             teamBbtn: teamBbtn
             doneBtn: doneBtn
+            serveOrderA1: serveOrderA1
+            serveOrderA2: serveOrderA2
+            serveOrderB1: serveOrderB1
+            serveOrderB2: serveOrderB2
             // QML reads a name with a capital first letter as an attached property, so these
             // fields are set from script.
             Component.onCompleted: {
@@ -617,6 +623,11 @@ Widget {
             CourtEntry { id: teamB4Field; team: 2; slot: 4; target: lineupEntry; handler: "teamB4Click" }
             CourtEntry { id: teamB5Field; team: 2; slot: 5; target: lineupEntry; handler: "teamB5Click" }
             CourtEntry { id: teamB6Field; team: 2; slot: 6; target: lineupEntry; handler: "teamB6Click" }
+            // A pair's serve order, beside its two fields where a side of six has its others.
+            TextLabel { id: serveOrderA1; x: 315; y: 120; width: 570; height: 140; shown: false; color: Theme.teamOne; pixelSize: Theme.detailSize }
+            TextLabel { id: serveOrderA2; x: 315; y: 405; width: 570; height: 140; shown: false; color: Theme.teamOne; pixelSize: Theme.detailSize }
+            TextLabel { id: serveOrderB1; x: 15; y: 880; width: 570; height: 140; shown: false; color: Theme.teamTwo; pixelSize: Theme.detailSize }
+            TextLabel { id: serveOrderB2; x: 15; y: 595; width: 570; height: 140; shown: false; color: Theme.teamTwo; pixelSize: Theme.detailSize }
         }
         WrappedLabel {
             id: team2Name

@@ -50,6 +50,7 @@ void gamePlayManager::enabled()
     matchInPlay_ = &services().match;
     matchInPlay_->setCountdown(this, [this] { return runningTimeout(); });
     offerTimeoutsByRules();
+    emit courtPlayersChanged();
 }
 
 gamePlayManager::~gamePlayManager()

@@ -130,6 +130,8 @@ class gamePlayManager : public ScoringScreen
     Q_PROPERTY(Widget *confirmationScreen MEMBER confirmationScreen)
     Q_PROPERTY(facebookAds *inter MEMBER inter)
     Q_PROPERTY(Label *technicalTimeoutTxt MEMBER technicalTimeoutTxt)
+    // The players a side has on court by the match's rules, for the courts' layout.
+    Q_PROPERTY(int courtPlayers READ courtPlayers NOTIFY courtPlayersChanged)
 
 public:
     using ScoringScreen::ScoringScreen;
@@ -181,6 +183,10 @@ public:
     bool timeoutRuns() const override { return TimeOut; }
     // The set's result is up, over the scoring screen.
     bool resultShows() const override { return resultDisplay->isShown(); }
+    int courtPlayers() const { return match_.format.rules.players; }
+
+signals:
+    void courtPlayersChanged();
 
 protected:
     // The screen's entry: once per load of the scene.

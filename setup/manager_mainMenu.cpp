@@ -9,6 +9,7 @@
 #include "rosters/TeamsPage.h"
 #include "setup/matchResume.h"
 #include "setup/OptionLook.h"
+#include "setup/RulesChoice.h"
 #include "state/ButtonWaits.h"
 #include "state/ChosenRules.h"
 #include "state/MatchKeys.h"
@@ -120,6 +121,8 @@ void manager_mainMenu::backMenu()
         // The history, its question or a scoresheet it opened went back a page.
     } else if (nameScreen->isShown()) {
         confirmationScreen->show();
+    } else if (rules->goBack()) {
+        // The rules' panel, over the toss page, closed.
     } else if (serveScreen->isShown()) {
         nameScreen->show();
         serveScreen->hide();

@@ -12,6 +12,7 @@
 #include <array>
 
 class MatchHistory;
+class RulesChoice;
 class TeamsPage;
 class matchResume;
 
@@ -27,6 +28,7 @@ class manager_mainMenu : public Behaviour
     Q_MOC_INCLUDE("setup/matchResume.h")
     Q_MOC_INCLUDE("records/MatchHistory.h")
     Q_MOC_INCLUDE("rosters/TeamsPage.h")
+    Q_MOC_INCLUDE("setup/RulesChoice.h")
     Q_PROPERTY(TextField *editText1 MEMBER editText1)
     Q_PROPERTY(TextField *editText2 MEMBER editText2)
     Q_PROPERTY(Sound *btnClickSound MEMBER btnClickSound)
@@ -43,6 +45,7 @@ class manager_mainMenu : public Behaviour
     Q_PROPERTY(Widget *preferencesScreen MEMBER preferencesScreen)
     Q_PROPERTY(MatchHistory *history MEMBER history)
     Q_PROPERTY(TeamsPage *teams MEMBER teams)
+    Q_PROPERTY(RulesChoice *rules MEMBER rules)
     Q_PROPERTY(Label *team1Name MEMBER team1Name)
     Q_PROPERTY(Label *team2Name MEMBER team2Name)
     Q_PROPERTY(Label *serveTeam1 MEMBER serveTeam1)
@@ -183,6 +186,7 @@ private:
     Widget *preferencesScreen = nullptr;
     MatchHistory *history = nullptr;
     TeamsPage *teams = nullptr;
+    RulesChoice *rules = nullptr;
     Label *team1Name = nullptr;
     Label *team2Name = nullptr;
     Label *serveTeam1 = nullptr;

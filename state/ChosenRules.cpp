@@ -52,9 +52,29 @@ void applyChosenRules(const Preferences &preferences, Settings &match)
     match.setInt(MatchKey::noOfPoints, rules.points);
 }
 
+namespace {
+
+void keepCustom(Preferences &preferences, Rules rules)
+{
+    rules.preset = RulesPreset::Custom;
+    preferences.setText(
+        Preference::customRules,
+        QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(rulesFacts(rules)))
+                              .toJson(QJsonDocument::Compact)));
+}
+
+} // namespace
+
 void choosePreset(Preferences &preferences, RulesPreset preset)
 {
     preferences.setText(Preference::rulesPreset, presetName(preset));
+}
+
+void chooseCustom(Preferences &preferences, const Settings &match)
+{
+    if (preferences.textOf(Preference::customRules).isEmpty())
+        keepCustom(preferences, chosenRules(preferences, match));
+    choosePreset(preferences, RulesPreset::Custom);
 }
 
 void chooseIndoorPick(Preferences &preferences, Settings &match)
@@ -73,10 +93,7 @@ RulesEdit setCustomField(Preferences &preferences, const QString &field, const Q
     // The match keys and the scoring screen's set rows hold the counts of the name page.
     if (setRowsOf(edit.rules->sets).empty())
         return {std::nullopt, QStringLiteral("sets: 1, 3 or 5 to play")};
-    preferences.setText(
-        Preference::customRules,
-        QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(rulesFacts(*edit.rules)))
-                              .toJson(QJsonDocument::Compact)));
+    keepCustom(preferences, *edit.rules);
     choosePreset(preferences, RulesPreset::Custom);
     return edit;
 }

@@ -16,6 +16,9 @@ Rules customRules(const Preferences &preferences);
 Rules chosenRules(const Preferences &preferences, const Settings &match);
 
 void choosePreset(Preferences &preferences, RulesPreset preset);
+// Custom chosen: the scorer's own rules, or, before any were kept, the rules chosen until now
+// as their start.
+void chooseCustom(Preferences &preferences, const Settings &match);
 // The name page's own sets or points picked: the Indoor match, played to a target the page
 // offers even when another preset's points were in the keys.
 void chooseIndoorPick(Preferences &preferences, Settings &match);

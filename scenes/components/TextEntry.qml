@@ -41,6 +41,8 @@ TextField {
         activeFocusOnTab: true
         onTextEdited: root.userEdit(text)
     }
+    // A text given at creation shows too, not only one the app sets later.
+    Component.onCompleted: input.text = root.text
     Connections {
         target: root
         function onEditingEndAsked() {

@@ -29,6 +29,13 @@ Button {
     property string offer: "Tap for a new line-up"
     // The team's roster names by shirt number, shown beside a line-up entry that is one.
     property var playerNames: ({})
+    // The players a side has on court: a pair stands in two rows of its own, the server marked
+    // while the team serves; four keep the places of their slots.
+    property int players: 6
+    property bool serving: false
+    readonly property bool pair: players === 2
+    readonly property real markRoom: 64
+    readonly property real pairHeight: (height - 48 - offerHeight) / 2
 
     readonly property real offerHeight: offersLineup ? 44 : 0
     readonly property real columnWidth: (width - 72) / 2
@@ -88,12 +95,37 @@ Button {
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
     }
-    CourtPlace { id: s1; x: root.backX; y: root.rowY(0); width: root.columnWidth; height: root.rowHeight; elide: Text.ElideRight; playerName: root.nameOf(s1.text) }
-    CourtPlace { id: s2; x: root.frontX; y: root.rowY(0); width: root.columnWidth; height: root.rowHeight; elide: Text.ElideRight; playerName: root.nameOf(s2.text) }
-    CourtPlace { id: s3; x: root.frontX; y: root.rowY(1); width: root.columnWidth; height: root.rowHeight; elide: Text.ElideRight; playerName: root.nameOf(s3.text) }
-    CourtPlace { id: s4; x: root.frontX; y: root.rowY(2); width: root.columnWidth; height: root.rowHeight; elide: Text.ElideRight; playerName: root.nameOf(s4.text) }
-    CourtPlace { id: s5; x: root.backX; y: root.rowY(2); width: root.columnWidth; height: root.rowHeight; elide: Text.ElideRight; playerName: root.nameOf(s5.text) }
-    CourtPlace { id: s6; x: root.backX; y: root.rowY(1); width: root.columnWidth; height: root.rowHeight; elide: Text.ElideRight; playerName: root.nameOf(s6.text) }
+    CourtPlace {
+        id: s1
+        x: root.pair ? 24 + root.markRoom : root.backX
+        y: root.pair ? 24 : root.rowY(0)
+        width: root.pair ? root.width - 48 - root.markRoom : root.columnWidth
+        height: root.pair ? root.pairHeight : root.rowHeight
+        elide: Text.ElideRight
+        playerName: root.nameOf(s1.text)
+    }
+    CourtPlace {
+        id: s2
+        x: root.pair ? 24 + root.markRoom : root.frontX
+        y: root.pair ? 24 + root.pairHeight : root.rowY(0)
+        width: root.pair ? root.width - 48 - root.markRoom : root.columnWidth
+        height: root.pair ? root.pairHeight : root.rowHeight
+        elide: Text.ElideRight
+        playerName: root.nameOf(s2.text)
+    }
+    CourtPlace { id: s3; x: root.frontX; y: root.rowY(1); width: root.columnWidth; height: root.rowHeight; elide: Text.ElideRight; playerName: root.nameOf(s3.text); shown: root.players >= 3 }
+    CourtPlace { id: s4; x: root.frontX; y: root.rowY(2); width: root.columnWidth; height: root.rowHeight; elide: Text.ElideRight; playerName: root.nameOf(s4.text); shown: root.players >= 4 }
+    CourtPlace { id: s5; x: root.backX; y: root.rowY(2); width: root.columnWidth; height: root.rowHeight; elide: Text.ElideRight; playerName: root.nameOf(s5.text); shown: root.players >= 5 }
+    CourtPlace { id: s6; x: root.backX; y: root.rowY(1); width: root.columnWidth; height: root.rowHeight; elide: Text.ElideRight; playerName: root.nameOf(s6.text); shown: root.players >= 6 }
+    // The pair's server: slot 1 serves while the team has the serve.
+    Rectangle {
+        objectName: "serverMark"
+        x: 24 + (root.markRoom - width) / 2
+        y: 24 + (root.pairHeight - height) / 2
+        width: 36; height: 36; radius: 18
+        color: root.teamColor
+        visible: root.pair && root.serving && s1.text !== ""
+    }
     Widget {
         id: noLineup
         anchors.fill: parent

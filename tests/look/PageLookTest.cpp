@@ -143,6 +143,26 @@ public:
         typeLineup(driver, 'B', players.mid(6));
         tap("DoneClick");
     }
+    // Beach chosen on the toss page, then on to the line-up entry with its pairs of the longest
+    // entries.
+    void toBeachLineupEntry()
+    {
+        toSetUpPage(SetUpPage::Toss);
+        tap("openRulesClick");
+        tap("beachClick");
+        tap("rulesDoneClick");
+        pickThenOk(driver, "serveTeamBClick", "serveOkClick");
+        pickThenOk(driver, "choice1ReceiverClick", "choice1OkClick");
+        pickThenOk(driver, "choice2CourtClick", "choice2OkClick");
+        tap("rotationYesClick");
+        for (const auto &[field, player] : {std::pair{"TeamA1", players[2]},
+                                            {"TeamA2", players[7]},
+                                            {"TeamB1", players[10]},
+                                            {"TeamB2", players[0]}}) {
+            run(driver, QStringLiteral("type rotationScript.%1 %2").arg(field, player));
+            run(driver, "frames 1");
+        }
+    }
     enum class Format { FiveSetsOf15, ThreeSetsOf25 };
     void toScoring(Format format = Format::FiveSetsOf15)
     {
@@ -579,6 +599,41 @@ const std::vector<Page> &everyPage()
                  walk.tap("openSigningClick");
                  run(walk.driver, "draw signingPad 0.1 0.6 0.3 0.2 0.5 0.7 0.9 0.4");
                  walk.tap("signingSignClick", "0.1");
+             }},
+        Page{"menu-rules", "RulesChoice.rulesPanel",
+             [](Walk &walk) {
+                 walk.toSetUpPage(SetUpPage::Toss);
+                 walk.tap("openRulesClick");
+                 walk.tap("customClick");
+                 // The longest refusal.
+                 run(walk.driver, "type rulesField_decidingCap 3");
+                 run(walk.driver, "frames 2");
+             }},
+        Page{"menu-rules-end", "RulesChoice.rulesPanel",
+             [](Walk &walk) {
+                 walk.toSetUpPage(SetUpPage::Toss);
+                 walk.tap("openRulesClick");
+                 walk.tap("beachClick");
+                 // The list's last rows, as a finger flicks it to its end.
+                 auto *list = walk.driver.stage().sceneRoot()->findChild<QQuickItem *>(
+                     QStringLiteral("rulesFields"));
+                 ASSERT_TRUE(list);
+                 QMetaObject::invokeMethod(list, "positionViewAtEnd");
+                 run(walk.driver, "frames 1");
+             }},
+        Page{"menu-lineup-entry-beach", "manager_mainMenu.roatationDetails",
+             [](Walk &walk) { walk.toBeachLineupEntry(); }},
+        Page{"scoring-lineup-beach", "gamePlayManager.rotationScreen",
+             [](Walk &walk) {
+                 walk.toBeachLineupEntry();
+                 walk.tap("DoneClick");
+                 walk.tap("onRightRotationClick");
+             }},
+        Page{"scoring-beach", "",
+             [](Walk &walk) {
+                 walk.toBeachLineupEntry();
+                 walk.tap("DoneClick");
+                 walk.score(5, 4);
              }},
         Page{"menu-choice1", "manager_mainMenu.choice1Screen",
              [](Walk &walk) { walk.toSetUpPage(SetUpPage::Choice1); }},
