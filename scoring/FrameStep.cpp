@@ -34,7 +34,9 @@ double untilCountdownTurns(double secondsLeft)
 
 void gamePlayManager::update(double deltaSeconds)
 {
-    storedMatch();
+    // The step reads the set in play's scores and target; a tap's handler takes the whole store.
+    if (storeMovedScores())
+        storedMatch();
     if (serveChosen(*serve1Image, *serve2Image))
         serveOkBtn->show();
     if (TimeOut)
@@ -50,6 +52,17 @@ void gamePlayManager::update(double deltaSeconds)
     differenceOfTwo = check.deuce;
 }
 
+// Keys written beside the screen since its last step that the step itself reads.
+bool gamePlayManager::storeMovedScores() const
+{
+    const Settings &settings = services().settings;
+    return settings.getInt(MatchKey::TeamAScore) != match_.rally.scores[0] ||
+           settings.getInt(MatchKey::TeamBScore) != match_.rally.scores[1] ||
+           settings.getInt(MatchKey::CurrentSet) != match_.set ||
+           settings.getInt(MatchKey::noOfPoints) != match_.format.points ||
+           settings.getInt(MatchKey::Set) != match_.format.rules.sets;
+}
+
 // A point is taken back only from a score, and not while a timeout runs.
 void gamePlayManager::showMinusButtons()
 {
@@ -62,11 +75,9 @@ void gamePlayManager::showMinusButtons()
 // since its last step); else only when the clock or the countdown reaches its next whole second.
 FrameDemand gamePlayManager::frameDemand() const
 {
-    const Settings &settings = services().settings;
     const std::array<int, 2> &scores = match_.rally.scores;
     const bool outOfDate = (serveChosen(*serve1Image, *serve2Image) && !serveOkBtn->isShown()) ||
-                           settings.getInt(MatchKey::TeamAScore) != scores[0] ||
-                           settings.getInt(MatchKey::TeamBScore) != scores[1] ||
+                           storeMovedScores() ||
                            team1Minus->isInteractable() != minusTappable(scores[0], TimeOut) ||
                            team2Minus->isInteractable() != minusTappable(scores[1], TimeOut) ||
                            (!setIsOver() && match_.setWinner());

@@ -243,6 +243,7 @@ private:
     void showClock();
     void showButtons();
     void showMinusButtons();
+    bool storeMovedScores() const;
     // The match as the state holds it: scores, line-ups, serve and the set's running score.
     void showMatch(const MatchState &match);
     void startTimeout(Team team, int timeout);
