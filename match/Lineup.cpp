@@ -13,12 +13,6 @@ Lineup readLineup(const Settings &settings, Team team)
     return lineup;
 }
 
-void writeLineup(Settings &settings, Team team, const Lineup &lineup)
-{
-    for (int slot = 1; slot <= 7; ++slot)
-        settings.setString(MatchKey::currentLineupKey(team, slot), lineup[slot - 1]);
-}
-
 int courtSlotOf(const Lineup &lineup, const QString &entry)
 {
     const auto found = std::find(lineup.begin(), lineup.begin() + courtSlots, entry);

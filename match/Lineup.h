@@ -16,7 +16,6 @@ using Lineup = std::array<QString, 7>;
 inline constexpr int courtSlots = static_cast<int>(std::tuple_size_v<Lineup>) - 1;
 
 Lineup readLineup(const Settings &settings, Team team);
-void writeLineup(Settings &settings, Team team, const Lineup &lineup);
 
 // The court slot (1 to 6) the entry stands in, 0 when it stands in none.
 int courtSlotOf(const Lineup &lineup, const QString &entry);

@@ -172,11 +172,10 @@ template <typename Other> void apply(MatchState &, const EventStamp &, const Oth
 
 } // namespace
 
-std::optional<Team> MatchState::setWinner() const
+SetEndCheck MatchState::setEnd() const
 {
     return checkSetEnd(rally.scores[0], rally.scores[1],
-                       setTargetOf(format.rules, set, format.points))
-        .winner;
+                       setTargetOf(format.rules, set, format.points));
 }
 
 std::optional<Team> MatchState::matchWinner() const

@@ -10,10 +10,16 @@ class Settings;
 // The match keys as the state gives them: integers and texts by key, every key the match holds
 // (the set-up's, the set in play's and the sets recorded).
 QVariantMap matchKeysOf(const MatchState &state);
-// Writes the keys of the state that the store lacks, so that it holds every key of the match.
-void fillMatchKeys(Settings &store, const MatchState &state);
+// The state with every value the match keys hold taken from them (the inverse of matchKeysOf):
+// the set-up, the set in play, the sets recorded and the running scores stored. The rest (the
+// set's rallies, the running score of the set in play, the officials' record) is the fold's.
+MatchState withMatchKeys(MatchState state, const Settings &match);
+// The one writer of the match keys while a match is played: after an event, the keys whose value
+// it changed (`before` is matchKeysOf the state it was folded onto) and those the store lacks, so
+// that from the match's first event on the store holds every key of the match.
+void writeMatchKeys(Settings &store, const QVariantMap &before, const MatchState &state);
 // The store holds the state's keys and nothing else, as when a match is resumed: every key once
-// the match has had an event past its opening (as fillMatchKeys leaves the store), else those the
+// the match has had an event past its opening (as writeMatchKeys leaves the store), else those the
 // set-up gave a value.
 void replaceMatchKeys(Settings &store, const MatchState &state, bool everyKey);
 

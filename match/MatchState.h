@@ -72,8 +72,9 @@ struct MatchState
     {
         return teams[static_cast<std::size_t>(teamNumber(which) - 1)];
     }
-    // The set in play is won by its scores (checkSetEnd).
-    std::optional<Team> setWinner() const;
+    // How the set in play stands by its scores (checkSetEnd), and who has won it.
+    SetEndCheck setEnd() const;
+    std::optional<Team> setWinner() const { return setEnd().winner; }
     // The team that has won the sets the rules need, if one has.
     std::optional<Team> matchWinner() const;
 

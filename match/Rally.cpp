@@ -1,8 +1,5 @@
 #include "match/Rally.h"
 
-#include "platform/store/Settings.h"
-#include "state/MatchKeys.h"
-
 #include <algorithm>
 
 namespace {
@@ -45,25 +42,6 @@ RallyRemoval removeRally(RallyState &rally, const SetRallies &rallies, Team team
     return removal;
 }
 
-RallyState rallyIn(const Settings &match)
-{
-    return {{readLineup(match, Team::A), readLineup(match, Team::B)},
-            {match.getInt(MatchKey::TeamAScore), match.getInt(MatchKey::TeamBScore)},
-            {match.getInt(MatchKey::trackServeA), match.getInt(MatchKey::trackServeB)},
-            match.getInt(MatchKey::serve)};
-}
-
-// The line-ups a removal turned, and the serve when it moved.
-void writeRemoval(Settings &match, const RallyRemoval &removal)
-{
-    for (const Team side : {Team::A, Team::B}) {
-        if (removal.turns[indexOf(side)] != 0)
-            writeLineup(match, side, removal.lineups[indexOf(side)]);
-    }
-    if (removal.serveChanged)
-        match.setInt(MatchKey::serve, removal.serve);
-}
-
 } // namespace
 
 RallyState scored(RallyState rally, Team team, const Rules &rules)
@@ -102,49 +80,5 @@ RallyWithdrawal withdrawn(RallyState rally, Team team, const SetRallies &rallies
     outcome.removal = removeRally(rally, rallies, team, rules.players);
     rally.runs = runsBefore;
     outcome.rally = std::move(rally);
-    return outcome;
-}
-
-PointOutcome scorePoint(Settings &match, Team team, const Rules &rules)
-{
-    const RallyState before = rallyIn(match);
-    const RallyState after = scored(before, team, rules);
-    const std::size_t index = indexOf(team);
-    match.setInt(MatchKey::serveRunKey(otherTeam(team)), after.runs[indexOf(otherTeam(team))]);
-    match.setInt(MatchKey::serveRunKey(team), after.runs[index]);
-    if (before.serve != teamNumber(team))
-        writeLineup(match, team, after.lineups[index]);
-    match.setInt(MatchKey::scoreKey(team), after.scores[index]);
-    match.setInt(MatchKey::serve, after.serve);
-    return {after.lineups[index], after.scores[index],
-            checkSetEnd(after.scores[0], after.scores[1],
-                        setTargetOf(rules, match.getInt(MatchKey::CurrentSet),
-                                    match.getInt(MatchKey::noOfPoints)))};
-}
-
-TakeBackOutcome takeBackPoint(Settings &match, Team team, const SetRallies &rallies,
-                              const Rules &rules)
-{
-    const RallyTakeBack taken = takenBack(rallyIn(match), team, rallies, rules);
-    const std::size_t index = indexOf(team);
-    TakeBackOutcome outcome{taken.rally.scores[index], taken.removal};
-    match.setInt(MatchKey::scoreKey(team), outcome.points);
-    if (outcome.points < 0)
-        return outcome;
-    if (outcome.removal)
-        writeRemoval(match, *outcome.removal);
-    match.setInt(MatchKey::serveRunKey(team), taken.rally.runs[index]);
-    return outcome;
-}
-
-WithdrawOutcome withdrawPoint(Settings &match, Team team, const SetRallies &rallies,
-                              std::array<int, 2> runsBefore, const Rules &rules)
-{
-    const RallyWithdrawal taken = withdrawn(rallyIn(match), team, rallies, runsBefore, rules);
-    WithdrawOutcome outcome{taken.rally.scores[indexOf(team)], taken.removal};
-    match.setInt(MatchKey::scoreKey(team), outcome.points);
-    writeRemoval(match, outcome.removal);
-    match.setInt(MatchKey::trackServeA, runsBefore[0]);
-    match.setInt(MatchKey::trackServeB, runsBefore[1]);
     return outcome;
 }

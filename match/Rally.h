@@ -7,12 +7,8 @@
 #include <array>
 #include <optional>
 
-class Settings;
-
 // The rules of a rally (each step for the match's `Rules`; Indoor's when none are given), as pure
-// steps on values (`RallyState`, which the match's fold keeps), and the same steps on the match
-// keys in any store (the app's, or a copy in memory), which the scoring screen calls and shows what
-// they return.
+// steps on values (`RallyState`, which the match's fold keeps).
 
 // What a rally changes: both line-ups, scores and serve runs, and the serve (1 or 2). Index 0 is
 // team 1.
@@ -25,16 +21,6 @@ struct RallyState
     bool operator==(const RallyState &) const = default;
 };
 
-// A rally won by `team`: the serve runs, the side-out rotation, the score, the end of the set and
-// the serve, in that order.
-struct PointOutcome
-{
-    Lineup lineup;  // the scorer's line-up after the point
-    int points = 0; // the scorer's points after it
-    SetEndCheck setEnd;
-};
-PointOutcome scorePoint(Settings &match, Team team, const Rules &rules = {});
-
 // What removing a rally from the set gives: both line-ups and the serve become what the rallies
 // left standing, in their order, give.
 struct RallyRemoval
@@ -45,9 +31,10 @@ struct RallyRemoval
     bool serveChanged = false;
 };
 
-// The steps on values: a rally won, the latest point of a team taken back, the set-ending rally
-// withdrawn (each as the store's versions below describe).
+// A rally won by `team`: the serve runs, the side-out rotation, the score and the serve.
 RallyState scored(RallyState rally, Team team, const Rules &rules = {});
+// The latest point of `team` taken back: one point off its score; when it still has a point
+// standing in the set, that rally is removed, and its serve run shortens by one.
 struct RallyTakeBack
 {
     RallyState rally;
@@ -55,6 +42,8 @@ struct RallyTakeBack
 };
 RallyTakeBack takenBack(RallyState rally, Team team, const SetRallies &rallies,
                         const Rules &rules = {});
+// The set-ending rally of `team` withdrawn as if it had not happened: its point, its effect on
+// the serve and the line-ups, and both serve runs as they were before it.
 struct RallyWithdrawal
 {
     RallyState rally;
@@ -62,23 +51,3 @@ struct RallyWithdrawal
 };
 RallyWithdrawal withdrawn(RallyState rally, Team team, const SetRallies &rallies,
                           std::array<int, 2> runsBefore, const Rules &rules = {});
-
-// The latest point of `team` taken back: one point off its score; when it still has a point
-// standing in the set, that rally is removed, and its serve run shortens by one.
-struct TakeBackOutcome
-{
-    int points = 0;
-    std::optional<RallyRemoval> removal;
-};
-TakeBackOutcome takeBackPoint(Settings &match, Team team, const SetRallies &rallies,
-                              const Rules &rules = {});
-
-// The set-ending rally of `team` withdrawn as if it had not happened: its point, its effect on
-// the serve and the line-ups, and both serve runs as they were before it.
-struct WithdrawOutcome
-{
-    int points = 0;
-    RallyRemoval removal;
-};
-WithdrawOutcome withdrawPoint(Settings &match, Team team, const SetRallies &rallies,
-                              std::array<int, 2> runsBefore, const Rules &rules = {});

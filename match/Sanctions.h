@@ -60,7 +60,7 @@ QString barredStarterNotice(const TeamOfficiating &record, const QString &player
 // Whether the sanction gives the other team a point and the serve.
 bool givesPointToOther(SanctionKind kind);
 // The team that wins the rally a sanction of `sanctioned` gives away, if it gives one; the point
-// is then scored as any rally's (scorePoint), so a penalty can end the set.
+// is then scored as any rally's (`scored`), so a penalty can end the set.
 std::optional<Team> pointWinnerOf(SanctionKind kind, Team sanctioned);
 // Whether the sanctioned player must leave the court.
 bool sendsOff(SanctionKind kind);

@@ -5,7 +5,6 @@
 #include "match/MatchState.h"
 #include "match/ShownSentence.h"
 #include "platform/store/Journal.h"
-#include "platform/store/Settings.h"
 #include "state/ButtonWaits.h"
 #include "state/MatchInPlay.h"
 
@@ -273,9 +272,9 @@ void OfficiatingManager::showPanel()
     memberTeam->setInteractable(member_ != TeamMember::Team);
 }
 
+// The court shows the line-up at once; its keys are written from the state its event folds to.
 void OfficiatingManager::putLineup(Team team, const Lineup &lineup)
 {
-    writeLineup(services().settings, team, lineup);
     gameManager->showLineup(team, lineup);
 }
 

@@ -140,21 +140,18 @@ void gamePlayManager::startTimeout(Team team, int timeout)
     // A team's timeout called in the same moment takes the technical one's place.
     technicalTimeout_ = false;
     technicalTimeoutTxt->hide();
-    services().settings.setInt(MatchKey::timeoutKey(team, timeout), 1);
     timeOutCommonfalse();
+    storedMatch();
     journalEvent(MatchEvent::Timeout{team, timeout});
 }
 
 // After a point: the points wait for it as for a team's timeout, and no team's timeout is used.
 void gamePlayManager::startTechnicalTimeoutIfDue()
 {
-    const Settings &settings = services().settings;
     const Rules rules = matchRules();
     if (TimeOut || !services().preferences.isOn(Preference::technicalTimeouts) ||
-        !technicalTimeoutDue(rules, technicalTimeoutsInSet(services().journal.events()),
-                             settings.getInt(MatchKey::CurrentSet),
-                             settings.getInt(MatchKey::TeamAScore),
-                             settings.getInt(MatchKey::TeamBScore)))
+        !technicalTimeoutDue(rules, match_.technicalTimeouts, match_.set, match_.rally.scores[0],
+                             match_.rally.scores[1]))
         return;
     timeOutTime = rules.technicalSeconds;
     TimeOut = true;

@@ -21,27 +21,41 @@
 
 void gamePlayManager::journalEvent(const MatchEvent::Any &event)
 {
+    journalServing(event, std::nullopt);
+}
+
+void gamePlayManager::journalServing(const MatchEvent::Any &event, std::optional<int> serve)
+{
     Journal &journal = services().journal;
     const QString kind = MatchEvent::kindOf(event);
-    journal.append(kind,
-                   bodyOf(eventStamp(services().settings, time, services().calendar.now()), event));
+    // The facts every event carries are the match's after it. The fold takes from them only what
+    // the event itself starts: the set-up's set and serve, a set's first serve, a serve picked.
+    EventStamp stamp = eventStamp(services().settings, time, services().calendar.now());
+    stamp.serve = serve.value_or(stamp.serve);
+    const MatchState after = fold(match_, {journal.activeMatch(), 0, kind, bodyOf(stamp, event)});
+    stamp.set = after.set;
+    stamp.scoreA = after.rally.scores[0];
+    stamp.scoreB = after.rally.scores[1];
+    stamp.serve = after.rally.serve;
+    const QVariantMap before = matchKeysOf(match_);
+    journal.append(kind, bodyOf(stamp, event));
     match_ = fold(std::move(match_), journal.events().back());
-    // The set-up wrote the keys the match opens with; from its first event on the store holds
-    // every key of the match, as a resume writes them.
+    // The set-up wrote the keys the match opens with; every later event's keys are the state's.
     if (kind != MatchEvent::setup)
-        fillMatchKeys(services().settings, match_);
+        writeMatchKeys(services().settings, before, match_);
+}
+
+// Keys written beside the screen (a set-up, a test) are the match as the store holds it; in play
+// they are the state's own, so laying them over it changes nothing.
+const MatchState &gamePlayManager::storedMatch()
+{
+    match_ = withMatchKeys(std::move(match_), services().settings);
+    return match_;
 }
 
 Rules gamePlayManager::matchRules() const
 {
     return rulesOfMatch(services().journal.events());
-}
-
-SetTarget gamePlayManager::setTarget() const
-{
-    const Settings &settings = services().settings;
-    return setTargetOf(matchRules(), settings.getInt(MatchKey::CurrentSet),
-                       settings.getInt(MatchKey::noOfPoints));
 }
 
 // A screen entered from the set-up opens a new match; one entered by the screen itself (a new

@@ -26,9 +26,7 @@ Routine gamePlayManager::waitForresultPointsOKBtnClick()
 
 void gamePlayManager::playDecidingSetToFifteen()
 {
-    Settings &settings = services().settings;
-    settings.setInt(MatchKey::donePointSelection, 1);
-    settings.setInt(MatchKey::noOfPoints, matchRules().decidingPoints);
+    storedMatch();
     journalEvent(MatchEvent::DecidingSet{});
     openServePick();
 }
@@ -65,11 +63,8 @@ void gamePlayManager::pickFirstServe(Team team)
 {
     serve1Image->setSwitchedOn(team == Team::A);
     serve2Image->setSwitchedOn(team == Team::B);
-    Settings &settings = services().settings;
-    settings.setInt(MatchKey::changingSet, 0);
-    settings.setInt(MatchKey::serve, teamNumber(team));
-    settings.setInt(MatchKey::Originalserve, teamNumber(team));
-    journalEvent(MatchEvent::ServePick{});
+    storedMatch();
+    journalServing(MatchEvent::ServePick{}, teamNumber(team));
 }
 
 void gamePlayManager::serveOkClick()

@@ -1,15 +1,12 @@
 // The four point buttons: a point won, with the serve, the serve runs and the side-out rotation;
-// a point taken back; the running score; the end of a set by reaching the target.
+// a point taken back; the end of a set by reaching the target. The screen shows the match state.
 #include "scoring/gamePlayManager.h"
 
 #include "match/MatchEvents.h"
 #include "match/MatchState.h"
 #include "match/Rally.h"
 #include "match/SetRows.h"
-#include "platform/store/Journal.h"
-#include "platform/store/Settings.h"
 #include "state/ButtonWaits.h"
-#include "state/MatchKeys.h"
 
 void gamePlayManager::addTeam1()
 {
@@ -85,72 +82,31 @@ bool gamePlayManager::setIsOver() const
     return resultDisplay->isShown();
 }
 
-// The rules are the match model's (match/Rally.h); this shows what they give and journals it.
+// The rules are the match model's (the fold of the tap's event, match/MatchFold.cpp): a tap
+// journals its event and the screen shows the state it folds to.
 void gamePlayManager::pointFor(Team team)
 {
     if (setIsOver())
         return;
-    Settings &settings = services().settings;
-    const MatchEvent::Point point{
-        team, {settings.getInt(MatchKey::trackServeA), settings.getInt(MatchKey::trackServeB)}};
-    const PointOutcome outcome = scorePoint(settings, team, matchRules());
-    showLineup(team, outcome.lineup);
-    side(team).score->setText(QString::number(outcome.points));
-    appendRunningScore(team);
-    journalEvent(point);
+    journalEvent(MatchEvent::Point{team, storedMatch().rally.runs});
+    showMatch(match_);
 
-    if (outcome.setEnd.winner)
-        startSetEnd(*outcome.setEnd.winner);
+    const SetEndCheck check = match_.setEnd();
+    if (check.winner)
+        startSetEnd(*check.winner);
     else
         startTechnicalTimeoutIfDue();
-    differenceOfTwo = outcome.setEnd.deuce;
-    showServe(team);
+    differenceOfTwo = check.deuce;
 }
 
 void gamePlayManager::takeBackFrom(Team team)
 {
     if (setIsOver())
         return;
-    const TakeBackOutcome outcome = takeBackPoint(
-        services().settings, team, currentSetRallies(services().journal.events()), matchRules());
-    side(team).score->setText(QString::number(outcome.points));
-    if (outcome.removal)
-        showRemoval(*outcome.removal);
-    journalEvent(MatchEvent::TakeBack{team, outcome.removal.has_value()});
-}
-
-void gamePlayManager::showRemoval(const RallyRemoval &removal)
-{
-    showLineup(Team::A, removal.lineups[0]);
-    showLineup(Team::B, removal.lineups[1]);
-    if (removal.serveChanged)
-        showServe(removal.serve == teamNumber(Team::A) ? Team::A : Team::B);
-}
-
-void gamePlayManager::appendRunningScore(Team team)
-{
-    const Settings &settings = services().settings;
-    const std::optional<int> set =
-        runningScoreSet(settings.getInt(MatchKey::Set), settings.getInt(MatchKey::CurrentSet));
-    if (!set)
-        return;
-    Label *scorer = runningScoreLabel(*set, team);
-    Label *other = runningScoreLabel(*set, otherTeam(team));
-    scorer->setText(scorer->text() + u' ' + side(team).score->text());
-    other->setText(other->text() + QStringLiteral(" -"));
-}
-
-// A withdrawn rally leaves the running score as it stood before it.
-void gamePlayManager::trimRunningScore()
-{
-    const Settings &settings = services().settings;
-    const std::optional<int> set =
-        runningScoreSet(settings.getInt(MatchKey::Set), settings.getInt(MatchKey::CurrentSet));
-    if (!set)
-        return;
-    for (const Team team : {Team::A, Team::B}) {
-        Label *label = runningScoreLabel(*set, team);
-        const QString text = label->text();
-        label->setText(text.left(std::max<qsizetype>(text.lastIndexOf(u' '), 0)));
-    }
+    const MatchState &match = storedMatch();
+    // Whether a point of the team stands to be removed, as the event records it.
+    const bool removes =
+        takenBack(match.rally, team, match.rallies, match.format.rules).removal.has_value();
+    journalEvent(MatchEvent::TakeBack{team, removes});
+    showMatch(match_);
 }

@@ -4,7 +4,6 @@
 
 #include "match/MatchEvents.h"
 #include "match/MatchProjection.h"
-#include "match/Rally.h"
 #include "match/SetRows.h"
 #include "platform/engine/Stage.h"
 #include "platform/store/Journal.h"
@@ -46,7 +45,7 @@ void gamePlayManager::startSetEnd(Team winner)
 {
     setRecorded_ = false;
     // Counted before this set is recorded: the set that brings the last one needed wins the match.
-    showSetEnd(winner, services().settings.getInt(MatchKey::setsWonKey(winner)));
+    showSetEnd(winner, match_.team(winner).setsWon);
     start(waitforShow());
     downScoreDisplay();
 }
@@ -92,39 +91,23 @@ Routine gamePlayManager::waitFordownScoreDisplayClick()
 void gamePlayManager::recordSet()
 {
     setRecorded_ = true;
-    Settings &settings = services().settings;
-    const int sets = settings.getInt(MatchKey::Set);
-    if (!isMatchFormat(sets))
+    const MatchState &match = storedMatch();
+    if (!isMatchFormat(match.format.rules.sets))
         return;
-    const int teamAPoints = settings.getInt(MatchKey::TeamAScore);
-    const int teamBPoints = settings.getInt(MatchKey::TeamBScore);
+    const std::array<int, 2> &scores = match.rally.scores;
+    const Team winner = scores[1] < scores[0] ? Team::A : Team::B;
     // The set clock stopped at the set's end.
-    const QStringList duration = clockParts(time);
-    if (const std::optional<SetRow> row = setRowFor(sets, settings.getInt(MatchKey::CurrentSet))) {
-        const QString scoreKey = MatchKey::setScoreKey(sets, row->place);
-        const QString score =
-            QString::number(teamAPoints) + ScoreText::scoreSeparator + QString::number(teamBPoints);
-        if (auto *scoreLabel = qobject_cast<Label *>(setRow(row->row)->child(1))) {
-            scoreLabel->setText(score);
-            settings.setString(scoreKey, score);
-        }
-        shareLabel(row->place)->setText(settings.getString(scoreKey));
+    journalEvent(MatchEvent::SetEnd{winner, clockParts(time).join(ScoreText::durationSeparator)});
+    showSetRows();
+    showSetsWon();
+    services().journal.updateSummary({{QStringLiteral("setsA"), match_.teams[0].setsWon},
+                                      {QStringLiteral("setsB"), match_.teams[1].setsWon}});
+}
 
-        settings.setString(MatchKey::hourKey(sets, row->place), duration[0]);
-        settings.setString(MatchKey::minKey(sets, row->place), duration[1]);
-        settings.setString(MatchKey::secKey(sets, row->place), duration[2]);
-        durationLabel(row->place)->setText(duration.join(ScoreText::durationSeparator));
-    }
-
-    const Team winner = teamBPoints < teamAPoints ? Team::A : Team::B;
-    settings.setInt(MatchKey::setsWonKey(winner),
-                    settings.getInt(MatchKey::setsWonKey(winner)) + 1);
-    setOwnTeam1->setText(QString::number(settings.getInt(MatchKey::ownTeamA)));
-    setOwnTeam2->setText(QString::number(settings.getInt(MatchKey::ownTeamB)));
-    journalEvent(MatchEvent::SetEnd{winner, duration.join(ScoreText::durationSeparator)});
-    services().journal.updateSummary(
-        {{QStringLiteral("setsA"), settings.getInt(MatchKey::ownTeamA)},
-         {QStringLiteral("setsB"), settings.getInt(MatchKey::ownTeamB)}});
+void gamePlayManager::showSetsWon()
+{
+    setOwnTeam1->setText(QString::number(match_.teams[0].setsWon));
+    setOwnTeam2->setText(QString::number(match_.teams[1].setsWon));
 }
 
 void gamePlayManager::resultUndoBtn()
@@ -152,39 +135,17 @@ void gamePlayManager::withdrawSetEnd()
     if (point == events.rend() || point->kind != MatchEvent::point ||
         point->body.value(EventFact::team).toInt() != teamNumber(winner))
         return;
-    const QVariantList runs = point->body.value(EventFact::runsBefore).toList();
 
-    Settings &settings = services().settings;
-    const int sets = settings.getInt(MatchKey::Set);
-    if (isMatchFormat(sets)) {
-        if (const std::optional<SetRow> row =
-                setRowFor(sets, settings.getInt(MatchKey::CurrentSet))) {
-            for (const TextKey &key :
-                 {MatchKey::setScoreKey(sets, row->place), MatchKey::hourKey(sets, row->place),
-                  MatchKey::minKey(sets, row->place), MatchKey::secKey(sets, row->place)})
-                settings.setString(key, QString());
-            if (auto *scoreLabel = qobject_cast<Label *>(setRow(row->row)->child(1)))
-                scoreLabel->setText(QString());
-        }
-        settings.setInt(MatchKey::setsWonKey(winner),
-                        settings.getInt(MatchKey::setsWonKey(winner)) - 1);
-    }
-    const WithdrawOutcome outcome =
-        withdrawPoint(settings, winner, currentSetRallies(events),
-                      {runs.value(0).toInt(), runs.value(1).toInt()}, matchRules());
-    side(winner).score->setText(QString::number(outcome.points));
-    showRemoval(outcome.removal);
-    trimRunningScore();
-
+    storedMatch();
+    journalEvent(MatchEvent::Undo{winner});
+    showMatch(match_);
     own = false;
     timeBool = false;
     setWinner_.reset();
     setRecorded_ = false;
     resultDisplay->hide();
-    setOwnTeam1->setText(QString::number(settings.getInt(MatchKey::ownTeamA)));
-    setOwnTeam2->setText(QString::number(settings.getInt(MatchKey::ownTeamB)));
     showSetRows();
-    journalEvent(MatchEvent::Undo{winner});
+    showSetsWon();
 }
 
 void gamePlayManager::resultOKBtn()

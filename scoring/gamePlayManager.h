@@ -24,7 +24,6 @@
 class Journal;
 class MatchInPlay;
 class rotationGamePlay;
-struct RallyRemoval;
 
 // The scoring screen, loaded afresh for every set: the point buttons with the serve, the serve
 // runs and the side-out rotation, the running score, the end of the set and of the match, the
@@ -172,7 +171,8 @@ public:
     // Appends an event of this match to the journal, with the set, the scores, the serve, the set
     // clock and the time of day; the match becomes the fold of it.
     void journalEvent(const MatchEvent::Any &event) override;
-    // The match in play: the fold of its journal.
+    // The match in play: the fold of its journal, with the keys written beside the screen laid
+    // over it at each step.
     const MatchState &match() const { return match_; }
     // A rally won by `team`, as its point button scores it: the officials' penalties are points.
     void pointFor(Team team) override;
@@ -215,11 +215,10 @@ private:
     void takeBackFrom(Team team);
     void startSetEnd(Team winner);
     void showSetEnd(Team winner, int setsWonBefore);
-    void showRemoval(const RallyRemoval &removal);
-    void trimRunningScore();
-    void appendRunningScore(Team team);
     void showResultMessage(Team winner, bool matchWon);
     void recordSet();
+    // The sets each team has won, as the state counts them.
+    void showSetsWon();
     void withdrawSetEnd();
     void confirmResult();
     void showFinalSummary();
@@ -228,7 +227,9 @@ private:
     void openInJournal();
     // The rules of the match in play, as its journal's setup holds them.
     Rules matchRules() const;
-    SetTarget setTarget() const;
+    const MatchState &storedMatch();
+    // Journals the event, with the serve it gives the set when it picks one.
+    void journalServing(const MatchEvent::Any &event, std::optional<int> serve);
     void enterFirstServe();
     void offerDecidingSetPoints();
     void coverLineups();
@@ -248,6 +249,7 @@ private:
     void showClock();
     void showButtons();
     void showMinusButtons();
+    bool storeMovedScores() const;
     // The match as the state holds it: scores, line-ups, serve and the set's running score.
     void showMatch(const MatchState &match);
     void startTimeout(Team team, int timeout);

@@ -35,7 +35,3 @@ private:
     const void *countdownOwner_ = nullptr;
     Countdown countdown_;
 };
-
-// The state with every value the match keys hold taken from them (the inverse of matchKeysOf):
-// the set-up, the set in play, the sets recorded and the running scores stored.
-MatchState withMatchKeys(MatchState state, const Settings &match);

@@ -57,6 +57,31 @@ TEST(MatchInPlay, GivesWhatTheKeysHoldWhereTheyWereWrittenBesideTheScreen)
     EXPECT_EQ(state.rallies.winners, std::vector<Team>{Team::A}) << "the rest is the journal's";
 }
 
+// A tap goes on from the keys as the store holds them, journals the match as it is after it, and
+// writes only the keys it changed: a key no event of the set touches keeps what was written there.
+TEST(MatchInPlay, ATapGoesOnFromKeysWrittenBesideTheScreenAndWritesOnlyWhatItChanged)
+{
+    SceneDriver driver(SceneDriver::Options{testScenes(), SceneName::Splash, {}});
+    openMatch(driver, everyFormat[1]);
+    run(driver, "tap addTeam1");
+    run(driver, "wait 0.4");
+    driver.settings().setInt("TeamBScore", 20);
+    driver.settings().setString("finalSet3ADisplayScore", " 7 8");
+    run(driver, "tap addTeam2");
+    run(driver, "wait 0.4");
+
+    EXPECT_EQ(driver.settings().getInt("TeamAScore"), 1);
+    EXPECT_EQ(driver.settings().getInt("TeamBScore"), 21);
+    EXPECT_EQ(driver.settings().getInt("serve"), 2);
+    EXPECT_EQ(driver.settings().getString("finalSet3ADisplayScore"), " 7 8");
+    EXPECT_EQ(run(driver, "dump gamePlayManager.team2ScoreText")["text"].toString(), "21");
+    EXPECT_EQ(run(driver, "dump gamePlayManager.finalSet1BScore")["text"].toString(), " - 21");
+    const JournalEntry &point = driver.journal().events().back();
+    EXPECT_EQ(point.kind, "point");
+    EXPECT_EQ(point.body.value("scoreB").toInt(), 21) << "the facts of the match after the point";
+    EXPECT_EQ(point.body.value("serve").toInt(), 2);
+}
+
 TEST(MatchInPlay, GivesATeamsTimeoutInTheWholeSecondsItsCountdownShows)
 {
     SceneDriver driver(SceneDriver::Options{testScenes(), SceneName::Splash, {}});

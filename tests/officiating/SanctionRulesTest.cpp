@@ -1,7 +1,5 @@
 #include "match/Rally.h"
 #include "match/Sanctions.h"
-#include "platform/store/MemorySettings.h"
-#include "state/MatchKeys.h"
 #include "tests/officiating/JournalOf.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/QtPrinters.h"
@@ -45,17 +43,19 @@ class Sanction : public ::testing::TestWithParam<Case>
 TEST_P(Sanction, ActsOnScoreAndServeAsARally)
 {
     const Case &test = GetParam();
-    MemorySettings match;
-    match.setInt(MatchKey::noOfPoints, test.points);
-    match.setInt(MatchKey::TeamAScore, test.scoreA);
-    match.setInt(MatchKey::TeamBScore, test.scoreB);
-    match.setInt(MatchKey::serve, test.serve);
+    RallyState rally;
+    rally.scores = {test.scoreA, test.scoreB};
+    rally.serve = test.serve;
     std::optional<Team> setWinner;
-    if (const std::optional<Team> winner = pointWinnerOf(test.kind, test.sanctioned))
-        setWinner = scorePoint(match, *winner).setEnd.winner;
-    EXPECT_EQ(match.getInt(MatchKey::TeamAScore), test.afterA);
-    EXPECT_EQ(match.getInt(MatchKey::TeamBScore), test.afterB);
-    EXPECT_EQ(match.getInt(MatchKey::serve), test.serveAfter);
+    if (const std::optional<Team> winner = pointWinnerOf(test.kind, test.sanctioned)) {
+        rally = scored(rally, *winner);
+        setWinner =
+            checkSetEnd(rally.scores[0], rally.scores[1], setTargetOf(Rules{}, 1, test.points))
+                .winner;
+    }
+    EXPECT_EQ(rally.scores[0], test.afterA);
+    EXPECT_EQ(rally.scores[1], test.afterB);
+    EXPECT_EQ(rally.serve, test.serveAfter);
     EXPECT_EQ(setWinner, test.setWinner);
 }
 
