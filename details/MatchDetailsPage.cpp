@@ -44,6 +44,14 @@ void MatchDetailsPage::detailsDoneClick()
     clickThen(btnClickSound, ButtonWait::entry, &MatchDetailsPage::keepChanges);
 }
 
+bool MatchDetailsPage::goBack()
+{
+    if (!detailsScreen->isShownInHierarchy())
+        return false;
+    keepChanges();
+    return true;
+}
+
 // Only what changed is journaled, so a look at the panel adds nothing to the match.
 void MatchDetailsPage::keepChanges()
 {

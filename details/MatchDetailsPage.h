@@ -23,6 +23,9 @@ public:
 
     Q_INVOKABLE void openDetailsClick();
     Q_INVOKABLE void detailsDoneClick();
+    // The back key keeps what was typed and closes the panel, as Done does; false when it is not
+    // shown.
+    bool goBack();
 
 private:
     std::vector<std::pair<QString, TextField *>> fields() const;

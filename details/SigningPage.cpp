@@ -101,6 +101,14 @@ void SigningPage::signingDoneClick()
     clickThen(btnClickSound, ButtonWait::entry, &SigningPage::close);
 }
 
+bool SigningPage::goBack()
+{
+    if (!signingScreen->isShownInHierarchy())
+        return false;
+    close();
+    return true;
+}
+
 void SigningPage::close()
 {
     signingScreen->hide();

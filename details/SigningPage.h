@@ -34,6 +34,8 @@ public:
     Q_INVOKABLE void signingClearClick();
     Q_INVOKABLE void signingSignClick();
     Q_INVOKABLE void signingDoneClick();
+    // The back key closes the panel, as Done does; false when it is not shown.
+    bool goBack();
 
 private:
     QString refusalOf(const QString &role) const;

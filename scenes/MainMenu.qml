@@ -66,6 +66,8 @@ Widget {
         history: history.controller
         teams: teamsScreen.page
         rules: rulesControl.choice
+        details: matchDetails.controller
+        signing: signing.controller
         inter: ads
         preferencesScreen: preferencesScreen
     }

@@ -1,5 +1,7 @@
 #include "setup/manager_mainMenu.h"
 
+#include "details/MatchDetailsPage.h"
+#include "details/SigningPage.h"
 #include "platform/engine/Stage.h"
 #include "platform/services/AppControl.h"
 #include "platform/services/Network.h"
@@ -123,6 +125,10 @@ void manager_mainMenu::backMenu()
         confirmationScreen->show();
     } else if (rules->goBack()) {
         // The rules' panel, over the toss page, closed.
+    } else if (signing->goBack()) {
+        // The signing panel, over the match details, closed.
+    } else if (details->goBack()) {
+        // The match details' panel, over the toss page, closed with what was typed.
     } else if (serveScreen->isShown()) {
         nameScreen->show();
         serveScreen->hide();

@@ -11,8 +11,10 @@
 
 #include <array>
 
+class MatchDetailsPage;
 class MatchHistory;
 class RulesChoice;
+class SigningPage;
 class TeamsPage;
 class matchResume;
 
@@ -28,6 +30,8 @@ class manager_mainMenu : public Behaviour
     Q_MOC_INCLUDE("setup/matchResume.h")
     Q_MOC_INCLUDE("records/MatchHistory.h")
     Q_MOC_INCLUDE("rosters/TeamsPage.h")
+    Q_MOC_INCLUDE("details/MatchDetailsPage.h")
+    Q_MOC_INCLUDE("details/SigningPage.h")
     Q_MOC_INCLUDE("setup/RulesChoice.h")
     Q_PROPERTY(TextField *editText1 MEMBER editText1)
     Q_PROPERTY(TextField *editText2 MEMBER editText2)
@@ -46,6 +50,8 @@ class manager_mainMenu : public Behaviour
     Q_PROPERTY(MatchHistory *history MEMBER history)
     Q_PROPERTY(TeamsPage *teams MEMBER teams)
     Q_PROPERTY(RulesChoice *rules MEMBER rules)
+    Q_PROPERTY(MatchDetailsPage *details MEMBER details)
+    Q_PROPERTY(SigningPage *signing MEMBER signing)
     Q_PROPERTY(Label *team1Name MEMBER team1Name)
     Q_PROPERTY(Label *team2Name MEMBER team2Name)
     Q_PROPERTY(Label *serveTeam1 MEMBER serveTeam1)
@@ -187,6 +193,8 @@ private:
     MatchHistory *history = nullptr;
     TeamsPage *teams = nullptr;
     RulesChoice *rules = nullptr;
+    MatchDetailsPage *details = nullptr;
+    SigningPage *signing = nullptr;
     Label *team1Name = nullptr;
     Label *team2Name = nullptr;
     Label *serveTeam1 = nullptr;

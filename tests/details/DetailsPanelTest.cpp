@@ -104,6 +104,29 @@ TEST_F(DetailsPanel, FromTheTossPageTakesEveryHardStringInEveryFieldAndKeepsThem
     EXPECT_EQ(kept["hall"], "Sports Hall North");
 }
 
+TEST_F(DetailsPanel, OnTheTossPageTheBackKeyClosesThePanelsBeforeThePage)
+{
+    toToss();
+    tapAndWait("openDetailsClick");
+    run(*driver, "type detail_hall Sports Hall North");
+    tapAndWait("openSigning");
+    // The menu takes a press of the back key a second after the last.
+    run(*driver, "back 0");
+    run(*driver, "wait 1.1");
+    EXPECT_FALSE(visible("SigningPage.signingScreen"));
+    EXPECT_TRUE(visible("MatchDetailsPage.detailsScreen"));
+    EXPECT_TRUE(visible("manager_mainMenu.serveScreen"));
+    // The back key keeps what was typed, as Done does.
+    run(*driver, "back 0");
+    run(*driver, "wait 1.1");
+    EXPECT_FALSE(visible("MatchDetailsPage.detailsScreen"));
+    EXPECT_TRUE(visible("manager_mainMenu.serveScreen"));
+    EXPECT_EQ(details()["hall"], "Sports Hall North");
+    run(*driver, "back 0");
+    run(*driver, "wait 1.1");
+    EXPECT_TRUE(visible("manager_mainMenu.nameScreen"));
+}
+
 TEST_F(DetailsPanel, FromTheDeskJournalsOnlyTheFieldsChangedAndLeavesTheDeskOpen)
 {
     run(*driver, "start");
