@@ -347,8 +347,9 @@ Widget {
             shown: false
             target: manager; handler: "serveOkClick"
         }
-        RulesControl { id: rulesControl; btnClickSound: btnClickSound }
+        // Under the rules' panel, which covers the whole page.
         MatchDetailsButton { id: openMatchDetails; x: 552; y: 1160; page: matchDetails.controller }
+        RulesControl { id: rulesControl; btnClickSound: btnClickSound }
     }
 
     // Choice page 1: the toss winner picks.

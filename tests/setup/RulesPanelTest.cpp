@@ -44,6 +44,10 @@ TEST_F(RulesPanelTest, APresetPickedIsTheNextMatchsAndTheButtonNamesIt)
     EXPECT_EQ(caption("openRulesClick"), "Rules \u00b7 Indoor");
     tapAndWait("openRulesClick");
     ASSERT_TRUE(visible("RulesChoice.rulesPanel"));
+    // The panel covers the toss page and its other buttons.
+    for (const char *beneath : {"openDetailsClick", "serveTeamAClick"})
+        EXPECT_FALSE(driver->execute(QStringLiteral("tap %1").arg(beneath))["ok"].toBool())
+            << beneath;
     EXPECT_TRUE(picked("RulesChoice.rulesIndoor"));
     EXPECT_FALSE(picked("RulesChoice.rulesBeach"));
 
