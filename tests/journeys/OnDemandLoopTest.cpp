@@ -74,9 +74,10 @@ Outcome play(double onDemandSpeed)
 TEST(OnDemandLoop, PlaysAMatchToTheSameKeysLabelsAndEventsAsVirtualFrames)
 {
     const Outcome virtualFrames = play(0);
-    // The app's time twice as fast as the wall clock keeps the run short, with room for a slow
-    // frame (a sanitized build on a busy machine) before a delayed action would land late.
-    const Outcome onDemand = play(2);
+    // The app's time at the wall clock's pace: a delayed action has 0.4 s of the wall clock to
+    // land before the next tap, room for slow frames (a sanitized build on a machine running
+    // twice as many tests as it has cores).
+    const Outcome onDemand = play(1);
 
     ASSERT_EQ(virtualFrames.keys["TeamAScore"], 16) << "the set did not go as scripted";
     EXPECT_EQ(onDemand.keys, virtualFrames.keys);
