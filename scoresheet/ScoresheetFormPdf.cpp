@@ -54,13 +54,12 @@ int playersOf(const Scoresheet &sheet)
     return std::clamp(sheet.rules.players, 1, positions);
 }
 
-// The set's starting line-up of a team: the match's for the first set (for every set of a team
-// serving in a fixed order, as its players stay), a line-up correction made before the set's first
-// rally for any set; empty entries when the journal holds none.
+// The set's starting line-up of a team: the match's, as every set begins with it, unless a
+// line-up correction was made before the set's first rally; empty entries when the journal holds
+// none.
 QStringList startingLineup(const Scoresheet &sheet, const SheetSet &set, Team team)
 {
-    QStringList lineup =
-        set.number == 1 || !sheet.rules.rotates ? sheet.team(team).lineup : QStringList();
+    QStringList lineup = sheet.team(team).lineup;
     for (const SheetCorrection &correction : set.corrections) {
         if (correction.scoreA == 0 && correction.scoreB == 0)
             lineup = team == Team::A ? correction.lineupA : correction.lineupB;

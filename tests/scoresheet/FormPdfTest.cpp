@@ -111,6 +111,24 @@ TEST(FormPdfTest, TheTeamsPageListsTheRosterAndEveryLiberoExchange)
                                   "1 A 13 In 5 1:1", "1 A 13 Out 5 2:3"}));
 }
 
+// A set begins with the match's line-up, as the screen starts it, unless it was corrected before
+// the set's first rally.
+TEST(FormPdfTest, EachSetShowsTheLineupItBeganWith)
+{
+    Events events;
+    events.setup(1).points(std::string(25, 'A')).setEnd(1, "00 : 20 : 00").nextSet(2);
+    events.points("BA");
+    const QTemporaryDir folder;
+    const QString pdf = writtenPdf(folder, sheetOf(events));
+    for (const QString player : {"P1", "P6", "Q1", "Q6"}) {
+        const std::vector<PdfWord> words = pdfWords(pdf, 1);
+        EXPECT_EQ(std::count_if(words.begin(), words.end(),
+                                [&player](const PdfWord &word) { return word.text == player; }),
+                  2)
+            << player.toStdString() << " in both sets' line-ups";
+    }
+}
+
 TEST(FormPdfTest, ServiceRoundsOfAHandCheckedSet)
 {
     Events events;
