@@ -14,14 +14,6 @@ void foldTechnicalTimeouts(int &taken, const JournalEntry &event)
         ++taken;
 }
 
-int technicalTimeoutsInSet(const std::vector<JournalEntry> &events)
-{
-    int taken = 0;
-    for (const JournalEntry &event : events)
-        foldTechnicalTimeouts(taken, event);
-    return taken;
-}
-
 bool technicalTimeoutDue(const Rules &rules, int taken, int currentSet, int scoreA, int scoreB)
 {
     const std::vector<int> &marks = rules.technicalTimeouts;

@@ -1,3 +1,4 @@
+#include "match/MatchState.h"
 #include "match/TechnicalTimeouts.h"
 #include "tests/officiating/JournalOf.h"
 
@@ -30,13 +31,13 @@ TEST(TechnicalTimeoutRules, ASetCountsItsOwnWhateverIsTakenBack)
     JournalOf journal;
     journal.add(MatchEvent::setup).point(1).add(MatchEvent::technicalTimeout);
     journal.add(MatchEvent::takeBack, {{EventFact::team, 1}, {EventFact::removed, true}}).point(1);
-    EXPECT_EQ(technicalTimeoutsInSet(journal.events), 1);
+    EXPECT_EQ(foldMatch(journal.events).technicalTimeouts, 1);
     journal.add(MatchEvent::technicalTimeout);
-    EXPECT_EQ(technicalTimeoutsInSet(journal.events), 2);
+    EXPECT_EQ(foldMatch(journal.events).technicalTimeouts, 2);
     journal.add(MatchEvent::nextSet).add(MatchEvent::setStart);
-    EXPECT_EQ(technicalTimeoutsInSet(journal.events), 0);
+    EXPECT_EQ(foldMatch(journal.events).technicalTimeouts, 0);
     journal.add(MatchEvent::technicalTimeout).add(MatchEvent::resume);
-    EXPECT_EQ(technicalTimeoutsInSet(journal.events), 1);
+    EXPECT_EQ(foldMatch(journal.events).technicalTimeouts, 1);
 }
 
 } // namespace
