@@ -5,6 +5,7 @@
 #include "tests/support/TestScenes.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 
 namespace {
 
@@ -82,7 +83,11 @@ TEST(OnDemandLoop, PlaysAMatchToTheSameKeysLabelsAndEventsAsVirtualFrames)
     ASSERT_EQ(virtualFrames.keys["TeamAScore"], 16) << "the set did not go as scripted";
     EXPECT_EQ(onDemand.keys, virtualFrames.keys);
     EXPECT_EQ(onDemand.labels, virtualFrames.labels);
-    EXPECT_EQ(onDemand.events, virtualFrames.events);
+    // As text, so that a failure shows which event differs.
+    const auto text = [](const QJsonArray &events) {
+        return QJsonDocument(events).toJson(QJsonDocument::Indented).toStdString();
+    };
+    EXPECT_EQ(text(onDemand.events), text(virtualFrames.events));
     // It slept: a frame for each thing due, not sixty a second.
     EXPECT_LT(onDemand.frames, virtualFrames.frames / 10);
 }
