@@ -38,8 +38,11 @@ void gamePlayManager::journalServing(const MatchEvent::Any &event, std::optional
     stamp.scoreB = after.rally.scores[1];
     stamp.serve = after.rally.serve;
     const QVariantMap before = matchKeysOf(match_);
+    // A match's first event brings in the details and signatures noted before it, after itself.
+    const std::size_t from = journal.events().size();
     journal.append(kind, bodyOf(stamp, event));
-    match_ = fold(std::move(match_), journal.events().back());
+    for (std::size_t at = from; at < journal.events().size(); ++at)
+        match_ = fold(std::move(match_), journal.events()[at]);
     // The set-up wrote the keys the match opens with; every later event's keys are the state's.
     if (kind != MatchEvent::setup)
         writeMatchKeys(services().settings, before, match_);

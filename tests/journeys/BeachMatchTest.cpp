@@ -70,18 +70,37 @@ protected:
         run(*driver, "frames 1");
     }
 
+    // The name page to the toss, with Beach chosen there.
+    void chooseBeach()
+    {
+        run(*driver, "type editText1 eagles");
+        run(*driver, "type editText2 hawks");
+        tapAndWait("OnReadyClick");
+        tapAndWait("openRulesClick");
+        tapAndWait("beachClick");
+        tapAndWait("rulesDoneClick");
+    }
+    // The toss, the choices and both pairs in their serve order, to the scoring screen.
+    void lineUpPairs()
+    {
+        pickThenOk(*driver, "serveTeamAClick", "serveOkClick");
+        pickThenOk(*driver, "choice1ServeClick", "choice1OkClick");
+        pickThenOk(*driver, "choice2ReceiverClick", "choice2OkClick");
+        tapAndWait("rotationYesClick");
+        for (const char *entry : {"TeamA1 ANA", "TeamA2 BEA", "TeamB2 CARA", "TeamB1 DORA"}) {
+            run(*driver, QStringLiteral("type rotationScript.%1").arg(entry));
+            run(*driver, "frames 1");
+        }
+        tapAndWait("DoneClick");
+    }
+
     int endsChanged = 0;
     int technicalTimeouts = 0;
 };
 
 TEST_F(BeachMatch, IsPlayedFromTheNamePageToTheSummaryAndTheScoresheet)
 {
-    run(*driver, "type editText1 eagles");
-    run(*driver, "type editText2 hawks");
-    tapAndWait("OnReadyClick");
-    tapAndWait("openRulesClick");
-    tapAndWait("beachClick");
-    tapAndWait("rulesDoneClick");
+    chooseBeach();
     pickThenOk(*driver, "serveTeamAClick", "serveOkClick");
     pickThenOk(*driver, "choice1ServeClick", "choice1OkClick");
     pickThenOk(*driver, "choice2ReceiverClick", "choice2OkClick");
@@ -178,6 +197,28 @@ TEST_F(BeachMatch, IsPlayedFromTheNamePageToTheSummaryAndTheScoresheet)
     const QJsonObject sheet = QJsonDocument::fromJson(file.readAll()).object();
     EXPECT_EQ(sheet["rules"]["preset"], "beach");
     EXPECT_EQ(sheet["rules"]["players"], 2);
+}
+
+// Details noted at the toss join the match with its first event; the match is still the beach
+// match it was set up as.
+TEST_F(BeachMatch, KeepsItsRulesWhenDetailsWereNotedAtTheToss)
+{
+    chooseBeach();
+    tapAndWait("openDetailsClick");
+    run(*driver, "type detail_hall Sports Hall North");
+    tapAndWait("detailsDoneClick");
+    lineUpPairs();
+    ASSERT_EQ(driver->stage().sceneName(), SceneName::GamePlay);
+
+    EXPECT_EQ(court(1), "ANA");
+    EXPECT_FALSE(visible("gamePlayManager.rotationLeft3"));
+    point(2);
+    EXPECT_EQ(otherCourt(1), "CARA");
+    EXPECT_EQ(otherCourt(2), "DORA");
+    EXPECT_FALSE(visible("gamePlayManager.rotationRight3"));
+    point(1);
+    EXPECT_EQ(court(1), "BEA");
+    EXPECT_EQ(court(2), "ANA");
 }
 
 } // namespace
