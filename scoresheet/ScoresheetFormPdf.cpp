@@ -78,8 +78,9 @@ struct ServiceTurn
     std::size_t rally = 0; // the rally that ended the turn
 };
 
-// The team's turns of service in the set, for `players` positions served in turn. A rotating
-// team that receives first crosses out its I; a fixed order (the beach) counts across both teams.
+// The team's turns of service in the set, for `players` positions served in turn. The team that
+// receives first turns once before its first serve, so its second position serves first; a
+// rotating team crosses out its I for it.
 std::vector<ServiceTurn> serviceTurns(const SheetSet &set, Team team, int players, bool rotates)
 {
     std::vector<ServiceTurn> turns;
@@ -87,8 +88,9 @@ std::vector<ServiceTurn> serviceTurns(const SheetSet &set, Team team, int player
         return turns;
     const auto count = static_cast<std::size_t>(players);
     std::size_t turn = 0;
-    if (rotates && set.rallies.front().server != team) {
-        turns.push_back({0, QStringLiteral("X"), 0});
+    if (set.rallies.front().server != team) {
+        if (rotates)
+            turns.push_back({0, QStringLiteral("X"), 0});
         turn = 1;
     }
     for (std::size_t at = 0; at < set.rallies.size(); ++at) {
@@ -358,13 +360,16 @@ private:
     }
 
     // The roman numeral of a team's position in its service order: I to VI indoors; on the
-    // beach the order runs across both teams, I and III for the team serving first.
+    // beach the order runs across both teams, I and III for the team serving first, and II for
+    // the receivers' second position, which serves first.
     QString orderOf(const SheetSet &set, Team team, int position) const
     {
         if (sheet_.rules.rotates || set.rallies.empty())
             return roman[static_cast<std::size_t>(position)];
         const bool first = set.rallies.front().server == team;
-        return roman[static_cast<std::size_t>(2 * position + (first ? 0 : 1)) % positions];
+        const int players = playersOf(sheet_);
+        const int turn = first ? position : (position + players - 1) % players;
+        return roman[static_cast<std::size_t>(2 * turn + (first ? 0 : 1)) % positions];
     }
 
     void teamBlock(const SheetSet &set, Team team, double left, double top, double width,

@@ -387,11 +387,14 @@ TEST(FormPdfTest, ABeachMatchHasTheBeachFormsLayout)
     const QString pdf = writtenPdf(folder, sheet);
     expectNoOverlap(pdf);
     const std::vector<PdfWord> words = pdfWords(pdf, 1);
-    // Set 1's blocks: A serves first, so its players are I and III, B's II and IV.
+    // Set 1's blocks: A serves first, so its players are I and III. B turns once before its
+    // first serve, so its second player is II and its first IV.
     const QStringList a = pdfLines(words, formArea(0, 21, 45, 14.5));
     const QStringList b = pdfLines(words, formArea(141.5, 21, 45, 14.5));
     EXPECT_EQ(a, (QStringList{"A SILVA / COSTA", "I III", "1 2"}));
-    EXPECT_EQ(b, (QStringList{"B MEIER / HUBER", "II IV", "1 2"}));
+    EXPECT_EQ(b, (QStringList{"B MEIER / HUBER", "IV II", "1 2"}));
+    // Its first serve, lost at 1, is its second player's; its first player's is lost at 4.
+    EXPECT_EQ(pdfLines(words, formArea(141.5, 21, 45, 20)).value(3), "4 1");
     const QString text = pdfText(pdf);
     EXPECT_TRUE(text.contains("Ends changed at 3:4 7:7 11:10 15:13 18:17"));
     EXPECT_TRUE(text.contains("Technical timeouts 11:10 Ends"));
