@@ -2,10 +2,12 @@
 
 #include "details/MatchDetailsPage.h"
 #include "details/SigningPage.h"
+#include "match/MatchEvents.h"
 #include "platform/engine/Stage.h"
 #include "platform/services/AppControl.h"
 #include "platform/services/Network.h"
 #include "platform/services/TextCase.h"
+#include "platform/store/Journal.h"
 #include "platform/store/Settings.h"
 #include "records/MatchHistory.h"
 #include "rosters/TeamsPage.h"
@@ -200,8 +202,12 @@ void manager_mainMenu::storeName(Team team, const TextField &field, bool usesDef
 {
     const QString defaultName =
         team == Team::A ? QStringLiteral("Team 1") : QStringLiteral("Team 2");
-    services().settings.setString(MatchKey::teamNameKey(team),
-                                  usesDefaultName ? defaultName : field.text());
+    const QString name = usesDefaultName ? defaultName : field.text();
+    Settings &settings = services().settings;
+    // A signature given at the toss is that team's captain's or coach's, never another's.
+    if (settings.getString(MatchKey::teamNameKey(team)) != name)
+        services().journal.dropWaiting(MatchEvent::signature);
+    settings.setString(MatchKey::teamNameKey(team), name);
 }
 
 void manager_mainMenu::rotationDetailsdata()

@@ -2,6 +2,8 @@
 
 #include "platform/store/JournalChain.h"
 
+#include <algorithm>
+
 qint64 Journal::begin(const QVariantMap &summary)
 {
     m_active = m_backend.lastMatchId() + 1;
@@ -60,6 +62,22 @@ void Journal::appendOrKeepForNext(const QString &kind, const QVariantMap &body)
         m_backend.write(JournalEntry{0, noted.empty() ? 1 : noted.back().seq + 1, kind, body});
     } else
         append(kind, body);
+}
+
+void Journal::dropWaiting(const QString &kind)
+{
+    const std::vector<JournalEntry> noted = waiting();
+    if (std::none_of(noted.begin(), noted.end(),
+                     [&](const JournalEntry &entry) { return entry.kind == kind; }))
+        return;
+    m_backend.write(JournalRemoval{0});
+    int seq = 0;
+    for (JournalEntry entry : noted) {
+        if (entry.kind == kind)
+            continue;
+        entry.seq = ++seq;
+        m_backend.write(entry);
+    }
 }
 
 void Journal::updateSummary(const QVariantMap &facts)

@@ -40,6 +40,8 @@ public:
     void appendOrKeepForNext(const QString &kind, const QVariantMap &body);
     // The events waiting so, in order.
     std::vector<JournalEntry> waiting() const { return m_backend.waiting(); }
+    // Lets go of the waiting events of one kind, keeping the others in their order.
+    void dropWaiting(const QString &kind);
     // Adds facts to the active match's summary.
     void updateSummary(const QVariantMap &facts);
     // Gives a match its final state; the active match then ends.

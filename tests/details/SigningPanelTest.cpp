@@ -95,6 +95,54 @@ TEST_F(SigningPanel, AtTheTossTheCaptainsAndCoachesSignForTheMatchAboutToOpen)
     EXPECT_EQ(driver->execute("sign captainA")["error"], "This signature is given already.");
 }
 
+// A signature given at the toss is for the teams named then: renaming a team lets it go, while
+// the details noted beside it stay for the match.
+TEST_F(SigningPanel, AtTheTossASignatureIsLetGoWhenATeamIsRenamed)
+{
+    run(*driver, "start");
+    run(*driver, "wait 6.1");
+    run(*driver, "type editText1 EAGLES");
+    run(*driver, "type editText2 HAWKS");
+    walkSetUpTo(*driver, SetUpPage::Toss);
+    tapAndWait("openDetailsClick");
+    run(*driver, "type detail_hall Sports Hall North");
+    tapAndWait("openSigningClick");
+    signAs("Captain of team A");
+    tapAndWait("signingDoneClick");
+    tapAndWait("detailsDoneClick");
+    const auto backToNames = [&] {
+        run(*driver, "back 0");
+        run(*driver, "wait 1.1");
+        ASSERT_TRUE(visible("manager_mainMenu.nameScreen"));
+    };
+    const auto offeredAtToss = [&] {
+        tapAndWait("openDetailsClick");
+        tapAndWait("openSigningClick");
+        const QStringList roles = offered();
+        tapAndWait("signingDoneClick");
+        tapAndWait("detailsDoneClick");
+        return roles;
+    };
+
+    backToNames();
+    walkSetUpTo(*driver, SetUpPage::Toss);
+    EXPECT_FALSE(offeredAtToss().contains("Captain of team A")) << "the same teams: still signed";
+
+    backToNames();
+    run(*driver, "type editText1 LIONS");
+    walkSetUpTo(*driver, SetUpPage::Toss);
+    EXPECT_TRUE(offeredAtToss().contains("Captain of team A"));
+    pickThenOk(*driver, "serveTeamAClick", "serveOkClick");
+    pickThenOk(*driver, "choice1ServeClick", "choice1OkClick");
+    pickThenOk(*driver, "choice2ReceiverClick", "choice2OkClick");
+    tapAndWait("rotationNoClick", "1");
+    QStringList kinds;
+    for (const QJsonValue &event : events())
+        kinds << event["kind"].toString();
+    EXPECT_EQ(kinds.mid(0, 2), (QStringList{"setup", "detail"}));
+    EXPECT_FALSE(kinds.contains("signature"));
+}
+
 TEST_F(SigningPanel, AfterTheMatchTheApprovalIsSignedInOrderAndTheFirstRefereeClosesTheMatch)
 {
     run(*driver, "start");
