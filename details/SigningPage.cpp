@@ -40,9 +40,11 @@ void SigningPage::openSigningClick()
     signingProtest->setOn(false);
     signingNote->setText({});
     showRole({});
-    // Why no one may sign: a closed match says so.
+    // Why no one may sign: at the toss, every signature there is given; later, the last of the
+    // approval says (the match is closed, or still to end).
     if (role_.isEmpty())
-        signingNote->setText(refusalOf(Signatures::approval.back()));
+        signingNote->setText(refusalOf(beforeOpening ? Signatures::beforeMatch.back()
+                                                     : Signatures::approval.back()));
     signingScreen->show();
 }
 

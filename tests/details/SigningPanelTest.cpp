@@ -143,6 +143,22 @@ TEST_F(SigningPanel, AtTheTossASignatureIsLetGoWhenATeamIsRenamed)
     EXPECT_FALSE(kinds.contains("signature"));
 }
 
+TEST_F(SigningPanel, AtTheTossOnceAllFourHaveSignedThePanelSaysSo)
+{
+    run(*driver, "start");
+    run(*driver, "wait 6.1");
+    walkSetUpTo(*driver, SetUpPage::Toss);
+    tapAndWait("openDetailsClick");
+    tapAndWait("openSigningClick");
+    for (const char *role :
+         {"Captain of team A", "Captain of team B", "Coach of team A", "Coach of team B"})
+        signAs(role);
+    tapAndWait("signingDoneClick");
+    tapAndWait("openSigningClick");
+    EXPECT_EQ(text("signingRoleName"), "No one may sign now");
+    EXPECT_EQ(text("signingNote"), "This signature is given already.");
+}
+
 TEST_F(SigningPanel, AfterTheMatchTheApprovalIsSignedInOrderAndTheFirstRefereeClosesTheMatch)
 {
     run(*driver, "start");
