@@ -14,7 +14,6 @@ void TeamLooks::enabled()
     const std::array<SideLooks, 2> looks = matchLooks(rosters);
     for (std::size_t index : {0U, 1U}) {
         shirts_[index] = looks[index].shirt;
-        codes_[index] = looks[index].code;
         names_[index].clear();
         if (const std::optional<SavedTeam> roster = rosterOf(rosters, int(index) + 1)) {
             for (const Player &player : roster->players) {

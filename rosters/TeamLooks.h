@@ -8,8 +8,8 @@
 #include <array>
 
 // The scoring screen's saved teams' looks, from the roster copies of the match in play
-// (teams/MatchLooks.h): each side's shirt colour, drawn as it reads on the screen's background,
-// its short code, and its players' names by shirt number for the court.
+// (teams/MatchLooks.h): each side's shirt colour (drawn as it reads on the screen's background)
+// and its players' names by shirt number for the court.
 class TeamLooks : public Behaviour
 {
     Q_OBJECT
@@ -27,10 +27,6 @@ public:
 
     QString colour1() const { return colourOn(1, background); }
     QString colour2() const { return colourOn(2, background); }
-    // The side's (1 or 2) shirt colour as it reads on another ground, or empty.
-    QString colourOn(int side, const QColor &ground) const;
-    // The side's short code, or empty.
-    QString code(int side) const { return codes_[side == 2 ? 1 : 0]; }
     QVariantMap names1() const { return names_[0]; }
     QVariantMap names2() const { return names_[1]; }
 
@@ -41,8 +37,10 @@ protected:
     void enabled() override;
 
 private:
+    // The side's (1 or 2) shirt colour as it reads on another ground, or empty.
+    QString colourOn(int side, const QColor &ground) const;
+
     QColor background;
     std::array<QColor, 2> shirts_;
-    std::array<QString, 2> codes_;
     std::array<QVariantMap, 2> names_;
 };
