@@ -45,10 +45,22 @@ QString closedRefusal()
                                        "The match is closed: its approval is signed.");
 }
 
+namespace {
+
+// A role the form has a place for; any other is refused by name.
+QString unknownRoleRefusal(const QString &role)
+{
+    if (beforeMatch.contains(role) || afterMatch.contains(role) || approval.contains(role))
+        return {};
+    return QCoreApplication::translate("Signatures", "No one signs as %1.").arg(role);
+}
+
+} // namespace
+
 QString refusal(const std::vector<JournalEntry> &events, const QString &role)
 {
-    if (!beforeMatch.contains(role) && !afterMatch.contains(role) && !approval.contains(role))
-        return QCoreApplication::translate("Signatures", "No one signs as %1.").arg(role);
+    if (const QString unknown = unknownRoleRefusal(role); !unknown.isEmpty())
+        return unknown;
     if (events.empty())
         return QCoreApplication::translate("Signatures", "There is no match to sign.");
     if (isClosed(events))
@@ -70,8 +82,8 @@ QString refusal(const std::vector<JournalEntry> &events, const QString &role)
 
 QString refusalBeforeOpening(const Journal &journal, const QString &role)
 {
-    if (!afterMatch.contains(role) && !approval.contains(role) && !beforeMatch.contains(role))
-        return refusal({}, role);
+    if (const QString unknown = unknownRoleRefusal(role); !unknown.isEmpty())
+        return unknown;
     if (!beforeMatch.contains(role))
         return QCoreApplication::translate("Signatures", "This signature comes after the match.");
     if (signatureOf(journal.waiting(), role))
