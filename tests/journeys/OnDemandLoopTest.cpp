@@ -121,6 +121,10 @@ TEST(OnDemandLoop, LetsWhatFellDueDuringASlowFrameLandBeforeTheNextCommand)
         SceneDriver driver(options);
         run(driver, "start");
         const auto *probe = driver.stage().sceneRoot()->findChild<EngineProbe *>("probe");
+        if (probe == nullptr) {
+            ADD_FAILURE() << "the scene has no probe";
+            return QStringList();
+        }
         // The frame of the first tap's action runs past the third tap's time (a busy machine);
         // the second tap's action falls due meanwhile.
         bool slowed = false;
