@@ -36,15 +36,23 @@ void FrameTimer::schedule()
 {
     if (inFrame_ || !clock_.isValid())
         return;
-    const std::optional<Ticks> due = stage_.nextFrameDemand().ticks();
+    const std::optional<Ticks> due = nextFrameAt();
     if (!due) {
         timer_.stop();
         return;
     }
-    // Never more than 60 frames a second, as the display would show them.
-    dueAt_ = lastFrame_ + std::max(*due, ticksPerVirtualFrame);
+    dueAt_ = *due;
     const double wallMilliseconds = secondsFromTicks(dueAt_ - elapsed()) * 1000 / speed_;
     timer_.start(static_cast<int>(std::ceil(std::max(wallMilliseconds, 0.0))));
+}
+
+std::optional<Ticks> FrameTimer::nextFrameAt() const
+{
+    const std::optional<Ticks> due = stage_.nextFrameDemand().ticks();
+    if (!due)
+        return std::nullopt;
+    // Never more than 60 frames a second, as the display would show them.
+    return lastFrame_ + std::max(*due, ticksPerVirtualFrame);
 }
 
 void FrameTimer::tick()

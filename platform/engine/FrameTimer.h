@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include <cstdint>
+#include <optional>
 
 class Stage;
 
@@ -24,6 +25,9 @@ public:
     // The app's time since start(), in ticks.
     Ticks elapsed() const;
     std::uint64_t framesRun() const { return framesRun_; }
+    // When the next frame the stage asks for is due, in the app's ticks; none while it asks for
+    // none.
+    std::optional<Ticks> nextFrameAt() const;
 
 private:
     void schedule();

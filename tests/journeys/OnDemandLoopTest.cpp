@@ -2,10 +2,15 @@
 // exactly as on the driver's virtual frames, where every frame runs.
 #include "platform/widgets/Label.h"
 #include "state/SceneNames.h"
+#include "tests/scenes/EngineProbe.h"
 #include "tests/support/TestScenes.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
+#include <QThread>
+
+#include <utility>
 
 namespace {
 
@@ -70,14 +75,30 @@ Outcome play(double onDemandSpeed)
     return outcome;
 }
 
+// The sounds and log lines in the order they came, without the frame numbers the probe notes.
+QStringList soundsAndLines(const QJsonArray &events)
+{
+    static const QRegularExpression frameNumber(QStringLiteral("@\\d+$"));
+    QStringList order;
+    for (const QJsonValue &event : events) {
+        const QJsonObject fields = event.toObject();
+        if (fields["type"] == "sound")
+            order << fields["name"].toString();
+        else if (fields["type"] == "log")
+            order << fields["text"].toString().remove(frameNumber);
+    }
+    return order;
+}
+
 } // namespace
 
 TEST(OnDemandLoop, PlaysAMatchToTheSameKeysLabelsAndEventsAsVirtualFrames)
 {
     const Outcome virtualFrames = play(0);
-    // The app's time at the wall clock's pace: a delayed action has 0.4 s of the wall clock to
-    // land before the next tap, room for slow frames (a sanitized build on a machine running
-    // twice as many tests as it has cores).
+    // The app's time at the wall clock's pace. Whatever falls due before a tap lands before it,
+    // however slow the frames (the driver waits for the loop to catch up); the 0.4 s of room are
+    // for a tap's own frame to start late (a sanitized build on a machine running twice as many
+    // tests as it has cores).
     const Outcome onDemand = play(1);
 
     ASSERT_EQ(virtualFrames.keys["TeamAScore"], 16) << "the set did not go as scripted";
@@ -90,4 +111,32 @@ TEST(OnDemandLoop, PlaysAMatchToTheSameKeysLabelsAndEventsAsVirtualFrames)
     EXPECT_EQ(text(onDemand.events), text(virtualFrames.events));
     // It slept: a frame for each thing due, not sixty a second.
     EXPECT_LT(onDemand.frames, virtualFrames.frames / 10);
+}
+
+TEST(OnDemandLoop, LetsWhatFellDueDuringASlowFrameLandBeforeTheNextCommand)
+{
+    const auto play = [](double onDemandSpeed) {
+        SceneDriver::Options options{testScenes(), QStringLiteral("Engine"), {}};
+        options.onDemandSpeed = onDemandSpeed;
+        SceneDriver driver(options);
+        run(driver, "start");
+        const auto *probe = driver.stage().sceneRoot()->findChild<EngineProbe *>("probe");
+        if (probe == nullptr) {
+            ADD_FAILURE() << "the scene has no probe";
+            return QStringList();
+        }
+        // The frame of the first tap's action runs past the third tap's time (a busy machine);
+        // the second tap's action falls due meanwhile.
+        bool slowed = false;
+        QObject::connect(&driver.stage(), &Stage::frameFinished, [&] {
+            if (onDemandSpeed > 0 && probe->actions == 1 && !std::exchange(slowed, true))
+                QThread::msleep(500);
+        });
+        for (const char *line : {"tap countButton", "wait 0.1", "tap countButton", "wait 0.5",
+                                 "tap countButton", "wait 1"})
+            run(driver, line);
+        EXPECT_EQ(probe->actions, 3);
+        return soundsAndLines(driver.recorder().events());
+    };
+    EXPECT_EQ(play(1), play(0));
 }

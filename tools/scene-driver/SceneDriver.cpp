@@ -136,17 +136,26 @@ void SceneDriver::advance(int frames)
     stage_->requestFrame();
     scriptTime_ += frames * ticksPerVirtualFrame;
     const std::uint64_t framesBefore = frameTimer_->framesRun();
+    // As on virtual frames, whatever falls due by the script's time has happened before the next
+    // command, however late a slow frame (a scene's load on a busy machine) let it run.
+    const auto caughtUp = [&] {
+        const std::optional<Ticks> next = frameTimer_->nextFrameAt();
+        return !next || *next > scriptTime_;
+    };
     const auto isDone = [&] {
         return frameTimer_->elapsed() >= scriptTime_ &&
-               (frames == 0 || frameTimer_->framesRun() > framesBefore);
+               (frames == 0 || (frameTimer_->framesRun() > framesBefore && caughtUp()));
     };
     QTimer wake;
     wake.setTimerType(Qt::PreciseTimer);
     wake.setSingleShot(true);
     while (!isDone()) {
-        const Ticks left = std::max<Ticks>(scriptTime_ - frameTimer_->elapsed(), 0);
+        // Past the script's time the frame loop's own timer ends the wait; this one only guards
+        // it.
+        const Ticks left = scriptTime_ - frameTimer_->elapsed();
+        const Ticks until = left > 0 ? left : ticksPerVirtualFrame;
         wake.start(
-            static_cast<int>(std::ceil(secondsFromTicks(left) * 1000 / options_.onDemandSpeed)));
+            static_cast<int>(std::ceil(secondsFromTicks(until) * 1000 / options_.onDemandSpeed)));
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
 }
