@@ -105,6 +105,8 @@ int main(int argc, char *argv[])
     // Closing the share dialog is the desktop's return from the share sheet.
     shareSheet.drawOn(stage.overlayLayer(), &stage.engine(), [&stage] { stage.postFocus(true); });
     live.watch(stage);
+    // A new network (another Wi-Fi, a hotspot going away) gives this device another address.
+    QObject::connect(&network, &DesktopNetwork::changed, &live, &LiveService::followNetwork);
     board.watch(stage);
     // Writes not yet committed are made durable whenever the app may be stopped.
     const auto keepAll = [&journal, &settings] {

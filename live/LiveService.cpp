@@ -6,17 +6,12 @@
 #include "platform/store/Preferences.h"
 #include "state/MatchInPlay.h"
 
-#include <QNetworkInformation>
 #include <QNetworkInterface>
-#include <QTimer>
 
 namespace {
 
 // The preferences' row that says the page is on, and on which port; 0 or none while it is off.
 const QString livePortRow = QStringLiteral("livePort");
-
-// How often the address is looked at again where the system reports no network changes.
-constexpr std::chrono::seconds addressCheck{5};
 
 // The address a phone on the same network reaches this one by.
 QHostAddress localNetworkAddress()
@@ -40,17 +35,6 @@ LiveService::LiveService(Reach reach, LiveLimits limits, QObject *parent)
                                                : AddressSource(loopback),
                   limits, parent)
 {
-    if (reach != Reach::LocalNetwork)
-        return;
-    // A new network (another Wi-Fi, a hotspot going away) gives this device another address.
-    if (const QNetworkInformation *information = QNetworkInformation::instance()) {
-        connect(information, &QNetworkInformation::reachabilityChanged, this,
-                &LiveService::followNetwork);
-        return;
-    }
-    auto *check = new QTimer(this);
-    connect(check, &QTimer::timeout, this, &LiveService::followNetwork);
-    check->start(addressCheck);
 }
 
 LiveService::LiveService(AddressSource shownAddress, LiveLimits limits, QObject *parent)

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-QrCode::QrCode(QQuickItem *parent) : QQuickPaintedItem(parent)
+QrCode::QrCode(QQuickItem *parent) : ShownPaintedItem(parent)
 {
     setAntialiasing(false);
 }

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "platform/qr/QrSymbol.h"
+#include "platform/widgets/ShownPaintedItem.h"
 
-#include <QQuickPaintedItem>
 #include <QtQml/qqmlregistration.h>
 
 // A QR code of a text, drawn dark on light with its quiet zone, as large as its square allows, so
 // that a phone held up to the screen can read the live page's address.
-class QrCode : public QQuickPaintedItem
+class QrCode : public ShownPaintedItem
 {
     Q_OBJECT
     QML_ELEMENT

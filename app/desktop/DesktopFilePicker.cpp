@@ -31,8 +31,7 @@ QByteArray folderBytes(const QString &folder)
 
 } // namespace
 
-DesktopFilePicker::DesktopFilePicker(Log &log, QDBusConnection bus)
-    : log_(log), bus_(std::move(bus))
+DesktopFilePicker::DesktopFilePicker(Log &log, OnDemandBus bus) : log_(log), bus_(std::move(bus))
 {
     qDBusRegisterMetaType<FilterRule>();
     qDBusRegisterMetaType<QList<FilterRule>>();
@@ -48,17 +47,17 @@ void DesktopFilePicker::pick(const Request &request, Answer answer)
     }
     request_ = request;
     answer_ = std::move(answer);
-    if (!bus_.isConnected()) {
+    if (!bus_.get().isConnected()) {
         withoutPortal(QStringLiteral("no session bus"));
         return;
     }
     // The response comes on a path the token names; listening first, no answer is missed.
     const QString token = QStringLiteral("rallymark%1").arg(++asked_);
-    QString sender = bus_.baseService().mid(1);
+    QString sender = bus_.get().baseService().mid(1);
     sender.replace(u'.', u'_');
     handle_ = QStringLiteral("/org/freedesktop/portal/desktop/request/%1/%2").arg(sender, token);
-    bus_.connect(portalService, handle_, requestInterface, QStringLiteral("Response"), this,
-                 SLOT(responded(uint, QVariantMap)));
+    bus_.get().connect(portalService, handle_, requestInterface, QStringLiteral("Response"), this,
+                       SLOT(responded(uint, QVariantMap)));
 
     const bool saving = request.purpose == Purpose::Save;
     QVariantMap options{{QStringLiteral("handle_token"), token},
@@ -75,7 +74,7 @@ void DesktopFilePicker::pick(const Request &request, Answer answer)
                                                        saving ? QStringLiteral("SaveFile")
                                                               : QStringLiteral("OpenFile"));
     call << QString() << request.title << options;
-    auto *watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call), this);
+    auto *watcher = new QDBusPendingCallWatcher(bus_.get().asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [this](QDBusPendingCallWatcher *finished) {
                 finished->deleteLater();
@@ -97,8 +96,8 @@ void DesktopFilePicker::responded(uint response, const QVariantMap &results)
 void DesktopFilePicker::finish(const std::optional<QString> &path)
 {
     if (!handle_.isEmpty())
-        bus_.disconnect(portalService, handle_, requestInterface, QStringLiteral("Response"), this,
-                        SLOT(responded(uint, QVariantMap)));
+        bus_.get().disconnect(portalService, handle_, requestInterface, QStringLiteral("Response"),
+                              this, SLOT(responded(uint, QVariantMap)));
     handle_.clear();
     if (const Answer answer = std::exchange(answer_, {}))
         answer(path);

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/desktop/OnDemandBus.h"
 #include "platform/services/FilePicker.h"
 
-#include <QDBusConnection>
 #include <QObject>
 #include <QVariantMap>
 
@@ -17,7 +17,7 @@ class DesktopFilePicker : public QObject, public FilePicker
     Q_OBJECT
 
 public:
-    explicit DesktopFilePicker(Log &log, QDBusConnection bus = QDBusConnection::sessionBus());
+    explicit DesktopFilePicker(Log &log, OnDemandBus bus = {});
 
     void pick(const Request &request, Answer answer) override;
 
@@ -29,7 +29,7 @@ private:
     void withoutPortal(const QString &reason);
 
     Log &log_;
-    QDBusConnection bus_;
+    OnDemandBus bus_;
     Request request_;
     Answer answer_;
     QString handle_;

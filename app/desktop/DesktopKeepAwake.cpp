@@ -19,9 +19,7 @@ QDBusMessage screenSaverCall(const QString &method)
 
 } // namespace
 
-DesktopKeepAwake::DesktopKeepAwake(Log &log, QDBusConnection bus) : log_(log), bus_(std::move(bus))
-{
-}
+DesktopKeepAwake::DesktopKeepAwake(Log &log, OnDemandBus bus) : log_(log), bus_(std::move(bus)) {}
 
 DesktopKeepAwake::~DesktopKeepAwake()
 {
@@ -38,7 +36,7 @@ DesktopKeepAwake::~DesktopKeepAwake()
 
 void DesktopKeepAwake::release(uint cookie)
 {
-    bus_.send(screenSaverCall(QStringLiteral("UnInhibit")) << cookie);
+    bus_.get().send(screenSaverCall(QStringLiteral("UnInhibit")) << cookie);
 }
 
 void DesktopKeepAwake::setHeld(bool held)
@@ -58,13 +56,13 @@ void DesktopKeepAwake::settle()
     }
     if (!wanted_ || cookie_)
         return;
-    if (!bus_.isConnected()) {
+    if (!bus_.get().isConnected()) {
         reportMissing(QStringLiteral("no session bus"));
         return;
     }
     QDBusMessage inhibit = screenSaverCall(QStringLiteral("Inhibit"))
                            << QStringLiteral("Rallymark") << QStringLiteral("Scoring a match");
-    asking_ = new QDBusPendingCallWatcher(bus_.asyncCall(inhibit, answerTimeoutMs), this);
+    asking_ = new QDBusPendingCallWatcher(bus_.get().asyncCall(inhibit, answerTimeoutMs), this);
     connect(asking_, &QDBusPendingCallWatcher::finished, this, &DesktopKeepAwake::inhibitAnswered);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/desktop/OnDemandBus.h"
 #include "platform/services/KeepAwake.h"
 
-#include <QDBusConnection>
 #include <QObject>
 
 #include <optional>
@@ -20,7 +20,7 @@ class DesktopKeepAwake : public QObject, public KeepAwake
     Q_OBJECT
 
 public:
-    DesktopKeepAwake(Log &log, QDBusConnection bus = QDBusConnection::sessionBus());
+    DesktopKeepAwake(Log &log, OnDemandBus bus = {});
     ~DesktopKeepAwake() override;
 
     void setHeld(bool held) override;
@@ -32,7 +32,7 @@ private:
     void reportMissing(const QString &reason);
 
     Log &log_;
-    QDBusConnection bus_;
+    OnDemandBus bus_;
     bool wanted_ = false;
     QDBusPendingCallWatcher *asking_ = nullptr;
     bool reported_ = false;

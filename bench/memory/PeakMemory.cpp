@@ -1,6 +1,8 @@
 #include "PeakMemory.h"
 
 #include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
 
 #include <chrono>
 #include <csignal>
@@ -13,8 +15,35 @@
 
 extern char **environ;
 
+namespace {
+
+MappedMemory mappedMemoryOf(pid_t process)
+{
+    MappedMemory mapped;
+    QFile smaps(QStringLiteral("/proc/%1/smaps").arg(process));
+    if (!smaps.open(QIODevice::ReadOnly))
+        return mapped;
+    QString mapping;
+    // A file of /proc has no size: it is read to its end at once.
+    for (const QByteArray &line : smaps.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() >= 5 && !fields[0].endsWith(':')) {
+            // "start-end perms offset device inode [path]": a mapping begins.
+            const QString path = fields.size() > 5 ? QString::fromLocal8Bit(fields[5]) : QString();
+            mapping = path == u"[heap]"       ? path
+                      : path.startsWith(u'/') ? QFileInfo(path).fileName()
+                                              : QStringLiteral("[anon]");
+        } else if (fields.size() >= 2 && fields[0] == "Rss:") {
+            mapped[mapping] += fields[1].toLongLong();
+        }
+    }
+    return mapped;
+}
+
+} // namespace
+
 double peakMegabytesOf(const QString &program, const QStringList &arguments,
-                       const QStringList &environment, double stopAfter)
+                       const QStringList &environment, double stopAfter, MappedMemory *mapped)
 {
     std::vector<QByteArray> texts{program.toLocal8Bit()};
     for (const QString &argument : arguments)
@@ -43,6 +72,8 @@ double peakMegabytesOf(const QString &program, const QStringList &arguments,
     rusage usage{};
     while (wait4(child, &status, WNOHANG, &usage) == 0) {
         if (std::chrono::steady_clock::now() >= deadline) {
+            if (mapped)
+                *mapped = mappedMemoryOf(child);
             kill(child, SIGTERM);
             wait4(child, &status, 0, &usage);
             break;

@@ -14,8 +14,11 @@
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <vector>
 
 Q_IMPORT_QML_PLUGIN(RallymarkPlugin)
 
@@ -63,6 +66,31 @@ int runPart(int argc, char *argv[], const QByteArray &part, double seconds)
     return 0;
 }
 
+// Where the app on its menu holds more than the bare window: the largest differences by what is
+// mapped (the heap, anonymous memory, each library and font file), then the rest together.
+void printMappedBeyond(const MappedMemory &app, const MappedMemory &bare)
+{
+    std::vector<std::pair<qint64, QString>> beyond;
+    for (auto each = app.begin(); each != app.end(); ++each)
+        beyond.emplace_back(each.value() - bare.value(each.key()), each.key());
+    for (auto each = bare.begin(); each != bare.end(); ++each) {
+        if (!app.contains(each.key()))
+            beyond.emplace_back(-each.value(), each.key());
+    }
+    std::ranges::sort(beyond, std::greater{});
+    std::printf("  the app's menu beside the bare window, resident at the stop, by mapping:\n");
+    constexpr std::size_t shown = 16;
+    qint64 rest = 0;
+    for (std::size_t index = 0; index < beyond.size(); ++index) {
+        const auto &[kib, what] = beyond[index];
+        if (index < shown)
+            std::printf("    %-48s %+7.1f MiB\n", qPrintable(what), kib / 1024.0);
+        else
+            rest += kib;
+    }
+    std::printf("    %-48s %+7.1f MiB\n", "the rest", rest / 1024.0);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -90,8 +118,15 @@ int main(int argc, char *argv[])
     };
     row("bare Qt Quick window (the reference)", bare);
     // The app on its splash and then its menu, stopped after the same time.
+    MappedMemory appMapped;
     row("app: splash, then the main menu",
-        peakMegabytesOf(QStringLiteral(RALLYMARK_APP_PATH), {}, appEnvironment, seconds + 6));
+        peakMegabytesOf(QStringLiteral(RALLYMARK_APP_PATH), {}, appEnvironment, seconds + 6,
+                        &appMapped));
+    // The bare window once more, stopped while it still runs, for what it has mapped then.
+    MappedMemory bareMapped;
+    peakMegabytesOf(QStringLiteral(BARE_WINDOW_PATH), {QString::number(seconds + 10)}, offscreen,
+                    seconds + 5, &bareMapped);
+    printMappedBeyond(appMapped, bareMapped);
 
     for (const auto &[what, library] :
          {std::pair{"bare window + Qt HTTP Server loaded (live page)", "libQt6HttpServer.so.6"},

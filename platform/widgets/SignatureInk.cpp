@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-SignatureInk::SignatureInk(QQuickItem *parent) : QQuickPaintedItem(parent)
+SignatureInk::SignatureInk(QQuickItem *parent) : ShownPaintedItem(parent)
 {
     setAntialiasing(true);
     connect(this, &SignatureInk::changed, this, [this] { update(); });

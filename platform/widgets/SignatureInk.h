@@ -1,15 +1,15 @@
 #pragma once
 
+#include "platform/widgets/ShownPaintedItem.h"
 #include "platform/widgets/SignaturePad.h"
 
 #include <QColor>
 #include <QPointer>
-#include <QQuickPaintedItem>
 #include <QtQml/qqmlregistration.h>
 
 // Draws the strokes of a signing pad over its box, once a frame at most however fast the finger
 // moves.
-class SignatureInk : public QQuickPaintedItem
+class SignatureInk : public ShownPaintedItem
 {
     Q_OBJECT
     QML_ELEMENT

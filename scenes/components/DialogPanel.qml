@@ -24,13 +24,13 @@ Panel {
     // By look, in the order of Look.
     color: [Theme.questionShade, Theme.panel, Theme.noticeShade, Theme.invitationShade][look]
 
-    Rectangle {
+    RoundedRect {
         id: card
         x: Theme.dialogX
         y: root.look === DialogPanel.Invitation ? Theme.invitationY : Theme.dialogY
         width: Theme.dialogWidth
         height: [Theme.questionHeight, Theme.noticeHeight, Theme.noticeHeight, Theme.invitationHeight][root.look]
-        radius: 32
+        cornerRadius: 32
         color: Theme.surface
         border.color: root.look === DialogPanel.Question ? Theme.mutedText : Theme.accent
         border.width: 4

@@ -9,9 +9,9 @@ ImageWidget {
     implicitWidth: 96
     implicitHeight: 96
 
-    Rectangle {
+    RoundedRect {
         anchors.fill: parent
-        radius: width / 2
+        cornerRadius: width / 2
         color: root.color
         visible: root.switchedOn
         Text {

@@ -22,10 +22,10 @@ Button {
     implicitWidth: 280
     implicitHeight: 140
 
-    Rectangle {
+    RoundedRect {
         id: face
         anchors.fill: parent
-        radius: 28
+        cornerRadius: 28
         color: Theme.surface
         border.color: root.outline
         border.width: 6

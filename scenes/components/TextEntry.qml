@@ -17,9 +17,9 @@ TextField {
     implicitWidth: 720
     implicitHeight: 140
 
-    Rectangle {
+    RoundedRect {
         anchors.fill: parent
-        radius: 20
+        cornerRadius: 20
         color: Theme.surface
         border.color: input.activeFocus ? Theme.accent : Theme.mutedText
         border.width: 4

@@ -44,9 +44,9 @@ Panel {
     SignaturePad {
         id: signingPad
         x: 60; y: 454; width: 960; height: 560
-        Rectangle {
+        RoundedRect {
             anchors.fill: parent
-            radius: 20
+            cornerRadius: 20
             color: Theme.surface
             border.color: Theme.mutedText
             border.width: 4

@@ -17,9 +17,9 @@ Toggle {
     width: 960
     height: 180
 
-    Rectangle {
+    RoundedRect {
         anchors.fill: parent
-        radius: 28
+        cornerRadius: 28
         color: Theme.surface
         border.color: root.outline
         border.width: 6
@@ -30,9 +30,9 @@ Toggle {
         pixelSize: Theme.bodySize
         horizontalAlignment: Text.AlignLeft
     }
-    Rectangle {
+    RoundedRect {
         x: 720; y: 35; width: 200; height: 110
-        radius: 55
+        cornerRadius: 55
         color: root.on ? Theme.accent : Theme.background
         border.color: Theme.mutedText
         border.width: 4

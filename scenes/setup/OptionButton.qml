@@ -16,9 +16,9 @@ Button {
     implicitWidth: 300
     implicitHeight: 160
 
-    Rectangle {
+    RoundedRect {
         anchors.fill: parent
-        radius: 28
+        cornerRadius: 28
         color: root.picked ? Theme.accent : Theme.surface
         border.color: root.outline
         border.width: 8

@@ -7,9 +7,9 @@ Widget {
     implicitWidth: 170
     implicitHeight: 170
 
-    Rectangle {
+    RoundedRect {
         anchors.fill: parent
-        radius: 28
+        cornerRadius: 28
         color: Theme.panel
         border.color: Theme.mutedText
         border.width: 4

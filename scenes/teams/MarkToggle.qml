@@ -14,9 +14,9 @@ Toggle {
 
     height: 140
 
-    Rectangle {
+    RoundedRect {
         anchors.fill: parent
-        radius: 28
+        cornerRadius: 28
         color: root.on ? Theme.primaryFill : Theme.surface
         border.color: root.outline
         border.width: 6

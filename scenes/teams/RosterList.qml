@@ -21,9 +21,9 @@ Widget {
 
     shown: false
 
-    Rectangle {
+    RoundedRect {
         anchors.fill: parent
-        radius: 28
+        cornerRadius: 28
         color: Theme.panel
         border.color: Theme.accent
         border.width: 4

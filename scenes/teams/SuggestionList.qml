@@ -13,9 +13,9 @@ Widget {
     shown: false
     height: column.height + 48
 
-    Rectangle {
+    RoundedRect {
         anchors.fill: parent
-        radius: 28
+        cornerRadius: 28
         color: Theme.panel
         border.color: Theme.accent
         border.width: 4
