@@ -60,7 +60,7 @@ function fits(name) {
 // two lines (between words) and shrinks on until it fits. A saved team's name that would wrap
 // gives way to its short code instead.
 function fitNames(card) {
-  for (const name of card.querySelectorAll(".courtName, .team .name")) {
+  for (const name of card.querySelectorAll(".courtName, .team .name, .team .players")) {
     if (name.dataset.full !== undefined) name.textContent = name.dataset.full;
     if (fitName(name, !name.dataset.code) === null) {
       name.textContent = name.dataset.code;
@@ -94,6 +94,21 @@ function showPresence(card) {
             : "";
 }
 
+// A side of fewer than six by its players, in the order of their serve; where they serve in a
+// fixed order, the one serving now is marked.
+function showPlayers(row, match, index) {
+  const players = Array.isArray(match.teams[index].players) ? match.teams[index].players : [];
+  const serving = !match.finished && match.serve === index + 1 && Boolean(match.rules?.fixedServeOrder);
+  const line = row.querySelector(".players");
+  line.replaceChildren(...players.map((entry, place) => {
+    const player = document.createElement("span");
+    player.className = serving && place === 0 ? "player server" : "player";
+    player.textContent = String(entry);
+    return player;
+  }));
+  line.hidden = players.length === 0;
+}
+
 function render(level, match) {
   const card = cardFor(level);
   const name = typeof match.court === "string" && match.court.trim() ? match.court : level;
@@ -116,7 +131,9 @@ function render(level, match) {
     row.querySelector(".sets").textContent = String(match.teams[index].setsWon);
     row.querySelector(".score").textContent = String(match.teams[index].score);
     row.querySelector(".serve").hidden = match.finished || match.serve !== index + 1;
+    showPlayers(row, match, index);
   });
+  card.classList.toggle("withPlayers", match.teams.some((team) => Array.isArray(team.players) && team.players.length > 0));
   card.querySelector(".state").textContent = match.finished
     ? pageTexts.text("{team} won the match", { team: teamName(match, match.winner - 1) })
     : match.timeout ? pageTexts.text("Timeout {team}", { team: teamName(match, match.timeout.team - 1) })

@@ -75,6 +75,24 @@ function renderRows(match) {
   }
 }
 
+// A side of fewer than six by its players, in the order of their serve; where they serve in a
+// fixed order, the one serving now is marked, as the scorer's screen marks them.
+function showPlayers(id, match, index) {
+  const element = byId(id);
+  if (!element) return;
+  const players = Array.isArray(match.teams[index].players) ? match.teams[index].players : [];
+  const serving = !match.finished && match.serve === index + 1 && Boolean(match.rules?.fixedServeOrder);
+  element.replaceChildren(...players.map((entry, place) => {
+    const player = document.createElement("span");
+    player.className = serving && place === 0 ? "player server" : "player";
+    player.dir = "auto";
+    player.textContent = String(entry);
+    return player;
+  }));
+  element.hidden = players.length === 0;
+  if (players.length > 0) fitText(element);
+}
+
 function render(match) {
   for (const index of [0, 1]) {
     const team = match.teams[index];
@@ -86,7 +104,9 @@ function render(match) {
     setText(prefix + "Score", String(team.score));
     setText(prefix + "Sets", String(team.setsWon));
     show(prefix + "Serve", !match.finished && match.serve === index + 1);
+    showPlayers(prefix + "Players", match, index);
   }
+  document.body.classList.toggle("withPlayers", match.teams.some((team) => Array.isArray(team.players) && team.players.length > 0));
   const timeout = match.timeout;
   setText("timeout", timeout ? pageTexts.text("Timeout {team}: {seconds}",
                                               { team: teamName(match, timeout.team - 1), seconds: timeout.secondsLeft })
@@ -137,5 +157,8 @@ pageTexts.translatePage();
 connect();
 setInterval(checkHeard, 1000);
 window.addEventListener("resize", () => {
-  if (latestMatch) for (const index of [0, 1]) showName("team" + (index + 1) + "Name", latestMatch, index);
+  if (latestMatch) for (const index of [0, 1]) {
+    showName("team" + (index + 1) + "Name", latestMatch, index);
+    showPlayers("team" + (index + 1) + "Players", latestMatch, index);
+  }
 });

@@ -49,6 +49,7 @@ Widget {
         courtPlayer5Name: courtPlayer5.name
         courtPlayer6Name: courtPlayer6.name
         playerEntry: playerEntry
+        exceptionalButton: exceptional
         memberPlayer: memberPlayer
         memberCoach: memberCoach
         memberTeam: memberTeam

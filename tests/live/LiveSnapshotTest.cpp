@@ -71,3 +71,57 @@ TEST(LiveSnapshot, CarriesTheVersionTheRecordedSetsAndTheRunningTimeout)
     EXPECT_EQ(snapshot["timeout"].toObject(), (QJsonObject{{"team", 2}, {"secondsLeft", 17}}));
     EXPECT_TRUE(liveSnapshot(store, std::nullopt)["timeout"].isNull());
 }
+
+namespace {
+
+struct CourtCase
+{
+    const char *name;
+    RulesPreset preset;
+    int players;
+    Lineup lineupA;
+    QJsonValue rules;    // undefined for none
+    QJsonValue playersA; // undefined for none
+};
+
+class SnapshotCourt : public ::testing::TestWithParam<CourtCase>
+{
+};
+
+} // namespace
+
+TEST_P(SnapshotCourt, ASideOfFewerThanSixCarriesItsPlayersInServeOrder)
+{
+    const CourtCase &c = GetParam();
+    MatchState match;
+    match.format.rules = presetRules(c.preset);
+    match.format.rules.players = c.players;
+    match.rally.lineups[0] = c.lineupA;
+    const QJsonObject snapshot = liveSnapshot(match, std::nullopt);
+    EXPECT_EQ(snapshot.value("rules"), c.rules);
+    EXPECT_EQ(snapshot["teams"][0].toObject().value("players"), c.playersA);
+    // The other side entered no line-up.
+    EXPECT_FALSE(snapshot["teams"][1].toObject().contains("players"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Live, SnapshotCourt,
+    ::testing::Values(
+        CourtCase{"indoor_keeps_its_snapshot", RulesPreset::Indoor, 6,
+                  Lineup{"1", "2", "3", "4", "5", "6", "1"}, QJsonValue::Undefined,
+                  QJsonValue::Undefined},
+        CourtCase{"beach_pair", RulesPreset::Beach, 2,
+                  Lineup{"CARA", "ANA", "", "", "", "", "CARA"},
+                  QJsonObject{{"name", "beach"}, {"players", 2}, {"fixedServeOrder", true}},
+                  QJsonArray{"CARA", "ANA"}},
+        CourtCase{"beach_without_line_up", RulesPreset::Beach, 2, Lineup{},
+                  QJsonObject{{"name", "beach"}, {"players", 2}, {"fixedServeOrder", true}},
+                  QJsonValue::Undefined},
+        CourtCase{"custom_four", RulesPreset::Custom, 4, Lineup{"4", "9", "", "12", "", "", "4"},
+                  QJsonObject{{"name", "custom"}, {"players", 4}, {"fixedServeOrder", false}},
+                  QJsonArray{"4", "9", "", "12"}},
+        CourtCase{"pool_play_six", RulesPreset::PoolPlay, 6,
+                  Lineup{"1", "2", "3", "4", "5", "6", "1"},
+                  QJsonObject{{"name", "pool"}, {"players", 6}, {"fixedServeOrder", false}},
+                  QJsonValue::Undefined}),
+    [](const auto &info) { return std::string(info.param.name); });
