@@ -4,8 +4,9 @@
 #include <QJsonArray>
 
 // The officials' desk offers the players a side has on court by the match's rules: six indoors,
-// four in a custom 4-a-side, the pair on the beach, where no exceptional substitution is offered
-// either, while sanctions are taken as anywhere.
+// four in a custom 4-a-side, the pair on the beach, each in its share of the six places' row;
+// without substitutions no exceptional one is offered either, while sanctions are taken as
+// anywhere.
 
 namespace {
 
@@ -36,6 +37,12 @@ TEST_P(CourtPicks, TheDeskOffersOnlyThePlayersOnCourt)
             EXPECT_EQ(visible(desk + QStringLiteral("courtPlayer%1").arg(slot)), slot <= c.players)
                 << team.toStdString() << " slot " << slot;
     }
+    // The side's places share the six places' row, so that long names have room.
+    const QJsonArray first = dump(desk + "courtPlayer1")["geometry"].toArray();
+    const QJsonArray last =
+        dump(desk + QStringLiteral("courtPlayer%1").arg(c.players))["geometry"].toArray();
+    EXPECT_EQ(first[0].toDouble(), 30);
+    EXPECT_EQ(last[0].toDouble() + last[2].toDouble(), 30 + 6 * 150 + 5 * 24);
     EXPECT_EQ(visible(desk + "exceptionalButton"), c.exceptional);
     // A hidden place cannot be tapped, as a finger could not.
     if (c.players < 6) {
