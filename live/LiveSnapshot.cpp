@@ -5,25 +5,21 @@
 
 #include <QJsonArray>
 
-#include <algorithm>
-
 namespace {
 
 constexpr int schemaVersion = 1;
-
-constexpr int sixOnCourt = 6;
 
 // A side of fewer than six is shown by its players, in the order of their serve: the first serves
 // while the team has the serve. None while no line-up was entered.
 std::optional<QJsonArray> courtPlayers(const MatchState &match, Team team)
 {
     const int players = match.format.rules.players;
-    if (players == sixOnCourt)
+    if (players >= courtSlots)
         return std::nullopt;
     const Lineup &lineup = match.rally.lineups[static_cast<std::size_t>(teamNumber(team) - 1)];
     QJsonArray entries;
     bool entered = false;
-    for (int slot = 0; slot < std::min(players, courtSlots); ++slot) {
+    for (int slot = 0; slot < players; ++slot) {
         entries.append(lineup[static_cast<std::size_t>(slot)]);
         entered = entered || !lineup[static_cast<std::size_t>(slot)].isEmpty();
     }

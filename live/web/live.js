@@ -80,7 +80,8 @@ function renderRows(match) {
 function showPlayers(id, match, index) {
   const element = byId(id);
   if (!element) return;
-  const players = Array.isArray(match.teams[index].players) ? match.teams[index].players : [];
+  // A side has six places at the most.
+  const players = Array.isArray(match.teams[index].players) ? match.teams[index].players.slice(0, 6) : [];
   const serving = !match.finished && match.serve === index + 1 && Boolean(match.rules?.fixedServeOrder);
   element.replaceChildren(...players.map((entry, place) => {
     const player = document.createElement("span");
