@@ -97,15 +97,17 @@ function showPresence(card) {
 // A side of fewer than six by its players, in the order of their serve; where they serve in a
 // fixed order, the one serving now is marked.
 function showPlayers(row, match, index) {
-  // A side has six places at the most.
-  const players = Array.isArray(match.teams[index].players) ? match.teams[index].players.slice(0, 6) : [];
+  // A side has six places at the most; a saved team's players are shown with their names.
+  const team = match.teams[index];
+  const players = Array.isArray(team.players) ? team.players.slice(0, 6) : [];
+  const named = Array.isArray(team.playersNamed) ? team.playersNamed : [];
   const serving = !match.finished && match.serve === index + 1 && Boolean(match.rules?.fixedServeOrder);
   const line = row.querySelector(".players");
   line.replaceChildren(...players.map((entry, place) => {
     const player = document.createElement("span");
     player.className = serving && place === 0 ? "player server" : "player";
     player.dir = "auto";
-    player.textContent = String(entry);
+    player.textContent = String(named[place] ?? entry);
     return player;
   }));
   line.hidden = players.length === 0;

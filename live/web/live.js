@@ -80,14 +80,16 @@ function renderRows(match) {
 function showPlayers(id, match, index) {
   const element = byId(id);
   if (!element) return;
-  // A side has six places at the most.
-  const players = Array.isArray(match.teams[index].players) ? match.teams[index].players.slice(0, 6) : [];
+  // A side has six places at the most; a saved team's players are shown with their names.
+  const team = match.teams[index];
+  const players = Array.isArray(team.players) ? team.players.slice(0, 6) : [];
+  const named = Array.isArray(team.playersNamed) ? team.playersNamed : [];
   const serving = !match.finished && match.serve === index + 1 && Boolean(match.rules?.fixedServeOrder);
   element.replaceChildren(...players.map((entry, place) => {
     const player = document.createElement("span");
     player.className = serving && place === 0 ? "player server" : "player";
     player.dir = "auto";
-    player.textContent = String(entry);
+    player.textContent = String(named[place] ?? entry);
     return player;
   }));
   element.hidden = players.length === 0;

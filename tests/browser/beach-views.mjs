@@ -1,17 +1,19 @@
 // A beach match on the spectators' pages in headless Chromium, beside an indoor one: the live page
 // and the overlay show each pair in the order of its serve with the server marked, as the scorer's
-// screen marks them, through a side-out of each team; the board shows the beach court's pairs and
-// the indoor court as it always looked. Every size and language of the pages keeps the players
+// screen marks them, through a side-out of each team; the board shows the beach court's pairs (a
+// saved pair's by their names) and the indoor court as it always looked. Every size and language of the pages keeps the players
 // whole and readable.
 // Usage: node beach-views.mjs SCENE_DRIVER BOARD_FOLDER [SCREENSHOT_DIR]
 import assert from "node:assert/strict";
-import { join } from "node:path";
+import { createRequire } from "node:module";
+import { join, resolve } from "node:path";
 import puppeteer from "puppeteer-core";
 import { speaking } from "./languages.mjs";
 import { startDriver, must } from "./scene-driver.mjs";
 import { publishingAs, startBoardBroker, until } from "./board-broker.mjs";
 
 const [driverPath, boardFolder, screenshotDir = process.env.RALLYMARK_SCREENSHOT_DIR] = process.argv.slice(2);
+const mqtt = createRequire(resolve(boardFolder, "package.json"))("mqtt");
 
 const setUp = (sets, points) => ["set-int Set " + sets, "set-int noOfPoints " + points, "set-int CurrentSet 1",
                                  "set-int serve 1", "set-int Originalserve 1"];
@@ -156,9 +158,19 @@ try {
     players: [...card.querySelectorAll(".team")].map((row) => [...row.querySelectorAll(".player")].map((player) => player.textContent)),
     server: card.querySelector(".player.server")?.textContent ?? null,
     pairs: card.classList.contains("withPlayers") })).catch(() => null);
-  await until(async () => (await cardOf("Beach 2"))?.server === "BEA" && (await cardOf("Court 1")) !== null, "both courts on the board");
+  // A saved pair's players by their names, as another court publishes them.
+  const saved = await mqtt.connectAsync(`mqtt://127.0.0.1:${broker.mqttPort}`, { reconnectPeriod: 0 });
+  await saved.publishAsync("rallymark/beach3/state", JSON.stringify({
+    court: "Beach 3", set: 1, serve: 1, finished: false, timeout: null, at: new Date().toISOString(),
+    rules: { name: "beach", players: 2, fixedServeOrder: true },
+    teams: [{ name: "LIONS", score: 3, setsWon: 0, players: ["7", "CARA"], playersNamed: ["7 ANA", "CARA"] },
+            { name: "OSLO", score: 1, setsWon: 0, players: ["4", "9"] }] }), { retain: true, qos: 1 });
+  await saved.endAsync();
+  await until(async () => (await cardOf("Beach 2"))?.server === "BEA" && (await cardOf("Court 1")) !== null &&
+                          (await cardOf("Beach 3")) !== null, "the courts on the board");
   assert.deepEqual(await cardOf("Beach 2"), { players: [["CARA", "ANA"], ["BEA", dora]], server: "BEA", pairs: true });
   assert.deepEqual(await cardOf("Court 1"), { players: [[], []], server: null, pairs: false });
+  assert.deepEqual(await cardOf("Beach 3"), { players: [["7 ANA", "CARA"], ["4", "9"]], server: "7 ANA", pairs: true });
   for (const [width, height] of [[1920, 1080], [1280, 720], [800, 1280]]) {
     await board.setViewport({ width, height });
     await until(async () => (await lookOf(board, ".courtName, .team .name, .team .players", "rgb(22, 35, 61)")).cut.length === 0,

@@ -1,5 +1,8 @@
 #include "live/LiveSnapshot.h"
+#include "live/SavedTeamLooks.h"
 #include "platform/store/MemorySettings.h"
+#include "teams/SavedTeam.h"
+#include "teams/TeamRecord.h"
 
 #include <QJsonArray>
 
@@ -125,3 +128,20 @@ INSTANTIATE_TEST_SUITE_P(
                   QJsonObject{{"name", "pool"}, {"players", 6}, {"fixedServeOrder", false}},
                   QJsonValue::Undefined}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// A saved pair's players are named from the match's roster copy, as the scoresheet names them;
+// an entry the roster does not know stands as it is.
+TEST(LiveSnapshot, NamesASavedPairsPlayersFromTheMatchsRoster)
+{
+    MatchState match;
+    match.format.rules = presetRules(RulesPreset::Beach);
+    match.rally.lineups[0] = Lineup{"7", "CARA", "", "", "", "", "7"};
+    match.rally.lineups[1] = Lineup{"4", "9", "", "", "", "", "4"};
+    SavedTeam lions{1, QStringLiteral("LIONS"), {}, {}, {}, {{7, QStringLiteral("ANA")}}, {}};
+    match.rosters.insert(QStringLiteral("roster1"), recordOf(lions));
+    const QJsonObject snapshot = withSavedTeamLooks(liveSnapshot(match, std::nullopt), match);
+    const QJsonObject saved = snapshot["teams"][0].toObject();
+    EXPECT_EQ(saved["players"], (QJsonArray{"7", "CARA"}));
+    EXPECT_EQ(saved["playersNamed"], (QJsonArray{"7 ANA", "CARA"}));
+    EXPECT_FALSE(snapshot["teams"][1].toObject().contains("playersNamed")) << "typed by hand";
+}
