@@ -94,25 +94,6 @@ function showPresence(card) {
             : "";
 }
 
-// A side of fewer than six by its players, in the order of their serve; where they serve in a
-// fixed order, the one serving now is marked.
-function showPlayers(row, match, index) {
-  // A side has six places at the most; a saved team's players are shown with their names.
-  const team = match.teams[index];
-  const players = Array.isArray(team.players) ? team.players.slice(0, 6) : [];
-  const named = Array.isArray(team.playersNamed) ? team.playersNamed : [];
-  const serving = !match.finished && match.serve === index + 1 && Boolean(match.rules?.fixedServeOrder);
-  const line = row.querySelector(".players");
-  line.replaceChildren(...players.map((entry, place) => {
-    const player = document.createElement("span");
-    player.className = serving && place === 0 ? "player server" : "player";
-    player.dir = "auto";
-    player.textContent = String(named[place] ?? entry);
-    return player;
-  }));
-  line.hidden = players.length === 0;
-}
-
 function render(level, match) {
   const card = cardFor(level);
   const name = typeof match.court === "string" && match.court.trim() ? match.court : level;
@@ -135,9 +116,12 @@ function render(level, match) {
     row.querySelector(".sets").textContent = String(match.teams[index].setsWon);
     row.querySelector(".score").textContent = String(match.teams[index].score);
     row.querySelector(".serve").hidden = match.finished || match.serve !== index + 1;
-    showPlayers(row, match, index);
+    // A side of fewer than six by its players, under its name.
+    const players = row.querySelector(".players");
+    players.replaceChildren(...courtPlayers.of(match, index));
+    players.hidden = players.childElementCount === 0;
   });
-  card.classList.toggle("withPlayers", match.teams.some((team) => Array.isArray(team.players) && team.players.length > 0));
+  card.classList.toggle("withPlayers", courtPlayers.shown(match));
   card.querySelector(".state").textContent = match.finished
     ? pageTexts.text("{team} won the match", { team: teamName(match, match.winner - 1) })
     : match.timeout ? pageTexts.text("Timeout {team}", { team: teamName(match, match.timeout.team - 1) })

@@ -75,25 +75,13 @@ function renderRows(match) {
   }
 }
 
-// A side of fewer than six by its players, in the order of their serve; where they serve in a
-// fixed order, the one serving now is marked, as the scorer's screen marks them.
+// A side of fewer than six by its players, under its score.
 function showPlayers(id, match, index) {
   const element = byId(id);
   if (!element) return;
-  // A side has six places at the most; a saved team's players are shown with their names.
-  const team = match.teams[index];
-  const players = Array.isArray(team.players) ? team.players.slice(0, 6) : [];
-  const named = Array.isArray(team.playersNamed) ? team.playersNamed : [];
-  const serving = !match.finished && match.serve === index + 1 && Boolean(match.rules?.fixedServeOrder);
-  element.replaceChildren(...players.map((entry, place) => {
-    const player = document.createElement("span");
-    player.className = serving && place === 0 ? "player server" : "player";
-    player.dir = "auto";
-    player.textContent = String(named[place] ?? entry);
-    return player;
-  }));
-  element.hidden = players.length === 0;
-  if (players.length > 0) fitText(element);
+  element.replaceChildren(...courtPlayers.of(match, index));
+  element.hidden = element.childElementCount === 0;
+  if (!element.hidden) fitText(element);
 }
 
 function render(match) {
@@ -109,7 +97,7 @@ function render(match) {
     show(prefix + "Serve", !match.finished && match.serve === index + 1);
     showPlayers(prefix + "Players", match, index);
   }
-  document.body.classList.toggle("withPlayers", match.teams.some((team) => Array.isArray(team.players) && team.players.length > 0));
+  document.body.classList.toggle("withPlayers", courtPlayers.shown(match));
   const timeout = match.timeout;
   setText("timeout", timeout ? pageTexts.text("Timeout {team}: {seconds}",
                                               { team: teamName(match, timeout.team - 1), seconds: timeout.secondsLeft })

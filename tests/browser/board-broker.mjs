@@ -33,8 +33,8 @@ export async function startBoardBroker(boardFolder) {
   chmodSync(folder, 0o755);
   for (const file of ["index.html", "board.css", "board.js"]) copyFileSync(join(boardFolder, file), join(folder, file));
   copyFileSync(join(boardFolder, "node_modules/mqtt/dist/mqtt.min.js"), join(folder, "mqtt.min.js"));
-  // The spectators' pages share their texts in every language.
-  copyFileSync(join(boardFolder, "../live/web/texts.js"), join(folder, "texts.js"));
+  // The spectators' pages share their texts in every language, and how they show a side's players.
+  for (const file of ["texts.js", "players.js"]) copyFileSync(join(boardFolder, "../live/web", file), join(folder, file));
   const [mqttPort, webPort] = [await freePort(), await freePort()];
   const brokerFolder = join(folder, "broker");
   execFileSync(join(boardFolder, "../scripts/lib/board-config"), [brokerFolder, folder, String(mqttPort), String(webPort)],
