@@ -60,7 +60,7 @@ function fits(name) {
 // two lines (between words) and shrinks on until it fits. A saved team's name that would wrap
 // gives way to its short code instead.
 function fitNames(card) {
-  for (const name of card.querySelectorAll(".courtName, .team .name")) {
+  for (const name of card.querySelectorAll(".courtName, .team .name, .team .players")) {
     if (name.dataset.full !== undefined) name.textContent = name.dataset.full;
     if (fitName(name, !name.dataset.code) === null) {
       name.textContent = name.dataset.code;
@@ -116,7 +116,12 @@ function render(level, match) {
     row.querySelector(".sets").textContent = String(match.teams[index].setsWon);
     row.querySelector(".score").textContent = String(match.teams[index].score);
     row.querySelector(".serve").hidden = match.finished || match.serve !== index + 1;
+    // A side of fewer than six by its players, under its name.
+    const players = row.querySelector(".players");
+    players.replaceChildren(...courtPlayers.of(match, index));
+    players.hidden = players.childElementCount === 0;
   });
+  card.classList.toggle("withPlayers", courtPlayers.shown(match));
   card.querySelector(".state").textContent = match.finished
     ? pageTexts.text("{team} won the match", { team: teamName(match, match.winner - 1) })
     : match.timeout ? pageTexts.text("Timeout {team}", { team: teamName(match, match.timeout.team - 1) })

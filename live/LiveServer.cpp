@@ -29,6 +29,7 @@ constexpr Page pages[] = {
     {"/live.js", ":/live/live.js", "text/javascript; charset=utf-8"},
     {"/overlay.js", ":/live/overlay.js", "text/javascript; charset=utf-8"},
     {"/texts.js", ":/live/texts.js", "text/javascript; charset=utf-8"},
+    {"/players.js", ":/live/players.js", "text/javascript; charset=utf-8"},
 };
 const QString eventsPath = QStringLiteral("/events");
 const QString snapshotPath = QStringLiteral("/api/match");

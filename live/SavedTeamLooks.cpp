@@ -2,6 +2,8 @@
 
 #include "match/MatchState.h"
 #include "teams/MatchLooks.h"
+#include "teams/MatchRosters.h"
+#include "teams/SavedTeam.h"
 #include "teams/ShirtColours.h"
 
 #include <QJsonArray>
@@ -10,6 +12,15 @@ namespace {
 
 // The board's card, the lightest ground a team's colour is drawn on by the pages.
 const QColor pagesGround(0x16, 0x23, 0x3d);
+
+// A side shown by its players, each as the scoresheet names them ("7 ANNA").
+QJsonArray playersNamed(const QJsonArray &players, const std::optional<SavedTeam> &roster)
+{
+    QJsonArray named;
+    for (const QJsonValue &entry : players)
+        named.append(playerNamed(roster, entry.toString()));
+    return named;
+}
 
 } // namespace
 
@@ -24,6 +35,9 @@ QJsonObject withSavedTeamLooks(QJsonObject snapshot, const MatchState &match)
             team.insert("colour", ShirtColours::readableOn(side.shirt, pagesGround).name());
         if (!side.code.isEmpty())
             team.insert("code", side.code);
+        if (const std::optional<SavedTeam> roster = rosterOf(match.rosters, int(index) + 1);
+            roster && team.contains("players"))
+            team.insert("playersNamed", playersNamed(team.value("players").toArray(), roster));
         teams.replace(index, team);
     }
     snapshot.insert("teams", teams);

@@ -260,10 +260,15 @@ void OfficiatingManager::showPanel()
     const Rules rules = matchRules();
     subsTeam1->setText(shownSentence(substitutionCount(now.team(Team::A), rules)));
     subsTeam2->setText(shownSentence(substitutionCount(now.team(Team::B), rules)));
+    // Only the side's players on court by the rules are offered. An exceptional substitution
+    // needs a match with substitutions; a request the rules refuse stays at hand, since a coach's
+    // request is recorded as improper.
+    exceptionalButton->setShown(rules.substitutions > 0);
     const Lineup lineup = lineupOf(team_);
     const std::array<Button *, 6> players = courtPlayers();
     const std::array<Label *, 6> names = courtPlayerNames();
     for (std::size_t slot = 0; slot < players.size(); ++slot) {
+        players[slot]->setShown(static_cast<int>(slot) < rules.players);
         players[slot]->setInteractable(pickedSlot_ != static_cast<int>(slot) + 1);
         names[slot]->setText(lineup[slot]);
     }

@@ -54,6 +54,7 @@ class OfficiatingManager : public Behaviour
     Q_PROPERTY(Label *courtPlayer5Name MEMBER courtPlayer5Name)
     Q_PROPERTY(Label *courtPlayer6Name MEMBER courtPlayer6Name)
     Q_PROPERTY(TextField *playerEntry MEMBER playerEntry)
+    Q_PROPERTY(Button *exceptionalButton MEMBER exceptionalButton)
     Q_PROPERTY(Button *memberPlayer MEMBER memberPlayer)
     Q_PROPERTY(Button *memberCoach MEMBER memberCoach)
     Q_PROPERTY(Button *memberTeam MEMBER memberTeam)
@@ -183,6 +184,7 @@ private:
     Label *courtPlayer5Name = nullptr;
     Label *courtPlayer6Name = nullptr;
     TextField *playerEntry = nullptr;
+    Button *exceptionalButton = nullptr;
     Button *memberPlayer = nullptr;
     Button *memberCoach = nullptr;
     Button *memberTeam = nullptr;

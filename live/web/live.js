@@ -75,6 +75,15 @@ function renderRows(match) {
   }
 }
 
+// A side of fewer than six by its players, under its score.
+function showPlayers(id, match, index) {
+  const element = byId(id);
+  if (!element) return;
+  element.replaceChildren(...courtPlayers.of(match, index));
+  element.hidden = element.childElementCount === 0;
+  if (!element.hidden) fitText(element);
+}
+
 function render(match) {
   for (const index of [0, 1]) {
     const team = match.teams[index];
@@ -86,7 +95,9 @@ function render(match) {
     setText(prefix + "Score", String(team.score));
     setText(prefix + "Sets", String(team.setsWon));
     show(prefix + "Serve", !match.finished && match.serve === index + 1);
+    showPlayers(prefix + "Players", match, index);
   }
+  document.body.classList.toggle("withPlayers", courtPlayers.shown(match));
   const timeout = match.timeout;
   setText("timeout", timeout ? pageTexts.text("Timeout {team}: {seconds}",
                                               { team: teamName(match, timeout.team - 1), seconds: timeout.secondsLeft })
@@ -137,5 +148,8 @@ pageTexts.translatePage();
 connect();
 setInterval(checkHeard, 1000);
 window.addEventListener("resize", () => {
-  if (latestMatch) for (const index of [0, 1]) showName("team" + (index + 1) + "Name", latestMatch, index);
+  if (latestMatch) for (const index of [0, 1]) {
+    showName("team" + (index + 1) + "Name", latestMatch, index);
+    showPlayers("team" + (index + 1) + "Players", latestMatch, index);
+  }
 });

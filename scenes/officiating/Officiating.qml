@@ -49,6 +49,7 @@ Widget {
         courtPlayer5Name: courtPlayer5.name
         courtPlayer6Name: courtPlayer6.name
         playerEntry: playerEntry
+        exceptionalButton: exceptional
         memberPlayer: memberPlayer
         memberCoach: memberCoach
         memberTeam: memberTeam
@@ -95,13 +96,17 @@ Widget {
         TextLabel { id: subsTeam1; x: 24; y: 400; width: 504; height: 60; pixelSize: Theme.detailSize; color: Theme.teamOne }
         TextLabel { id: subsTeam2; x: 552; y: 400; width: 504; height: 60; pixelSize: Theme.detailSize; color: Theme.teamTwo }
         ChoiceRow {
+            id: courtPicks
             x: 30; y: 480
-            CourtPick { id: courtPlayer1; Accessible.name: qsTr("Player in slot 1"); target: desk; handler: "pickPlayer1" }
-            CourtPick { id: courtPlayer2; Accessible.name: qsTr("Player in slot 2"); target: desk; handler: "pickPlayer2" }
-            CourtPick { id: courtPlayer3; Accessible.name: qsTr("Player in slot 3"); target: desk; handler: "pickPlayer3" }
-            CourtPick { id: courtPlayer4; Accessible.name: qsTr("Player in slot 4"); target: desk; handler: "pickPlayer4" }
-            CourtPick { id: courtPlayer5; Accessible.name: qsTr("Player in slot 5"); target: desk; handler: "pickPlayer5" }
-            CourtPick { id: courtPlayer6; Accessible.name: qsTr("Player in slot 6"); target: desk; handler: "pickPlayer6" }
+            // A side of fewer than six shares the six places' row, so its players' names have room.
+            readonly property int players: root.gameManager ? root.gameManager.courtPlayers : 6
+            readonly property real pickWidth: players >= 6 || players < 1 ? 150 : (6 * 150 + (6 - players) * spacing) / players
+            CourtPick { id: courtPlayer1; width: courtPicks.pickWidth; Accessible.name: qsTr("Player in slot 1"); target: desk; handler: "pickPlayer1" }
+            CourtPick { id: courtPlayer2; width: courtPicks.pickWidth; Accessible.name: qsTr("Player in slot 2"); target: desk; handler: "pickPlayer2" }
+            CourtPick { id: courtPlayer3; width: courtPicks.pickWidth; Accessible.name: qsTr("Player in slot 3"); target: desk; handler: "pickPlayer3" }
+            CourtPick { id: courtPlayer4; width: courtPicks.pickWidth; Accessible.name: qsTr("Player in slot 4"); target: desk; handler: "pickPlayer4" }
+            CourtPick { id: courtPlayer5; width: courtPicks.pickWidth; Accessible.name: qsTr("Player in slot 5"); target: desk; handler: "pickPlayer5" }
+            CourtPick { id: courtPlayer6; width: courtPicks.pickWidth; Accessible.name: qsTr("Player in slot 6"); target: desk; handler: "pickPlayer6" }
         }
         TextEntry { id: playerEntry; x: 24; y: 644; width: 1032; hint: qsTr("Player entering, libero or sanctioned"); maxLength: 25; target: desk; handler: "playerEntryEdit" }
         PushButton { id: substitute; x: 24; y: 808; width: 328; height: 140; caption: qsTr("Substitute"); target: desk; handler: "substituteClick" }

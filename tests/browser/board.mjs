@@ -4,39 +4,17 @@
 // topic are two courts, each shown by its typed name and never cut; a killed court is marked
 // offline with the time it was last seen; a viewer cannot publish.
 // Usage: node board.mjs SCENE_DRIVER BOARD_FOLDER
-import { spawn, execFileSync } from "node:child_process";
+import { spawn } from "node:child_process";
 import { createRequire } from "node:module";
 import { createInterface } from "node:readline";
-import { createServer, connect } from "node:net";
-import { mkdtempSync, copyFileSync, rmSync, chmodSync } from "node:fs";
-import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import assert from "node:assert/strict";
 import puppeteer from "puppeteer-core";
 import { speaking } from "./languages.mjs";
+import { publishingAs, startBoardBroker, until } from "./board-broker.mjs";
 
 const [driverPath, boardFolder] = process.argv.slice(2);
 const mqtt = createRequire(resolve(boardFolder, "package.json"))("mqtt");
-
-const freePort = () => new Promise((resolve) => {
-  const probe = createServer().listen(0, "127.0.0.1", () => {
-    const { port } = probe.address();
-    probe.close(() => resolve(port));
-  });
-});
-
-const listening = (port) => new Promise((resolve) => {
-  const socket = connect(port, "127.0.0.1", () => { socket.end(); resolve(true); });
-  socket.on("error", () => resolve(false));
-});
-
-async function until(condition, what) {
-  for (let tries = 0; tries < 200; ++tries) {
-    if (await condition()) return;
-    await new Promise((resolve) => setTimeout(resolve, 50));
-  }
-  throw new Error("timed out waiting for " + what);
-}
 
 function startDriver() {
   const child = spawn(driverPath, [], { env: { ...process.env, QT_QPA_PLATFORM: "offscreen" }, stdio: ["pipe", "pipe", "ignore"] });
@@ -58,18 +36,7 @@ const connected = (url, options = {}) => new Promise((resolve, reject) => {
   client.once("error", reject);
 });
 
-const folder = mkdtempSync(join(tmpdir(), "rallymark-board-"));
-// Started as root, Mosquitto serves the page as its own user.
-chmodSync(folder, 0o755);
-for (const file of ["index.html", "board.css", "board.js"]) copyFileSync(join(boardFolder, file), join(folder, file));
-copyFileSync(join(boardFolder, "node_modules/mqtt/dist/mqtt.min.js"), join(folder, "mqtt.min.js"));
-// The spectators' pages share their texts in every language.
-copyFileSync(join(boardFolder, "../live/web/texts.js"), join(folder, "texts.js"));
-const [mqttPort, webPort] = [await freePort(), await freePort()];
-const brokerFolder = join(folder, "broker");
-execFileSync(join(boardFolder, "../scripts/lib/board-config"), [brokerFolder, folder, String(mqttPort), String(webPort)],
-  { env: { ...process.env, RALLYMARK_BOARD_ADDRESS: "127.0.0.1" }, stdio: "ignore" });
-const broker = spawn(process.env.MOSQUITTO ?? "/usr/sbin/mosquitto", ["-c", join(brokerFolder, "mosquitto.conf")], { stdio: "ignore" });
+const { mqttPort, webPort, stop: stopBroker } = await startBoardBroker(boardFolder);
 const drivers = [];
 const clients = [];
 const browser = await puppeteer.launch({
@@ -78,7 +45,6 @@ const browser = await puppeteer.launch({
   args: ["--no-sandbox", "--disable-gpu", "--no-proxy-server"],
 });
 try {
-  await until(() => listening(webPort), "the broker");
   // "Court 1" and "Court-1" once had one topic.
   const played = [["Court 1", "EAGLES", "HAWKS"], ["Court-1", "OWLS", "RAVENS"], ["Centre Court", "SWANS", "CRANES"]];
   for (const [index, [court, team1, team2]] of played.entries()) {
@@ -87,10 +53,7 @@ try {
     for (const command of ["set-int Set 3", "set-int noOfPoints 25", "set-int CurrentSet 1",
                            "set-int serve 1", "set-int Originalserve 1",
                            `set-str Team1Name ${team1}`, `set-str Team2Name ${team2}`, "scene GamePlay",
-                           "tap liveClick", "wait 0.3", "tap boardSettingsClick", "wait 0.3",
-                           "type brokerHost 127.0.0.1",
-                           `type brokerPort ${mqttPort}`, `type courtName ${court}`,
-                           "tap boardClick", "wait 0.3", "tap liveCloseClick", "wait 0.3"])
+                           ...publishingAs(mqttPort, court)])
       await driver.must(command);
     // Court N has team 1 N points ahead.
     for (let point = 0; point <= index; ++point) {
@@ -194,6 +157,5 @@ try {
   await browser.close();
   for (const client of clients) client.end(true);
   for (const driver of drivers) driver.child.stdin.end();
-  broker.kill();
-  rmSync(folder, { recursive: true, force: true });
+  stopBroker();
 }

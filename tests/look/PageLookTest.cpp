@@ -700,6 +700,14 @@ const std::vector<Page> &everyPage()
                  run(walk.driver, "type playerEntry 7");
                  walk.tap("substituteClick");
              }},
+        Page{"scoring-officiating-beach", "OfficiatingManager.officiatingPanel",
+             [](Walk &walk) {
+                 walk.toBeachLineupEntry();
+                 walk.tap("DoneClick");
+                 walk.tap("openOfficiatingClick");
+                 walk.tap("pickPlayer2");
+                 walk.tap("warningClick");
+             }},
         Page{"scoring-libero", "", [](Walk &walk) { walk.toLiberoOnCourt(); }},
         Page{"scoring-libero-exit", "OfficiatingManager.liberoExitPanel",
              [](Walk &walk) {
