@@ -1357,6 +1357,10 @@ kann bis 15 gespielt werden.</translation>
         <source>Rule 15.11.1.4: this match has no timeouts.</source>
         <translation>Regel 15.11.1.4: In diesem Spiel gibt es keine Auszeiten.</translation>
     </message>
+    <message>
+        <source>Rule 15.11.1.4: the team has taken its timeout in this set.</source>
+        <translation>Regel 15.11.1.4: das Team hat in diesem Satz seine Auszeit genommen.</translation>
+    </message>
 </context>
 <context>
     <name>RulesChoice</name>

@@ -1357,6 +1357,10 @@ puede jugarse a 15.</translation>
         <source>Rule 15.11.1.4: this match has no timeouts.</source>
         <translation>Regla 15.11.1.4: este partido no tiene tiempos muertos.</translation>
     </message>
+    <message>
+        <source>Rule 15.11.1.4: the team has taken its timeout in this set.</source>
+        <translation>Regla 15.11.1.4: el equipo ha pedido su tiempo muerto en este set.</translation>
+    </message>
 </context>
 <context>
     <name>RulesChoice</name>

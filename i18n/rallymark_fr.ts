@@ -1357,6 +1357,10 @@ peut se jouer en 15 points.</translation>
         <source>Rule 15.11.1.4: this match has no timeouts.</source>
         <translation>Règle 15.11.1.4 : ce match n&apos;a pas de temps morts.</translation>
     </message>
+    <message>
+        <source>Rule 15.11.1.4: the team has taken its timeout in this set.</source>
+        <translation>Règle 15.11.1.4 : l&apos;équipe a pris son temps mort dans ce set.</translation>
+    </message>
 </context>
 <context>
     <name>RulesChoice</name>

@@ -1357,6 +1357,10 @@ può essere giocato ai 15.</translation>
         <source>Rule 15.11.1.4: this match has no timeouts.</source>
         <translation>Regola 15.11.1.4: in questa partita non ci sono tempi di riposo.</translation>
     </message>
+    <message>
+        <source>Rule 15.11.1.4: the team has taken its timeout in this set.</source>
+        <translation>Regola 15.11.1.4: la squadra ha chiesto il suo tempo di riposo in questo set.</translation>
+    </message>
 </context>
 <context>
     <name>RulesChoice</name>

@@ -1353,6 +1353,10 @@ can be played to 15.</source>
         <source>Rule 15.11.1.4: this match has no timeouts.</source>
         <translation>ルール15.11.1.4：この試合にタイムアウトはありません。</translation>
     </message>
+    <message>
+        <source>Rule 15.11.1.4: the team has taken its timeout in this set.</source>
+        <translation>ルール15.11.1.4：このチームはこのセットでタイムアウトを取っています。</translation>
+    </message>
 </context>
 <context>
     <name>RulesChoice</name>

@@ -1357,6 +1357,10 @@ kan tot 15 gespeeld worden.</translation>
         <source>Rule 15.11.1.4: this match has no timeouts.</source>
         <translation>Regel 15.11.1.4: deze wedstrijd kent geen time-outs.</translation>
     </message>
+    <message>
+        <source>Rule 15.11.1.4: the team has taken its timeout in this set.</source>
+        <translation>Regel 15.11.1.4: het team heeft zijn time-out in deze set genomen.</translation>
+    </message>
 </context>
 <context>
     <name>RulesChoice</name>

@@ -1360,6 +1360,10 @@ można grać do 15.</translation>
         <source>Rule 15.11.1.4: this match has no timeouts.</source>
         <translation>Przepis 15.11.1.4: w tym meczu nie ma przerw.</translation>
     </message>
+    <message>
+        <source>Rule 15.11.1.4: the team has taken its timeout in this set.</source>
+        <translation>Przepis 15.11.1.4: drużyna wykorzystała swoją przerwę w tym secie.</translation>
+    </message>
 </context>
 <context>
     <name>RulesChoice</name>

@@ -1357,6 +1357,10 @@ pode ser jogado até 15.</translation>
         <source>Rule 15.11.1.4: this match has no timeouts.</source>
         <translation>Regra 15.11.1.4: esta partida não tem tempos.</translation>
     </message>
+    <message>
+        <source>Rule 15.11.1.4: the team has taken its timeout in this set.</source>
+        <translation>Regra 15.11.1.4: o time pediu seu tempo neste set.</translation>
+    </message>
 </context>
 <context>
     <name>RulesChoice</name>

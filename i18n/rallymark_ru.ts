@@ -1360,6 +1360,10 @@ can be played to 15.</source>
         <source>Rule 15.11.1.4: this match has no timeouts.</source>
         <translation>Правило 15.11.1.4: в этом матче тайм-аутов нет.</translation>
     </message>
+    <message>
+        <source>Rule 15.11.1.4: the team has taken its timeout in this set.</source>
+        <translation>Правило 15.11.1.4: команда взяла свой тайм-аут в этой партии.</translation>
+    </message>
 </context>
 <context>
     <name>RulesChoice</name>

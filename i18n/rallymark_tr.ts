@@ -1354,6 +1354,10 @@ can be played to 15.</source>
         <source>Rule 15.11.1.4: this match has no timeouts.</source>
         <translation>Kural 15.11.1.4: bu maçta mola yok.</translation>
     </message>
+    <message>
+        <source>Rule 15.11.1.4: the team has taken its timeout in this set.</source>
+        <translation>Kural 15.11.1.4: takım bu sette molasını kullandı.</translation>
+    </message>
 </context>
 <context>
     <name>RulesChoice</name>

@@ -1353,6 +1353,10 @@ can be played to 15.</source>
         <source>Rule 15.11.1.4: this match has no timeouts.</source>
         <translation>规则15.11.1.4：本场比赛没有暂停。</translation>
     </message>
+    <message>
+        <source>Rule 15.11.1.4: the team has taken its timeout in this set.</source>
+        <translation>规则15.11.1.4：该队本局已用完暂停。</translation>
+    </message>
 </context>
 <context>
     <name>RulesChoice</name>

@@ -148,7 +148,7 @@ TEST(MatchRules, ATeamHasTheRulesTimeoutsAndAMatchOfNoneSaysSo)
         {indoor, 1, ""},
         {indoor, 2, "Rule 15.11.1.4: the team has taken its 2 timeouts in this set."},
         {beach, 0, ""},
-        {beach, 1, "Rule 15.11.1.4: the team has taken its 1 timeouts in this set."},
+        {beach, 1, "Rule 15.11.1.4: the team has taken its timeout in this set."},
         {none, 0, "Rule 15.11.1.4: this match has no timeouts."},
         {three, 2, ""},
         {three, 3, "Rule 15.11.1.4: the team has taken its 3 timeouts in this set."},
