@@ -246,6 +246,19 @@
         <source>Signatures</source>
         <translation>Unterschriften</translation>
     </message>
+    <message>
+        <source>T/O 3</source>
+        <comment>A team&apos;s third timeout, short for time-out</comment>
+        <translation>AZ 3</translation>
+    </message>
+    <message>
+        <source>Third timeout of team 1</source>
+        <translation>Dritte Auszeit von Team 1</translation>
+    </message>
+    <message>
+        <source>Third timeout of team 2</source>
+        <translation>Dritte Auszeit von Team 2</translation>
+    </message>
 </context>
 <context>
     <name>HalfCourt</name>
@@ -1339,6 +1352,14 @@ kann bis 15 gespielt werden.</translation>
     <message>
         <source>The unfinished match %1 v %2 cannot be resumed: the settings file gave it back damaged (%3). It stays in the history, as abandoned.</source>
         <translation>Das unbeendete Spiel %1 gegen %2 kann nicht fortgesetzt werden: die Einstellungsdatei gab es beschädigt zurück (%3). Es bleibt im Verlauf, als abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Rule 15.11.1.4: this match has no timeouts.</source>
+        <translation>Regel 15.11.1.4: In diesem Spiel gibt es keine Auszeiten.</translation>
+    </message>
+    <message>
+        <source>Rule 15.11.1.4: the team has taken its timeout in this set.</source>
+        <translation>Regel 15.11.1.4: das Team hat in diesem Satz seine Auszeit genommen.</translation>
     </message>
 </context>
 <context>

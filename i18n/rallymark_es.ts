@@ -246,6 +246,19 @@
         <source>Signatures</source>
         <translation>Firmas</translation>
     </message>
+    <message>
+        <source>T/O 3</source>
+        <comment>A team&apos;s third timeout, short for time-out</comment>
+        <translation>TM 3</translation>
+    </message>
+    <message>
+        <source>Third timeout of team 1</source>
+        <translation>Tercer tiempo muerto del equipo 1</translation>
+    </message>
+    <message>
+        <source>Third timeout of team 2</source>
+        <translation>Tercer tiempo muerto del equipo 2</translation>
+    </message>
 </context>
 <context>
     <name>HalfCourt</name>
@@ -1339,6 +1352,14 @@ puede jugarse a 15.</translation>
     <message>
         <source>The unfinished match %1 v %2 cannot be resumed: the settings file gave it back damaged (%3). It stays in the history, as abandoned.</source>
         <translation>El partido sin terminar %1 contra %2 no puede reanudarse: el archivo de ajustes lo devolvió dañado (%3). Queda en el historial, como abandonado.</translation>
+    </message>
+    <message>
+        <source>Rule 15.11.1.4: this match has no timeouts.</source>
+        <translation>Regla 15.11.1.4: este partido no tiene tiempos muertos.</translation>
+    </message>
+    <message>
+        <source>Rule 15.11.1.4: the team has taken its timeout in this set.</source>
+        <translation>Regla 15.11.1.4: el equipo ha pedido su tiempo muerto en este set.</translation>
     </message>
 </context>
 <context>

@@ -246,6 +246,19 @@
         <source>Signatures</source>
         <translation>Signatures</translation>
     </message>
+    <message>
+        <source>T/O 3</source>
+        <comment>A team&apos;s third timeout, short for time-out</comment>
+        <translation>TM 3</translation>
+    </message>
+    <message>
+        <source>Third timeout of team 1</source>
+        <translation>Troisième temps mort de l&apos;équipe 1</translation>
+    </message>
+    <message>
+        <source>Third timeout of team 2</source>
+        <translation>Troisième temps mort de l&apos;équipe 2</translation>
+    </message>
 </context>
 <context>
     <name>HalfCourt</name>
@@ -1339,6 +1352,14 @@ peut se jouer en 15 points.</translation>
     <message>
         <source>The unfinished match %1 v %2 cannot be resumed: the settings file gave it back damaged (%3). It stays in the history, as abandoned.</source>
         <translation>Le match inachevé %1 contre %2 ne peut pas reprendre : le fichier des réglages l’a rendu endommagé (%3). Il reste dans l’historique, comme abandonné.</translation>
+    </message>
+    <message>
+        <source>Rule 15.11.1.4: this match has no timeouts.</source>
+        <translation>Règle 15.11.1.4 : ce match n&apos;a pas de temps morts.</translation>
+    </message>
+    <message>
+        <source>Rule 15.11.1.4: the team has taken its timeout in this set.</source>
+        <translation>Règle 15.11.1.4 : l&apos;équipe a pris son temps mort dans ce set.</translation>
     </message>
 </context>
 <context>

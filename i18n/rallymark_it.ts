@@ -246,6 +246,19 @@
         <source>Signatures</source>
         <translation>Firme</translation>
     </message>
+    <message>
+        <source>T/O 3</source>
+        <comment>A team&apos;s third timeout, short for time-out</comment>
+        <translation>T/O 3</translation>
+    </message>
+    <message>
+        <source>Third timeout of team 1</source>
+        <translation>Terzo tempo di riposo della squadra 1</translation>
+    </message>
+    <message>
+        <source>Third timeout of team 2</source>
+        <translation>Terzo tempo di riposo della squadra 2</translation>
+    </message>
 </context>
 <context>
     <name>HalfCourt</name>
@@ -1339,6 +1352,14 @@ può essere giocato ai 15.</translation>
     <message>
         <source>The unfinished match %1 v %2 cannot be resumed: the settings file gave it back damaged (%3). It stays in the history, as abandoned.</source>
         <translation>La gara non finita %1 contro %2 non può riprendere: il file delle impostazioni l’ha restituita danneggiata (%3). Resta nello storico, come abbandonata.</translation>
+    </message>
+    <message>
+        <source>Rule 15.11.1.4: this match has no timeouts.</source>
+        <translation>Regola 15.11.1.4: in questa partita non ci sono tempi di riposo.</translation>
+    </message>
+    <message>
+        <source>Rule 15.11.1.4: the team has taken its timeout in this set.</source>
+        <translation>Regola 15.11.1.4: la squadra ha chiesto il suo tempo di riposo in questo set.</translation>
     </message>
 </context>
 <context>

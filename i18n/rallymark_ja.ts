@@ -243,6 +243,19 @@
         <source>Signatures</source>
         <translation>署名</translation>
     </message>
+    <message>
+        <source>T/O 3</source>
+        <comment>A team&apos;s third timeout, short for time-out</comment>
+        <translation>タイム3</translation>
+    </message>
+    <message>
+        <source>Third timeout of team 1</source>
+        <translation>チーム1の3回目のタイムアウト</translation>
+    </message>
+    <message>
+        <source>Third timeout of team 2</source>
+        <translation>チーム2の3回目のタイムアウト</translation>
+    </message>
 </context>
 <context>
     <name>HalfCourt</name>
@@ -1335,6 +1348,14 @@ can be played to 15.</source>
     <message>
         <source>The unfinished match %1 v %2 cannot be resumed: the settings file gave it back damaged (%3). It stays in the history, as abandoned.</source>
         <translation>未終了の試合 %1 対 %2 は再開できません: 設定ファイルが壊れた状態で返しました（%3）。履歴に中断として残ります。</translation>
+    </message>
+    <message>
+        <source>Rule 15.11.1.4: this match has no timeouts.</source>
+        <translation>ルール15.11.1.4：この試合にタイムアウトはありません。</translation>
+    </message>
+    <message>
+        <source>Rule 15.11.1.4: the team has taken its timeout in this set.</source>
+        <translation>ルール15.11.1.4：このチームはこのセットでタイムアウトを取っています。</translation>
     </message>
 </context>
 <context>

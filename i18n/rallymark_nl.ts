@@ -246,6 +246,19 @@
         <source>Signatures</source>
         <translation>Handtekeningen</translation>
     </message>
+    <message>
+        <source>T/O 3</source>
+        <comment>A team&apos;s third timeout, short for time-out</comment>
+        <translation>T/O 3</translation>
+    </message>
+    <message>
+        <source>Third timeout of team 1</source>
+        <translation>Derde time-out van team 1</translation>
+    </message>
+    <message>
+        <source>Third timeout of team 2</source>
+        <translation>Derde time-out van team 2</translation>
+    </message>
 </context>
 <context>
     <name>HalfCourt</name>
@@ -1339,6 +1352,14 @@ kan tot 15 gespeeld worden.</translation>
     <message>
         <source>The unfinished match %1 v %2 cannot be resumed: the settings file gave it back damaged (%3). It stays in the history, as abandoned.</source>
         <translation>De onafgemaakte wedstrijd %1 tegen %2 kan niet verder: het instellingenbestand gaf hem beschadigd terug (%3). Hij blijft in de geschiedenis, als afgebroken.</translation>
+    </message>
+    <message>
+        <source>Rule 15.11.1.4: this match has no timeouts.</source>
+        <translation>Regel 15.11.1.4: deze wedstrijd kent geen time-outs.</translation>
+    </message>
+    <message>
+        <source>Rule 15.11.1.4: the team has taken its timeout in this set.</source>
+        <translation>Regel 15.11.1.4: het team heeft zijn time-out in deze set genomen.</translation>
     </message>
 </context>
 <context>

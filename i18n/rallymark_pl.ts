@@ -249,6 +249,19 @@
         <source>Signatures</source>
         <translation>Podpisy</translation>
     </message>
+    <message>
+        <source>T/O 3</source>
+        <comment>A team&apos;s third timeout, short for time-out</comment>
+        <translation>Czas 3</translation>
+    </message>
+    <message>
+        <source>Third timeout of team 1</source>
+        <translation>Trzecia przerwa drużyny 1</translation>
+    </message>
+    <message>
+        <source>Third timeout of team 2</source>
+        <translation>Trzecia przerwa drużyny 2</translation>
+    </message>
 </context>
 <context>
     <name>HalfCourt</name>
@@ -1342,6 +1355,14 @@ można grać do 15.</translation>
     <message>
         <source>The unfinished match %1 v %2 cannot be resumed: the settings file gave it back damaged (%3). It stays in the history, as abandoned.</source>
         <translation>Niedokończonego meczu %1 – %2 nie można wznowić: plik ustawień oddał go uszkodzonego (%3). Zostaje w historii jako przerwany.</translation>
+    </message>
+    <message>
+        <source>Rule 15.11.1.4: this match has no timeouts.</source>
+        <translation>Przepis 15.11.1.4: w tym meczu nie ma przerw.</translation>
+    </message>
+    <message>
+        <source>Rule 15.11.1.4: the team has taken its timeout in this set.</source>
+        <translation>Przepis 15.11.1.4: drużyna wykorzystała swoją przerwę w tym secie.</translation>
     </message>
 </context>
 <context>

@@ -246,6 +246,19 @@
         <source>Signatures</source>
         <translation>Assinaturas</translation>
     </message>
+    <message>
+        <source>T/O 3</source>
+        <comment>A team&apos;s third timeout, short for time-out</comment>
+        <translation>Tempo 3</translation>
+    </message>
+    <message>
+        <source>Third timeout of team 1</source>
+        <translation>Terceiro tempo da equipa 1</translation>
+    </message>
+    <message>
+        <source>Third timeout of team 2</source>
+        <translation>Terceiro tempo da equipa 2</translation>
+    </message>
 </context>
 <context>
     <name>HalfCourt</name>
@@ -1339,6 +1352,14 @@ pode ser jogado até 15.</translation>
     <message>
         <source>The unfinished match %1 v %2 cannot be resumed: the settings file gave it back damaged (%3). It stays in the history, as abandoned.</source>
         <translation>O jogo inacabado %1 contra %2 não pode ser retomado: o ficheiro de definições devolveu-o danificado (%3). Fica no histórico, como abandonado.</translation>
+    </message>
+    <message>
+        <source>Rule 15.11.1.4: this match has no timeouts.</source>
+        <translation>Regra 15.11.1.4: este jogo não tem tempos.</translation>
+    </message>
+    <message>
+        <source>Rule 15.11.1.4: the team has taken its timeout in this set.</source>
+        <translation>Regra 15.11.1.4: a equipa pediu o seu tempo neste set.</translation>
     </message>
 </context>
 <context>

@@ -249,6 +249,19 @@
         <source>Signatures</source>
         <translation>Подписи</translation>
     </message>
+    <message>
+        <source>T/O 3</source>
+        <comment>A team&apos;s third timeout, short for time-out</comment>
+        <translation>Т/А 3</translation>
+    </message>
+    <message>
+        <source>Third timeout of team 1</source>
+        <translation>Третий тайм-аут команды 1</translation>
+    </message>
+    <message>
+        <source>Third timeout of team 2</source>
+        <translation>Третий тайм-аут команды 2</translation>
+    </message>
 </context>
 <context>
     <name>HalfCourt</name>
@@ -1342,6 +1355,14 @@ can be played to 15.</source>
     <message>
         <source>The unfinished match %1 v %2 cannot be resumed: the settings file gave it back damaged (%3). It stays in the history, as abandoned.</source>
         <translation>Незавершённый матч %1 – %2 нельзя продолжить: файл настроек вернул его повреждённым (%3). Он остаётся в истории как прерванный.</translation>
+    </message>
+    <message>
+        <source>Rule 15.11.1.4: this match has no timeouts.</source>
+        <translation>Правило 15.11.1.4: в этом матче тайм-аутов нет.</translation>
+    </message>
+    <message>
+        <source>Rule 15.11.1.4: the team has taken its timeout in this set.</source>
+        <translation>Правило 15.11.1.4: команда взяла свой тайм-аут в этой партии.</translation>
     </message>
 </context>
 <context>

@@ -243,6 +243,19 @@
         <source>Signatures</source>
         <translation>İmzalar</translation>
     </message>
+    <message>
+        <source>T/O 3</source>
+        <comment>A team&apos;s third timeout, short for time-out</comment>
+        <translation>Mola 3</translation>
+    </message>
+    <message>
+        <source>Third timeout of team 1</source>
+        <translation>Takım 1&apos;in üçüncü molası</translation>
+    </message>
+    <message>
+        <source>Third timeout of team 2</source>
+        <translation>Takım 2&apos;in üçüncü molası</translation>
+    </message>
 </context>
 <context>
     <name>HalfCourt</name>
@@ -1336,6 +1349,14 @@ can be played to 15.</source>
     <message>
         <source>The unfinished match %1 v %2 cannot be resumed: the settings file gave it back damaged (%3). It stays in the history, as abandoned.</source>
         <translation>Bitmemiş %1 - %2 maçı sürdürülemiyor: ayarlar dosyası onu bozuk verdi (%3). Geçmişte yarıda kalmış olarak duruyor.</translation>
+    </message>
+    <message>
+        <source>Rule 15.11.1.4: this match has no timeouts.</source>
+        <translation>Kural 15.11.1.4: bu maçta mola yok.</translation>
+    </message>
+    <message>
+        <source>Rule 15.11.1.4: the team has taken its timeout in this set.</source>
+        <translation>Kural 15.11.1.4: takım bu sette molasını kullandı.</translation>
     </message>
 </context>
 <context>

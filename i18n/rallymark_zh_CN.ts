@@ -243,6 +243,19 @@
         <source>Signatures</source>
         <translation>签名</translation>
     </message>
+    <message>
+        <source>T/O 3</source>
+        <comment>A team&apos;s third timeout, short for time-out</comment>
+        <translation>暂停3</translation>
+    </message>
+    <message>
+        <source>Third timeout of team 1</source>
+        <translation>队1第三次暂停</translation>
+    </message>
+    <message>
+        <source>Third timeout of team 2</source>
+        <translation>队2第三次暂停</translation>
+    </message>
 </context>
 <context>
     <name>HalfCourt</name>
@@ -1335,6 +1348,14 @@ can be played to 15.</source>
     <message>
         <source>The unfinished match %1 v %2 cannot be resumed: the settings file gave it back damaged (%3). It stays in the history, as abandoned.</source>
         <translation>未完成的比赛 %1 对 %2 无法继续：设置文件返回的数据已损坏（%3）。它以“已放弃”留在历史中。</translation>
+    </message>
+    <message>
+        <source>Rule 15.11.1.4: this match has no timeouts.</source>
+        <translation>规则15.11.1.4：本场比赛没有暂停。</translation>
+    </message>
+    <message>
+        <source>Rule 15.11.1.4: the team has taken its timeout in this set.</source>
+        <translation>规则15.11.1.4：该队本局已用完暂停。</translation>
     </message>
 </context>
 <context>

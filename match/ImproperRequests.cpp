@@ -28,6 +28,10 @@ QString timeoutRequestRefusal(int taken, const Rules &rules)
 {
     if (taken < rules.timeouts)
         return {};
+    if (rules.timeouts == 0)
+        return QStringLiteral("Rule 15.11.1.4: this match has no timeouts.");
+    if (rules.timeouts == 1)
+        return QStringLiteral("Rule 15.11.1.4: the team has taken its timeout in this set.");
     return QStringLiteral("Rule 15.11.1.4: the team has taken its %1 timeouts in this set.")
         .arg(rules.timeouts);
 }

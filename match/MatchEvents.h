@@ -22,7 +22,7 @@ inline const QString setStart =
     QStringLiteral("setStart"); // a later set's screen opened, its first serve
 inline const QString point = QStringLiteral("point");           // team won a rally
 inline const QString takeBack = QStringLiteral("takeBack");     // team's latest point taken back
-inline const QString timeout = QStringLiteral("timeout");       // team took its timeout 1 or 2
+inline const QString timeout = QStringLiteral("timeout");       // team took its timeout 1, 2 or 3
 inline const QString correction = QStringLiteral("correction"); // the current line-ups corrected
 inline const QString setEnd = QStringLiteral("setEnd");   // a set recorded: winner, score, duration
 inline const QString undo = QStringLiteral("undo");       // the set-ending rally withdrawn

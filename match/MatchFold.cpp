@@ -82,9 +82,9 @@ void apply(MatchState &state, const EventStamp &, const MatchEvent::TakeBack &ta
 
 void apply(MatchState &state, const EventStamp &, const MatchEvent::Timeout &timeout)
 {
-    if (timeout.number == 1 || timeout.number == 2)
-        state.teams[indexOf(timeout.team)].timeouts[static_cast<std::size_t>(timeout.number - 1)] =
-            true;
+    std::array<bool, 3> &used = state.teams[indexOf(timeout.team)].timeouts;
+    if (timeout.number >= 1 && timeout.number <= static_cast<int>(used.size()))
+        used[static_cast<std::size_t>(timeout.number - 1)] = true;
 }
 
 void apply(MatchState &state, const EventStamp &, const MatchEvent::Correction &correction)
@@ -123,7 +123,7 @@ void apply(MatchState &state, const EventStamp &, const MatchEvent::NextSet &)
     state.rally.lineups = {state.teams[0].starting, state.teams[1].starting};
     state.rallies.winners.clear();
     for (MatchState::TeamSide &team : state.teams)
-        team.timeouts = {false, false};
+        team.timeouts = {false, false, false};
     state.setBegun = true;
 }
 

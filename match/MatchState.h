@@ -38,8 +38,9 @@ struct MatchState
     struct TeamSide
     {
         QString name;
-        Lineup starting;                            // slot 7 repeats slot 1
-        std::array<bool, 2> timeouts{false, false}; // timeouts 1 and 2 used in the set
+        Lineup starting; // slot 7 repeats slot 1
+        // The timeouts used in the set, by number; the match keys hold the first two alone.
+        std::array<bool, 3> timeouts{false, false, false};
         int setsWon = 0;
         bool operator==(const TeamSide &) const = default;
     };

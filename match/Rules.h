@@ -45,6 +45,12 @@ struct Rules
     int setsToWin() const { return sets / 2 + 1; }
     // The deciding set: the last of a match of more than one set.
     bool isDecidingSet(int set) const { return sets > 1 && set == sets; }
+    // Indoor's technical timeouts, and Pool play's (the same game's), are the scorer's choice,
+    // since the international rules no longer play them; every other rules' run as they say.
+    bool technicalTimeoutsChosen() const
+    {
+        return preset == RulesPreset::Indoor || preset == RulesPreset::PoolPlay;
+    }
     bool operator==(const Rules &) const = default;
 };
 

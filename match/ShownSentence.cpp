@@ -95,6 +95,8 @@ constexpr Pattern patterns[] = {
     {QT_TRANSLATE_NOOP("RuleSentence", "Rule 15.11.1.4: the team has made its %1 substitutions in this set."), "N"},
     {QT_TRANSLATE_NOOP("RuleSentence", "Rule 15.11.1.4: the team has taken its %1 timeouts in this set."), "N"},
     {QT_TRANSLATE_NOOP("RuleSentence", "Rule 15.11.1.4: this match has no substitutions."), ""},
+    {QT_TRANSLATE_NOOP("RuleSentence", "Rule 15.11.1.4: this match has no timeouts."), ""},
+    {QT_TRANSLATE_NOOP("RuleSentence", "Rule 15.11.1.4: the team has taken its timeout in this set."), ""},
     {QT_TRANSLATE_NOOP("RuleSentence", "%1 A further improper request is a delay (Rule 15.11.3): tap Delay to sanction it."), "S"},
     {QT_TRANSLATE_NOOP("RuleSentence", "%1 Improper request recorded (Rule 15.11.2)."), "S"},
     // A saved team's roster, and its sheet read from a file.

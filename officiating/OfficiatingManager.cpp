@@ -10,6 +10,8 @@
 
 #include <QQuickItem>
 
+#include <algorithm>
+
 std::array<Button *, 6> OfficiatingManager::courtPlayers() const
 {
     return {courtPlayer1, courtPlayer2, courtPlayer3, courtPlayer4, courtPlayer5, courtPlayer6};
@@ -412,8 +414,9 @@ void OfficiatingManager::timeoutTapped(Team team, const Button *button)
 {
     if (button->acceptsTaps() || !openButtonDue() || officiatingPanel->isShown())
         return;
-    const std::array<bool, 2> &used = match().team(team).timeouts;
-    const QString refusal = timeoutRequestRefusal(int(used[0]) + int(used[1]), matchRules());
+    const std::array<bool, 3> &used = match().team(team).timeouts;
+    const QString refusal =
+        timeoutRequestRefusal(int(std::count(used.begin(), used.end(), true)), matchRules());
     if (refusal.isEmpty())
         return;
     openPanel();

@@ -213,9 +213,10 @@ Widget {
     PushButton { id: team2Minus; x: 552; y: 810; width: 180; height: 180; caption: "\u22121"; Accessible.name: qsTr("Take back a point from team 2"); pixelSize: Theme.takeBackCaptionSize; target: manager; handler: "lessTeam2"; interactable: false; shortcuts: ["M", "Shift+Right"] }
     PushButton { id: team2Add; x: 756; y: 810; width: 300; height: 180; caption: "+1"; Accessible.name: qsTr("Point for team 2"); pixelSize: Theme.pointCaptionSize; fill: Theme.teamTwoPointFill; target: manager; handler: "addTeam2"; shortcuts: ["L", "Right"] }
 
-    // Timeouts and their countdowns.
+    // Timeouts and their countdowns. Where the rules give three, a team's second button takes
+    // its third once the second is used.
     PushButton { id: tOut1Team1; x: 24; y: 1014; width: 150; height: 140; caption: qsTr("T/O 1", "A team's first timeout, short for time-out"); Accessible.name: qsTr("First timeout of team 1"); pixelSize: Theme.smallCaptionSize; target: manager; handler: "timeOut1team1"; shortcuts: ["Q"] }
-    PushButton { id: tOut2Team1; x: 198; y: 1014; width: 150; height: 140; caption: qsTr("T/O 2", "A team's second timeout, short for time-out"); Accessible.name: qsTr("Second timeout of team 1"); pixelSize: Theme.smallCaptionSize; target: manager; handler: "timeOut2team1"; shortcuts: ["W"] }
+    PushButton { id: tOut2Team1; x: 198; y: 1014; width: 150; height: 140; caption: manager.secondTimeouts[0] === 3 ? qsTr("T/O 3", "A team's third timeout, short for time-out") : qsTr("T/O 2", "A team's second timeout, short for time-out"); Accessible.name: manager.secondTimeouts[0] === 3 ? qsTr("Third timeout of team 1") : qsTr("Second timeout of team 1"); pixelSize: Theme.smallCaptionSize; target: manager; handler: "timeOut2team1"; shortcuts: ["W"] }
     // A running timeout's countdown, in the place it shares with the other team's, the technical
     // one's and the change of ends' notice, beside the desk's button: the number in its team's
     // colour with a bar of that colour beside it, so that whose it is reads at a glance.
@@ -232,7 +233,7 @@ Widget {
         Rectangle { objectName: "countdownBar2"; x: parent.width - 16; y: 20; width: 16; height: parent.height - 40; radius: 8; color: root.teamTwoColour; visible: parent.text !== "" }
     }
     PushButton { id: tOut1Team2; x: 732; y: 1014; width: 150; height: 140; caption: qsTr("T/O 1", "A team's first timeout, short for time-out"); Accessible.name: qsTr("First timeout of team 2"); pixelSize: Theme.smallCaptionSize; target: manager; handler: "timeOut1team2"; shortcuts: ["O"] }
-    PushButton { id: tOut2Team2; x: 906; y: 1014; width: 150; height: 140; caption: qsTr("T/O 2", "A team's second timeout, short for time-out"); Accessible.name: qsTr("Second timeout of team 2"); pixelSize: Theme.smallCaptionSize; target: manager; handler: "timeOut2team2"; shortcuts: ["P"] }
+    PushButton { id: tOut2Team2; x: 906; y: 1014; width: 150; height: 140; caption: manager.secondTimeouts[1] === 3 ? qsTr("T/O 3", "A team's third timeout, short for time-out") : qsTr("T/O 2", "A team's second timeout, short for time-out"); Accessible.name: manager.secondTimeouts[1] === 3 ? qsTr("Third timeout of team 2") : qsTr("Second timeout of team 2"); pixelSize: Theme.smallCaptionSize; target: manager; handler: "timeOut2team2"; shortcuts: ["P"] }
     // The officials' desk, between the teams' timeouts and beside the countdowns' place, so that
     // it stays at hand during a timeout and while the ends wait to change; every panel covers it.
     // The change of ends' notice stands in the countdowns' place until the scorer confirms it,

@@ -118,6 +118,18 @@ Routine gamePlayManager::waitFotimeOut2team2Click()
     return after(ButtonWait::scoring, &gamePlayManager::startTimeout, Team::B, 2);
 }
 
+int gamePlayManager::timeoutOfButton(Team team, int button) const
+{
+    if (button == 2 && match_.team(team).timeouts[1] && matchRules().timeouts > 2)
+        return 3;
+    return button;
+}
+
+QList<int> gamePlayManager::secondTimeouts() const
+{
+    return {timeoutOfButton(Team::A, 2), timeoutOfButton(Team::B, 2)};
+}
+
 // A team has the rules' timeouts of a set: the buttons past them are never available.
 void gamePlayManager::offerTimeoutsByRules()
 {
@@ -130,8 +142,10 @@ void gamePlayManager::offerTimeoutsByRules()
     }
 }
 
-void gamePlayManager::startTimeout(Team team, int timeout)
+void gamePlayManager::startTimeout(Team team, int button)
 {
+    storedMatch();
+    const int timeout = timeoutOfButton(team, button);
     if (timeout > matchRules().timeouts)
         return;
     timeOutTime = matchRules().timeoutSeconds;
@@ -141,7 +155,6 @@ void gamePlayManager::startTimeout(Team team, int timeout)
     technicalTimeout_ = false;
     technicalTimeoutTxt->hide();
     timeOutCommonfalse();
-    storedMatch();
     journalEvent(MatchEvent::Timeout{team, timeout});
 }
 
@@ -149,7 +162,9 @@ void gamePlayManager::startTimeout(Team team, int timeout)
 void gamePlayManager::startTechnicalTimeoutIfDue()
 {
     const Rules rules = matchRules();
-    if (TimeOut || !services().preferences.isOn(Preference::technicalTimeouts) ||
+    if (TimeOut ||
+        (rules.technicalTimeoutsChosen() &&
+         !services().preferences.isOn(Preference::technicalTimeouts)) ||
         !technicalTimeoutDue(rules, match_.technicalTimeouts, match_.set, match_.rally.scores[0],
                              match_.rally.scores[1]))
         return;
@@ -189,9 +204,16 @@ void gamePlayManager::showButtons()
     const std::array<QString, 4> keys{MatchKey::timeOutTeam11, MatchKey::timeOutTeam12,
                                       MatchKey::timeOutTeam21, MatchKey::timeOutTeam22};
     const std::array<Button *, 4> buttons = timeoutButtons();
-    for (std::size_t i = 0; i < buttons.size(); ++i)
-        buttons[i]->setInteractable(!TimeOut && settings.getInt(keys[i]) != 1);
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const Team team = i < 2 ? Team::A : Team::B;
+        // The third has no key: the fold alone knows it.
+        const bool used = timeoutOfButton(team, int(i % 2) + 1) == 3
+                              ? match_.team(team).timeouts[2]
+                              : settings.getInt(keys[i]) == 1;
+        buttons[i]->setInteractable(!TimeOut && !used);
+    }
     offerTimeoutsByRules();
+    emit secondTimeoutsChanged();
     for (Button *button : {team1Add, team2Add})
         button->setInteractable(!TimeOut);
     showMinusButtons();

@@ -131,6 +131,9 @@ class gamePlayManager : public ScoringScreen
     Q_PROPERTY(Label *technicalTimeoutTxt MEMBER technicalTimeoutTxt)
     // The players a side has on court by the match's rules, for the courts' layout.
     Q_PROPERTY(int courtPlayers READ courtPlayers NOTIFY courtPlayersChanged)
+    // The timeout each team's second button calls: 2, or 3 once the second is used where the
+    // rules give three.
+    Q_PROPERTY(QList<int> secondTimeouts READ secondTimeouts NOTIFY secondTimeoutsChanged)
 
 public:
     using ScoringScreen::ScoringScreen;
@@ -184,9 +187,11 @@ public:
     // The set's result is up, over the scoring screen.
     bool resultShows() const override { return resultDisplay->isShown(); }
     int courtPlayers() const { return match_.format.rules.players; }
+    QList<int> secondTimeouts() const;
 
 signals:
     void courtPlayersChanged();
+    void secondTimeoutsChanged();
 
 protected:
     // The screen's entry: once per load of the scene.
@@ -252,11 +257,14 @@ private:
     bool storeMovedScores() const;
     // The match as the state holds it: scores, line-ups, serve and the set's running score.
     void showMatch(const MatchState &match);
-    void startTimeout(Team team, int timeout);
+    // The timeout a team's button (1 or 2) calls, if the rules give it.
+    void startTimeout(Team team, int button);
     void offerTimeoutsByRules();
     void startTechnicalTimeoutIfDue();
     // The team's timeout counting down now, in the whole seconds its countdown shows.
     std::optional<RunningTimeout> runningTimeout() const;
+    // The timeout a team's button (1 or 2) calls now.
+    int timeoutOfButton(Team team, int button) const;
     std::array<Button *, 4> timeoutButtons() const;
     std::array<Button *, 4> pointButtons() const;
 

@@ -13,6 +13,8 @@ TextField {
     Accessible.name: hint
     // A password: drawn as dots, in editing and out of it.
     property bool secret: false
+    // What the on-screen keyboard offers besides: a number pad for a number field.
+    property int keyboardHints: Qt.ImhNone
     editing: input.activeFocus
     implicitWidth: 720
     implicitHeight: 140
@@ -36,8 +38,8 @@ TextField {
         font.pixelSize: Theme.bodySize
         clip: true
         echoMode: root.secret ? TextInput.Password : TextInput.Normal
-        inputMethodHints: root.secret ? Qt.ImhHiddenText | Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
-                                      : Qt.ImhNoPredictiveText
+        inputMethodHints: (root.secret ? Qt.ImhHiddenText | Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
+                                       : Qt.ImhNoPredictiveText) | root.keyboardHints
         activeFocusOnTab: true
         onTextEdited: root.userEdit(text)
     }

@@ -77,6 +77,8 @@ Panel {
                 opacity: root.editable ? 1.0 : 0.6
                 text: row.switchRow ? "" : row.modelData.value
                 hint: row.modelData.kind === "marks" ? qsTr("none") : ""
+                // A number pad; the marks' list ("8,16") keeps its comma within reach.
+                keyboardHints: row.modelData.kind === "marks" ? Qt.ImhPreferNumbers : Qt.ImhDigitsOnly
                 maxLength: 12
                 onFired: root.choice.fieldEdit(row.modelData.field, text)
             }

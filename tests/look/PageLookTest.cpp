@@ -1,8 +1,10 @@
+#include "match/Rules.h"
 #include "platform/engine/Translations.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/SavingNotice.h"
 #include "state/SceneNames.h"
 #include "tests/look/LayoutFaults.h"
+#include "tests/scoresheet/SheetEvents.h"
 #include "tests/support/PreferencesEntry.h"
 #include "tests/support/SetUpSteps.h"
 #include "tests/support/TeamsEntry.h"
@@ -92,6 +94,49 @@ public:
         toMenu();
         tap("openHistoryClick");
     }
+    // The history's scoresheet of the longest match the rules allow, at its end: seven sets, of
+    // custom rules' 5 points, 4 : 3 to team 1.
+    void toSevenSetSheet()
+    {
+        Rules rules = presetRules(RulesPreset::Custom);
+        rules.sets = 7;
+        rules.points = 5;
+        rules.decidingPoints = 5;
+        Events match;
+        match.setup(1, longName, otherLongName,
+                    {{"sets", rules.sets}, {"points", rules.points}, {"rules", rulesFacts(rules)}});
+        for (int set = 1; set <= rules.sets; ++set) {
+            const bool first = set % 2 == 1;
+            // Short sets, so that every event's time of day stays within its hour.
+            std::string rallies = set <= 2 ? "ABAAAA" : "AAAAA";
+            if (!first)
+                std::ranges::transform(rallies, rallies.begin(),
+                                       [](char team) { return team == 'A' ? 'B' : 'A'; });
+            match.points(rallies);
+            match.setEnd(first ? 1 : 2, "0:12:00");
+            if (set < rules.sets)
+                match.nextSet(1);
+        }
+        JournalBackend &journal = driver.journal().backend();
+        journal.write(JournalMatch{1,
+                                   JournalState::finished,
+                                   {{"team1", longName},
+                                    {"team2", otherLongName},
+                                    {"setsA", 4},
+                                    {"setsB", 3},
+                                    {"started", "2026-12-23T14:05:00.000"}}});
+        for (const JournalEntry &entry : match.entries())
+            journal.write(entry);
+        toMenu();
+        tap("openHistoryClick");
+        tap("historyRow0");
+        // The list at its end, the seventh set and the match's lines, as a finger flicks it.
+        auto *list =
+            driver.stage().sceneRoot()->findChild<QQuickItem *>(QStringLiteral("sheetList"));
+        ASSERT_TRUE(list);
+        QMetaObject::invokeMethod(list, "positionViewAtEnd");
+        run(driver, "frames 1");
+    }
     // The saved teams' editor on a team of the widest name and code, its roster full of long
     // names; with back, the list of it and another.
     void toTeamEditor()
@@ -162,6 +207,29 @@ public:
             run(driver, QStringLiteral("type rotationScript.%1 %2").arg(field, player));
             run(driver, "frames 1");
         }
+    }
+    // A custom match of one set to 99, its line-ups entered, at 98 : 99: the points to there
+    // written as played, the last two tapped.
+    void toScoringToNinetyNine()
+    {
+        toSetUpPage(SetUpPage::Toss);
+        tap("openRulesClick");
+        tap("customClick");
+        run(driver, "type rulesField_sets 1");
+        run(driver, "type rulesField_points 99");
+        run(driver, "frames 2");
+        tap("rulesDoneClick");
+        pickThenOk(driver, "serveTeamBClick", "serveOkClick");
+        pickThenOk(driver, "choice1ReceiverClick", "choice1OkClick");
+        pickThenOk(driver, "choice2CourtClick", "choice2OkClick");
+        tap("rotationYesClick");
+        typeLineup(driver, 'A', players.mid(0, 6));
+        typeLineup(driver, 'B', players.mid(6));
+        tap("DoneClick");
+        run(driver, "set-int TeamAScore 97");
+        run(driver, "set-int TeamBScore 98");
+        run(driver, "frames 1");
+        score(1, 1);
     }
     enum class Format { FiveSetsOf15, ThreeSetsOf25 };
     void toScoring(Format format = Format::FiveSetsOf15)
@@ -662,6 +730,20 @@ const std::vector<Page> &everyPage()
                  walk.toScoring();
                  walk.score(9, 7);
              }},
+        Page{"scoring-to-99", "", [](Walk &walk) { walk.toScoringToNinetyNine(); }},
+        Page{"summary-to-99", "gamePlayManager.shareScreen",
+             [](Walk &walk) {
+                 walk.toScoringToNinetyNine();
+                 walk.score(3, 0);
+                 walk.tap("resultOKBtn");
+             }},
+        Page{"summary-scoresheet-to-99", "SheetView.sheetPage",
+             [](Walk &walk) {
+                 walk.toScoringToNinetyNine();
+                 walk.score(3, 0);
+                 walk.tap("resultOKBtn");
+                 walk.tap("openScoresheetClick", "0.3");
+             }},
         Page{"scoring-timeout", "",
              [](Walk &walk) {
                  walk.toScoring();
@@ -759,6 +841,8 @@ const std::vector<Page> &everyPage()
                  walk.tap("openScoresheetClick", "0.3");
              }},
         Page{"menu-history", "MatchHistory.historyPage", [](Walk &walk) { walk.toHistory(); }},
+        Page{"menu-history-seven-sets", "SheetView.sheetPage",
+             [](Walk &walk) { walk.toSevenSetSheet(); }},
         Page{"menu-team-editor", "TeamsPage.editorScreen",
              [](Walk &walk) {
                  walk.toTeamEditor();

@@ -1,4 +1,5 @@
 #include "match/ChangeOfEnds.h"
+#include "match/ImproperRequests.h"
 #include "match/SetRules.h"
 #include "match/TechnicalTimeouts.h"
 
@@ -132,6 +133,29 @@ OfficiatingRecord changedAt(int together, bool laterSet)
     record.endsChangedForSet = true;
     record.endsChangedAtPoints = together;
     return record;
+}
+
+TEST(MatchRules, ATeamHasTheRulesTimeoutsAndAMatchOfNoneSaysSo)
+{
+    const Rules none = customWith({{"timeouts", "0"}});
+    const Rules three = customWith({{"timeouts", "3"}});
+    const struct
+    {
+        const Rules &rules;
+        int taken;
+        QString refusal;
+    } cases[] = {
+        {indoor, 1, ""},
+        {indoor, 2, "Rule 15.11.1.4: the team has taken its 2 timeouts in this set."},
+        {beach, 0, ""},
+        {beach, 1, "Rule 15.11.1.4: the team has taken its timeout in this set."},
+        {none, 0, "Rule 15.11.1.4: this match has no timeouts."},
+        {three, 2, ""},
+        {three, 3, "Rule 15.11.1.4: the team has taken its 3 timeouts in this set."},
+    };
+    for (const auto &test : cases)
+        EXPECT_EQ(timeoutRequestRefusal(test.taken, test.rules), test.refusal)
+            << test.rules.timeouts << " " << test.taken;
 }
 
 TEST(MatchRules, TheEndsChangeAtTheRulesPoints)

@@ -1,4 +1,7 @@
+#include "platform/widgets/Button.h"
+#include "state/SceneNames.h"
 #include "tests/scoring/ScoringFixture.h"
+#include "tools/scene-driver/WidgetLookup.h"
 
 #include "tests/support/SetUpSteps.h"
 
@@ -82,9 +85,21 @@ TEST_F(RulesScoringTest, ATeamHasTheRulesTimeoutsOfTheRulesLength)
 
     SetUp();
     choose({"rules set timeouts 0"});
-    open({});
+    open({.sets = 5});
     for (const char *button : {"timeOut1team1", "timeOut2team1", "timeOut1team2", "timeOut2team2"})
         EXPECT_FALSE(dump(QString::fromLatin1(button))["interactable"].toBool()) << button;
+    // A team asking for one anyway: the desk says the match has none and records the request.
+    auto *first = qobject_cast<Button *>(
+        std::get<Widget *>(findWidget(driver->stage(), "gamePlayManager.tOut1Team2")));
+    ASSERT_TRUE(first);
+    first->tap();
+    run(*driver, "frames 1");
+    EXPECT_TRUE(visible("OfficiatingManager.officiatingPanel"));
+    EXPECT_EQ(text("OfficiatingManager.officiatingMessage"),
+              "Rule 15.11.1.4: this match has no timeouts. Improper request recorded (Rule "
+              "15.11.2).");
+    EXPECT_EQ(intKey("TeamBScore"), 0);
+    EXPECT_EQ(intKey("timeOutTeam21"), 0);
 }
 
 TEST_F(RulesScoringTest, BeachHasItsTechnicalTimeoutAtTwentyOneTogetherAndEndsEverySeven)
@@ -116,6 +131,78 @@ TEST_F(RulesScoringTest, BeachHasItsTechnicalTimeoutAtTwentyOneTogetherAndEndsEv
 } // namespace
 
 namespace {
+
+// Where the rules give three timeouts, a team's second button takes its third once the second is
+// used; the third has no match key, and a resume gives it back from the journal.
+TEST_F(RulesScoringTest, ASecondButtonTakesTheThirdTimeoutWhereTheRulesGiveThree)
+{
+    QTemporaryDir folder;
+    makeDriver(SceneName::GamePlay, folder.filePath("store.sqlite"));
+    choose({"rules set timeouts 3"});
+    open({.sets = 5});
+    const auto caption = [this](const char *button) {
+        const Widget *widget = widgetNamed(driver->stage(), QString::fromLatin1(button));
+        return widget ? widget->property("caption").toString() : QString();
+    };
+    const auto offered = [this](const char *button) {
+        return dump(QString::fromLatin1(button))["interactable"].toBool();
+    };
+    EXPECT_EQ(caption("gamePlayManager.tOut2Team1"), "T/O 2");
+    tapAndWait("timeOut2team1");
+    run(*driver, "wait 31");
+    EXPECT_EQ(caption("gamePlayManager.tOut2Team1"), "T/O 3");
+    EXPECT_TRUE(offered("timeOut2team1"));
+    EXPECT_EQ(caption("gamePlayManager.tOut2Team2"), "T/O 2");
+    tapAndWait("timeOut2team1");
+    run(*driver, "wait 31");
+    QList<int> numbers;
+    for (const QJsonValue &event : run(*driver, "journal")["events"].toArray()) {
+        if (event["kind"] == "timeout")
+            numbers.append(event["timeout"].toInt());
+    }
+    EXPECT_EQ(numbers, (QList<int>{2, 3}));
+    EXPECT_FALSE(offered("timeOut2team1"));
+    EXPECT_TRUE(offered("timeOut1team1"));
+
+    driver.reset();
+    makeDriver(SceneName::Splash, folder.filePath("store.sqlite"));
+    run(*driver, "start");
+    run(*driver, "wait 6.2");
+    tapAndWait("resumeMatchClick", "0.6");
+    ASSERT_EQ(driver->stage().sceneName(), SceneName::GamePlay);
+    EXPECT_EQ(caption("gamePlayManager.tOut2Team1"), "T/O 3");
+    EXPECT_FALSE(offered("timeOut2team1"));
+    EXPECT_TRUE(offered("timeOut1team1"));
+    EXPECT_TRUE(offered("timeOut2team2"));
+}
+
+// The preference turns on the Indoor game's technical timeouts alone: beach's are its rules'.
+TEST_F(RulesScoringTest, OnlyTheIndoorGamesTechnicalTimeoutsWaitForThePreference)
+{
+    struct Case
+    {
+        QString preset;
+        int sets, points, before, after; // the scores either side of the mark
+        bool runs;
+    };
+    const Case cases[] = {
+        {"beach", 3, 21, 10, 10, true},
+        {"pool", 3, 25, 7, 3, false},
+        {"indoor", 5, 25, 7, 3, false},
+    };
+    for (const Case &match : cases) {
+        SetUp();
+        choose({"rules " + match.preset});
+        open({.sets = match.sets, .points = match.points});
+        ASSERT_EQ(run(*driver, "preference technicalTimeouts")["on"], false);
+        setScore(match.before, match.after);
+        pointFor(1);
+        EXPECT_EQ(visible("gamePlayManager.technicalTimeoutTxt"), match.runs)
+            << match.preset.toStdString();
+        EXPECT_EQ(dump("addTeam2")["interactable"].toBool(), !match.runs)
+            << match.preset.toStdString();
+    }
+}
 
 TEST_F(RulesScoringTest, TheBeachDeskRefusesSubstitutionsAndLiberosButTakesSanctions)
 {
@@ -159,6 +246,7 @@ TEST_F(RulesScoringTest, AWholeBeachMatchIsPlayedToItsSummaryAndScoresheet)
 {
     choose({"rules beach"});
     open({.sets = 3, .points = 21});
+    int technicalTimeouts = 0;
     const std::pair<int, QList<int>> sets[] = {
         {1, setOf(1, 21, 15)}, {2, setOf(2, 21, 19)}, {1, setOf(1, 15, 13)}};
     for (const auto &[winner, rallies] : sets) {
@@ -168,6 +256,10 @@ TEST_F(RulesScoringTest, AWholeBeachMatchIsPlayedToItsSummaryAndScoresheet)
         }
         for (const int team : rallies) {
             run(*driver, "frames 1");
+            if (visible("gamePlayManager.technicalTimeoutTxt")) {
+                ++technicalTimeouts;
+                run(*driver, "wait 31");
+            }
             if (visible("changeEndsNotice"))
                 tapAndWait("changeEndsOkClick");
             pointFor(team);
@@ -190,6 +282,7 @@ TEST_F(RulesScoringTest, AWholeBeachMatchIsPlayedToItsSummaryAndScoresheet)
     }
     EXPECT_EQ(changes.value("points"), 5 + 5 + 5) << "every 7 together, every 5 in the third";
     EXPECT_EQ(changes.value("set"), 1) << "after the first set, not before the deciding one";
+    EXPECT_EQ(technicalTimeouts, 2) << "at 21 together in sets 1 and 2, as the rules say";
 
     tapAndWait("openScoresheetClick");
     EXPECT_TRUE(run(*driver, "dump sheetPage")["visible"].toBool());

@@ -3,6 +3,8 @@
 #include <QJsonObject>
 #include <QQuickItem>
 
+#include <algorithm>
+
 namespace {
 
 // The toss page's Rules button and its panel, through the menu's scene.
@@ -24,18 +26,7 @@ protected:
     bool picked(const QString &option) { return !dump(option)["interactable"].toBool(); }
     QString note() { return text("RulesChoice.rulesNote"); }
     // The list moved, as a finger flicks it, until the field's row shows at its top.
-    void scrollTo(const QString &field)
-    {
-        auto *list = driver->stage().sceneRoot()->findChild<QQuickItem *>("rulesFields");
-        ASSERT_TRUE(list);
-        const QVariantList rows = list->property("model").toList();
-        for (qsizetype row = 0; row < rows.size(); ++row) {
-            if (rows[row].toMap().value("field").toString() == field)
-                QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, int(row)),
-                                          Q_ARG(int, 0));
-        }
-        frames(1);
-    }
+    void scrollTo(const QString &field) { scrollRulesTo(*driver, field); }
 };
 
 TEST_F(RulesPanelTest, APresetPickedIsTheNextMatchsAndTheButtonNamesIt)
@@ -198,6 +189,46 @@ TEST_F(RulesPanelTest, TheLineupEntryAsksForTheCustomRulesPlayers)
         }
     }
     EXPECT_TRUE(dump("DoneClick")["interactable"].toBool());
+}
+
+} // namespace
+
+namespace {
+
+// A number field asks the on-screen keyboard for its number pad, the marks' list for numbers
+// with their comma; a number past its bound typed on the pad is refused in the same one line.
+TEST_F(RulesPanelTest, EveryNumberFieldBringsUpANumberPad)
+{
+    openRules();
+    tapAndWait("customClick");
+    auto *list = driver->stage().sceneRoot()->findChild<QQuickItem *>("rulesFields");
+    ASSERT_TRUE(list);
+    int numbers = 0;
+    for (const QVariant &row : list->property("model").toList()) {
+        const QString field = row.toMap().value("field").toString();
+        const QString kind = row.toMap().value("kind").toString();
+        if (kind != "number" && kind != "marks")
+            continue;
+        scrollTo(field);
+        const Widget *entry = widgetNamed(driver->stage(), "rulesField_" + field);
+        ASSERT_TRUE(entry) << field.toStdString();
+        const QList<QQuickItem *> inputs = entry->findChildren<QQuickItem *>();
+        const auto input = std::find_if(inputs.begin(), inputs.end(), [](const QQuickItem *item) {
+            return item->property("inputMethodHints").isValid();
+        });
+        ASSERT_NE(input, inputs.end()) << field.toStdString();
+        const auto hints = Qt::InputMethodHints((*input)->property("inputMethodHints").toInt());
+        EXPECT_TRUE(hints & (kind == "marks" ? Qt::ImhPreferNumbers : Qt::ImhDigitsOnly))
+            << field.toStdString();
+        numbers += kind == "number";
+    }
+    EXPECT_GE(numbers, 10);
+
+    scrollTo("timeouts");
+    run(*driver, "type rulesField_timeouts 4");
+    frames(2);
+    EXPECT_EQ(note(), "Timeouts per set: 0 to 3");
+    EXPECT_EQ(chosen()["timeouts"], 2);
 }
 
 } // namespace

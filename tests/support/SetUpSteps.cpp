@@ -2,6 +2,8 @@
 
 #include "tests/support/TestScenes.h"
 
+#include <QQuickItem>
+
 void tapAndWait(SceneDriver &driver, const QString &button, const QString &seconds)
 {
     run(driver, "tap " + button);
@@ -27,6 +29,19 @@ void walkSetUpTo(SceneDriver &driver, SetUpPage page, const SetUpPicks &picks)
         pickThenOk(driver, picks.choice2, "choice2OkClick");
     if (page >= SetUpPage::LineupEntry)
         tapAndWait(driver, "rotationYesClick");
+}
+
+void scrollRulesTo(SceneDriver &driver, const QString &field)
+{
+    auto *list = driver.stage().sceneRoot()->findChild<QQuickItem *>("rulesFields");
+    ASSERT_TRUE(list);
+    const QVariantList rows = list->property("model").toList();
+    for (qsizetype row = 0; row < rows.size(); ++row) {
+        if (rows[row].toMap().value("field").toString() == field)
+            QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, int(row)),
+                                      Q_ARG(int, 0));
+    }
+    run(driver, "frames 1");
 }
 
 void typeLineup(SceneDriver &driver, char team, const QStringList &players)

@@ -23,6 +23,10 @@ struct SetUpPicks
 // From the name page forward to the page.
 void walkSetUpTo(SceneDriver &driver, SetUpPage page, const SetUpPicks &picks = {});
 
+// The Rules panel's list of fields moved, as a finger flicks it, until the field's row shows at
+// its top.
+void scrollRulesTo(SceneDriver &driver, const QString &field);
+
 // Six entries typed into a team's ('A' or 'B') slots of the line-up entry, a frame after each so
 // that each field's routine stores it.
 void typeLineup(SceneDriver &driver, char team, const QStringList &players);
