@@ -142,7 +142,7 @@ void gamePlayManager::startTimeout(Team team, int timeout)
     technicalTimeoutTxt->hide();
     timeOutCommonfalse();
     storedMatch();
-    journalEvent(MatchEvent::Timeout{team, timeout});
+    journalServing(MatchEvent::Timeout{team, timeout});
 }
 
 // After a point: the points wait for it as for a team's timeout, and no team's timeout is used.
@@ -159,7 +159,7 @@ void gamePlayManager::startTechnicalTimeoutIfDue()
     technicalTimeoutTxt->setText(technicalCountdown(rules.technicalSeconds));
     technicalTimeoutTxt->show();
     timeOutCommonfalse();
-    journalEvent(MatchEvent::TechnicalTimeout{});
+    journalServing(MatchEvent::TechnicalTimeout{});
 }
 
 void gamePlayManager::timeOutCommonfalse()
