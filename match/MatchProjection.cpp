@@ -207,8 +207,9 @@ void writeSetChangeKeys(Settings &store, const MatchState &state)
 {
     for (int place = 1; place <= 5; ++place) {
         for (const Team team : {Team::A, Team::B})
-            store.setString(MatchKey::runningScoreKey(place, team),
-                            state.runningScores[static_cast<std::size_t>(place - 1)][indexOf(team)]);
+            store.setString(
+                MatchKey::runningScoreKey(place, team),
+                state.runningScores[static_cast<std::size_t>(place - 1)][indexOf(team)]);
     }
     for (const Team team : {Team::A, Team::B}) {
         for (int timeout = 1; timeout <= 2; ++timeout)

@@ -39,8 +39,7 @@ void gamePlayManager::enabled()
     foldedTo_ = journal_->events().empty() ? 0 : journal_->events().back().seq;
     // A resumed match comes back as it stood: its first serve and its panels were decided then.
     const std::optional<QVariantMap> resumed = journal_->takeResume();
-    const bool continued =
-        !resumed && journal_->takeContinuation() && journal_->activeMatch() != 0;
+    const bool continued = !resumed && journal_->takeContinuation() && journal_->activeMatch() != 0;
     std::optional<int> newSetServe;
     if (!resumed) {
         newSetServe = enterFirstServe(continued && opensNewSet());
