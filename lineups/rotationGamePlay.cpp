@@ -1,6 +1,5 @@
 #include "lineups/rotationGamePlay.h"
 
-#include "match/EventFacts.h"
 #include "match/MatchEvents.h"
 #include "match/MatchState.h"
 #include "platform/store/Journal.h"
@@ -48,30 +47,26 @@ Routine rotationGamePlay::waitForonDoneRotationGameplayClick()
     return after(ButtonWait::scoring, &rotationGamePlay::applyCorrections);
 }
 
+// The corrected line-ups are an event: the projection writes the slots it moved (slot 7 with
+// slot 1), and the screen shows them.
 void rotationGamePlay::applyCorrections()
 {
-    storeCorrections(Team::A);
-    storeCorrections(Team::B);
+    gameManager->journalEvent(MatchEvent::Correction{corrected(Team::A), corrected(Team::B)});
     gameManager->gameManagerCallIt();
-    gameManager->journalEvent(MatchEvent::Correction{
-        lineupFacts(services().settings, Team::A, MatchKey::currentLineupKey),
-        lineupFacts(services().settings, Team::B, MatchKey::currentLineupKey)});
     if (auto *panel = qobject_cast<Widget *>(object()))
         panel->hide();
 }
 
-// Every slot is written back: an empty field keeps the player its label showed when the panel
-// opened (a blank is a correction). Slot 7 follows slot 1 at once.
-void rotationGamePlay::storeCorrections(Team team)
+// Every slot is given: an empty field keeps the player its label showed when the panel opened
+// (a blank is a correction).
+QStringList rotationGamePlay::corrected(Team team) const
 {
-    Settings &settings = services().settings;
     const std::array<TextField *, 6> entries = fields(team);
     const std::array<Label *, 6> labels = savedLabels(team);
-    for (int slot = 1; slot <= 6; ++slot) {
-        const QString entry = entries[slot - 1]->text();
-        const QString value = entry.isEmpty() ? labels[slot - 1]->text() : entry;
-        settings.setString(MatchKey::currentLineupKey(team, slot), value);
-        if (slot == 1)
-            settings.setString(MatchKey::currentLineupKey(team, 7), value);
+    QStringList players;
+    for (std::size_t slot = 0; slot < entries.size(); ++slot) {
+        const QString entry = entries[slot]->text();
+        players.append(entry.isEmpty() ? labels[slot]->text() : entry);
     }
+    return players;
 }

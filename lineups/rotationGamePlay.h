@@ -47,7 +47,7 @@ private:
     Routine waitForonDoneRotationGameplayClick();
 
     std::array<Label *, 6> savedLabels(Team team) const;
-    void storeCorrections(Team team);
+    QStringList corrected(Team team) const;
     void applyCorrections();
 
     Label *team1Name = nullptr;

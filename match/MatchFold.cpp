@@ -118,13 +118,7 @@ void apply(MatchState &state, const EventStamp &, const MatchEvent::Undo &undo)
 
 void apply(MatchState &state, const EventStamp &, const MatchEvent::NextSet &)
 {
-    ++state.set;
-    state.rally.scores = {0, 0};
-    state.rally.lineups = {state.teams[0].starting, state.teams[1].starting};
-    state.rallies.winners.clear();
-    for (MatchState::TeamSide &team : state.teams)
-        team.timeouts = {false, false, false};
-    state.setBegun = true;
+    state = nextSet(std::move(state));
 }
 
 void apply(MatchState &state, const EventStamp &, const MatchEvent::DecidingSet &)
@@ -186,6 +180,18 @@ std::optional<Team> MatchState::matchWinner() const
             return which;
     }
     return std::nullopt;
+}
+
+MatchState nextSet(MatchState state)
+{
+    ++state.set;
+    state.rally.scores = {0, 0};
+    state.rally.lineups = {state.teams[0].starting, state.teams[1].starting};
+    state.rallies.winners.clear();
+    for (MatchState::TeamSide &team : state.teams)
+        team.timeouts = {};
+    state.setBegun = true;
+    return state;
 }
 
 MatchState fold(MatchState state, const JournalEntry &event)

@@ -203,6 +203,30 @@ void writeMatchKeys(Settings &store, const QVariantMap &before, const MatchState
     }
 }
 
+void writeSetChangeKeys(Settings &store, const MatchState &state)
+{
+    for (int place = 1; place <= 5; ++place) {
+        for (const Team team : {Team::A, Team::B})
+            store.setString(
+                MatchKey::runningScoreKey(place, team),
+                state.runningScores[static_cast<std::size_t>(place - 1)][indexOf(team)]);
+    }
+    for (const Team team : {Team::A, Team::B}) {
+        for (int timeout = 1; timeout <= 2; ++timeout)
+            store.setInt(MatchKey::timeoutKey(team, timeout),
+                         state.team(team).timeouts[static_cast<std::size_t>(timeout - 1)] ? 1 : 0);
+    }
+    for (const Team team : {Team::A, Team::B})
+        store.setInt(MatchKey::scoreKey(team), state.rally.scores[indexOf(team)]);
+    store.setInt(MatchKey::CurrentSet, state.set);
+    for (const Team team : {Team::A, Team::B}) {
+        for (int slot = 1; slot <= 7; ++slot)
+            store.setString(MatchKey::currentLineupKey(team, slot),
+                            state.rally.lineups[indexOf(team)][static_cast<std::size_t>(slot - 1)]);
+    }
+    store.setInt(MatchKey::changingSet, state.setBegun ? 1 : 0);
+}
+
 void replaceMatchKeys(Settings &store, const MatchState &state, bool everyKey)
 {
     store.deleteAll();

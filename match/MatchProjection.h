@@ -18,6 +18,11 @@ MatchState withMatchKeys(MatchState state, const Settings &match);
 // it changed (`before` is matchKeysOf the state it was folded onto) and those the store lacks, so
 // that from the match's first event on the store holds every key of the match.
 void writeMatchKeys(Settings &store, const QVariantMap &before, const MatchState &state);
+// The keys a new set moves on, each written whether it changed or not and in this order: every
+// set's running score as the state holds its text (the new set's too), the timeouts, the set
+// score, the set count, both teams' current line-ups, then the flag of a set begun. A reader of
+// the store between two writes sees the set change come in that order, as it always has.
+void writeSetChangeKeys(Settings &store, const MatchState &state);
 // The store holds the state's keys and nothing else, as when a match is resumed: every key once
 // the match has had an event past its opening (as writeMatchKeys leaves the store), else those the
 // set-up gave a value.

@@ -84,6 +84,9 @@ struct MatchState
 
 // The state after one event; an event this version cannot read changes nothing.
 MatchState fold(MatchState state, const JournalEntry &event);
+// The match moved on to its next set (the fold of its next-set event): the set counted, its score
+// and timeouts cleared, both teams back in their starting line-up, its first serve still to come.
+MatchState nextSet(MatchState state);
 // The fold of a match's events, from the empty state.
 MatchState foldMatch(const std::vector<JournalEntry> &events);
 // The rules a match's events were played by: its setup's (Indoor from the setup's sets and points

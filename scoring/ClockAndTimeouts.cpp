@@ -155,7 +155,7 @@ void gamePlayManager::startTimeout(Team team, int button)
     technicalTimeout_ = false;
     technicalTimeoutTxt->hide();
     timeOutCommonfalse();
-    journalEvent(MatchEvent::Timeout{team, timeout});
+    journalServing(MatchEvent::Timeout{team, timeout});
 }
 
 // After a point: the points wait for it as for a team's timeout, and no team's timeout is used.
@@ -174,7 +174,7 @@ void gamePlayManager::startTechnicalTimeoutIfDue()
     technicalTimeoutTxt->setText(technicalCountdown(rules.technicalSeconds));
     technicalTimeoutTxt->show();
     timeOutCommonfalse();
-    journalEvent(MatchEvent::TechnicalTimeout{});
+    journalServing(MatchEvent::TechnicalTimeout{});
 }
 
 void gamePlayManager::timeOutCommonfalse()

@@ -14,6 +14,7 @@
 #include "state/ChosenRules.h"
 #include "state/MatchKeys.h"
 #include "state/MatchPicture.h"
+#include "state/NextSetStep.h"
 #include "teams/MatchRosters.h"
 
 #include <algorithm>
@@ -21,7 +22,8 @@
 
 void gamePlayManager::journalEvent(const MatchEvent::Any &event)
 {
-    journalServing(event, std::nullopt);
+    storedMatch();
+    journalServing(event);
 }
 
 void gamePlayManager::journalServing(const MatchEvent::Any &event, std::optional<int> serve)
@@ -38,13 +40,20 @@ void gamePlayManager::journalServing(const MatchEvent::Any &event, std::optional
     stamp.scoreB = after.rally.scores[1];
     stamp.serve = after.rally.serve;
     const QVariantMap before = matchKeysOf(match_);
+    // A setup folds from nothing; any other event goes on from the events the screen folded.
+    const bool caughtUp = kind == MatchEvent::setup ||
+                          foldedTo_ == (journal.events().empty() ? 0 : journal.events().back().seq);
     // A match's first event brings in the details and signatures noted before it, after itself.
     const std::size_t from = journal.events().size();
     journal.append(kind, bodyOf(stamp, event));
     for (std::size_t at = from; at < journal.events().size(); ++at)
         match_ = fold(std::move(match_), journal.events()[at]);
+    foldedTo_ = caughtUp && !journal.events().empty() ? journal.events().back().seq : -1;
     // The set-up wrote the keys the match opens with; every later event's keys are the state's.
-    if (kind != MatchEvent::setup)
+    // A set change writes its keys whole and in its own order, from the keys the tap took in.
+    if (kind == MatchEvent::nextSet)
+        nextSetStep(services().settings, runningScoresOf(match_));
+    else if (kind != MatchEvent::setup)
         writeMatchKeys(services().settings, before, match_);
 }
 
@@ -63,12 +72,12 @@ Rules gamePlayManager::matchRules() const
 
 // A screen entered from the set-up opens a new match; one entered by the screen itself (a new
 // set, the deciding set's reload) goes on with the match in play.
-void gamePlayManager::openInJournal()
+void gamePlayManager::openInJournal(bool continued, std::optional<int> newSetServe)
 {
     Journal &journal = services().journal;
-    if (journal.takeContinuation() && journal.activeMatch() != 0) {
-        if (!journal.events().empty() && journal.events().back().kind == MatchEvent::nextSet)
-            journalEvent(MatchEvent::SetStart{});
+    if (continued) {
+        if (opensNewSet())
+            journalServing(MatchEvent::SetStart{}, newSetServe);
         return;
     }
     const QVariantMap now{{EventFact::time, services().calendar.now().toString(Qt::ISODateWithMs)}};
@@ -88,7 +97,7 @@ void gamePlayManager::openInJournal()
                     {QStringLiteral("setsA"), settings.getInt(MatchKey::ownTeamA)},
                     {QStringLiteral("setsB"), settings.getInt(MatchKey::ownTeamB)}});
     journal.begin(summary);
-    journalEvent(MatchEvent::Setup{
+    journalServing(MatchEvent::Setup{
         settings.getString(MatchKey::Team1Name), settings.getString(MatchKey::Team2Name),
         settings.getInt(MatchKey::Set), settings.getInt(MatchKey::noOfPoints),
         lineupFacts(settings, Team::A, MatchKey::startingLineupKey),

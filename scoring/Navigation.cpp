@@ -27,7 +27,7 @@ Routine gamePlayManager::waitForresultPointsOKBtnClick()
 void gamePlayManager::playDecidingSetToFifteen()
 {
     storedMatch();
-    journalEvent(MatchEvent::DecidingSet{});
+    journalServing(MatchEvent::DecidingSet{});
     openServePick();
 }
 

@@ -88,7 +88,7 @@ void gamePlayManager::pointFor(Team team)
 {
     if (setIsOver())
         return;
-    journalEvent(MatchEvent::Point{team, storedMatch().rally.runs});
+    journalServing(MatchEvent::Point{team, storedMatch().rally.runs});
     showMatch(match_);
 
     const SetEndCheck check = match_.setEnd();
@@ -107,6 +107,6 @@ void gamePlayManager::takeBackFrom(Team team)
     // Whether a point of the team stands to be removed, as the event records it.
     const bool removes =
         takenBack(match.rally, team, match.rallies, match.format.rules).removal.has_value();
-    journalEvent(MatchEvent::TakeBack{team, removes});
+    journalServing(MatchEvent::TakeBack{team, removes});
     showMatch(match_);
 }

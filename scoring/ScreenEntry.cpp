@@ -1,6 +1,7 @@
 // What the scoring screen shows when a set's screen is entered, read from the match state.
 #include "scoring/gamePlayManager.h"
 
+#include "match/MatchEvents.h"
 #include "match/SetRows.h"
 #include "match/SetRules.h"
 #include "platform/services/Calendar.h"
@@ -35,20 +36,26 @@ void gamePlayManager::enabled()
 {
     journal_ = &services().journal;
     match_ = foldMatch(journal_->events());
+    foldedTo_ = journal_->events().empty() ? 0 : journal_->events().back().seq;
     // A resumed match comes back as it stood: its first serve and its panels were decided then.
     const std::optional<QVariantMap> resumed = journal_->takeResume();
+    const bool continued = !resumed && journal_->takeContinuation() && journal_->activeMatch() != 0;
+    std::optional<int> newSetServe;
     if (!resumed) {
-        enterFirstServe();
+        newSetServe = enterFirstServe(continued && opensNewSet());
         offerDecidingSetPoints();
     }
     showSetUp();
     if (resumed)
         restorePicture(*resumed);
     else
-        openInJournal();
+        openInJournal(continued, newSetServe);
     journal_->setSnapshotSource(this, [this](bool always) { return pictureIfChanged(always); });
     matchInPlay_ = &services().match;
     matchInPlay_->setCountdown(this, [this] { return runningTimeout(); });
+    matchInPlay_->setHolder(this, [this] {
+        return MatchInPlay::Held{&match_, journal_->activeMatch(), foldedTo_};
+    });
     offerTimeoutsByRules();
     emit courtPlayersChanged();
 }
@@ -57,8 +64,10 @@ gamePlayManager::~gamePlayManager()
 {
     if (journal_)
         journal_->clearSnapshotSource(this);
-    if (matchInPlay_)
+    if (matchInPlay_) {
         matchInPlay_->clearCountdown(this);
+        matchInPlay_->clearHolder(this);
+    }
 }
 
 // What the screen shows of the match state at its entry.
@@ -91,20 +100,26 @@ void gamePlayManager::showSetUp()
     finalResultScreen->setText(description->text());
 }
 
-void gamePlayManager::enterFirstServe()
+std::optional<int> gamePlayManager::enterFirstServe(bool newSet)
 {
-    Settings &settings = services().settings;
+    const Settings &settings = services().settings;
     const int first = settings.getInt(MatchKey::Originalserve);
     if (first != teamNumber(Team::A) && first != teamNumber(Team::B))
-        return;
+        return std::nullopt;
     Team serving = first == teamNumber(Team::A) ? Team::A : Team::B;
-    // A new set: the team that received first in the last set serves first in this one.
-    if (settings.getInt(MatchKey::changingSet) == 1) {
+    // A new set: the team that received first in the last set serves first in this one. The
+    // set's start event carries it, and the projection writes it.
+    const bool passes = newSet && settings.getInt(MatchKey::changingSet) == 1;
+    if (passes)
         serving = otherTeam(serving);
-        settings.setInt(MatchKey::Originalserve, teamNumber(serving));
-        settings.setInt(MatchKey::serve, teamNumber(serving));
-    }
     showServe(serving);
+    return passes ? std::optional<int>(teamNumber(serving)) : std::nullopt;
+}
+
+bool gamePlayManager::opensNewSet() const
+{
+    const std::vector<JournalEntry> &events = services().journal.events();
+    return !events.empty() && events.back().kind == MatchEvent::nextSet;
 }
 
 void gamePlayManager::offerDecidingSetPoints()

@@ -11,7 +11,6 @@
 #include "scoring/ScoreTexts.h"
 #include "state/ButtonWaits.h"
 #include "state/MatchKeys.h"
-#include "state/NextSetStep.h"
 #include "state/SceneNames.h"
 
 #include <algorithm>
@@ -97,7 +96,7 @@ void gamePlayManager::recordSet()
     const std::array<int, 2> &scores = match.rally.scores;
     const Team winner = scores[1] < scores[0] ? Team::A : Team::B;
     // The set clock stopped at the set's end.
-    journalEvent(MatchEvent::SetEnd{winner, clockParts(time).join(ScoreText::durationSeparator)});
+    journalServing(MatchEvent::SetEnd{winner, clockParts(time).join(ScoreText::durationSeparator)});
     showSetRows();
     showSetsWon();
     services().journal.updateSummary({{QStringLiteral("setsA"), match_.teams[0].setsWon},
@@ -137,7 +136,7 @@ void gamePlayManager::withdrawSetEnd()
         return;
 
     storedMatch();
-    journalEvent(MatchEvent::Undo{winner});
+    journalServing(MatchEvent::Undo{winner});
     showMatch(match_);
     own = false;
     timeBool = false;
@@ -164,7 +163,7 @@ void gamePlayManager::confirmResult()
         return;
     if (own) {
         showFinalSummary();
-        journalEvent(MatchEvent::MatchEnd{});
+        journalServing(MatchEvent::MatchEnd{});
         services().journal.close(services().journal.activeMatch(), JournalState::finished);
     } else {
         beginNextSet();
@@ -200,13 +199,8 @@ void gamePlayManager::showFinalSummary()
 
 void gamePlayManager::beginNextSet()
 {
-    RunningScores scores;
-    for (int set = 1; set <= 5; ++set) {
-        scores.teamA[static_cast<std::size_t>(set - 1)] = runningScoreLabel(set, Team::A)->text();
-        scores.teamB[static_cast<std::size_t>(set - 1)] = runningScoreLabel(set, Team::B)->text();
-    }
-    nextSetStep(services().settings, scores);
-    journalEvent(MatchEvent::NextSet{});
+    storedMatch();
+    journalServing(MatchEvent::NextSet{});
     services().journal.continueOnNextEntry();
     stage().loadScene(SceneName::GamePlay);
 }

@@ -172,7 +172,8 @@ public:
     Q_INVOKABLE void timeOutCommontrue();
 
     // Appends an event of this match to the journal, with the set, the scores, the serve, the set
-    // clock and the time of day; the match becomes the fold of it.
+    // clock and the time of day; the match becomes the fold of it. A part's event goes on from the
+    // match keys as the store holds them, as the screen's own taps do.
     void journalEvent(const MatchEvent::Any &event) override;
     // The match in play: the fold of its journal, with the keys written beside the screen laid
     // over it at each step.
@@ -229,13 +230,20 @@ private:
     void showFinalSummary();
     void beginNextSet();
     void showSetUp();
-    void openInJournal();
+    // The screen's first event: a new match's setup, a new set's start with the serve the entry
+    // gave it; a screen that goes on with its match otherwise journals nothing.
+    void openInJournal(bool continued, std::optional<int> newSetServe);
+    // The screen goes on with the match from the set change its journal ends with.
+    bool opensNewSet() const;
     // The rules of the match in play, as its journal's setup holds them.
     Rules matchRules() const;
     const MatchState &storedMatch();
-    // Journals the event, with the serve it gives the set when it picks one.
-    void journalServing(const MatchEvent::Any &event, std::optional<int> serve);
-    void enterFirstServe();
+    // Journals the event, with the serve it gives the set when it picks one, and writes the keys
+    // it moved.
+    void journalServing(const MatchEvent::Any &event, std::optional<int> serve = std::nullopt);
+    // Marks the team serving first; at a new set, the one it passes to, returned for the set's
+    // first event.
+    std::optional<int> enterFirstServe(bool newSet);
     void offerDecidingSetPoints();
     void coverLineups();
     void showSetRows();
@@ -412,9 +420,12 @@ private:
     bool technicalTimeout_ = false;
     bool setRecorded_ = false;
     Journal *journal_ = nullptr;
-    // Told how the timeouts count down while the screen is shown.
+    // Told how the timeouts count down and what the screen holds of the match while it is shown.
     MatchInPlay *matchInPlay_ = nullptr;
     MatchState match_;
+    // The seq of the journal's last event match_ is the fold of; -1 once an event reached the
+    // journal past the screen.
+    int foldedTo_ = -1;
     // What the last picture was taken at: every change of the match is journaled, and the clock
     // and the countdown move on their own, so the picture is taken again only when one of these
     // has moved.

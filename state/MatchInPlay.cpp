@@ -11,6 +11,14 @@ MatchInPlay::MatchInPlay(const Journal &journal, const Settings &match)
 const MatchState &MatchInPlay::matchState() const
 {
     const std::vector<JournalEntry> &events = journal_.events();
+    if (holder_) {
+        const Held held = holder_();
+        const int last = events.empty() ? 0 : events.back().seq;
+        if (held.state && held.match == journal_.activeMatch() && held.event == last) {
+            state_ = withMatchKeys(*held.state, match_);
+            return state_;
+        }
+    }
     if (journal_.activeMatch() != foldedMatch_ || events.size() < foldedEvents_) {
         foldedMatch_ = journal_.activeMatch();
         foldedEvents_ = 0;
@@ -39,4 +47,18 @@ void MatchInPlay::clearCountdown(const void *owner)
         return;
     countdownOwner_ = nullptr;
     countdown_ = nullptr;
+}
+
+void MatchInPlay::setHolder(const void *owner, Holder holder)
+{
+    holderOwner_ = owner;
+    holder_ = std::move(holder);
+}
+
+void MatchInPlay::clearHolder(const void *owner)
+{
+    if (owner != holderOwner_)
+        return;
+    holderOwner_ = nullptr;
+    holder_ = nullptr;
 }

@@ -1,36 +1,24 @@
 #include "state/NextSetStep.h"
 
-#include "platform/store/Settings.h"
-#include "state/MatchKeys.h"
+#include "match/MatchProjection.h"
+#include "match/MatchState.h"
 
-namespace {
-
-// Slot 7 repeats slot 1.
-void restoreStartingLineup(Settings &settings, Team team)
+RunningScores runningScoresOf(const MatchState &state)
 {
-    for (int slot = 1; slot <= 6; ++slot)
-        settings.setString(MatchKey::currentLineupKey(team, slot),
-                           settings.getString(MatchKey::startingLineupKey(team, slot)));
-    settings.setString(MatchKey::currentLineupKey(team, 7),
-                       settings.getString(MatchKey::startingLineupKey(team, 1)));
+    RunningScores scores;
+    for (std::size_t place = 0; place < scores.teamA.size(); ++place) {
+        scores.teamA[place] = state.runningScores[place][0];
+        scores.teamB[place] = state.runningScores[place][1];
+    }
+    return scores;
 }
 
-} // namespace
-
+// The store's match with the screen's running scores, moved on by the fold's own next set; the
+// projection writes what the set change moved.
 void nextSetStep(Settings &settings, const RunningScores &scores)
 {
-    for (int set = 1; set <= 5; ++set) {
-        settings.setString(MatchKey::runningScoreKey(set, Team::A), scores.teamA[set - 1]);
-        settings.setString(MatchKey::runningScoreKey(set, Team::B), scores.teamB[set - 1]);
-    }
-    for (const Team team : {Team::A, Team::B}) {
-        settings.setInt(MatchKey::timeoutKey(team, 1), 0);
-        settings.setInt(MatchKey::timeoutKey(team, 2), 0);
-    }
-    settings.setInt(MatchKey::TeamAScore, 0);
-    settings.setInt(MatchKey::TeamBScore, 0);
-    settings.setInt(MatchKey::CurrentSet, settings.getInt(MatchKey::CurrentSet) + 1);
-    restoreStartingLineup(settings, Team::A);
-    restoreStartingLineup(settings, Team::B);
-    settings.setInt(MatchKey::changingSet, 1);
+    MatchState state = withMatchKeys({}, settings);
+    for (std::size_t place = 0; place < scores.teamA.size(); ++place)
+        state.runningScores[place] = {scores.teamA[place], scores.teamB[place]};
+    writeSetChangeKeys(settings, nextSet(std::move(state)));
 }

@@ -1,6 +1,7 @@
 #include "tests/journal/MatchPlayer.h"
 #include "tests/support/TestScenes.h"
 
+#include "match/MatchEvents.h"
 #include "platform/store/Journal.h"
 #include "platform/store/Settings.h"
 #include "state/MatchInPlay.h"
@@ -80,6 +81,27 @@ TEST(MatchInPlay, ATapGoesOnFromKeysWrittenBesideTheScreenAndWritesOnlyWhatItCha
     EXPECT_EQ(point.kind, "point");
     EXPECT_EQ(point.body.value("scoreB").toInt(), 21) << "the facts of the match after the point";
     EXPECT_EQ(point.body.value("serve").toInt(), 2);
+}
+
+// The screen's state is the match only while the screen has folded every event of the journal:
+// an event that reached it past the screen (the details page's, say) is in the match at once, and
+// stays in it after the screen's next tap.
+TEST(MatchInPlay, HoldsAnEventThatReachedTheJournalPastTheScreen)
+{
+    SceneDriver driver(SceneDriver::Options{testScenes(), SceneName::Splash, {}});
+    openMatch(driver, everyFormat[1]);
+    run(driver, "tap addTeam1");
+    run(driver, "wait 0.4");
+    driver.journal().append(MatchEvent::liberoNamed,
+                            bodyOf(EventStamp{}, MatchEvent::LiberoNamed{Team::B, "7"}));
+    EXPECT_EQ(matchInPlay(driver).matchState().officiating.team(Team::B).liberos, QStringList{"7"});
+
+    run(driver, "tap addTeam2");
+    run(driver, "wait 0.4");
+    const MatchState &state = matchInPlay(driver).matchState();
+    EXPECT_EQ(state.officiating.team(Team::B).liberos, QStringList{"7"});
+    EXPECT_EQ(state.rally.scores, (std::array<int, 2>{1, 1}));
+    EXPECT_EQ(state, foldMatch(driver.journal().events()));
 }
 
 TEST(MatchInPlay, GivesATeamsTimeoutInTheWholeSecondsItsCountdownShows)

@@ -1,5 +1,7 @@
 #include "tests/scoring/ScoringFixture.h"
 
+#include "platform/store/Journal.h"
+
 namespace {
 
 class FirstServeTest : public ScoringTest
@@ -33,6 +35,20 @@ TEST_F(FirstServeTest, PassesToTheOtherTeamAtEveryNewSetOfAFiveSetMatch)
         EXPECT_EQ(intKey("Originalserve"), servers.last());
     }
     EXPECT_EQ(servers, (QList<int>{1, 2, 1, 2, 1}));
+}
+
+// The new set's first event carries the serve it passed to, so the set's start is the fold's.
+TEST_F(FirstServeTest, ANewSetsStartEventCarriesTheServeItPassedTo)
+{
+    open({.sets = 3, .points = 25, .serve = 2});
+    winSet(2, 25);
+    const JournalEntry &start = driver->journal().events().back();
+    EXPECT_EQ(start.kind, "setStart");
+    EXPECT_EQ(start.body.value("serve").toInt(), 1);
+    EXPECT_EQ(start.body.value("set").toInt(), 2);
+    EXPECT_EQ(markedServer(), 1);
+    EXPECT_EQ(intKey("serve"), 1);
+    EXPECT_EQ(intKey("Originalserve"), 1);
 }
 
 TEST_F(FirstServeTest, ADecidingSetOf25PointSetsIsPlayedTo15FromTheServeTheScorerPicks)
