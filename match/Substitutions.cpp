@@ -63,6 +63,9 @@ QString legallyReplaceable(const QString &in, const QString &out)
 QString exceptionalRefusal(const TeamOfficiating &record, const QString &out, const QString &in,
                            const Rules &rules)
 {
+    // Where the rules allow none (the beach), an injured player's place cannot be filled either.
+    if (rules.substitutions == 0)
+        return substitutionsUsedUp(rules);
     if (record.substitutions >= rules.substitutions)
         return {};
     if (const SubstitutionPair *pair = record.pairWithSubstitute(out);

@@ -1,3 +1,4 @@
+#include "match/Rules.h"
 #include "match/Substitutions.h"
 #include "tests/officiating/JournalOf.h"
 #include "tests/support/CaseName.h"
@@ -120,6 +121,18 @@ TEST_P(SubstitutionSequence, IsJudgedByTheRulesWithItsReason)
 
 INSTANTIATE_TEST_SUITE_P(Sequences, SubstitutionSequence, ::testing::ValuesIn(sequences),
                          [](const auto &info) { return caseName(info.param.name); });
+
+TEST(Substitutions, WhereTheRulesAllowNoneNeitherKindIsTaken)
+{
+    JournalOf journal;
+    journal.add(MatchEvent::setup);
+    const TeamOfficiating record = officiatingOf(journal.events).team(Team::A);
+    const Lineup lineup{"1", "2", "", "", "", "", "1"};
+    for (const SubstitutionKind kind : {SubstitutionKind::Regular, SubstitutionKind::Exceptional})
+        EXPECT_EQ(
+            substitutionRefusal(record, lineup, "1", "3", kind, presetRules(RulesPreset::Beach)),
+            "This match has no substitutions.");
+}
 
 TEST(Substitutions, StartAfreshInEachSetButAnExceptionalOneBarsThePlayerForTheMatch)
 {
