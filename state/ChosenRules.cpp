@@ -72,8 +72,14 @@ void choosePreset(Preferences &preferences, RulesPreset preset)
 
 void chooseCustom(Preferences &preferences, const Settings &match)
 {
-    if (preferences.textOf(Preference::customRules).isEmpty())
-        keepCustom(preferences, chosenRules(preferences, match));
+    if (preferences.textOf(Preference::customRules).isEmpty()) {
+        Rules rules = chosenRules(preferences, match);
+        // Custom's technical timeouts run as its rules say, so it starts with them only where
+        // the rules chosen until then were playing them.
+        if (rules.technicalTimeoutsChosen() && !preferences.isOn(Preference::technicalTimeouts))
+            rules.technicalTimeouts.clear();
+        keepCustom(preferences, rules);
+    }
     choosePreset(preferences, RulesPreset::Custom);
 }
 

@@ -1,5 +1,6 @@
 #include "tests/setup/MenuTest.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QQuickItem>
 
@@ -83,6 +84,23 @@ TEST_F(RulesPanelTest, IndoorAgainPlaysWhatTheNamePagePicked)
     EXPECT_EQ(stored("noOfPoints"), 15);
     EXPECT_EQ(chosen()["points"], 15);
 }
+
+// Custom's technical timeouts run as its rules say, so the first custom rules have those of the
+// game played until then: none while the preference leaves Indoor's off.
+class FirstCustomRules : public RulesPanelTest, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(FirstCustomRules, HaveTheTechnicalTimeoutsThatWereBeingPlayed)
+{
+    run(*driver, QStringLiteral("preference technicalTimeouts %1").arg(GetParam() ? "on" : "off"));
+    openRules();
+    tapAndWait("customClick");
+    EXPECT_EQ(chosen()["technicalTimeouts"].toArray().size(), GetParam() ? 2 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Preference, FirstCustomRules, ::testing::Bool(),
+                         [](const auto &info) { return info.param ? "On" : "Off"; });
 
 // A value out of its bound is refused in one line naming the bound, and changes nothing.
 TEST_F(RulesPanelTest, CustomTakesEachFieldWithinItsBounds)
