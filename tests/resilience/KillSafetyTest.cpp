@@ -33,7 +33,7 @@ KillTally killRepeatedly(const QString &program, const char *name)
     std::uniform_int_distribution<int> shownBeforeKill(0, ralliesPerRun - 2);
     // Up to the time of a few frames: kills land anywhere in a point's step, its key writes
     // included, however slow the machine (a sanitizer build under load) makes the frames before.
-    std::uniform_int_distribution<int> delayMicroseconds(0, 30'000);
+    std::uniform_int_distribution<int> delayMicroseconds(0, 60'000);
     KillTally tally;
     for (int run = 0; run < kills; ++run) {
         const QTemporaryDir folder;
