@@ -86,19 +86,20 @@ void matchResume::resume()
     const std::optional<QVariantMap> picture = pictureOf(journal);
     if (!match || !picture)
         return offer();
-    const std::vector<JournalEntry> events = journal.backend().events(match->id);
+    std::vector<JournalEntry> events = journal.backend().events(match->id);
     const MatchState state = foldMatch(events);
     // A match whose setup the file lost cannot be played on; the history keeps it.
     if (state.format.points == 0) {
         journal.close(match->id, JournalState::abandoned);
         return offer();
     }
-    journal.activate(match->id);
+    const bool played = std::any_of(events.begin(), events.end(), [](const JournalEntry &event) {
+        return event.kind != MatchEvent::setup && event.kind != MatchEvent::resume;
+    });
+    // The events just read, not read once more.
+    journal.activate(match->id, std::move(events));
     Settings &settings = services().settings;
-    replaceMatchKeys(settings, state,
-                     std::any_of(events.begin(), events.end(), [](const JournalEntry &event) {
-                         return event.kind != MatchEvent::setup && event.kind != MatchEvent::resume;
-                     }));
+    replaceMatchKeys(settings, state, played);
     const QVariantMap screen = picture->value(Picture::screen).toMap();
     const MatchEvent::Resume resumed;
     journal.append(MatchEvent::kindOf(resumed),
