@@ -138,16 +138,17 @@ private:
     int rally_ = 0;
 };
 
-// Early and late rallies of a long set, measured side by side: two sets, one at rally 20 and one at
-// rally 360 after their untimed warm-up, take turns rally by rally (which goes first alternates),
-// so that the machine's noise and the process's warm-up fall on both alike. The rally's own work is
-// the point's frame less the median idle frame of the same set, measured in turns too.
+// Early and late rallies of a long set, measured side by side: two sets, one at the early rally
+// (20) and one at rally 360 after their untimed warm-up, take turns rally by rally (which goes
+// first alternates), so that the machine's noise and the process's warm-up fall on both alike. The
+// rally's own work is the point's frame less the median idle frame of the same set, measured in
+// turns too.
 struct SideBySide
 {
     double earlyWork = 0, lateWork = 0, earlyWhole = 0, lateWhole = 0;
 };
 
-SideBySide sideBySide(const QTemporaryDir &folder, bool inMemory, int run)
+SideBySide sideBySide(const QTemporaryDir &folder, bool inMemory, int earlyRally, int run)
 {
     constexpr int warmUpTurns = 5;
     constexpr int turns = 40;
@@ -155,7 +156,7 @@ SideBySide sideBySide(const QTemporaryDir &folder, bool inMemory, int run)
         return inMemory ? QString()
                         : folder.filePath(QStringLiteral("%1-%2.sqlite").arg(name).arg(run));
     };
-    LongSet early(store("early"), 20 - warmUpTurns);
+    LongSet early(store("early"), earlyRally - warmUpTurns);
     LongSet late(store("late"), 360 - warmUpTurns);
     std::vector<LongSet::Cost> earlyCosts, lateCosts;
     std::vector<double> earlyIdle, lateIdle;
@@ -188,15 +189,15 @@ SideBySide sideBySide(const QTemporaryDir &folder, bool inMemory, int run)
 }
 
 // On the SQLite store, and on the in-memory one, which leaves out what the store's commits cost.
-void longSets(const QTemporaryDir &folder, bool inMemory)
+void longSets(const QTemporaryDir &folder, bool inMemory, int earlyRally = 20)
 {
     constexpr int runs = 5;
-    std::printf("one long set on the %s store, rallies 21-60 beside rallies 361-400 in turns, "
+    std::printf("one long set on the %s store, rallies %d-%d beside rallies 361-400 in turns, "
                 "medians of 40 (warm-up untimed), %d runs:\n",
-                inMemory ? "in-memory" : "SQLite", runs);
+                inMemory ? "in-memory" : "SQLite", earlyRally + 1, earlyRally + 40, runs);
     std::vector<double> workRatios, wholeRatios;
     for (int run = 0; run < runs; ++run) {
-        const SideBySide figures = sideBySide(folder, inMemory, run);
+        const SideBySide figures = sideBySide(folder, inMemory, earlyRally, run);
         workRatios.push_back(figures.lateWork / figures.earlyWork);
         wholeRatios.push_back(figures.lateWhole / figures.earlyWhole);
         std::printf(
@@ -219,5 +220,8 @@ int main(int argc, char *argv[])
     wholeMatch(folder.filePath(QStringLiteral("match.sqlite")));
     longSets(folder, false);
     longSets(folder, true);
+    // Both sets' scores in three digits (100-120 beside 180-200): a score's digits fitted to its
+    // label cost more from 100 on, which this leaves out of the comparison.
+    longSets(folder, true, 200);
     return 0;
 }
