@@ -62,7 +62,10 @@ TEST(AcrossFit, GivesTheSizeATextItemFindsAcrossItsWidthForEveryScore)
     QStringList texts;
     for (int score = 0; score <= 1000; ++score)
         texts << QString::number(score);
-    texts << "MMM" << "iii" << "WWWWWWWW" << "-" << QString();
+    texts << "MMM"
+          << "iii"
+          << "WWWWWWWW"
+          << "-" << QString();
     for (const bool bold : {true, false}) {
         for (const qreal width : {504.0, 300.0, 60.0}) {
             for (const QString &text : texts) {
