@@ -16,11 +16,11 @@
 
 namespace {
 
-// The picture of the match a restart left: the match played on into its frames' commits, each of
-// which keeps one.
-std::optional<QVariantMap> pictureOf(const Journal &journal)
+// The picture of the match a restart left (the journal's resumable one): the match played on into
+// its frames' commits, each of which keeps one.
+std::optional<QVariantMap> pictureOf(const Journal &journal,
+                                     const std::optional<JournalMatch> &match)
 {
-    const std::optional<JournalMatch> match = journal.resumable();
     if (!match)
         return std::nullopt;
     std::optional<QVariantMap> picture = journal.backend().snapshot(match->id);
@@ -40,13 +40,14 @@ void matchResume::enabled()
 void matchResume::offer()
 {
     const Journal &journal = services().journal;
-    const std::optional<QVariantMap> picture = pictureOf(journal);
+    const std::optional<JournalMatch> resumable = journal.resumable();
+    const std::optional<QVariantMap> picture = pictureOf(journal, resumable);
     resumeMatch->setShown(picture.has_value());
     resumeLine->setShown(picture.has_value());
     if (!picture)
         return;
     // The match as its journal tells it.
-    const MatchState match = foldMatch(journal.backend().events(journal.resumable()->id));
+    const MatchState match = foldMatch(journal.backend().events(resumable->id));
     resumeLine->setComposedText({TextPart::user(match.team(Team::A).name),
                                  TextPart::fixed(tr(" v ", "the two teams of the match")),
                                  TextPart::user(match.team(Team::B).name),
@@ -61,7 +62,8 @@ void matchResume::offer()
 bool matchResume::asksBeforeNewMatch()
 {
     // A match that cannot be resumed is let go without a question when the new one opens.
-    if (!pictureOf(services().journal))
+    const Journal &journal = services().journal;
+    if (!pictureOf(journal, journal.resumable()))
         return false;
     abandonScreen->show();
     return true;
@@ -83,22 +85,23 @@ void matchResume::resume()
 {
     Journal &journal = services().journal;
     const std::optional<JournalMatch> match = journal.resumable();
-    const std::optional<QVariantMap> picture = pictureOf(journal);
+    const std::optional<QVariantMap> picture = pictureOf(journal, match);
     if (!match || !picture)
         return offer();
-    const std::vector<JournalEntry> events = journal.backend().events(match->id);
+    std::vector<JournalEntry> events = journal.backend().events(match->id);
     const MatchState state = foldMatch(events);
     // A match whose setup the file lost cannot be played on; the history keeps it.
     if (state.format.points == 0) {
         journal.close(match->id, JournalState::abandoned);
         return offer();
     }
-    journal.activate(match->id);
+    const bool played = std::any_of(events.begin(), events.end(), [](const JournalEntry &event) {
+        return event.kind != MatchEvent::setup && event.kind != MatchEvent::resume;
+    });
+    // The events just read, not read once more.
+    journal.activate(match->id, std::move(events));
     Settings &settings = services().settings;
-    replaceMatchKeys(settings, state,
-                     std::any_of(events.begin(), events.end(), [](const JournalEntry &event) {
-                         return event.kind != MatchEvent::setup && event.kind != MatchEvent::resume;
-                     }));
+    replaceMatchKeys(settings, state, played);
     const QVariantMap screen = picture->value(Picture::screen).toMap();
     const MatchEvent::Resume resumed;
     journal.append(MatchEvent::kindOf(resumed),

@@ -1,8 +1,10 @@
 // A five-set match of 250 rallies left in its deciding set by a stop, then resumed from a cold
 // start: the cost of reading it back from the store file (its events and its picture), of the
-// resume from the frame it acts in to the scoring screen standing as it stood, and of the whole,
+// resume from the frame it acts in to the scoring screen standing as it stood (and within it, the
+// fold and the first screen's state apart from making the screen's objects), and of the whole,
 // from the tap on Resume to the scoring screen drawn.
 #include "app/AppScenes.h"
+#include "platform/engine/Stage.h"
 #include "platform/services/fakes/RecordingLog.h"
 #include "platform/store/Journal.h"
 #include "platform/store/SqliteSettings.h"
@@ -100,6 +102,8 @@ int main(int argc, char *argv[])
     std::vector<double> wholes;
     std::vector<double> fresh;
     std::vector<double> freshDrawn;
+    std::vector<double> foldAndState;
+    std::vector<double> sceneObjects;
     std::size_t events = 0;
     for (int run = 0; run < runs; ++run) {
         {
@@ -131,11 +135,31 @@ int main(int argc, char *argv[])
         const auto tapped = Clock::now();
         driver.execute(QStringLiteral("tap resumeMatchClick"));
         driver.execute(QStringLiteral("wait 0.45"));
-        // The resume acts 0.5 s after the tap: time the frames from the one before it.
+        // The resume acts 0.5 s after the tap: time the frames from the one before it. In the
+        // frame it acts in, the resume folds the journal and writes the keys, the menu goes (its
+        // root deleted), the scoring screen's objects are made and its controllers attach and take
+        // the screen's state (the fold's and the picture's).
+        Clock::time_point frameBegin, menuGone, created, attached;
+        QObject::connect(driver.stage().sceneRoot(), &QObject::destroyed,
+                         [&] { menuGone = Clock::now(); });
+        const QMetaObject::Connection onCreated = QObject::connect(
+            &driver.stage(), &Stage::sceneCreated, [&] { created = Clock::now(); });
+        const QMetaObject::Connection onLoaded = QObject::connect(
+            &driver.stage(), &Stage::sceneLoaded, [&] { attached = Clock::now(); });
         const auto begin = Clock::now();
-        while (driver.stage().sceneName() != QStringLiteral("GamePlay"))
+        while (driver.stage().sceneName() != QStringLiteral("GamePlay")) {
+            frameBegin = Clock::now();
             driver.execute(QStringLiteral("frames 1"));
+        }
         resumes.push_back(microsecondsSince(begin));
+        QObject::disconnect(onCreated);
+        QObject::disconnect(onLoaded);
+        const auto microseconds = [](Clock::time_point from, Clock::time_point to) {
+            return std::chrono::duration<double, std::micro>(to - from).count();
+        };
+        foldAndState.push_back(microseconds(frameBegin, menuGone) +
+                               microseconds(created, attached));
+        sceneObjects.push_back(microseconds(menuGone, created));
         // Virtual frames do not draw: the screen is laid out and drawn as the window would be.
         if (driver.stage().grabScreen().isNull())
             return 1;
@@ -157,6 +181,9 @@ int main(int argc, char *argv[])
                 "(max %.1f ms), %.2fx the reference\n",
                 median(resumes), *std::max_element(resumes.begin(), resumes.end()) / 1000,
                 median(resumes) / reference);
+    std::printf("  of which the fold and the first screen's state                %6.1f ms "
+                "(the resume's fold and keys, the screen's entry), the objects made %.1f ms\n",
+                median(foldAndState), median(sceneObjects));
     std::printf("  the same to the scoring screen drawn                          %6.1f ms, %.2fx "
                 "the reference drawn\n",
                 median(drawn), median(drawn) / median(freshDrawn));

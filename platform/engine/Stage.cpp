@@ -175,6 +175,7 @@ bool Stage::loadSceneNow(const QString &name)
     connect(root, &QQuickItem::widthChanged, this, &Stage::layoutCanvas);
     connect(root, &QQuickItem::heightChanged, this, &Stage::layoutCanvas);
     layoutCanvas();
+    emit sceneCreated(name);
     attachScene(root);
     // The new scene's controllers take their first step in the next frame.
     requestFrame();

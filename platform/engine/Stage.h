@@ -100,6 +100,8 @@ public:
     QImage grabCanvas();
 
 signals:
+    // A scene's objects are made, before its controllers attach and take the screen's state.
+    void sceneCreated(const QString &name);
     void sceneLoaded(const QString &name);
     // Something outside a frame wants one: the app's frame loop looks again when the next is due.
     void frameRequested();

@@ -14,8 +14,13 @@ qint64 Journal::begin(const QVariantMap &summary)
 
 void Journal::activate(qint64 match)
 {
+    activate(match, m_backend.events(match));
+}
+
+void Journal::activate(qint64 match, std::vector<JournalEntry> events)
+{
     m_active = match;
-    m_events = m_backend.events(match);
+    m_events = std::move(events);
 }
 
 void Journal::append(const QString &kind, const QVariantMap &body)

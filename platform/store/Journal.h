@@ -26,8 +26,10 @@ public:
 
     // Opens a new unfinished match, which becomes the active one.
     qint64 begin(const QVariantMap &summary);
-    // Makes a kept match the active one again, with the events it has.
+    // Makes a kept match the active one again, with the events it has (as the caller has just
+    // read them from the backend, if it has).
     void activate(qint64 match);
+    void activate(qint64 match, std::vector<JournalEntry> events);
     // Appends an event to the active match, sealed to the events before it (JournalChain.h);
     // nothing without one.
     void append(const QString &kind, const QVariantMap &body);

@@ -6,8 +6,8 @@ import "Theme.js" as Theme
 Label {
     id: root
     property alias color: content.color
-    property alias pixelSize: content.font.pixelSize
-    property alias bold: content.font.bold
+    property int pixelSize: Theme.bodySize
+    property bool bold: false
     property alias horizontalAlignment: content.horizontalAlignment
     property alias elide: content.elide
     property alias wrapMode: content.wrapMode
@@ -15,7 +15,8 @@ Label {
     property alias minimumPixelSize: content.minimumPixelSize
     // Shrink to fit the box (the default); only to fit across it, for a score whose line is taller
     // than its box and keeps its pixel size until its digits no longer fit side by side; or keep
-    // the pixel size whatever the box (fit false).
+    // the pixel size whatever the box (fit false). Across only, the size is looked up rather than
+    // searched by the text item on every change of the text (AcrossFit), to the same pixel size.
     property bool acrossOnly: false
     property bool fit: true
 
@@ -29,8 +30,12 @@ Label {
         textFormat: Text.PlainText
         color: Theme.text
         font.family: Theme.fontFamily
-        font.pixelSize: Theme.bodySize
-        fontSizeMode: !root.fit ? Text.FixedSize : root.acrossOnly ? Text.HorizontalFit : Text.Fit
+        font.bold: root.bold
+        font.pixelSize: root.fit && root.acrossOnly
+                        ? AcrossFit.pixelSize(text, Theme.fontFamily, root.bold, root.pixelSize,
+                                              minimumPixelSize, width)
+                        : root.pixelSize
+        fontSizeMode: !root.fit || root.acrossOnly ? Text.FixedSize : Text.Fit
         minimumPixelSize: Theme.smallestSize
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter

@@ -66,3 +66,32 @@ TEST_F(EngineTest, AnUnknownSceneIsLoggedAndTheCurrentSceneStays)
     EXPECT_EQ(stage().sceneName(), "Engine");
     EXPECT_FALSE(probe.isNull());
 }
+
+TEST_F(EngineTest, ASceneIsCreatedBeforeItsControllersTakeTheirFirstStepsAndLoadedAfter)
+{
+    // The new scene's controllers: how many there are and what the attached ones have done.
+    const auto controllers = [this] {
+        QStringList steps;
+        const QList<EngineProbe *> probes = stage().sceneRoot()->findChildren<EngineProbe *>();
+        for (const EngineProbe *made : probes) {
+            QStringList done;
+            for (const QString &step : made->journal)
+                done.append(step.section(u'@', 0, 0));
+            steps.append(made->isAttached() ? done.join(u',') : QStringLiteral("unattached"));
+        }
+        return steps.join(u' ');
+    };
+    QStringList seen;
+    QObject::connect(&stage(), &Stage::sceneCreated, &stage(), [&](const QString &name) {
+        seen.append(QStringLiteral("created %1: %2").arg(name, controllers()));
+    });
+    QObject::connect(&stage(), &Stage::sceneLoaded, &stage(), [&](const QString &name) {
+        seen.append(QStringLiteral("loaded %1: %2").arg(name, controllers()));
+    });
+    stage().post([this] { probe->loadScene(QStringLiteral("Engine")); });
+    stage().runVirtualFrames(1);
+
+    EXPECT_EQ(seen, QStringList({QStringLiteral("created Engine: unattached unattached"),
+                                 QStringLiteral("loaded Engine: created,enabled")}))
+        << "the kept-alive probe leaves the scene when it attaches";
+}

@@ -39,6 +39,10 @@ class ScoreSizeTest : public ScoringTest, public ::testing::WithParamInterface<S
 {
 };
 
+class ScoreLabelTest : public ScoringTest
+{
+};
+
 } // namespace
 
 TEST_P(ScoreSizeTest, AScoreIsDrawnWholeAndAtFullSizeWhileItsDigitsFit)
@@ -67,3 +71,30 @@ TEST_P(ScoreSizeTest, AScoreIsDrawnWholeAndAtFullSizeWhileItsDigitsFit)
 
 INSTANTIATE_TEST_SUITE_P(Scores, ScoreSizeTest, ::testing::ValuesIn(scoreSizes),
                          [](const auto &info) { return std::string(info.param.what); });
+
+// A score that shrank for its third digit is drawn at full size again once a point taken back
+// leaves it two digits; the other team's score keeps its own size throughout.
+TEST_F(ScoreLabelTest, AScoreBackToTwoDigitsIsDrawnAtFullSizeAgain)
+{
+    open({.sets = 3, .points = 25, .lineups = false});
+    setScore(99, 99);
+    const auto drawnSize = [&](const char *name) {
+        auto *label = widgetNamed<Label>(driver->stage(), name);
+        QQuickItem *drawn = label ? drawnText(*label) : nullptr;
+        return drawn ? drawn->property("fontInfo").value<QJSValue>().property("pixelSize").toInt()
+                     : 0;
+    };
+    pointFor(1);
+    ASSERT_EQ(text("gamePlayManager.team1ScoreText"), "100");
+    const int hundredSize = drawnSize("gamePlayManager.team1ScoreText");
+    EXPECT_LT(hundredSize, 395);
+    EXPECT_EQ(drawnSize("gamePlayManager.team2ScoreText"), 395);
+
+    takeBackFrom(1);
+    ASSERT_EQ(text("gamePlayManager.team1ScoreText"), "99");
+    EXPECT_EQ(drawnSize("gamePlayManager.team1ScoreText"), 395);
+    pointFor(2);
+    ASSERT_EQ(text("gamePlayManager.team2ScoreText"), "100");
+    EXPECT_EQ(drawnSize("gamePlayManager.team2ScoreText"), hundredSize);
+    EXPECT_EQ(drawnSize("gamePlayManager.team1ScoreText"), 395);
+}
