@@ -31,5 +31,11 @@ function(rallymark_reuse_precompiled_headers dir library)
     rallymark_executables_linking(${dir} ${library} executables)
     foreach(executable IN LISTS executables)
         target_precompile_headers(${executable} REUSE_FROM ${library})
+        # The moc file of a program without Q_OBJECT classes is empty, and loading the headers
+        # took far longer than compiling it; one with them includes the headers it needs.
+        get_target_property(binary_dir ${executable} BINARY_DIR)
+        set_source_files_properties(${binary_dir}/${executable}_autogen/mocs_compilation.cpp
+                                    TARGET_DIRECTORY ${executable}
+                                    PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
     endforeach()
 endfunction()

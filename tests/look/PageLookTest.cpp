@@ -340,6 +340,10 @@ class PageLookInLanguage : public ::testing::TestWithParam<PageInLanguage>
 {
 };
 
+class PageLookPerLanguage : public ::testing::TestWithParam<PageInLanguage>
+{
+};
+
 // The page reached, at each window size: pictures for review when RALLYMARK_SCREENSHOT_DIR names
 // a folder, and the layout rules checked on the live widgets.
 void checkAtEverySize(Walk &walk, const Page &page, const QString &pictureName)
@@ -455,7 +459,8 @@ bool leftInEnglish(QString text, const std::vector<QRegularExpression> &kept)
 }
 
 // The languages checked word by word: German, Japanese and Polish (a long, a CJK and a
-// many-plural one); RALLYMARK_EVERY_LANGUAGE=1 checks all of them.
+// many-plural one); RALLYMARK_EVERY_LANGUAGE=1 checks all of them. The tests are named per
+// language when look_tests starts, so that run is look_tests' own: ctest knows the three.
 QStringList checkedLanguages()
 {
     if (qEnvironmentVariable("RALLYMARK_EVERY_LANGUAGE") == u"1") {
@@ -472,10 +477,11 @@ QStringList checkedLanguages()
 
 // Every page in another language: each text it shows is that language's, not English left over
 // where the translation differs; the pages after the set-up (which the test above does not walk in
-// every language) keep their texts whole at every window size too.
-TEST_P(PageLook, ShowsEveryTextInTheScorersLanguage)
+// every language) keep their texts whole at every window size too. Each language is a test of its
+// own, so that ctest runs them side by side.
+TEST_P(PageLookPerLanguage, ShowsEveryTextInTheScorersLanguage)
 {
-    const Page &page = GetParam();
+    const auto &[page, language] = GetParam();
     std::vector<std::pair<QString, QString>> english;
     {
         Walk walk;
@@ -484,27 +490,25 @@ TEST_P(PageLook, ShowsEveryTextInTheScorersLanguage)
         ASSERT_TRUE(item) << page.widget;
         english = shownTexts(*item);
     }
-    for (const QString &language : checkedLanguages()) {
-        Walk walk;
-        run(walk.driver, QStringLiteral("language %1").arg(language));
-        if (QString::fromLatin1(page.name).startsWith(u"menu-"))
-            page.reach(walk);
-        else
-            checkAtEverySize(walk, page, QStringLiteral("%1-%2").arg(page.name, language));
-        QQuickItem *item = pageItem(walk, page);
-        ASSERT_TRUE(item) << page.widget;
-        const std::vector<QRegularExpression> kept = sameAsEnglish(language);
-        const std::vector<std::pair<QString, QString>> shown = shownTexts(*item);
-        for (std::size_t at = 0; at < shown.size(); ++at) {
-            const auto &[name, text] = shown[at];
-            const bool same =
-                at < english.size() && english[at].first == name
-                    ? english[at].second == text
-                    : std::find(english.begin(), english.end(), shown[at]) != english.end();
-            EXPECT_FALSE(same && leftInEnglish(text, kept))
-                << language.toStdString() << ": " << name.toStdString() << " shows \""
-                << text.toStdString() << "\"";
-        }
+    Walk walk;
+    run(walk.driver, QStringLiteral("language %1").arg(language));
+    if (QString::fromLatin1(page.name).startsWith(u"menu-"))
+        page.reach(walk);
+    else
+        checkAtEverySize(walk, page, QStringLiteral("%1-%2").arg(page.name, language));
+    QQuickItem *item = pageItem(walk, page);
+    ASSERT_TRUE(item) << page.widget;
+    const std::vector<QRegularExpression> kept = sameAsEnglish(language);
+    const std::vector<std::pair<QString, QString>> shown = shownTexts(*item);
+    for (std::size_t at = 0; at < shown.size(); ++at) {
+        const auto &[name, text] = shown[at];
+        const bool same =
+            at < english.size() && english[at].first == name
+                ? english[at].second == text
+                : std::find(english.begin(), english.end(), shown[at]) != english.end();
+        EXPECT_FALSE(same && leftInEnglish(text, kept))
+            << language.toStdString() << ": " << name.toStdString() << " shows \""
+            << text.toStdString() << "\"";
     }
 }
 
@@ -925,6 +929,17 @@ std::vector<PageInLanguage> setUpPagesInEveryLanguage()
     return cases;
 }
 
+// Every page in each of the languages checked word by word.
+std::vector<PageInLanguage> everyPageInCheckedLanguages()
+{
+    std::vector<PageInLanguage> cases;
+    for (const Page &page : everyPage()) {
+        for (const QString &language : checkedLanguages())
+            cases.push_back({page, language});
+    }
+    return cases;
+}
+
 } // namespace
 
 // The scoring screen's word that the match is kept in memory, each of its texts in every language,
@@ -1026,11 +1041,19 @@ INSTANTIATE_TEST_SUITE_P(Pages, PageLook, ::testing::ValuesIn(everyPage()),
                              return QString::fromLatin1(info.param.name).remove(u'-').toStdString();
                          });
 
+namespace {
+
+std::string pageInLanguageName(const ::testing::TestParamInfo<PageInLanguage> &info)
+{
+    return QStringLiteral("%1_%2")
+        .arg(QString::fromLatin1(info.param.page.name).remove(u'-'), info.param.language)
+        .toStdString();
+}
+
+} // namespace
+
 INSTANTIATE_TEST_SUITE_P(Languages, PageLookInLanguage,
-                         ::testing::ValuesIn(setUpPagesInEveryLanguage()),
-                         [](const ::testing::TestParamInfo<PageInLanguage> &info) {
-                             return QStringLiteral("%1_%2")
-                                 .arg(QString::fromLatin1(info.param.page.name).remove(u'-'),
-                                      info.param.language)
-                                 .toStdString();
-                         });
+                         ::testing::ValuesIn(setUpPagesInEveryLanguage()), pageInLanguageName);
+
+INSTANTIATE_TEST_SUITE_P(Pages, PageLookPerLanguage,
+                         ::testing::ValuesIn(everyPageInCheckedLanguages()), pageInLanguageName);

@@ -245,22 +245,38 @@ QString playUntilKilled(const QString &store, const std::vector<QStringList> &st
     return {};
 }
 
+// When a kill comes: a moment (`delay`) after the answers of `shown` steps were read; with a loss,
+// the file goes after `lostAfter` steps.
+struct KillPoint
+{
+    int shown = 0;
+    int lostAfter = 0;
+    std::chrono::microseconds delay{};
+};
+
+KillPoint drawKillPoint(std::mt19937 &random, std::size_t stepCount, const FileLoss *loss)
+{
+    KillPoint point;
+    point.shown =
+        std::uniform_int_distribution<int>(loss ? 3 : 1, static_cast<int>(stepCount) - 2)(random);
+    if (loss)
+        point.lostAfter = std::uniform_int_distribution<int>(2, point.shown - 1)(random);
+    point.delay = std::chrono::microseconds(std::uniform_int_distribution<int>(0, 20'000)(random));
+    return point;
+}
+
 // One kill of the program at a random step, and the resume from the store it left. At most the
 // step being played when the kill came is lost, and the journal holds every event of the steps
 // kept; the clock comes back within a second of where it stood. The match then goes on from the
 // journal, take-backs included, to the same end as one never stopped.
-void killAndResume(int kill, std::mt19937 &random, const std::vector<QStringList> &steps,
+void killAndResume(int kill, const KillPoint &point, const std::vector<QStringList> &steps,
                    const std::vector<Seen> &expected, const FileLoss *loss = nullptr)
 {
-    std::uniform_int_distribution<int> shownBeforeKill(loss ? 3 : 1,
-                                                       static_cast<int>(steps.size()) - 2);
-    std::uniform_int_distribution<int> delayMicroseconds(0, 20'000);
     const QTemporaryDir folder;
     const QString store = QDir(folder.path()).filePath("settings.sqlite");
-    const int shown = shownBeforeKill(random);
-    const int lostAfter = loss ? std::uniform_int_distribution<int>(2, shown - 1)(random) : 0;
-    const QString problem = playUntilKilled(
-        store, steps, shown, std::chrono::microseconds(delayMicroseconds(random)), loss, lostAfter);
+    const int shown = point.shown;
+    const QString problem =
+        playUntilKilled(store, steps, shown, point.delay, loss, point.lostAfter);
     ASSERT_TRUE(problem.isEmpty()) << "kill " << kill << ": " << problem.toStdString();
 
     SceneDriver driver(SceneDriver::Options{testScenes(), SceneName::Splash, store});
@@ -312,18 +328,33 @@ class KilledMatchAfterItsFileWent : public ::testing::TestWithParam<FileLoss>
 {
 };
 
+// The kills are shared among shards that ctest runs side by side. Each draws every kill point as
+// one run would, so that together they play the same kills, and plays its own share of them.
+constexpr int killShards = 4;
+
+class KilledMatch : public ::testing::TestWithParam<int>
+{
+};
+
 } // namespace
 
-TEST(KilledMatch, ComesBackAsItStoodAndEndsAsIfNeverStopped)
+TEST_P(KilledMatch, ComesBackAsItStoodAndEndsAsIfNeverStopped)
 {
     std::mt19937 random(seed);
     const std::vector<QStringList> steps = drawSteps(random);
     const std::vector<Seen> expected = reference(steps);
     const int kills = killCount();
-    for (int kill = 0; kill < kills; ++kill)
-        killAndResume(kill, random, steps, expected);
-    std::printf("kill and resume: %d kills, seed %u\n", kills, seed);
+    const int first = kills * GetParam() / killShards;
+    const int end = kills * (GetParam() + 1) / killShards;
+    for (int kill = 0; kill < end; ++kill) {
+        const KillPoint point = drawKillPoint(random, steps.size(), nullptr);
+        if (kill >= first)
+            killAndResume(kill, point, steps, expected);
+    }
+    std::printf("kill and resume: kills %d to %d of %d, seed %u\n", first, end - 1, kills, seed);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shards, KilledMatch, ::testing::Range(0, killShards));
 
 // The store's file deleted or replaced while the match is played, then the program killed: what
 // the open store held went into a new file, so the match and its whole journal come back.
@@ -334,7 +365,8 @@ TEST_P(KilledMatchAfterItsFileWent, ComesBackWithItsWholeJournal)
     const std::vector<Seen> expected = reference(steps);
     const int kills = countFrom("RALLYMARK_LOST_FILE_KILLS", defaultLostFileKills);
     for (int kill = 0; kill < kills; ++kill)
-        killAndResume(kill, random, steps, expected, &GetParam());
+        killAndResume(kill, drawKillPoint(random, steps.size(), &GetParam()), steps, expected,
+                      &GetParam());
     std::printf("kill and resume, file %s: %d kills, seed %u\n", GetParam().what, kills, seed);
 }
 

@@ -1,6 +1,8 @@
 // Thousands of random steps from a cold start: taps on whatever can be tapped, hard texts typed
 // into whatever field is in reach, the back key, focus and network changes and waits, with the
-// match state checked after every step. RALLYMARK_SOAK_SEED and RALLYMARK_SOAK_STEPS replay or
+// match state checked after every step. The steps are shared among shards that ctest runs side by
+// side, each from a cold start on a seed of its own (the first seed plus the shard's number).
+// RALLYMARK_SOAK_SEED (the first seed) and RALLYMARK_SOAK_STEPS (the steps of all shards) replay or
 // lengthen a run.
 #include "platform/widgets/TextField.h"
 #include "state/SceneNames.h"
@@ -19,6 +21,7 @@ namespace {
 
 constexpr unsigned defaultSeed = 20261223;
 constexpr int defaultSteps = 5000;
+constexpr int shards = 5;
 
 unsigned envNumber(const char *name, unsigned fallback)
 {
@@ -180,12 +183,18 @@ QString lastCommands(const std::deque<QString> &commands)
     return lines.join(u'\n');
 }
 
+class Soak : public ::testing::TestWithParam<int>
+{
+};
+
 } // namespace
 
-TEST(Soak, ThousandsOfRandomStepsKeepTheMatchStateSoundAndPlayWholeMatches)
+TEST_P(Soak, ThousandsOfRandomStepsKeepTheMatchStateSoundAndPlayWholeMatches)
 {
-    const unsigned seed = envNumber("RALLYMARK_SOAK_SEED", defaultSeed);
-    const int steps = static_cast<int>(envNumber("RALLYMARK_SOAK_STEPS", defaultSteps));
+    const int shard = GetParam();
+    const unsigned seed = envNumber("RALLYMARK_SOAK_SEED", defaultSeed) + unsigned(shard);
+    const int allSteps = static_cast<int>(envNumber("RALLYMARK_SOAK_STEPS", defaultSteps));
+    const int steps = allSteps / shards + int(shard < allSteps % shards);
     const QStringList texts = hardStrings();
     ASSERT_FALSE(texts.isEmpty());
 
@@ -195,6 +204,7 @@ TEST(Soak, ThousandsOfRandomStepsKeepTheMatchStateSoundAndPlayWholeMatches)
     driver.calendar().date = QDate(2026, 12, 23);
     run(driver, "start");
 
+    std::cout << "soak shard=" << shard << " seed=" << seed << " steps=" << steps << std::endl;
     RandomScorer scorer(seed, texts);
     SoakInvariants invariants(storePath);
     std::deque<QString> recent;
@@ -222,8 +232,10 @@ TEST(Soak, ThousandsOfRandomStepsKeepTheMatchStateSoundAndPlayWholeMatches)
         // The fakes' record is not looked at; it would only grow.
         driver.recorder().take();
     }
-    std::cout << "soak seed=" << seed << " steps=" << steps << " matches=" << matches
+    std::cout << "soak shard=" << shard << " matches=" << matches
               << " checks=" << invariants.checksRun() << std::endl;
     EXPECT_GE(matches, steps / 1000)
         << "seed " << seed << ": the steps wandered without finishing matches";
 }
+
+INSTANTIATE_TEST_SUITE_P(Shards, Soak, ::testing::Range(0, shards));
