@@ -8,6 +8,7 @@ set(rallymark_test_unity_batch 6)
 set(rallymark_tests_apart
     tests/boards/Certificates.cpp
     tests/journeys/OnDemandLoopTest.cpp
+    tests/officiating/CourtPicksTest.cpp
     tests/officiating/LiberoRulesTest.cpp
     tests/officiating/RuleBookDeskTest.cpp
     tests/officiating/RuleBookTest.cpp
