@@ -16,7 +16,7 @@ std::optional<QJsonArray> courtPlayers(const MatchState &match, Team team)
     const int players = match.format.rules.players;
     if (players >= courtSlots)
         return std::nullopt;
-    const Lineup &lineup = match.rally.lineups[static_cast<std::size_t>(teamNumber(team) - 1)];
+    const Lineup &lineup = match.rally.lineups[teamIndex(team)];
     QJsonArray entries;
     bool entered = false;
     for (int slot = 0; slot < players; ++slot) {
@@ -31,7 +31,7 @@ std::optional<QJsonArray> courtPlayers(const MatchState &match, Team team)
 QJsonObject teamJson(const MatchState &match, Team team)
 {
     QJsonObject json{{"name", match.team(team).name},
-                     {"score", match.rally.scores[static_cast<std::size_t>(teamNumber(team) - 1)]},
+                     {"score", match.rally.scores[teamIndex(team)]},
                      {"setsWon", match.team(team).setsWon}};
     if (const std::optional<QJsonArray> players = courtPlayers(match, team))
         json.insert("players", *players);

@@ -9,11 +9,6 @@
 
 namespace {
 
-std::size_t indexOf(Team team)
-{
-    return static_cast<std::size_t>(teamNumber(team) - 1);
-}
-
 Lineup lineupOf(const QStringList &players)
 {
     Lineup lineup;
@@ -28,7 +23,7 @@ QString *runningScore(MatchState &state, Team team)
     const std::optional<int> place = runningScoreSet(state.format.rules.sets, state.set);
     if (!place)
         return nullptr;
-    return &state.runningScores[static_cast<std::size_t>(*place - 1)][indexOf(team)];
+    return &state.runningScores[static_cast<std::size_t>(*place - 1)][teamIndex(team)];
 }
 
 void beginSet(MatchState &state, const EventStamp &stamp)
@@ -66,7 +61,7 @@ void apply(MatchState &state, const EventStamp &, const MatchEvent::Point &point
     state.rally = scored(state.rally, point.team, state.format.rules);
     state.rallies.winners.push_back(point.team);
     if (QString *scorer = runningScore(state, point.team)) {
-        *scorer += u' ' + QString::number(state.rally.scores[indexOf(point.team)]);
+        *scorer += u' ' + QString::number(state.rally.scores[teamIndex(point.team)]);
         *runningScore(state, otherTeam(point.team)) += QStringLiteral(" -");
     }
 }
@@ -82,7 +77,7 @@ void apply(MatchState &state, const EventStamp &, const MatchEvent::TakeBack &ta
 
 void apply(MatchState &state, const EventStamp &, const MatchEvent::Timeout &timeout)
 {
-    std::array<bool, 3> &used = state.teams[indexOf(timeout.team)].timeouts;
+    std::array<bool, 3> &used = state.teams[teamIndex(timeout.team)].timeouts;
     if (timeout.number >= 1 && timeout.number <= static_cast<int>(used.size()))
         used[static_cast<std::size_t>(timeout.number - 1)] = true;
 }
@@ -96,13 +91,13 @@ void apply(MatchState &state, const EventStamp &, const MatchEvent::SetEnd &setE
 {
     state.results.push_back(
         {state.set, state.rally.scores[0], state.rally.scores[1], setEnd.team, setEnd.duration});
-    ++state.teams[indexOf(setEnd.team)].setsWon;
+    ++state.teams[teamIndex(setEnd.team)].setsWon;
 }
 
 void apply(MatchState &state, const EventStamp &, const MatchEvent::Undo &undo)
 {
     if (!state.results.empty() && state.results.back().set == state.set) {
-        --state.teams[indexOf(state.results.back().winner)].setsWon;
+        --state.teams[teamIndex(state.results.back().winner)].setsWon;
         state.results.pop_back();
     }
     const RallyWithdrawal taken =
@@ -147,13 +142,13 @@ void apply(MatchState &state, const EventStamp &, const MatchEvent::Abandon &)
 
 void apply(MatchState &state, const EventStamp &, const MatchEvent::Substitution &substitution)
 {
-    Lineup &lineup = state.rally.lineups[indexOf(substitution.team)];
+    Lineup &lineup = state.rally.lineups[teamIndex(substitution.team)];
     lineup = substituted(lineup, substitution.out, substitution.in);
 }
 
 void apply(MatchState &state, const EventStamp &, const MatchEvent::LiberoExchange &exchange)
 {
-    Lineup &lineup = state.rally.lineups[indexOf(exchange.team)];
+    Lineup &lineup = state.rally.lineups[teamIndex(exchange.team)];
     const int slot = courtSlotOf(lineup, exchange.entering ? exchange.player : exchange.libero);
     if (slot == 0)
         return;

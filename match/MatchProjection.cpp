@@ -20,7 +20,7 @@ void insert(QVariantMap &keys, const TextKey &key, const QString &value)
 
 void insertTeam(QVariantMap &keys, const MatchState &state, Team team)
 {
-    const std::size_t index = static_cast<std::size_t>(teamNumber(team) - 1);
+    const std::size_t index = teamIndex(team);
     const MatchState::TeamSide &side = state.team(team);
     insert(keys, MatchKey::teamNameKey(team), side.name);
     insert(keys, MatchKey::scoreKey(team), state.rally.scores[index]);
@@ -64,21 +64,15 @@ void insertSets(QVariantMap &keys, const MatchState &state)
     for (int place = 1; place <= 5; ++place) {
         for (const Team team : {Team::A, Team::B}) {
             const QString &text =
-                state.runningScores[static_cast<std::size_t>(place - 1)]
-                                   [static_cast<std::size_t>(teamNumber(team) - 1)];
+                state.runningScores[static_cast<std::size_t>(place - 1)][teamIndex(team)];
             insert(keys, MatchKey::runningScoreKey(place, team), place < inPlay ? text : QString());
         }
     }
 }
 
-std::size_t indexOf(Team team)
-{
-    return static_cast<std::size_t>(teamNumber(team) - 1);
-}
-
 void takeTeam(MatchState &state, const Settings &match, Team team)
 {
-    const std::size_t index = indexOf(team);
+    const std::size_t index = teamIndex(team);
     MatchState::TeamSide &side = state.teams[index];
     side.name = match.getString(MatchKey::teamNameKey(team));
     side.setsWon = match.getInt(MatchKey::setsWonKey(team));
@@ -100,11 +94,8 @@ SetResult recordedSet(const Settings &match, int sets, int place)
     const QStringList points = match.getString(MatchKey::setScoreKey(sets, place)).split(u':');
     const int scoreA = points.value(0).trimmed().toInt();
     const int scoreB = points.value(1).trimmed().toInt();
-    const QString duration = QStringList{match.getString(MatchKey::hourKey(sets, place)),
-                                         match.getString(MatchKey::minKey(sets, place)),
-                                         match.getString(MatchKey::secKey(sets, place))}
-                                 .join(SetText::durationSeparator);
-    return {place, scoreA, scoreB, scoreB > scoreA ? Team::B : Team::A, duration};
+    return {place, scoreA, scoreB, scoreB > scoreA ? Team::B : Team::A,
+            storedDuration(match, sets, place)};
 }
 
 void takeSets(MatchState &state, const Settings &match)
@@ -119,9 +110,18 @@ void takeSets(MatchState &state, const Settings &match)
     const int inPlay = runningScoreSet(sets, state.set).value_or(0);
     for (int place = 1; place < inPlay; ++place) {
         for (const Team team : {Team::A, Team::B})
-            state.runningScores[static_cast<std::size_t>(place - 1)][indexOf(team)] =
+            state.runningScores[static_cast<std::size_t>(place - 1)][teamIndex(team)] =
                 match.getString(MatchKey::runningScoreKey(place, team));
     }
+}
+
+// A key as the projection holds it: a number, or a text.
+void writeKey(Settings &store, const QString &key, const QVariant &value)
+{
+    if (value.typeId() == QMetaType::Int)
+        store.setInt(key, value.toInt());
+    else
+        store.setString(key, value.toString());
 }
 
 // The keys the store lacks; one whose value is its default only with `defaults`.
@@ -130,12 +130,11 @@ void writeKeys(Settings &store, const QVariantMap &keys, bool defaults)
     for (auto it = keys.begin(); it != keys.end(); ++it) {
         if (store.find(it.key()))
             continue;
-        if (it.value().typeId() == QMetaType::Int) {
-            if (defaults || it.value().toInt() != 0)
-                store.setInt(it.key(), it.value().toInt());
-        } else if (defaults || !it.value().toString().isEmpty()) {
-            store.setString(it.key(), it.value().toString());
-        }
+        const bool isDefault = it.value().typeId() == QMetaType::Int
+                                   ? it.value().toInt() == 0
+                                   : it.value().toString().isEmpty();
+        if (defaults || !isDefault)
+            writeKey(store, it.key(), it.value());
     }
 }
 
@@ -148,6 +147,14 @@ QStringList clockParts(double seconds)
     for (const qint64 part : {whole / 3600, whole / 60 % 60, whole % 60})
         parts.append(QStringLiteral("%1").arg(part, 2, 10, QLatin1Char('0')));
     return parts;
+}
+
+QString storedDuration(const Settings &match, int sets, int place)
+{
+    return QStringList{match.getString(MatchKey::hourKey(sets, place)),
+                       match.getString(MatchKey::minKey(sets, place)),
+                       match.getString(MatchKey::secKey(sets, place))}
+        .join(SetText::durationSeparator);
 }
 
 QVariantMap matchKeysOf(const MatchState &state)
@@ -194,12 +201,8 @@ void writeMatchKeys(Settings &store, const QVariantMap &before, const MatchState
 {
     const QVariantMap keys = matchKeysOf(state);
     for (auto it = keys.begin(); it != keys.end(); ++it) {
-        if (store.find(it.key()) && before.value(it.key()) == it.value())
-            continue;
-        if (it.value().typeId() == QMetaType::Int)
-            store.setInt(it.key(), it.value().toInt());
-        else
-            store.setString(it.key(), it.value().toString());
+        if (!store.find(it.key()) || before.value(it.key()) != it.value())
+            writeKey(store, it.key(), it.value());
     }
 }
 
@@ -209,7 +212,7 @@ void writeSetChangeKeys(Settings &store, const MatchState &state)
         for (const Team team : {Team::A, Team::B})
             store.setString(
                 MatchKey::runningScoreKey(place, team),
-                state.runningScores[static_cast<std::size_t>(place - 1)][indexOf(team)]);
+                state.runningScores[static_cast<std::size_t>(place - 1)][teamIndex(team)]);
     }
     for (const Team team : {Team::A, Team::B}) {
         for (int timeout = 1; timeout <= 2; ++timeout)
@@ -217,12 +220,13 @@ void writeSetChangeKeys(Settings &store, const MatchState &state)
                          state.team(team).timeouts[static_cast<std::size_t>(timeout - 1)] ? 1 : 0);
     }
     for (const Team team : {Team::A, Team::B})
-        store.setInt(MatchKey::scoreKey(team), state.rally.scores[indexOf(team)]);
+        store.setInt(MatchKey::scoreKey(team), state.rally.scores[teamIndex(team)]);
     store.setInt(MatchKey::CurrentSet, state.set);
     for (const Team team : {Team::A, Team::B}) {
         for (int slot = 1; slot <= 7; ++slot)
-            store.setString(MatchKey::currentLineupKey(team, slot),
-                            state.rally.lineups[indexOf(team)][static_cast<std::size_t>(slot - 1)]);
+            store.setString(
+                MatchKey::currentLineupKey(team, slot),
+                state.rally.lineups[teamIndex(team)][static_cast<std::size_t>(slot - 1)]);
     }
     store.setInt(MatchKey::changingSet, state.setBegun ? 1 : 0);
 }

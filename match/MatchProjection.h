@@ -37,3 +37,5 @@ inline const QString durationSeparator = QStringLiteral(" : ");
 // The set clock's whole hours, minutes and seconds, two digits each ("01", "02", "03"), as the
 // scoring screen shows them and a set's duration records them.
 QStringList clockParts(double seconds);
+// A recorded set's duration from its three keys of two digits: "00 : 24 : 10".
+QString storedDuration(const Settings &match, int sets, int place);

@@ -69,10 +69,7 @@ struct MatchState
     // them; none for a side typed by hand.
     QVariantMap rosters;
 
-    const TeamSide &team(Team which) const
-    {
-        return teams[static_cast<std::size_t>(teamNumber(which) - 1)];
-    }
+    const TeamSide &team(Team which) const { return teams[teamIndex(which)]; }
     // How the set in play stands by its scores (checkSetEnd), and who has won it.
     SetEndCheck setEnd() const;
     std::optional<Team> setWinner() const { return setEnd().winner; }

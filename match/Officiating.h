@@ -77,10 +77,7 @@ struct OfficiatingRecord
     bool endsChangedAtEight = false; // the deciding set's change at 8 was made
     int endsChangedAtPoints = 0;     // the points together at the set's latest change at points
 
-    const TeamOfficiating &team(Team which) const
-    {
-        return teams[static_cast<std::size_t>(teamNumber(which) - 1)];
-    }
+    const TeamOfficiating &team(Team which) const { return teams[teamIndex(which)]; }
     bool operator==(const OfficiatingRecord &) const = default;
 };
 

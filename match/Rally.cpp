@@ -4,11 +4,6 @@
 
 namespace {
 
-std::size_t indexOf(Team team)
-{
-    return static_cast<std::size_t>(teamNumber(team) - 1);
-}
-
 bool hasStandingPoint(const SetRallies &rallies, Team team)
 {
     return std::find(rallies.winners.begin(), rallies.winners.end(), team) != rallies.winners.end();
@@ -31,7 +26,7 @@ RallyRemoval removeRally(RallyState &rally, const SetRallies &rallies, Team team
     const std::array<int, 2> after = sideOutsWon(left);
     RallyRemoval removal;
     for (const Team side : {Team::A, Team::B}) {
-        const std::size_t index = indexOf(side);
+        const std::size_t index = teamIndex(side);
         removal.turns[index] = after[index] - before[index];
         rally.lineups[index] = turned(rally.lineups[index], removal.turns[index], players);
         removal.lineups[index] = rally.lineups[index];
@@ -46,8 +41,8 @@ RallyRemoval removeRally(RallyState &rally, const SetRallies &rallies, Team team
 
 RallyState scored(RallyState rally, Team team, const Rules &rules)
 {
-    const std::size_t index = indexOf(team);
-    rally.runs[indexOf(otherTeam(team))] = 0;
+    const std::size_t index = teamIndex(team);
+    rally.runs[teamIndex(otherTeam(team))] = 0;
     ++rally.runs[index];
     // A side-out: the team wins the serve back and rotates.
     if (rally.serve != teamNumber(team))
@@ -59,7 +54,7 @@ RallyState scored(RallyState rally, Team team, const Rules &rules)
 
 RallyTakeBack takenBack(RallyState rally, Team team, const SetRallies &rallies, const Rules &rules)
 {
-    const std::size_t index = indexOf(team);
+    const std::size_t index = teamIndex(team);
     RallyTakeBack outcome;
     --rally.scores[index];
     // Below 0 nothing but the score moves.
@@ -75,7 +70,7 @@ RallyTakeBack takenBack(RallyState rally, Team team, const SetRallies &rallies, 
 RallyWithdrawal withdrawn(RallyState rally, Team team, const SetRallies &rallies,
                           std::array<int, 2> runsBefore, const Rules &rules)
 {
-    --rally.scores[indexOf(team)];
+    --rally.scores[teamIndex(team)];
     RallyWithdrawal outcome;
     outcome.removal = removeRally(rally, rallies, team, rules.players);
     rally.runs = runsBefore;

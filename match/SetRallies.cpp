@@ -50,7 +50,7 @@ std::array<int, 2> sideOutsWon(const SetRallies &rallies)
     int serving = rallies.firstServer;
     for (const Team winner : rallies.winners) {
         if (teamNumber(winner) != serving)
-            ++won[static_cast<std::size_t>(teamNumber(winner) - 1)];
+            ++won[teamIndex(winner)];
         serving = teamNumber(winner);
     }
     return won;

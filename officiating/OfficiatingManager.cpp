@@ -186,7 +186,7 @@ Rules OfficiatingManager::matchRules() const
 
 Lineup OfficiatingManager::lineupOf(Team team) const
 {
-    return match().rally.lineups[static_cast<std::size_t>(teamNumber(team) - 1)];
+    return match().rally.lineups[teamIndex(team)];
 }
 
 QString OfficiatingManager::pickedPlayer() const

@@ -93,14 +93,12 @@ void countFigures(Scoresheet &sheet)
 {
     for (const SheetSet &set : sheet.sets) {
         if (set.winner)
-            ++sheet.teams[static_cast<std::size_t>(teamNumber(*set.winner) - 1)].sets;
+            ++sheet.teams[teamIndex(*set.winner)].sets;
         sheet.durationSeconds += set.durationSeconds;
         int run = 0;
         for (const SheetRally &rally : set.rallies) {
-            TeamFigures &scorer =
-                sheet.teams[static_cast<std::size_t>(teamNumber(rally.scorer) - 1)];
-            TeamFigures &receiver =
-                sheet.teams[static_cast<std::size_t>(teamNumber(otherTeam(rally.server)) - 1)];
+            TeamFigures &scorer = sheet.teams[teamIndex(rally.scorer)];
+            TeamFigures &receiver = sheet.teams[teamIndex(otherTeam(rally.server))];
             ++scorer.points;
             ++receiver.receptions;
             if (rally.scorer == rally.server) {

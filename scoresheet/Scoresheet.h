@@ -109,10 +109,7 @@ struct Scoresheet
     // The events the sheet was folded from, with their hashes: the sealed record it carries.
     std::vector<JournalEntry> events;
 
-    const TeamFigures &team(Team which) const
-    {
-        return teams[static_cast<std::size_t>(teamNumber(which) - 1)];
-    }
+    const TeamFigures &team(Team which) const { return teams[teamIndex(which)]; }
 };
 
 Scoresheet scoresheetOf(const JournalMatch &match, const std::vector<JournalEntry> &events);

@@ -58,7 +58,7 @@ void gamePlayManager::showLineup(Team team, const Lineup &lineup)
 void gamePlayManager::showMatch(const MatchState &match)
 {
     for (const Team team : {Team::A, Team::B}) {
-        const auto index = static_cast<std::size_t>(teamNumber(team) - 1);
+        const auto index = teamIndex(team);
         showLineup(team, match.rally.lineups[index]);
         side(team).score->setText(QString::number(match.rally.scores[index]));
         if (const std::optional<int> set = runningScoreSet(match.format.rules.sets, match.set))

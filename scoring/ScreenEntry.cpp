@@ -2,6 +2,7 @@
 #include "scoring/gamePlayManager.h"
 
 #include "match/MatchEvents.h"
+#include "match/MatchProjection.h"
 #include "match/SetRows.h"
 #include "match/SetRules.h"
 #include "platform/services/Calendar.h"
@@ -20,14 +21,6 @@ QString currentSetText(int set)
 {
     return QCoreApplication::translate("ScoreText", "%1 Set.", "the set in play: 1st Set.")
         .arg(SetOrdinals::of(set));
-}
-
-QString storedDuration(const Settings &settings, int sets, int place)
-{
-    return QStringList{settings.getString(MatchKey::hourKey(sets, place)),
-                       settings.getString(MatchKey::minKey(sets, place)),
-                       settings.getString(MatchKey::secKey(sets, place))}
-        .join(ScoreText::durationSeparator);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 // The two teams as the store numbers them: team 1 is A, on the left; team 2 is B, on the right.
 enum class Team { A = 1, B = 2 };
 
@@ -12,4 +14,10 @@ inline constexpr Team otherTeam(Team team)
 inline constexpr int teamNumber(Team team)
 {
     return static_cast<int>(team);
+}
+
+// A team's place in a pair of values kept for both teams, A's first.
+inline constexpr std::size_t teamIndex(Team team)
+{
+    return static_cast<std::size_t>(teamNumber(team) - 1);
 }
