@@ -155,10 +155,6 @@ TEST_F(RulesPanelTest, CustomTakesEachFieldWithinItsBounds)
     EXPECT_EQ(chosen()["technicalCount"], "together");
 }
 
-} // namespace
-
-namespace {
-
 TEST_F(RulesPanelTest, TheBackKeyClosesThePanelThenLeavesTheTossPage)
 {
     openRules();
@@ -173,10 +169,6 @@ TEST_F(RulesPanelTest, TheBackKeyClosesThePanelThenLeavesTheTossPage)
     EXPECT_TRUE(visible("manager_mainMenu.nameScreen"));
     EXPECT_FALSE(visible("manager_mainMenu.serveScreen"));
 }
-
-} // namespace
-
-namespace {
 
 // Four a side, as a club's own rules may have it: the line-up entry asks for four, who rotate.
 TEST_F(RulesPanelTest, TheLineupEntryAsksForTheCustomRulesPlayers)
@@ -208,10 +200,6 @@ TEST_F(RulesPanelTest, TheLineupEntryAsksForTheCustomRulesPlayers)
     }
     EXPECT_TRUE(dump("DoneClick")["interactable"].toBool());
 }
-
-} // namespace
-
-namespace {
 
 // A number field asks the on-screen keyboard for its number pad, the marks' list for numbers
 // with their comma; a number past its bound typed on the pad is refused in the same one line.
