@@ -210,8 +210,8 @@ TEST_P(Soak, ThousandsOfRandomStepsKeepTheMatchStateSoundAndPlayWholeMatches)
     std::deque<QString> recent;
     int matches = 0;
     bool summaryShown = false;
-    // The walk finishes about a match in a thousand steps, so a shard whose walk has
-    // not finished its matches by its last step goes on, up to twice its steps, until it has.
+    // The walk finishes about a match in a thousand steps, so a shard that has not finished its
+    // matches by its last step goes on, up to twice its steps, until it has.
     const int matchesWanted = steps / 1000;
     int step = 1;
     for (; step <= steps || (matches < matchesWanted && step <= 2 * steps); ++step) {
