@@ -340,7 +340,7 @@ class PageLookInLanguage : public ::testing::TestWithParam<PageInLanguage>
 {
 };
 
-class PageLookPerLanguage : public ::testing::TestWithParam<PageInLanguage>
+class PageLookPerLanguage : public ::testing::TestWithParam<Page>
 {
 };
 
@@ -459,8 +459,7 @@ bool leftInEnglish(QString text, const std::vector<QRegularExpression> &kept)
 }
 
 // The languages checked word by word: German, Japanese and Polish (a long, a CJK and a
-// many-plural one); RALLYMARK_EVERY_LANGUAGE=1 checks all of them. The tests are named per
-// language when look_tests starts, so that run is look_tests' own: ctest knows the three.
+// many-plural one); RALLYMARK_EVERY_LANGUAGE=1 checks all of them.
 QStringList checkedLanguages()
 {
     if (qEnvironmentVariable("RALLYMARK_EVERY_LANGUAGE") == u"1") {
@@ -477,11 +476,11 @@ QStringList checkedLanguages()
 
 // Every page in another language: each text it shows is that language's, not English left over
 // where the translation differs; the pages after the set-up (which the test above does not walk in
-// every language) keep their texts whole at every window size too. Each language is a test of its
-// own, so that ctest runs them side by side.
+// every language) keep their texts whole at every window size too. Each page is a test of its own,
+// walked in English once, so that ctest runs them side by side.
 TEST_P(PageLookPerLanguage, ShowsEveryTextInTheScorersLanguage)
 {
-    const auto &[page, language] = GetParam();
+    const Page &page = GetParam();
     std::vector<std::pair<QString, QString>> english;
     {
         Walk walk;
@@ -490,25 +489,27 @@ TEST_P(PageLookPerLanguage, ShowsEveryTextInTheScorersLanguage)
         ASSERT_TRUE(item) << page.widget;
         english = shownTexts(*item);
     }
-    Walk walk;
-    run(walk.driver, QStringLiteral("language %1").arg(language));
-    if (QString::fromLatin1(page.name).startsWith(u"menu-"))
-        page.reach(walk);
-    else
-        checkAtEverySize(walk, page, QStringLiteral("%1-%2").arg(page.name, language));
-    QQuickItem *item = pageItem(walk, page);
-    ASSERT_TRUE(item) << page.widget;
-    const std::vector<QRegularExpression> kept = sameAsEnglish(language);
-    const std::vector<std::pair<QString, QString>> shown = shownTexts(*item);
-    for (std::size_t at = 0; at < shown.size(); ++at) {
-        const auto &[name, text] = shown[at];
-        const bool same =
-            at < english.size() && english[at].first == name
-                ? english[at].second == text
-                : std::find(english.begin(), english.end(), shown[at]) != english.end();
-        EXPECT_FALSE(same && leftInEnglish(text, kept))
-            << language.toStdString() << ": " << name.toStdString() << " shows \""
-            << text.toStdString() << "\"";
+    for (const QString &language : checkedLanguages()) {
+        Walk walk;
+        run(walk.driver, QStringLiteral("language %1").arg(language));
+        if (QString::fromLatin1(page.name).startsWith(u"menu-"))
+            page.reach(walk);
+        else
+            checkAtEverySize(walk, page, QStringLiteral("%1-%2").arg(page.name, language));
+        QQuickItem *item = pageItem(walk, page);
+        ASSERT_TRUE(item) << page.widget;
+        const std::vector<QRegularExpression> kept = sameAsEnglish(language);
+        const std::vector<std::pair<QString, QString>> shown = shownTexts(*item);
+        for (std::size_t at = 0; at < shown.size(); ++at) {
+            const auto &[name, text] = shown[at];
+            const bool same =
+                at < english.size() && english[at].first == name
+                    ? english[at].second == text
+                    : std::find(english.begin(), english.end(), shown[at]) != english.end();
+            EXPECT_FALSE(same && leftInEnglish(text, kept))
+                << language.toStdString() << ": " << name.toStdString() << " shows \""
+                << text.toStdString() << "\"";
+        }
     }
 }
 
@@ -930,16 +931,6 @@ std::vector<PageInLanguage> setUpPagesInEveryLanguage()
 }
 
 // Every page in each of the languages checked word by word.
-std::vector<PageInLanguage> everyPageInCheckedLanguages()
-{
-    std::vector<PageInLanguage> cases;
-    for (const Page &page : everyPage()) {
-        for (const QString &language : checkedLanguages())
-            cases.push_back({page, language});
-    }
-    return cases;
-}
-
 } // namespace
 
 // The scoring screen's word that the match is kept in memory, each of its texts in every language,
@@ -1036,12 +1027,12 @@ TEST(CourtNames, StandBesideTheirNumbersInsideTheirPlacesAtEverySize)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, PageLook, ::testing::ValuesIn(everyPage()),
-                         [](const ::testing::TestParamInfo<Page> &info) {
-                             return QString::fromLatin1(info.param.name).remove(u'-').toStdString();
-                         });
-
 namespace {
+
+std::string pageName(const ::testing::TestParamInfo<Page> &info)
+{
+    return QString::fromLatin1(info.param.name).remove(u'-').toStdString();
+}
 
 std::string pageInLanguageName(const ::testing::TestParamInfo<PageInLanguage> &info)
 {
@@ -1052,8 +1043,9 @@ std::string pageInLanguageName(const ::testing::TestParamInfo<PageInLanguage> &i
 
 } // namespace
 
+INSTANTIATE_TEST_SUITE_P(Pages, PageLook, ::testing::ValuesIn(everyPage()), pageName);
+
 INSTANTIATE_TEST_SUITE_P(Languages, PageLookInLanguage,
                          ::testing::ValuesIn(setUpPagesInEveryLanguage()), pageInLanguageName);
 
-INSTANTIATE_TEST_SUITE_P(Pages, PageLookPerLanguage,
-                         ::testing::ValuesIn(everyPageInCheckedLanguages()), pageInLanguageName);
+INSTANTIATE_TEST_SUITE_P(Pages, PageLookPerLanguage, ::testing::ValuesIn(everyPage()), pageName);
